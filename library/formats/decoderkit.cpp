@@ -1,0 +1,134 @@
+#include "decoderkit.h"
+
+#include <QCoreApplication>
+#include <QTextCodec>
+
+#include <cstring>
+
+namespace DecoderKit {
+
+float readF32(const void *record, int offset)
+{
+    const quint32 bits = readU32(record, offset);
+    float value;
+    std::memcpy(&value, &bits, sizeof value);
+    return value;
+}
+
+QDateTime localDateTime(const QDate &date, const QTime &time)
+{
+    // QDateTime turns an invalid time on a valid date into midnight; such a
+    // stamp holds no time of day, so it gives no date-time at all.
+    if (!date.isValid() || !time.isValid())
+        return QDateTime();
+    return QDateTime(date, time, Qt::LocalTime);
+}
+
+QTime localTimeOfDay(const QDate &date, const QTime &time)
+{
+    if (!time.isValid())
+        return QTime();
+    if (!date.isValid())
+        return time;
+    // Through the date-time, so a local-time gap moves the time as it moves the date-time.
+    return QDateTime(date, time, Qt::LocalTime).time();
+}
+
+namespace {
+void unpackStamp(const void *record, QDate *date, QTime *time)
+{
+    const quint32 b0 = readU8(record, 0);
+    const quint32 b1 = readU8(record, 1);
+    const quint32 b2 = readU8(record, 2);
+    const quint32 b3 = readU8(record, 3);
+    const int year = int(b0 & 0x3F) + 2000;
+    const int month = int(((b0 >> 6) << 2) | (b1 >> 6));
+    const int day = int(((b2 >> 6) << 3) | (b3 >> 5));
+    *date = QDate(year, month, day);
+    *time = QTime(int(b3 & 0x1F), int(b2 & 0x3F), int(b1 & 0x3F), 0);
+}
+
+void unpackDmy6(const void *record, int offset, QDate *date, QTime *time)
+{
+    *date = QDate(int(readU8(record, offset + 2)) + 2000, int(readU8(record, offset + 1)),
+                  int(readU8(record, offset)));
+    *time = QTime(int(readU8(record, offset + 5)), int(readU8(record, offset + 4)),
+                  int(readU8(record, offset + 3)), 0);
+}
+} // namespace
+
+QDateTime packedStamp(const void *record)
+{
+    QDate date;
+    QTime time;
+    unpackStamp(record, &date, &time);
+    return localDateTime(date, time);
+}
+
+QVariant stampDate(const void *record)
+{
+    return packedStamp(record);
+}
+
+QVariant stampTime(const void *record)
+{
+    QDate date;
+    QTime time;
+    unpackStamp(record, &date, &time);
+    return localTimeOfDay(date, time);
+}
+
+QDateTime unixStamp(const void *record, int offset)
+{
+    const qint64 msecs = qint64(readI32(record, offset)) * 1000;
+    return QDateTime::fromMSecsSinceEpoch(msecs, Qt::LocalTime);
+}
+
+QDateTime dmy6Stamp(const void *record, int offset)
+{
+    QDate date;
+    QTime time;
+    unpackDmy6(record, offset, &date, &time);
+    return localDateTime(date, time);
+}
+
+QTime dmy6TimeOfDay(const void *record, int offset)
+{
+    QDate date;
+    QTime time;
+    unpackDmy6(record, offset, &date, &time);
+    return localTimeOfDay(date, time);
+}
+
+QString win1251Text(const void *record, int from, int zeroAt)
+{
+    // The framework hands the decoders a private, writable copy of the record.
+    char *bytes = static_cast<char *>(const_cast<void *>(record));
+    bytes[zeroAt] = 0;
+    const char *start = bytes + from;
+    const void *nul = std::memchr(start, 0, std::size_t(zeroAt - from + 1));
+    const int length = nul ? int(static_cast<const char *>(nul) - start) : 0;
+    if (length == 0)
+        return QString(""); // an empty text, not a null one
+    // The codec of RecordItem::Win1251Decoder(), looked up the same way.
+    QTextCodec *codec = QTextCodec::codecForName("WINDOWS-1251");
+    if (!codec)
+        return QString::fromLatin1(bytes + from, length);
+    return codec->toUnicode(bytes + from, length);
+}
+
+QString enumLookup(const EnumTable &table, quint32 value)
+{
+    const char *text = table.fallback;
+    for (std::size_t i = 0; i < table.count; ++i) {
+        if (table.entries[i].value == value) {
+            text = table.entries[i].text;
+            break;
+        }
+    }
+    if (table.context)
+        return QCoreApplication::translate(table.context, text);
+    return QString::fromLatin1(text);
+}
+
+} // namespace DecoderKit
