@@ -1,0 +1,12 @@
+#include "abstractconverterinput.h"
+
+AbstractConverterInput::~AbstractConverterInput() = default;
+
+bool AbstractConverterInput::hasNewData()
+{
+    return false;
+}
+
+void AbstractConverterInput::reserved()
+{
+}

@@ -1,0 +1,3 @@
+#include "abstractconverteroutput.h"
+
+AbstractConverterOutput::~AbstractConverterOutput() = default;

@@ -1,0 +1,268 @@
+#include "dbquery.h"
+
+#include <QChar>
+#include <QDebug>
+#include <QSqlDriver>
+#include <QSqlError>
+#include <QSqlRecord>
+
+#include <sqlite3.h>
+
+namespace {
+
+QSqlQuery freshQuery()
+{
+    return QSqlQuery(QString(), QSqlDatabase::database(QLatin1String(QSqlDatabase::defaultConnection), false));
+}
+
+// num_to_bits(x): packs a string of state digits into an integer, the last
+// character being bit 0. Computed unsigned: positions wrap every 32 digits.
+void numToBits(sqlite3_context *context, int argc, sqlite3_value **argv)
+{
+    quint32 result = 0;
+    if (argc == 1) {
+        const auto *text = reinterpret_cast<const char *>(sqlite3_value_text(argv[0]));
+        const QString digits = text ? QString::fromUtf8(text) : QString();
+        const QVector<uint> codes = digits.toUcs4();
+        const int length = codes.size();
+        for (int p = 0; p < length; ++p) {
+            const uint code = codes.at(length - 1 - p);
+            const bool digit = (code >= '0' && code <= '9')
+                || (code > 127 && QChar::category(code) == QChar::Number_DecimalDigit);
+            if (!digit)
+                break;
+            result |= quint32(code - 48u) << (p % 32);
+        }
+    }
+    sqlite3_result_int(context, qint32(result));
+}
+
+} // namespace
+
+bool DbQuery::OpenDatabase(const QString &path)
+{
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"));
+        db.setDatabaseName(path);
+        if (!db.open()) {
+            qWarning("SQL Error: %s", db.lastError().text().toLocal8Bit().constData());
+            return false;
+        }
+        return AddCustomFunctions(db);
+    }
+}
+
+bool DbQuery::AddCustomFunctions(QSqlDatabase db)
+{
+    if (!db.driver())
+        return false;
+    const QVariant handle = db.driver()->handle();
+    if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0)
+        return false;
+    if (sqlite3_initialize() != SQLITE_OK)
+        return false;
+    sqlite3 *native = *static_cast<sqlite3 *const *>(handle.data());
+    if (!native)
+        return false;
+    return sqlite3_create_function(native, "num_to_bits", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr,
+                                   numToBits, nullptr, nullptr)
+        == SQLITE_OK;
+}
+
+bool DbQuery::CloseDatabase()
+{
+    QSqlDatabase::removeDatabase(QLatin1String(QSqlDatabase::defaultConnection));
+    return true;
+}
+
+bool DbQuery::TableExist(const QString &table)
+{
+    const QSqlDatabase db = QSqlDatabase::database(QLatin1String(QSqlDatabase::defaultConnection), false);
+    return db.tables(QSql::Tables).contains(table, Qt::CaseSensitive);
+}
+
+bool DbQuery::AddTable(const QString &table, const QStringList &columns)
+{
+    if (TableExist(table))
+        return true;
+    const QString sql = QStringLiteral("CREATE TABLE %1 (id INTEGER PRIMARY KEY ASC AUTOINCREMENT, %2)")
+                            .arg(table, columns.join(QStringLiteral(", ")));
+    qDebug().noquote() << sql;
+    QSqlQuery query = freshQuery();
+    return query.exec(sql);
+}
+
+QSqlQuery DbQuery::RowPrepare(const QString &table, const QStringList &columns)
+{
+    QStringList marks;
+    for (int i = 0; i < columns.size(); ++i)
+        marks << QStringLiteral("?");
+    QSqlQuery query = freshQuery();
+    query.prepare(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                      .arg(table, columns.join(QStringLiteral(", ")), marks.join(QStringLiteral(", "))));
+    return query;
+}
+
+bool DbQuery::RowBindValues(const QStringList &values, QSqlQuery query)
+{
+    for (const QString &value : values)
+        query.addBindValue(value.isNull() ? QVariant(QVariant::String) : QVariant(value));
+    const bool ok = query.exec();
+    if (!ok)
+        qDebug().noquote() << QStringLiteral("SQL ERROR %1").arg(query.lastError().nativeErrorCode());
+    return ok;
+}
+
+bool DbQuery::AddRow(const QString &table, const QStringList &columns, const QStringList &values)
+{
+    return RowBindValues(values, RowPrepare(table, columns));
+}
+
+bool DbQuery::UpdateRow(const QString &table, int id, const QString &column, const QString &value)
+{
+    QSqlQuery query = freshQuery();
+    if (!query.prepare(QStringLiteral("UPDATE %1 SET %2 = ? WHERE id = ?").arg(table, column)))
+        return false;
+    query.addBindValue(value.isNull() ? QVariant(QVariant::String) : QVariant(value));
+    query.addBindValue(id);
+    return query.exec();
+}
+
+bool DbQuery::UpdateRow(const QString &table, int id, const QStringList &columns, const QStringList &values)
+{
+    if (columns.isEmpty() || columns.size() != values.size())
+        return false;
+    QStringList assignments;
+    for (const QString &column : columns)
+        assignments << QStringLiteral("%1 = ?").arg(column);
+    QSqlQuery query = freshQuery();
+    if (!query.prepare(QStringLiteral("UPDATE %1 SET %2 WHERE id = ?")
+                           .arg(table, assignments.join(QStringLiteral(", ")))))
+        return false;
+    for (const QString &value : values)
+        query.addBindValue(value.isNull() ? QVariant(QVariant::String) : QVariant(value));
+    query.addBindValue(id);
+    return query.exec();
+}
+
+QSqlQuery DbQuery::UpdateRowPrepare(const QString &table, const QString &column)
+{
+    QSqlQuery query = freshQuery();
+    if (!query.prepare(QStringLiteral("UPDATE %1 SET %2 = ? WHERE id = ?").arg(table, column)))
+        qDebug().noquote() << QStringLiteral("SQL ERROR %1").arg(query.lastError().nativeErrorCode());
+    return query;
+}
+
+bool DbQuery::UpdateRowBind(const QList<QPair<int, QString>> &rows, QSqlQuery query)
+{
+    QVariantList texts;
+    QVariantList ids;
+    for (const auto &row : rows) {
+        texts << (row.second.isNull() ? QVariant(QVariant::String) : QVariant(row.second));
+        ids << row.first;
+    }
+    query.addBindValue(texts);
+    query.addBindValue(ids);
+    const bool ok = query.execBatch(QSqlQuery::ValuesAsRows);
+    if (!ok)
+        qDebug().noquote() << QStringLiteral("SQL ERROR %1").arg(query.lastError().nativeErrorCode());
+    return ok;
+}
+
+bool DbQuery::Transaction()
+{
+    return QSqlDatabase::database(QLatin1String(QSqlDatabase::defaultConnection), false).transaction();
+}
+
+bool DbQuery::Commit()
+{
+    return QSqlDatabase::database(QLatin1String(QSqlDatabase::defaultConnection), false).commit();
+}
+
+QVariant DbQuery::GetParamValue(const QString &table, const QString &keyColumn, const QString &key,
+                                const QString &valueColumn)
+{
+    // The key is bound, so a key that reads like a column name stays a text.
+    QSqlQuery query = freshQuery();
+    if (!query.prepare(QStringLiteral("SELECT * FROM %1 WHERE %2 = ?").arg(table, keyColumn)))
+        return QVariant();
+    query.addBindValue(key);
+    if (!query.exec() || !query.next())
+        return QVariant();
+    return query.value(valueColumn);
+}
+
+QVariant DbQuery::GetParamValue(const QString &table, const QString &name)
+{
+    return GetParamValue(table, QStringLiteral("param"), name, QStringLiteral("value"));
+}
+
+bool DbQuery::ColumnExist(const QString &table, const QString &column)
+{
+    QSqlQuery query = freshQuery();
+    return query.exec(QStringLiteral("SELECT %1 FROM %2").arg(column, table));
+}
+
+bool DbQuery::ValueExist(const QString &table, const QString &column, const QString &value)
+{
+    QSqlQuery query = freshQuery();
+    if (!query.prepare(QStringLiteral("SELECT * FROM %1 WHERE %2 = ?").arg(table, column)))
+        return false;
+    query.addBindValue(value);
+    return query.exec() && query.next();
+}
+
+bool DbQuery::AddColumn(const QString &table, const QString &column)
+{
+    QSqlQuery query = freshQuery();
+    return query.exec(QStringLiteral("ALTER TABLE %1 ADD COLUMN %2").arg(table, column));
+}
+
+bool DbQuery::GetTable()
+{
+    return true;
+}
+
+int DbQuery::GetLongTermInfoTable(const QString &key)
+{
+    QSqlQuery query = freshQuery();
+    if (!query.prepare(QStringLiteral("SELECT id FROM long_term_tables WHERE key = ?")))
+        return -1;
+    query.addBindValue(key);
+    if (!query.exec() || !query.next())
+        return -1;
+    return int(query.value(0).toUInt());
+}
+
+int DbQuery::CreateLongTermInfoTable(const QString &key, const QString &name, const QString &view)
+{
+    const int existing = GetLongTermInfoTable(key);
+    if (existing >= 0)
+        return existing;
+    QSqlQuery query = freshQuery();
+    if (!query.prepare(QStringLiteral("INSERT INTO long_term_tables (key, name, view) VALUES (?, ?, ?)")))
+        return existing;
+    query.addBindValue(key);
+    query.addBindValue(name);
+    query.addBindValue(view);
+    if (!query.exec())
+        return existing;
+    return query.lastInsertId().toInt();
+}
+
+bool DbQuery::InsertOrUpdateInfoRecord(const QString &tableKey, const QString &key, const QString &name,
+                                       const QString &value)
+{
+    const int tableId = GetLongTermInfoTable(tableKey);
+    if (tableId < 0)
+        return false;
+    QSqlQuery query = freshQuery();
+    if (!query.prepare(
+            QStringLiteral("INSERT INTO long_term_data (key, name, value, table_id) VALUES(?, ?, ?, ?)")))
+        return false;
+    query.addBindValue(key);
+    query.addBindValue(name);
+    query.addBindValue(value);
+    query.addBindValue(tableId);
+    return query.exec();
+}

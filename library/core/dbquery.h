@@ -1,0 +1,63 @@
+#pragma once
+
+#include "quelvar4global.h"
+
+#include <QList>
+#include <QPair>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+// Static helper for the log database on Qt's default SQLite connection.
+// Every value is bound as text (a null QString binds NULL). The connection
+// may only be used on the thread that opened it.
+class QUELVAR4_EXPORT DbQuery
+{
+public:
+    // Opens (or creates) the database on the default connection and registers num_to_bits.
+    static bool OpenDatabase(const QString &path);
+    // Registers num_to_bits on an open SQLite connection.
+    static bool AddCustomFunctions(QSqlDatabase db);
+    // Removes the default connection.
+    static bool CloseDatabase();
+
+    static bool TableExist(const QString &table);
+    // Creates the table with an id column and the given untyped columns, unless it exists.
+    static bool AddTable(const QString &table, const QStringList &columns);
+
+    // An insert prepared once; bind and execute it per row with RowBindValues.
+    static QSqlQuery RowPrepare(const QString &table, const QStringList &columns);
+    static bool RowBindValues(const QStringList &values, QSqlQuery query);
+    static bool AddRow(const QString &table, const QStringList &columns, const QStringList &values);
+
+    // The value and the id are bound, never written into the statement.
+    static bool UpdateRow(const QString &table, int id, const QString &column, const QString &value);
+    static bool UpdateRow(const QString &table, int id, const QStringList &columns,
+                          const QStringList &values);
+    static QSqlQuery UpdateRowPrepare(const QString &table, const QString &column);
+    static bool UpdateRowBind(const QList<QPair<int, QString>> &rows, QSqlQuery query);
+
+    static bool Transaction();
+    static bool Commit();
+
+    // The value column of the first row whose key column equals key; invalid when none.
+    static QVariant GetParamValue(const QString &table, const QString &keyColumn, const QString &key,
+                                  const QString &valueColumn);
+    // The same over the "param" and "value" columns.
+    static QVariant GetParamValue(const QString &table, const QString &name);
+
+    static bool ColumnExist(const QString &table, const QString &column);
+    static bool ValueExist(const QString &table, const QString &column, const QString &value);
+    static bool AddColumn(const QString &table, const QString &column);
+    static bool GetTable();
+
+    static int GetLongTermInfoTable(const QString &key);
+    static int CreateLongTermInfoTable(const QString &key, const QString &name, const QString &view);
+    static bool InsertOrUpdateInfoRecord(const QString &tableKey, const QString &key, const QString &name,
+                                         const QString &value);
+
+private:
+    DbQuery() = delete;
+};

@@ -1,0 +1,100 @@
+#include "filesection.h"
+
+#include <QDateTime>
+#include <QTime>
+
+#include <algorithm>
+
+namespace {
+
+// Date-times and times are stored as ISO text to the second, the form the
+// time bounds of the models and reports compare with.
+QString valueText(const QVariant &value)
+{
+    switch (value.type()) {
+    case QVariant::DateTime:
+        return value.toDateTime().toString(Qt::ISODate);
+    case QVariant::Time:
+        return value.toTime().toString(Qt::ISODate);
+    default:
+        return value.toString();
+    }
+}
+
+} // namespace
+
+FileSection::FileSection(bool show)
+    : table(QStringLiteral("EmptySection")),
+      type(SectionType(0)),
+      show(show),
+      reach(0)
+{
+    fileName = table;
+}
+
+FileSection::~FileSection() = default;
+
+bool FileSection::DataValidation(const QByteArray &record)
+{
+    Q_UNUSED(record);
+    return true;
+}
+
+QStringList FileSection::GetItemsNames() const
+{
+    return GetItemsNames(items);
+}
+
+QStringList FileSection::GetItemsNames(const QList<RecordItem> &items)
+{
+    QStringList names;
+    names.reserve(items.size());
+    for (const RecordItem &item : items)
+        names.append(item.name);
+    return names;
+}
+
+QStringList FileSection::GetItemsCaptions() const
+{
+    return GetItemsCaptions(items);
+}
+
+QStringList FileSection::GetItemsCaptions(const QList<RecordItem> &items)
+{
+    QStringList captions;
+    captions.reserve(items.size());
+    for (const RecordItem &item : items)
+        captions.append(item.caption);
+    return captions;
+}
+
+QStringList FileSection::GetRecordValues(const void *record) const
+{
+    QStringList values;
+    values.reserve(items.size());
+    for (const RecordItem &item : items)
+        values.append(item.decoder ? valueText(item.decoder(record)) : QString());
+    return values;
+}
+
+QStringList FileSection::GetRecordValues(const QByteArray &record) const
+{
+    // One buffer per section, reused: record bytes, zero fill up to the
+    // reach, and one more zero for a text field that ends the record.
+    const int size = std::max(record.size(), std::max(reach, 0)) + 1;
+    if (recordBuffer.size() < size)
+        recordBuffer.resize(size);
+    char *buffer = recordBuffer.data(); // detaches: the bytes are private
+    std::copy(record.constBegin(), record.constEnd(), buffer);
+    std::fill(buffer + record.size(), buffer + recordBuffer.size(), '\0');
+    return GetRecordValues(static_cast<const void *>(buffer));
+}
+
+bool FileSection::SetItemCaption(const QString &name, const QString &caption)
+{
+    const int index = FindItemIndex(items, name);
+    if (index < 0)
+        return false;
+    items[index].caption = caption;
+    return true;
+}

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "quelvar4global.h"
+
+#include <QString>
+#include <QStringList>
+
+// Collects the lines of an HTML report from fixed tag templates. Texts are
+// inserted as they stand: callers escape data texts themselves.
+class QUELVAR4_EXPORT HtmlBuilder
+{
+public:
+    // Index into alignWords.
+    enum HtmlAlign {
+        AlignCenter = 0,
+        AlignLeft = 1,
+        AlignRight = 2
+    };
+
+    HtmlBuilder();
+
+    void StartDocument(QString title);
+    void EndDocument();
+    // A level outside 1 to 3 becomes 2.
+    void AddHeader(QString text, int level);
+    void StartTable(QString caption, bool noBorder, HtmlAlign align, int padding, int spacing);
+    // count 0: one cell per text; fontSize 0: no font tag.
+    void AddLineToTable(HtmlAlign align, QStringList cells, int count, int fontSize);
+    void AddLineToTable(QStringList cells);
+    void EndTable();
+    void AddParamPair(int widthPercent, QString name, QString value, int fontSize);
+    void AddCustom(QString line);
+
+    QStringList Release() const;
+
+    static QString StartDocumentR(QString title);
+    static QString EndDocumentR();
+    static QString AddHeaderR(QString text, int level);
+
+    QStringList lines;
+    QStringList alignWords;
+};

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "quelvar4global.h"
+#include "abstractconverterinput.h"
+
+#include <QFile>
+
+// Reader of a container log file (*.zkt): "QORZKT\0", then named sections
+// back to back (name length, name, data size, data). Every lookup scans from
+// the start; a record section is read to its end before another lookup.
+// Used by one thread at a time; no lock.
+class QUELVAR4_EXPORT InputLogFile : public QFile, public AbstractConverterInput
+{
+    Q_OBJECT
+
+public:
+    InputLogFile();
+    ~InputLogFile() override;
+
+    using QFile::open;
+
+    bool isValid() override;
+    QByteArray readSection(const QByteArray &name) override;
+    bool readSection(const QByteArray &name, char *buffer, int size) override;
+    bool openRecordSection(const QByteArray &name, bool onlyNew, unsigned int *recordSize,
+                           unsigned int *recordCount) override;
+    QByteArray readNextRecord() override;
+    bool hasMoreRecords() override;
+    void close() override;
+    // Opens the file read-only.
+    bool open() override;
+    QString errorString() const override;
+    void reserved() override;
+
+    // Locates a section; on success the file stands at its first data byte and size holds S.
+    bool findSection(const QByteArray &name, unsigned int *size);
+    // Reads the first length bytes of a section; rest gets S minus length.
+    bool readSectionHead(const QByteArray &name, char *buffer, unsigned int length, unsigned int *rest);
+
+    unsigned int recordSize;
+    unsigned int recordsLeft;
+};

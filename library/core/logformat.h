@@ -1,0 +1,34 @@
+#pragma once
+
+#include "quelvar4global.h"
+#include "filesection.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+// One registered log format version: its version pair and its sections in
+// processing order. Format classes derive from it and fill both in their
+// constructors; the sections are never deleted.
+class QUELVAR4_EXPORT LogFormat
+{
+public:
+    LogFormat();
+    virtual ~LogFormat();
+
+    // First section whose table equals the text (case-sensitive), or null.
+    static FileSection *FindSection(const QList<FileSection *> &sections, const QString &table);
+    FileSection *FindSection(const QString &table) const;
+    // First section whose type holds every bit of the mask, or null.
+    static FileSection *FindSection(const QList<FileSection *> &sections, FileSection::SectionType mask);
+
+    QStringList GetSectionsNames() const;
+    QStringList GetSectionsDescs() const;
+
+    // File name (without extension) for a freshly converted log, from the stored basic information.
+    QString GetNewFileName();
+
+    unsigned int major;
+    unsigned int minor;
+    QList<FileSection *> sections;
+};

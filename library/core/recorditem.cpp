@@ -1,0 +1,141 @@
+#include "recorditem.h"
+
+#include <QLocale>
+#include <QTextCodec>
+
+RecordItem::RecordItem(RecordType type, const QString &name, Decoder decoder, FieldVisibility visibility)
+{
+    BasicInit(type, name, name, QString(), decoder, visibility);
+}
+
+RecordItem::RecordItem(RecordType type, const QString &name, const QString &caption, const QString &unit,
+                       Decoder decoder, FieldVisibility visibility)
+{
+    BasicInit(type, name, caption, unit, decoder, visibility);
+}
+
+RecordItem::RecordItem(RecordType type, const QString &name, const QString &caption, const QString &unit,
+                       unsigned int precision, Decoder decoder, FieldVisibility visibility)
+{
+    BasicInit(type, name, caption, unit, decoder, visibility);
+    this->precision = precision;
+}
+
+RecordItem::RecordItem(RecordType type, const QString &name, const QString &caption, const QString &unit,
+                       unsigned int precision, double min, double warn, double max, Decoder decoder,
+                       FieldVisibility visibility)
+{
+    BasicInit(type, name, caption, unit, decoder, visibility);
+    this->precision = precision;
+    this->min = min;
+    this->max = max;
+    this->warn = warn;
+}
+
+RecordItem::RecordItem(RecordType type, const QString &name, const QString &caption,
+                       const QStringList &valueTexts, const QStringList &bitNames, Decoder decoder,
+                       FieldVisibility visibility)
+{
+    BasicInit(type, name, caption, QString(), decoder, visibility);
+    this->valueTexts = valueTexts;
+    this->bitNames = bitNames;
+}
+
+RecordItem::RecordItem(const RecordItem *other)
+{
+    BasicInit(other->type, other->name, other->caption, other->unit, other->decoder, other->visibility);
+    precision = other->precision;
+    min = other->min;
+    max = other->max;
+    warn = other->warn;
+    valueTexts = other->valueTexts;
+    bitNames = other->bitNames;
+}
+
+void RecordItem::BasicInit(RecordType type, const QString &name, const QString &caption, const QString &unit,
+                           Decoder decoder, FieldVisibility visibility)
+{
+    this->decoder = decoder;
+    this->type = type;
+    this->visibility = visibility;
+    this->name = name;
+    this->caption = caption;
+    this->unit = unit;
+    precision = 0;
+    min = 0.0;
+    max = 0.0;
+    warn = 0.0;
+    valueTexts.clear();
+    bitNames.clear();
+}
+
+QTextCodec *RecordItem::Win1251Decoder()
+{
+    return QTextCodec::codecForName("WINDOWS-1251");
+}
+
+QLocale *RecordItem::Locale()
+{
+    // Function-local static: initialised once, thread-safe, destroyed at exit.
+    static QLocale locale;
+    return &locale;
+}
+
+int FindItemIndex(const QList<RecordItem> &list, const QString &name)
+{
+    if (name.isEmpty())
+        return -1;
+    for (int i = 0; i < list.size(); ++i) {
+        if (list.at(i).name == name)
+            return i;
+    }
+    return -1;
+}
+
+int FindItemIndex(const QList<RecordItem> *list, const QString &name)
+{
+    return FindItemIndex(*list, name);
+}
+
+RecordItem *FindItem(QList<RecordItem> &list, const QString &name)
+{
+    list.detach();
+    const int index = FindItemIndex(list, name);
+    return index < 0 ? nullptr : &list[index];
+}
+
+RecordItem *FindItem(QList<RecordItem> *list, const QString &name)
+{
+    return FindItem(*list, name);
+}
+
+int RemoveItemAt(QList<RecordItem> &list, int index)
+{
+    if (index == -1)
+        return list.size();
+    if (index < 0 || index >= list.size())
+        return index;
+    list.removeAt(index);
+    return index;
+}
+
+int RemoveItemAt(QList<RecordItem> *list, int index)
+{
+    return RemoveItemAt(*list, index);
+}
+
+int RemoveItem(QList<RecordItem> &list, const QString &name)
+{
+    return RemoveItemAt(list, FindItemIndex(list, name));
+}
+
+int RemoveItem(QList<RecordItem> *list, const QString &name)
+{
+    return RemoveItem(*list, name);
+}
+
+QString AppendNumber(QString &text, unsigned int value)
+{
+    text.append(QString::number(value));
+    return text;
+}
