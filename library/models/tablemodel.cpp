@@ -1,0 +1,419 @@
+#include "tablemodel.h"
+
+#include "htmlbuilder.h"
+
+#include <QBrush>
+#include <QDebug>
+#include <QSqlError>
+#include <QSqlQuery>
+
+namespace {
+
+// Captions of 16 characters or more are broken at blanks into lines of the
+// longest word's width, at least 16.
+QString wrapCaption(const QString &caption)
+{
+    const int minWidth = 16;
+    if (caption.size() < minWidth)
+        return caption;
+    const QStringList words = caption.split(QLatin1Char(' '));
+    QStringList pieces;
+    int width = minWidth;
+    for (int i = 0; i < words.size(); ++i) {
+        QString piece = words.at(i);
+        if (i + 1 < words.size())
+            piece += QLatin1Char(' ');
+        width = qMax(width, piece.size());
+        pieces << piece;
+    }
+    QString out;
+    int line = 0;
+    for (const QString &piece : pieces) {
+        if (line > 0 && line + piece.size() > width) {
+            out += QLatin1Char('\n');
+            line = 0;
+        }
+        out += piece;
+        line += piece.size();
+    }
+    return out;
+}
+
+// Columns of a tool-tip table: the largest k whose cells all fit in 100 / k - 2 characters.
+int tableColumns(const QStringList &texts)
+{
+    int columns = 1;
+    for (int k = 1; k <= texts.size(); ++k) {
+        const int limit = 100 / k - 2;
+        bool fits = true;
+        for (const QString &t : texts) {
+            if (t.size() >= limit) {
+                fits = false;
+                break;
+            }
+        }
+        if (fits)
+            columns = k;
+    }
+    return columns;
+}
+
+void addTable(HtmlBuilder &html, const QString &title, const QStringList &cells, const QStringList &measured)
+{
+    const int columns = tableColumns(measured);
+    html.AddCustom(title);
+    html.StartTable(QString(), true, HtmlBuilder::AlignLeft, 5, 0);
+    QStringList row;
+    for (const QString &cell : cells) {
+        row << cell;
+        if (row.size() == columns) {
+            html.AddLineToTable(HtmlBuilder::AlignLeft, row, 0, 0);
+            row.clear();
+        }
+    }
+    if (!row.isEmpty())
+        html.AddLineToTable(HtmlBuilder::AlignLeft, row, columns, 0);
+    html.EndTable();
+}
+
+bool isNumeric(RecordItem::RecordType t)
+{
+    return t == RecordItem::Number || t == RecordItem::Integer;
+}
+
+} // namespace
+
+TableModel::TableModel(const QString &table, QList<RecordItem> *items, QObject *parent)
+    : QSqlQueryModel(parent), table(table), items(items)
+{
+}
+
+TableModel::TableModel(QObject *parent)
+    : QSqlQueryModel(parent), items(new QList<RecordItem>), ownItems(items)
+{
+}
+
+TableModel::~TableModel()
+{
+    delete ownItems;
+}
+
+void TableModel::SetTimeFrame(const QDateTime &from, const QDateTime &to)
+{
+    this->from = from;
+    this->to = to;
+}
+
+QPair<QDateTime, QDateTime> TableModel::GetTimeFrame()
+{
+    return qMakePair(from, to);
+}
+
+QPair<QDateTime, QDateTime> TableModel::GetFullTimeInterval()
+{
+    const QString sql = QStringLiteral("SELECT %1, %2 FROM %3")
+                            .arg(QStringLiteral("MIN(RecordDate) as StartDate"),
+                                 QStringLiteral("MAX(RecordDate) as EndDate"), table);
+    QSqlQuery query;
+    query.setForwardOnly(true);
+    if (!query.exec(sql)) {
+        qDebug() << QStringLiteral("Error executing query: %1").arg(sql);
+        const QDateTime now = QDateTime::currentDateTime();
+        return qMakePair(now, now);
+    }
+    if (!query.next())
+        return qMakePair(QDateTime(), QDateTime());
+    return qMakePair(QDateTime::fromString(query.value(0).toString(), Qt::ISODate),
+                     QDateTime::fromString(query.value(1).toString(), Qt::ISODate));
+}
+
+void TableModel::MapShownFields()
+{
+    shown.clear();
+    if (items) {
+        for (int i = 0; i < items->size(); ++i) {
+            if (items->at(i).visibility == RecordItem::Shown)
+                shown << i;
+        }
+    }
+    mapped = true;
+}
+
+QVector<int> TableModel::ShownFields() const
+{
+    if (mapped)
+        return shown;
+    // No query yet: the list as it stands now.
+    QVector<int> live;
+    if (items) {
+        for (int i = 0; i < items->size(); ++i) {
+            if (items->at(i).visibility == RecordItem::Shown)
+                live << i;
+        }
+    }
+    return live;
+}
+
+const RecordItem *TableModel::ShownField(int column) const
+{
+    if (column < 1 || !items)
+        return nullptr;
+    if (!mapped) {
+        const QVector<int> live = ShownFields();
+        return column <= live.size() ? &items->at(live.at(column - 1)) : nullptr;
+    }
+    if (column > shown.size())
+        return nullptr;
+    const int pos = shown.at(column - 1);
+    return pos < items->size() ? &items->at(pos) : nullptr;
+}
+
+RecordItem TableModel::IdSection() const
+{
+    return RecordItem(RecordItem::Integer, QStringLiteral("Id"), tr("Id"), QString(), nullptr,
+                      RecordItem::Shown);
+}
+
+RecordItem TableModel::EmptySection()
+{
+    return RecordItem(RecordItem::Unused, QString(), QString(), QString(), nullptr, RecordItem::Shown);
+}
+
+QString TableModel::ColumnList() const
+{
+    QStringList columns{QStringLiteral("id")};
+    for (int pos : shown) {
+        if (items && pos < items->size())
+            columns << items->at(pos).name;
+    }
+    return columns.join(QLatin1String(", "));
+}
+
+int TableModel::VisibleColumnCount() const
+{
+    return 1 + ShownFields().size();
+}
+
+int TableModel::VisibleIndex(int column)
+{
+    if (column < 1)
+        return -1;
+    const QVector<int> fields = ShownFields();
+    return column <= fields.size() ? fields.at(column - 1) : -1;
+}
+
+bool TableModel::IsFieldDrawable(int column) const
+{
+    if (column < 1 || column >= VisibleColumnCount())
+        return false;
+    return isNumeric(GetSection(column).type);
+}
+
+QStringList TableModel::GetStringValues(const QString &column)
+{
+    QStringList values;
+    QSqlQuery query;
+    query.setForwardOnly(true);
+    if (!query.exec(QStringLiteral("SELECT DISTINCT %1 FROM %2").arg(column, table)))
+        return values;
+    while (query.next())
+        values << query.value(0).toString();
+    return values;
+}
+
+RecordItem TableModel::GetSection(int column) const
+{
+    if (column == 0)
+        return IdSection();
+    if (const RecordItem *field = ShownField(column)) {
+        RecordItem copy(*field);
+        copy.visibility = RecordItem::Shown;
+        return copy;
+    }
+    return EmptySection();
+}
+
+QStringList TableModel::GetItemsDescs()
+{
+    QStringList captions;
+    if (items) {
+        for (const RecordItem &item : *items)
+            captions << item.caption;
+    }
+    return captions;
+}
+
+bool TableModel::RebuildQuery()
+{
+    MapShownFields();
+    // The upper bound covers its whole last second, also for times stored with milliseconds.
+    QDateTime end = to;
+    if (end.isValid()) {
+        const QTime t = end.time();
+        end.setTime(QTime(t.hour(), t.minute(), t.second()));
+        end = end.addSecs(1);
+    }
+    QString sql = QStringLiteral("SELECT %1 FROM %2 WHERE ").arg(ColumnList(), table);
+    sql += QStringLiteral("RecordDate >= \"%1\" AND RecordDate < \"%2\"")
+               .arg(from.toString(Qt::ISODate), end.toString(Qt::ISODate));
+    for (const RecordsFilter &filter : qAsConst(filters))
+        sql += QLatin1String(" AND ") + filter.GetQuery();
+    setQuery(sql);
+    if (lastError().type() != QSqlError::NoError)
+        qDebug() << lastError().text();
+    return true;
+}
+
+bool TableModel::AddFilter(RecordsFilter filter)
+{
+    for (int i = 0; i < filters.size(); ++i) {
+        const RecordsFilter &existing = filters.at(i);
+        if (RecordsFilter::Compare(existing, filter))
+            return false;
+        if (filter.type == RecordsFilter::BitPattern && existing.column == filter.column) {
+            filters[i] = filter;
+            return true;
+        }
+    }
+    filters << filter;
+    return true;
+}
+
+void TableModel::ClearFilters()
+{
+    filters.clear();
+}
+
+QStringList TableModel::GetFiltersDesc()
+{
+    QStringList lines;
+    for (const RecordsFilter &filter : qAsConst(filters))
+        lines << filter.ToString();
+    return lines;
+}
+
+bool TableModel::HideColumn(int column)
+{
+    const int pos = VisibleIndex(column);
+    if (pos >= 0 && items && pos < items->size())
+        (*items)[pos].visibility = RecordItem::Hidden;
+    return RebuildQuery();
+}
+
+void TableModel::UnhideAll()
+{
+    if (!items)
+        return;
+    for (RecordItem &item : *items)
+        item.visibility = RecordItem::Shown;
+}
+
+bool TableModel::HideColumns(QStringList names)
+{
+    if (items) {
+        for (RecordItem &item : *items)
+            item.visibility = names.contains(item.name) ? RecordItem::Shown : RecordItem::Hidden;
+    }
+    return RebuildQuery();
+}
+
+QModelIndex TableModel::FindId(unsigned int id) const
+{
+    const int rows = rowCount();
+    for (int row = 0; row < rows; ++row) {
+        bool ok = false;
+        const uint value = QSqlQueryModel::data(index(row, 0)).toUInt(&ok);
+        if (ok && value == id)
+            return index(row, 0);
+    }
+    return QModelIndex();
+}
+
+QString TableModel::stateExplanation(const RecordItem &item, const QString &value) const
+{
+    QString text;
+    if (!item.valueTexts.isEmpty()) {
+        HtmlBuilder general;
+        addTable(general, tr("General desctiptions:"), item.valueTexts, item.valueTexts);
+        text += general.Release().join(QString());
+    }
+    QStringList cells;
+    QStringList measured;
+    for (int i = 0; i < item.bitNames.size(); ++i) {
+        const QString state = i < value.size() ? QString(value.at(i)) : QString();
+        const QString pair = QStringLiteral("%1 = %2");
+        measured << pair.arg(item.bitNames.at(i), state);
+        cells << pair.arg(item.bitNames.at(i), state.toHtmlEscaped());
+    }
+    HtmlBuilder bits;
+    addTable(bits, tr("Bit descriptions:"), cells, measured);
+    text += bits.Release().join(QString());
+    return text;
+}
+
+QVariant TableModel::data(const QModelIndex &index, int role) const
+{
+    const int column = index.column();
+    if (!index.isValid() || column < 0 || column >= VisibleColumnCount())
+        return QSqlQueryModel::data(index, role);
+
+    const RecordItem d = GetSection(column);
+    const QVariant v = QSqlQueryModel::data(index, Qt::DisplayRole);
+
+    switch (role) {
+    case Qt::DisplayRole:
+        switch (d.type) {
+        case RecordItem::Number:
+            return QString::number(v.toDouble(), 'f', int(d.precision));
+        case RecordItem::Date:
+            return v.toDateTime().date().toString(QStringLiteral("dd MMM yyyy"));
+        case RecordItem::Time:
+            return v.toTime().toString(QStringLiteral("HH:mm:ss"));
+        default:
+            return v;
+        }
+    case Qt::BackgroundRole:
+        if (isNumeric(d.type) && d.min != d.max) {
+            const float x = float(v.toDouble());
+            if (x < d.min || x >= d.max)
+                return QBrush(Qt::red);
+            if (x >= d.warn)
+                return QBrush(Qt::yellow);
+        }
+        return QSqlQueryModel::data(index, role);
+    case Qt::UserRole:
+        if (isNumeric(d.type)) {
+            if (d.min == d.max)
+                return QSqlQueryModel::data(index, role);
+            const int p = int(d.precision);
+            return tr("min: %1\tmax:%2\twarn: %3")
+                .arg(QString::number(d.min, 'f', p), QString::number(d.max, 'f', p),
+                     QString::number(d.warn, 'f', p));
+        }
+        if (d.type == RecordItem::Text)
+            return QString(QLatin1Char(' ') + v.toString().replace(QLatin1Char(','), QLatin1Char('\n')));
+        if (d.type == RecordItem::StateDigits)
+            return stateExplanation(d, data(index, Qt::DisplayRole).toString());
+        return QString();
+    case Qt::UserRole + 1: {
+        const QString shownText = data(index, Qt::DisplayRole).toString();
+        if (isNumeric(d.type))
+            return QStringLiteral("%1 = %2 %3").arg(d.caption, shownText, d.unit);
+        if (d.type == RecordItem::Date || d.type == RecordItem::Time || d.type == RecordItem::StateDigits)
+            return QStringLiteral("%1 = %2").arg(d.caption, shownText);
+        return d.caption.isEmpty() ? d.name : d.caption;
+    }
+    case Qt::UserRole + 2:
+        return v;
+    default:
+        return QSqlQueryModel::data(index, role);
+    }
+}
+
+QVariant TableModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation == Qt::Horizontal && role == Qt::DisplayRole && section >= 0 &&
+        section <= VisibleColumnCount())
+        return wrapCaption(GetSection(section).caption);
+    return QSqlQueryModel::headerData(section, orientation, role);
+}

@@ -1,0 +1,93 @@
+#pragma once
+
+#include "quelvar4global.h"
+#include "recorditem.h"
+#include "recordsfilter.h"
+
+#include <QDateTime>
+#include <QList>
+#include <QPair>
+#include <QSqlQueryModel>
+#include <QStringList>
+#include <QVector>
+
+// The model of a time-series table: column 0 the row's id, then one column per
+// shown field of the section's field list. It builds its query from the field
+// list, a time frame and value filters, formats and colours the values and
+// explains them in tool-tip roles.
+//
+// The field list belongs to the section and is shared with every other model
+// and report over it: its visibility flags are the column selection. Columns
+// are mapped to fields through the fields that were shown when this model last
+// ran its query, so a column hidden elsewhere never mislabels this model.
+// GUI thread only, on the default database connection.
+class QUELVAR4_EXPORT TableModel : public QSqlQueryModel
+{
+    Q_OBJECT
+
+public:
+    TableModel(const QString &table, QList<RecordItem> *items, QObject *parent = nullptr);
+    explicit TableModel(QObject *parent = nullptr);
+    ~TableModel() override;
+
+    void SetTimeFrame(const QDateTime &from, const QDateTime &to);
+    QPair<QDateTime, QDateTime> GetTimeFrame();
+    // First and last RecordDate of the whole table.
+    QPair<QDateTime, QDateTime> GetFullTimeInterval();
+
+    int VisibleColumnCount() const;
+    // Position in items of the field shown in a model column; -1 when none.
+    int VisibleIndex(int column);
+    // Whether a model column shows a number field (type 0 or 1) the plot can draw.
+    bool IsFieldDrawable(int column) const;
+    // The distinct stored values of a column over the whole table.
+    QStringList GetStringValues(const QString &column);
+    virtual RecordItem GetSection(int column) const;
+    QStringList GetItemsDescs();
+
+    // Builds and runs the time-table query; always true (a failing query leaves the model empty).
+    bool RebuildQuery();
+
+    // Adds a filter, replaces the bit pattern of the same column, or refuses a repeat (false).
+    bool AddFilter(RecordsFilter filter);
+    void ClearFilters();
+    QStringList GetFiltersDesc();
+
+    bool HideColumn(int column);
+    void UnhideAll();
+    // Shows exactly the named fields and rebuilds the query.
+    bool HideColumns(QStringList names);
+
+    // Column 0 of the first fetched row with that id; invalid when none.
+    QModelIndex FindId(unsigned int id) const;
+
+    QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
+    QVariant headerData(int section, Qt::Orientation orientation,
+                        int role = Qt::DisplayRole) const override;
+
+    QString table;
+    QList<RecordItem> *items;
+    QDateTime from;
+    QDateTime to;
+    QList<RecordsFilter> filters;
+
+protected:
+    // Remembers the shown fields; the query built next maps its columns through them.
+    void MapShownFields();
+    // Positions in items of the fields behind columns 1..n of the current query.
+    QVector<int> ShownFields() const;
+    // The field behind a model column of the current query (column >= 1), or null.
+    const RecordItem *ShownField(int column) const;
+    // The id column and the empty description.
+    RecordItem IdSection() const;
+    static RecordItem EmptySection();
+    // The shown field list joined for a SELECT: "id, a, b".
+    QString ColumnList() const;
+
+private:
+    QString stateExplanation(const RecordItem &item, const QString &value) const;
+
+    QVector<int> shown;
+    bool mapped = false;
+    QList<RecordItem> *ownItems = nullptr;
+};
