@@ -1,0 +1,5 @@
+#include "eventgraphstate.h"
+
+EventGraphState::EventGraphState(int value, EventCondGroup group) : value(value), group(group)
+{
+}
