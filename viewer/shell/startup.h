@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+// The steps of the program's start-up that main() runs in order: translators, the application's
+// identity, and the update feed address from the settings. GUI thread, before any window exists.
+class Startup
+{
+public:
+    static const char *const OrganisationName;
+    // Configured for this build; the settings and the update checker need a non-empty one.
+    static const char *const OrganisationDomain;
+    // The feed asked when the settings name none: a feed on this machine.
+    static const char *const DefaultFeedUrl;
+
+    // Loads prefix + the locale's name from ":/tr" and installs it into the application.
+    static void installTranslation(const QByteArray &prefix);
+    // Organisation domain and name, application name and version.
+    static void setApplicationIdentity();
+    // "Update/FeedURL" from the settings, or the default.
+    static QString feedUrl();
+};
