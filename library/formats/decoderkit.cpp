@@ -1,5 +1,7 @@
 #include "decoderkit.h"
 
+#include "recorditem.h"
+
 #include <QCoreApplication>
 #include <QTextCodec>
 
@@ -110,8 +112,7 @@ QString win1251Text(const void *record, int from, int zeroAt)
     const int length = nul ? int(static_cast<const char *>(nul) - start) : 0;
     if (length == 0)
         return QString(""); // an empty text, not a null one
-    // The codec of RecordItem::Win1251Decoder(), looked up the same way.
-    QTextCodec *codec = QTextCodec::codecForName("WINDOWS-1251");
+    QTextCodec *codec = RecordItem::Win1251Decoder();
     if (!codec)
         return QString::fromLatin1(bytes + from, length);
     return codec->toUnicode(bytes + from, length);

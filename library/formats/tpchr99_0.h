@@ -1,0 +1,17 @@
+#pragma once
+
+#include "quelvar4global.h"
+#include "recorditem.h"
+
+#include <QList>
+
+// Field list of the time-series record of the test format 99-0.
+class QUELVAR4_EXPORT Tpchr99_0
+{
+public:
+    // Bytes a record of this list may touch.
+    static constexpr int Reach = 14;
+
+    // A new list of the twelve fields, in column order; the caller owns it.
+    static QList<RecordItem> *GetItems();
+};
