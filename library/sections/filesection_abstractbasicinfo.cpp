@@ -1,0 +1,47 @@
+#include "filesection_abstractbasicinfo.h"
+
+#include "dbquery.h"
+#include "recorditem.h"
+
+#include <QDateTime>
+#include <QLocale>
+#include <QTextCodec>
+
+FileSection_AbstractBasicInfo::FileSection_AbstractBasicInfo(bool show) : FileSection_List(show)
+{
+}
+
+QVariant FileSection_AbstractBasicInfo::GetValue(BasicInfoValueTypes type)
+{
+    static const char *const keys[] = {"CraneModel", "CraneSN",  "SystemModel", "SystemSN",
+                                       "MountDate",  "SetupDate", "ReadDateTime"};
+    const int index = int(type);
+    if (index < 0 || index > 6)
+        return QVariant(QString(""));
+    return QVariant(DbQuery::GetParamValue(table, QString::fromLatin1(keys[index])).toString());
+}
+
+QVariant FileSection_AbstractBasicInfo::DecodeText(const uchar *field, int width)
+{
+    // The field's last byte always ends the text, so at most width - 1 bytes count.
+    const char *text = reinterpret_cast<const char *>(field);
+    const int length = int(qstrnlen(text, uint(width - 1)));
+    QTextCodec *codec = RecordItem::Win1251Decoder();
+    QString value = codec ? codec->toUnicode(text, length) : QString::fromLatin1(text, length);
+    if (value.isNull())
+        value = QStringLiteral("");
+    return value;
+}
+
+QVariant FileSection_AbstractBasicInfo::DecodeDate(const uchar *group, bool withTime)
+{
+    const QDate date(2000 + group[3], group[4], group[5]);
+    if (!date.isValid())
+        return QVariant(QString());
+    // An impossible time on a valid date becomes midnight, as QDateTime makes it.
+    const QDateTime moment(date, QTime(group[2], group[1], group[0], 0), Qt::LocalTime);
+    const QLocale *locale = RecordItem::Locale();
+    if (withTime)
+        return locale->toString(moment, QLocale::ShortFormat);
+    return locale->toString(moment.date(), QLocale::ShortFormat);
+}

@@ -1,0 +1,45 @@
+#include "filesection_basicinfo3.h"
+
+#include <QCoreApplication>
+
+namespace {
+
+constexpr unsigned int kPayloadSize = 114;
+
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("FileSection_BasicInfo3", text);
+}
+
+} // namespace
+
+FileSection_BasicInfo3::FileSection_BasicInfo3(bool show) : FileSection_AbstractBasicInfo(show)
+{
+    fileName = QStringLiteral("basic_info");
+    table = QStringLiteral("basic_info");
+    description = tr("Crane info");
+    type = FileSection::SectionType(type | 0x400);
+    reach = int(kPayloadSize);
+
+    const auto T = RecordItem::Text;
+    const QString noUnit;
+    items.append(RecordItem(T, QStringLiteral("CraneModel"), tr("Crane model"), noUnit,
+                            &TextDecoder<0, 32>));
+    items.append(RecordItem(T, QStringLiteral("CraneSN"), tr("Crane serial number"), noUnit,
+                            &TextDecoder<32, 16>));
+    items.append(RecordItem(T, QStringLiteral("SystemModel"), tr("System model"), noUnit,
+                            &TextDecoder<48, 32>));
+    items.append(RecordItem(T, QStringLiteral("SystemSN"), tr("System serial number"), noUnit,
+                            &TextDecoder<80, 16>));
+    items.append(RecordItem(T, QStringLiteral("MountDate"), tr("Date of mounting"), noUnit,
+                            &DateDecoder<96>));
+    items.append(RecordItem(T, QStringLiteral("SetupDate"), tr("Setup date"), noUnit,
+                            &SetupDateDecoder<102, 96>));
+    items.append(RecordItem(T, QStringLiteral("ReadDateTime"), tr("Date/time of reading"), noUnit,
+                            &DateTimeDecoder<108>));
+}
+
+bool FileSection_BasicInfo3::Process(const QByteArray &data)
+{
+    return FillTableParamValue(data, kPayloadSize);
+}

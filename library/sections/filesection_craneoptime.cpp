@@ -1,0 +1,39 @@
+#include "filesection_craneoptime.h"
+
+#include "filesection_maxval.h"
+
+#include <QCoreApplication>
+
+namespace {
+
+constexpr unsigned int kPayloadSize = 12;
+
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("QObject", text);
+}
+
+} // namespace
+
+FileSection_CraneOptime::FileSection_CraneOptime(bool show) : FileSection_List(show)
+{
+    fileName = QStringLiteral("kran_optime");
+    table = QStringLiteral("kran_optime");
+    description = tr("Crane oper. times");
+    type = FileSection::SectionType(type | 0x200);
+    reach = int(kPayloadSize);
+
+    const auto N = RecordItem::Number;
+    const QString noUnit;
+    items.append(RecordItem(N, QStringLiteral("Mch"), tr("Operating hours"), noUnit,
+                            &FileSection_MaxVal::FloatDecoder<0>));
+    items.append(RecordItem(N, QStringLiteral("q_sum"), tr("Total lifted weights normalized"), noUnit,
+                            &FileSection_MaxVal::FloatDecoder<4>));
+    items.append(RecordItem(N, QStringLiteral("Np"), tr("Characteristic number"), noUnit,
+                            &FileSection_MaxVal::FloatDecoder<8>));
+}
+
+bool FileSection_CraneOptime::Process(const QByteArray &data)
+{
+    return FillTableParamValue(data, kPayloadSize);
+}

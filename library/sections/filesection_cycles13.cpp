@@ -1,0 +1,86 @@
+#include "filesection_cycles13.h"
+
+#include "dbquery.h"
+#include "diagrammodel.h"
+#include "htmlbuilder.h"
+
+#include <QCoreApplication>
+#include <QtEndian>
+
+namespace {
+
+constexpr unsigned int kPayloadSize = 52;
+
+} // namespace
+
+FileSection_Cycles13::FileSection_Cycles13(bool show) : FileSection_List(show)
+{
+    fileName = QStringLiteral("cycles");
+    table = QStringLiteral("cycles");
+    description = QCoreApplication::translate("FileSection_Cycles13", "Load cycles");
+    type = FileSection::SectionType(0x11A);
+    reach = int(kPayloadSize);
+
+    // The load classes in per cent; key and caption are the same untranslated label.
+    const auto add = [this](const char *label, FieldDecoder decoder) {
+        const QString key = QString::fromLatin1(label);
+        items.append(RecordItem(RecordItem::Integer, key, key, QString(), decoder));
+    };
+    add("(5;15)", &CounterDecoder<0>);
+    add("[15;25)", &CounterDecoder<4>);
+    add("[25;35)", &CounterDecoder<8>);
+    add("[35;45)", &CounterDecoder<12>);
+    add("[45;55)", &CounterDecoder<16>);
+    add("[55;65)", &CounterDecoder<20>);
+    add("[65;75)", &CounterDecoder<24>);
+    add("[75;85)", &CounterDecoder<28>);
+    add("[85;95)", &CounterDecoder<32>);
+    add("[95;105)", &CounterDecoder<36>);
+    add("[105;115)", &CounterDecoder<40>);
+    add("[115;125)", &CounterDecoder<44>);
+    add(">125", &CounterDecoder<48>);
+}
+
+bool FileSection_Cycles13::Process(const QByteArray &data)
+{
+    return FillTableParamValue(data, kPayloadSize);
+}
+
+QStringList FileSection_Cycles13::GetReport(ReportParams)
+{
+    return CounterReport(description, table, items);
+}
+
+DiagramModel *FileSection_Cycles13::GetModel()
+{
+    QList<QPair<TitlePosition, QString>> titles;
+    titles << qMakePair(TitleLeft,
+                        QCoreApplication::translate("FileSection_Cycles13", "Cycle count"))
+           << qMakePair(TitleBottom,
+                        QCoreApplication::translate("FileSection_Cycles13", "Load %"));
+    return new DiagramModel(table, &items, titles, qMakePair(0.0, 0.0), nullptr);
+}
+
+QStringList FileSection_Cycles13::CounterReport(const QString &description, const QString &table,
+                                                const QList<RecordItem> &items)
+{
+    HtmlBuilder html;
+    html.AddHeader(description, 2);
+    html.StartTable(QString(), true, HtmlBuilder::AlignCenter, 5, 0);
+    QStringList captions;
+    QStringList values;
+    for (const RecordItem &item : items) {
+        captions << item.caption;
+        // Stored values come from the log file: escape them like every data text.
+        values << DbQuery::GetParamValue(table, item.name).toString().toHtmlEscaped();
+    }
+    html.AddLineToTable(HtmlBuilder::AlignCenter, values, 0, 4);
+    html.AddLineToTable(HtmlBuilder::AlignCenter, captions, 0, 4);
+    html.EndTable();
+    return html.Release();
+}
+
+QVariant FileSection_Cycles13::ReadCounter(const uchar *bytes)
+{
+    return QVariant(uint(qFromLittleEndian<quint32>(bytes)));
+}

@@ -1,0 +1,119 @@
+#include "filesection_statch.h"
+
+#include "customtablemodel.h"
+#include "dbquery.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QtEndian>
+
+#include <cstring>
+
+namespace {
+
+// Bytes of a record that the section reads: time, code, raw value.
+constexpr int kStatchRecordSize = 12;
+
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("FileSection_Statch", text);
+}
+
+// Units and descriptions are stored as text, never as NULL.
+QString textOf(const QString &s)
+{
+    return s.isNull() ? QStringLiteral("") : s;
+}
+
+} // namespace
+
+FileSection_Statch::FileSection_Statch(bool show) : FileSection_Records(show)
+{
+    fileName = QStringLiteral("statch");
+    table = QStringLiteral("statch");
+    description = tr("Settings");
+    type = FileSection::SectionType(0x141);
+    number = 16;
+    reach = kStatchRecordSize;
+
+    const auto V = RecordItem::FieldVisibility(0);
+    items.append(RecordItem(RecordItem::RecordType(4), QStringLiteral("RecordDate"),
+                            tr("Record Date"), QString(), nullptr, V));
+    items.append(RecordItem(RecordItem::RecordType(5), QStringLiteral("RecordTime"),
+                            tr("Record Time"), QString(), nullptr, V));
+    items.append(RecordItem(RecordItem::RecordType(2), QStringLiteral("SPN"), nullptr, V));
+    items.append(RecordItem(RecordItem::RecordType(2), QStringLiteral("PrmName"), tr("Param"),
+                            QString(), nullptr, V));
+    items.append(RecordItem(RecordItem::RecordType(0), QStringLiteral("Value"), tr("Value"),
+                            QString(), nullptr, V));
+    items.append(RecordItem(RecordItem::RecordType(2), QStringLiteral("Units"), tr("Units"),
+                            QString(), nullptr, V));
+    items.append(RecordItem(RecordItem::RecordType(2), QStringLiteral("Desc"),
+                            tr("Description"), QString(), nullptr, V));
+}
+
+FileSection_Statch::~FileSection_Statch() = default;
+
+bool FileSection_Statch::Process(const QByteArray &record)
+{
+    if (record.isEmpty())
+        return false;
+
+    if (recordCounter > 0 && recordCounter % 500 == 0) {
+        DbQuery::Commit();
+        DbQuery::Transaction();
+    }
+    ++recordCounter;
+
+    // A short record is read as if padded with zero bytes up to its 12 bytes.
+    uchar bytes[kStatchRecordSize] = {};
+    std::memcpy(bytes, record.constData(), size_t(qMin(record.size(), kStatchRecordSize)));
+
+    const quint32 seconds = qFromLittleEndian<quint32>(bytes);
+    if (seconds == 0xFFFFFFFFu)
+        return true;
+    const quint32 code = qFromLittleEndian<quint32>(bytes + 4);
+    const quint32 raw = qFromLittleEndian<quint32>(bytes + 8);
+
+    const SpnDescription *entry = nullptr;
+    for (const SpnDescription &d : spnDescriptions) {
+        if (d.code == code) {
+            entry = &d;
+            break;
+        }
+    }
+
+    const float rawValue = float(double(raw));
+    float value = rawValue;
+    if (entry)
+        value = float(double(rawValue) * double(entry->scale) - double(entry->offset));
+
+    const QDateTime moment =
+        QDateTime::fromMSecsSinceEpoch(qint64(quint64(seconds) * 1000u), Qt::LocalTime);
+
+    QStringList values;
+    values << moment.toString(Qt::ISODate) << moment.time().toString(Qt::TextDate)
+           << QStringLiteral("0x%1").arg(code, 8, 16, QLatin1Char('0'))
+           << (entry ? entry->name : tr("Undefined"))
+           << QString::number(double(value), 'g', 6)
+           << (entry ? textOf(entry->units) : QStringLiteral(""))
+           << (entry ? textOf(entry->description) : QStringLiteral(""));
+    return DbQuery::RowBindValues(values, insertQuery);
+}
+
+CustomTableModel *FileSection_Statch::GetModel()
+{
+    return new CustomTableModel(table, &items, nullptr);
+}
+
+QSqlQuery FileSection_Statch::GetQuery(QString table)
+{
+    QStringList columns(QStringLiteral("id"));
+    for (const RecordItem &item : items) {
+        if (item.visibility != RecordItem::FieldVisibility(0))
+            columns << item.name;
+    }
+    QSqlQuery query;
+    query.exec(QStringLiteral("SELECT %1 FROM %2").arg(columns.join(QStringLiteral(", ")), table));
+    return query;
+}
