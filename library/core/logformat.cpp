@@ -45,9 +45,3 @@ QStringList LogFormat::GetSectionsDescs() const
         descs.append(section->description);
     return descs;
 }
-
-QString LogFormat::GetNewFileName()
-{
-    // filled in with the basic-information sections
-    return QString();
-}
