@@ -1,0 +1,338 @@
+#include "logformatconverter.h"
+
+#include <QCoreApplication>
+#include <QDebug>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QSqlQuery>
+#include <QVariant>
+#include <QVector>
+
+#include "abstractconverterinput.h"
+#include "abstractconverteroutput.h"
+#include "dbquery.h"
+#include "filesection.h"
+#include "filesection_records.h"
+#include "logformat.h"
+#include "logformat01.h"
+#include "logformat02.h"
+#include "logformat03.h"
+#include "logformat04.h"
+#include "logformat07.h"
+#include "logformat09.h"
+#include "logformat11.h"
+#include "logformat16.h"
+#include "logformat19.h"
+#include "logformat20.h"
+#include "logformat21.h"
+#include "logformat22.h"
+#include "logformat23.h"
+#include "logformat24.h"
+#include "logformat25.h"
+#include "logformat26.h"
+#include "logformat27.h"
+#include "logformat28.h"
+#include "logformat30.h"
+#include "logformat31.h"
+#include "logformat32.h"
+#include "logformat99.h"
+
+LogFormatConverter::LogFormatConverter()
+    : current(-1), input(nullptr), output(nullptr), step(0), databaseFault(false)
+{
+    // Built from the last version to the first, kept in registry order.
+    QVector<LogFormat *> built(44);
+    built[43] = new LogFormat99_00Converter;
+    built[42] = new LogFormat32_01Converter;
+    built[41] = new LogFormat31_01Converter;
+    built[40] = new LogFormat30_01Converter;
+    built[39] = new LogFormat28_01Converter;
+    built[38] = new LogFormat27_02Converter;
+    built[37] = new LogFormat26_02Converter;
+    built[36] = new LogFormat26_01Converter;
+    built[35] = new LogFormat25_02Converter;
+    built[34] = new LogFormat25_01Converter;
+    built[33] = new LogFormat24_04Converter;
+    built[32] = new LogFormat24_03Converter;
+    built[31] = new LogFormat24_02Converter;
+    built[30] = new LogFormat24_01Converter;
+    built[29] = new LogFormat23_01Converter;
+    built[28] = new LogFormat22_03Converter;
+    built[27] = new LogFormat21_01Converter;
+    built[26] = new LogFormat20_05Converter;
+    built[25] = new LogFormat20_04Converter;
+    built[24] = new LogFormat20_03Converter;
+    built[23] = new LogFormat20_02Converter;
+    built[22] = new LogFormat19_01Converter;
+    built[21] = new LogFormat16_04Converter;
+    built[20] = new LogFormat16_03Converter;
+    built[19] = new LogFormat16_02Converter;
+    built[18] = new LogFormat16_01Converter;
+    built[17] = new LogFormat11_10Converter;
+    built[16] = new LogFormat11_09Converter;
+    built[15] = new LogFormat09_04Converter;
+    built[14] = new LogFormat09_02Converter;
+    built[13] = new LogFormat07_08Converter;
+    built[12] = new LogFormat07_07Converter;
+    built[11] = new LogFormat07_06Converter;
+    built[10] = new LogFormat07_05Converter;
+    built[9] = new LogFormat07_04Converter;
+    built[8] = new LogFormat04_04Converter;
+    built[7] = new LogFormat04_03Converter;
+    built[6] = new LogFormat04_02Converter;
+    built[5] = new LogFormat04_01Converter;
+    built[4] = new LogFormat03_02Converter;
+    built[3] = new LogFormat02_09Converter;
+    built[2] = new LogFormat02_08Converter;
+    built[1] = new LogFormat02_07Converter;
+    built[0] = new LogFormat01_01Converter;
+    for (LogFormat *format : qAsConst(built))
+        formats.append(format);
+}
+
+LogFormatConverter::~LogFormatConverter()
+{
+    qDeleteAll(formats);
+    formats.clear();
+}
+
+bool LogFormatConverter::SelectFormat(unsigned int major, unsigned int minor)
+{
+    for (int i = 0; i < formats.size(); ++i) {
+        if (formats.at(i)->major == major && formats.at(i)->minor == minor) {
+            current = i;
+            return true;
+        }
+    }
+    current = -1;
+    return false;
+}
+
+bool LogFormatConverter::IsFormatAvaliable(unsigned int major, unsigned int minor) const
+{
+    for (const LogFormat *format : formats)
+        if (format->major == major && format->minor == minor)
+            return true;
+    return false;
+}
+
+LogFormat *LogFormatConverter::CurrentFormat() const
+{
+    if (current < 0 || current >= formats.size())
+        return nullptr;
+    return formats.at(current);
+}
+
+bool LogFormatConverter::ConversionStep()
+{
+    if (step > 3) {
+        step = 1;
+        return RunStep(0);
+    }
+    const int which = step;
+    ++step;
+    return RunStep(which);
+}
+
+bool LogFormatConverter::RunStep(int which)
+{
+    bool ok = false;
+    switch (which) {
+    case 0:
+        databaseFault = false;
+        ok = CreateNewDatabase();
+        if (!ok) {
+            databaseFault = true;
+            DbQuery::CloseDatabase();
+        }
+        break;
+    case 1:
+        ok = FillRecordsDatabase();
+        // The database is closed whatever the outcome, so that the folder can be packed
+        // and removed and the connection does not outlive the thread that opened it.
+        if (!ok)
+            DbQuery::CloseDatabase();
+        break;
+    case 2:
+        ok = DbQuery::CloseDatabase();
+        break;
+    default:
+        ok = false;
+        break;
+    }
+    if (!ok)
+        step = 4;
+    return ok;
+}
+
+bool LogFormatConverter::CreateNewDatabase()
+{
+    if (!output)
+        return false;
+    QFile *file = output->createFile(QStringLiteral("records.sqlite3"));
+    if (!file)
+        return false;
+    const QString path = QFileInfo(*file).absoluteFilePath();
+    file->close();
+    delete file;
+    return DbQuery::OpenDatabase(path);
+}
+
+bool LogFormatConverter::FillRecordsDatabase()
+{
+    LogFormat *format = CurrentFormat();
+    if (!format) {
+        qDebug("Format not selected!");
+        return false;
+    }
+    if (!input)
+        return false;
+
+    QElapsedTimer timer;
+    timer.start();
+    bool result = true;
+    for (int i = 0; i < format->sections.size(); ++i) {
+        FileSection *section = format->sections.at(i);
+        qDebug().noquote() << section->table;
+        const int type = int(section->type);
+        if (type & 0x4) {
+            ProcessBuildSection(i);
+        } else if (type & 0x1) {
+            unsigned int recordSize = 0;
+            unsigned int recordCount = 0;
+            if (!input->openRecordSection(section->fileName.toLocal8Bit(), false, &recordSize, &recordCount)) {
+                qWarning().noquote() << QStringLiteral("NOT GET LOG SECTION %1").arg(section->table);
+                continue;
+            }
+            FileSection_Records *records = dynamic_cast<FileSection_Records *>(section);
+            if (records)
+                records->StartProcess();
+            while (input->hasMoreRecords()) {
+                if (!ProcessOneRecord(i, input->readNextRecord()))
+                    break;
+            }
+            if (!records)
+                continue;
+            if (!records->EndProcess()) {
+                // A lost commit means lost rows: the run must not pass for complete.
+                qWarning("Error committing section %s", qPrintable(section->table));
+                databaseFault = true;
+                result = false;
+            }
+            if (!records->ProcessEvents())
+                qWarning("Error processing events from %s", qPrintable(section->table));
+        } else if (type & 0x2) {
+            const QByteArray data = input->readSection(section->fileName.toLocal8Bit());
+            result = ProcessOneRecord(i, data) && result;
+        }
+    }
+    qDebug("Time elapsed for parce TMV file: %d ms", int(timer.elapsed()));
+    return result;
+}
+
+bool LogFormatConverter::ProcessOneRecord(int index, QByteArray data)
+{
+    LogFormat *format = CurrentFormat();
+    if (!format || index < 0 || index >= format->sections.size())
+        return false;
+    FileSection *section = format->sections.at(index);
+    const bool ok = section->Process(data) && !data.isEmpty();
+    if (!ok)
+        qWarning("Error processing section %s", qPrintable(section->table));
+    return ok;
+}
+
+bool LogFormatConverter::ProcessBuildSection(int index)
+{
+    LogFormat *format = CurrentFormat();
+    if (!format || index < 0 || index >= format->sections.size())
+        return false;
+    FileSection *section = format->sections.at(index);
+    const bool ok = section->Process(QByteArray());
+    if (!ok)
+        qWarning("Error processing section %s", qPrintable(section->table));
+    return ok;
+}
+
+int LogFormatConverter::FindSectionIndex(QString name) const
+{
+    const LogFormat *format = CurrentFormat();
+    if (!format)
+        return -1;
+    const QByteArray wanted = name.toLocal8Bit();
+    for (int i = 0; i < format->sections.size(); ++i)
+        if (format->sections.at(i)->table.toLocal8Bit() == wanted)
+            return i;
+    return -1;
+}
+
+int LogFormatConverter::getLongTermInfoTable(const QString &key)
+{
+    QSqlQuery query;
+    query.prepare(QStringLiteral("SELECT id FROM long_term_tables WHERE key = ?"));
+    query.addBindValue(key);
+    if (!query.exec() || !query.next())
+        return -1;
+    return int(query.value(0).toUInt());
+}
+
+bool LogFormatConverter::insertOrUpdateInfoRecord(const QString &tableKey, const QString &key,
+                                                  const QString &name, const QString &value)
+{
+    const int tableId = getLongTermInfoTable(tableKey);
+    if (tableId < 0)
+        return false;
+    QSqlQuery query;
+    query.prepare(QStringLiteral("INSERT INTO long_term_data (key, name, value, table_id) VALUES(?, ?, ?, ?)"));
+    query.addBindValue(key);
+    query.addBindValue(name);
+    query.addBindValue(value);
+    query.addBindValue(tableId);
+    return query.exec();
+}
+
+bool LogFormatConverter::appendDeviceInfoRecord(const QString &key, const QString &name, const QString &value)
+{
+    return insertOrUpdateInfoRecord(QStringLiteral("device_info"), key, name, value);
+}
+
+QString LogFormatConverter::getOutputFileName(const QString &model, const QString &number, const QDateTime &time)
+{
+    static const QString forbidden = QStringLiteral("\\/?*:<>\"|");
+    QString name = QStringLiteral("%1 \u2116%2 %3.tmv")
+                       .arg(model, number, time.toString(QStringLiteral("yyyy-MM-dd hh-mm")));
+    for (QChar &c : name)
+        if (!c.isPrint() || forbidden.contains(c))
+            c = QLatin1Char('_');
+    return name;
+}
+
+QString LogFormatConverter::bitChangeDescription(const QString &name, unsigned int oldState,
+                                                 unsigned int newState, unsigned int)
+{
+    struct Change
+    {
+        unsigned int from;
+        unsigned int to;
+        const char *text;
+    };
+    static const Change changes[] = {
+        {0, 1, QT_TRANSLATE_NOOP("QObject", "%1 ON")},
+        {0, 2, QT_TRANSLATE_NOOP("QObject", "%1 IGN")},
+        {0, 3, QT_TRANSLATE_NOOP("QObject", "%1 ON; %1 Bypass ON")},
+        {1, 0, QT_TRANSLATE_NOOP("QObject", "%1 OFF")},
+        {1, 2, QT_TRANSLATE_NOOP("QObject", "%1 IGN")},
+        {1, 3, QT_TRANSLATE_NOOP("QObject", "%1 Bypass ON")},
+        {2, 0, QT_TRANSLATE_NOOP("QObject", "%1 OFF")},
+        {2, 1, QT_TRANSLATE_NOOP("QObject", "%1 ON")},
+        {2, 3, QT_TRANSLATE_NOOP("QObject", "%1 Bypass ON")},
+        {3, 0, QT_TRANSLATE_NOOP("QObject", "%1 Bypass OFF; %1 OFF")},
+        {3, 1, QT_TRANSLATE_NOOP("QObject", "%1 Bypass OFF")},
+        {3, 2, QT_TRANSLATE_NOOP("QObject", "%1 Bypass OFF; %1 IGN")},
+    };
+    for (const Change &change : changes)
+        if (change.from == oldState && change.to == newState)
+            return QCoreApplication::translate("QObject", change.text).replace(QLatin1String("%1"), name);
+    return QString();
+}

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <QDateTime>
+#include <QList>
+#include <QString>
+
+#include "quelvar4global.h"
+
+class AbstractConverterInput;
+class AbstractConverterOutput;
+class LogFormat;
+
+// The registry of every log format version the library knows, the selected one, and the
+// conversion of one log as a machine of steps: create the database, fill it section by
+// section from the input, close it. Built once by its owner (the facade, or the viewer for
+// a remote load) on the GUI thread; stepped by one thread at a time, without a lock.
+// Owns the format objects; input and output are set by the user of the converter.
+class QUELVAR4_EXPORT LogFormatConverter
+{
+public:
+    LogFormatConverter();
+    ~LogFormatConverter();
+
+    bool SelectFormat(unsigned int major, unsigned int minor);
+    bool IsFormatAvaliable(unsigned int major, unsigned int minor) const;
+    LogFormat *CurrentFormat() const;
+
+    // One step per call; the caller repeats while it returns true. Four calls make a run:
+    // true (database created), true (filled), true (closed), false (complete).
+    bool ConversionStep();
+    bool CreateNewDatabase();
+    bool FillRecordsDatabase();
+    bool ProcessOneRecord(int index, QByteArray data);
+    bool ProcessBuildSection(int index);
+    int FindSectionIndex(QString name) const;
+
+    // Whether the last run could not create its database or lost rows on a failed commit.
+    // ConversionStep returns false both at the end of a run and on a failed step; this tells
+    // the two apart for the parts of the run that make the output unusable.
+    bool DatabaseFailed() const { return databaseFault; }
+
+    static int getLongTermInfoTable(const QString &key);
+    static bool insertOrUpdateInfoRecord(const QString &tableKey, const QString &key, const QString &name,
+                                         const QString &value);
+    static bool appendDeviceInfoRecord(const QString &key, const QString &name, const QString &value);
+    static QString getOutputFileName(const QString &model, const QString &number, const QDateTime &time);
+    static QString bitChangeDescription(const QString &name, unsigned int oldState, unsigned int newState,
+                                        unsigned int);
+
+    QList<LogFormat *> formats;
+    int current;
+    AbstractConverterInput *input;
+    AbstractConverterOutput *output;
+    QString status;
+    int step;
+
+private:
+    Q_DISABLE_COPY(LogFormatConverter)
+    bool RunStep(int which);
+
+    bool databaseFault;
+};

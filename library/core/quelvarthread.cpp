@@ -1,0 +1,86 @@
+#include "quelvarthread.h"
+
+#include <QDebug>
+#include <QFile>
+
+#include "abstractconverterinput.h"
+#include "logformatconverter.h"
+#include "outputarchive.h"
+
+QuelvarThread::QuelvarThread(AbstractConverterInput *input, OutputArchive *archive, LogFormatConverter *converter,
+                             QObject *parent)
+    : QThread(parent), converter(converter), input(input), archive(archive)
+{
+}
+
+bool QuelvarThread::ReadFormatSection(unsigned int *major, unsigned int *minor)
+{
+    if (!input)
+        return false;
+    const QByteArray data = input->readSection(QByteArrayLiteral("format"));
+    if (data.size() < 36)
+        return false;
+    const auto *bytes = reinterpret_cast<const uchar *>(data.constData());
+    *major = unsigned(bytes[32]) | unsigned(bytes[33]) << 8;
+    *minor = unsigned(bytes[34]) | unsigned(bytes[35]) << 8;
+    return true;
+}
+
+void QuelvarThread::DiscardOutput(OutputArchive *archive)
+{
+    if (!archive)
+        return;
+    if (archive->placeholder) {
+        archive->placeholder->close();
+        archive->placeholder->remove();
+        delete archive->placeholder;
+        archive->placeholder = nullptr;
+    }
+    // The base class's finalize removes the folder without packing it.
+    archive->TempConverterOutput::finalize();
+}
+
+void QuelvarThread::run()
+{
+    unsigned int major = 0;
+    unsigned int minor = 0;
+    if (!ReadFormatSection(&major, &minor)) {
+        error = tr("format not found");
+        DiscardOutput(archive);
+        return;
+    }
+    const QString major3 = QStringLiteral("%1").arg(major, 3, 10, QLatin1Char('0'));
+    const QString minor2 = QStringLiteral("%1").arg(minor, 2, 10, QLatin1Char('0'));
+    if (!converter->SelectFormat(major, minor)) {
+        error = tr("Unsupported format %1-%2").arg(major3, minor2);
+        DiscardOutput(archive);
+        return;
+    }
+    qDebug().noquote() << QStringLiteral("Format %1-%2").arg(major3, minor2);
+
+    converter->input = input;
+    converter->output = archive;
+    qDebug("START CONVERSION");
+    while (converter->ConversionStep())
+        status = converter->status;
+
+    if (converter->DatabaseFailed()) {
+        error = tr("Error writing the log database");
+        DiscardOutput(archive);
+        return;
+    }
+    if (!archive || !archive->finalize() || !PublishArchive()) {
+        error = tr("Output archive creation fault");
+        if (archive && archive->outPath != target)
+            QFile::remove(archive->outPath);
+    }
+}
+
+bool QuelvarThread::PublishArchive()
+{
+    if (target.isEmpty() || target == archive->outPath)
+        return true;
+    if (QFile::exists(target) && !QFile::remove(target))
+        return false;
+    return QFile::rename(archive->outPath, target);
+}

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QString>
+#include <QThread>
+
+#include "quelvar4global.h"
+
+class AbstractConverterInput;
+class LogFormatConverter;
+class OutputArchive;
+
+// The worker of one container conversion: reads the container's "format" section, selects
+// the registered format, runs the conversion steps and packs the archive. The facade hands
+// it the converter, the input and the archive before start() and reads them, and the texts
+// below, only after the thread has finished. Owns none of the three.
+class QUELVAR4_EXPORT QuelvarThread : public QThread
+{
+    Q_OBJECT
+
+public:
+    QuelvarThread(AbstractConverterInput *input, OutputArchive *archive, LogFormatConverter *converter,
+                  QObject *parent = nullptr);
+
+    bool ReadFormatSection(unsigned int *major, unsigned int *minor);
+
+    // Removes what a stopped conversion left: the temporary folder and the archive's own
+    // placeholder file. Files that were there before are never touched.
+    static void DiscardOutput(OutputArchive *archive);
+
+    LogFormatConverter *converter;
+    AbstractConverterInput *input;
+    OutputArchive *archive;
+    QString error;
+    QString status;
+    // Where the finished archive goes. The archive is written beside it under a name of its
+    // own and moved here only when complete, so a failed run never destroys an older file.
+    QString target;
+
+protected:
+    void run() override;
+
+private:
+    bool PublishArchive();
+};
