@@ -3,9 +3,10 @@
 #include "logformat.h"
 #include "quelvar4global.h"
 
-// Log format 1-1. For now each holds its device-information section only;
-// the remaining sections come with the full definition of the format.
-
+// Format 1-1 of a crane safety controller: device and basic information,
+// maximum values, operating times, load cycles, the last hours of work and
+// the overload table (both of Tpchr01_01 records) and the field documentation.
+// Built once by the format registry, which owns it.
 class QUELVAR4_EXPORT LogFormat01_01Converter : public LogFormat
 {
 public:

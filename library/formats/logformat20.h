@@ -3,8 +3,11 @@
 #include "logformat.h"
 #include "quelvar4global.h"
 
-// Log formats 20-2, 20-3, 20-4, 20-5. For now each holds its device-information section only;
-// the remaining sections come with the full definition of the format.
+// Crane formats 20-2 to 20-5 (from 20-3 on with a cradle). Each has the same
+// nine sections: device and basic information, maximum values, operating
+// times, load and overload cycles, the last hours of work and the overload
+// table of its version's record, and the field documentation. Built once each
+// by the format registry, which owns them.
 
 class QUELVAR4_EXPORT LogFormat20_02Converter : public LogFormat
 {

@@ -3,9 +3,9 @@
 #include "logformat.h"
 #include "quelvar4global.h"
 
-// Log format 99-0. For now each holds its device-information section only;
-// the remaining sections come with the full definition of the format.
-
+// Test format 99-0: device information, basic information (114-byte layout)
+// and one time-series section "tpchr" of Tpchr99_0 records. Built once by the
+// format registry, which owns it.
 class QUELVAR4_EXPORT LogFormat99_00Converter : public LogFormat
 {
 public:

@@ -1,0 +1,16 @@
+#include "filesection_craneoptimewithto.h"
+
+namespace {
+constexpr unsigned int kPayloadSize = 16;
+} // namespace
+
+FileSection_CraneOptimeWithTO::FileSection_CraneOptimeWithTO(bool show)
+    : FileSection_CraneOptime(show)
+{
+    // The base's three fields stay as they are, in content and order.
+}
+
+bool FileSection_CraneOptimeWithTO::Process(const QByteArray &data)
+{
+    return FillTableParamValue(data, kPayloadSize);
+}
