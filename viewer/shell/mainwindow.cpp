@@ -1,0 +1,626 @@
+#include "mainwindow.h"
+#include "ui_mainwindow.h"
+
+#include "appcastupdater.h"
+#include "archiveunpacker.h"
+#include "barchartcyclesview.h"
+#include "dbquery.h"
+#include "diagrammodel.h"
+#include "filesection.h"
+#include "logformat.h"
+#include "logformatconverter.h"
+#include "quelvar4.h"
+#include "tablemodel.h"
+#include "tempconverteroutput.h"
+#include "tempdirectory.h"
+#include "textutils.h"
+#include "timeframeview.h"
+#include "urlopener.h"
+
+#if __has_include("reportgenerator.h")
+#include "reportgenerator.h"
+#define TESSARON_HAVE_REPORTS 1
+// Declared again here so the command does not depend on which header carries it.
+QString reportsFolderPath();
+#endif
+#if __has_include("columnsselectiondialog.h")
+#include "columnsselectiondialog.h"
+#define TESSARON_HAVE_COLUMNS_DIALOG 1
+#endif
+#if __has_include("reportgenerationoptionsdialog.h")
+#include "reportgenerationoptionsdialog.h"
+#define TESSARON_HAVE_REPORT_OPTIONS 1
+#endif
+#if __has_include("nimbraloptionsdialog.h")
+#include "nimbraloptionsdialog.h"
+#define TESSARON_HAVE_NIMBRAL_OPTIONS 1
+#endif
+#if __has_include("openremotedatadialog.h") && __has_include("nimbconverterinput.h")
+#include "nimbconverterinput.h"
+#include "openremotedatadialog.h"
+#define TESSARON_HAVE_REMOTE 1
+#endif
+
+#include <QActionGroup>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDateTime>
+#include <QDebug>
+#include <QEventLoop>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QHeaderView>
+#include <QMessageBox>
+#include <QScopedPointer>
+#include <QSqlDatabase>
+#include <QStandardPaths>
+#include <QTableView>
+#include <QTextBrowser>
+#include <QTimer>
+#include <QUrl>
+
+namespace {
+MainWindow *s_instance = nullptr;
+
+const QList<QChar> kInvalidFileNameChars = {QLatin1Char('/'), QLatin1Char('\\'), QLatin1Char('?'),
+                                            QLatin1Char(':'), QLatin1Char('*'), QLatin1Char('|'),
+                                            QLatin1Char('<'), QLatin1Char('>')};
+const QList<QChar> kExtraFileNameChars = {QLatin1Char('_'), QLatin1Char('-'), QLatin1Char('.')};
+
+void removeDefaultConnection()
+{
+    QSqlDatabase::removeDatabase(QLatin1String(QSqlDatabase::defaultConnection));
+}
+} // namespace
+
+MainWindow::MainWindow(QWidget *parent)
+    : QMainWindow(parent)
+    , ui(new Ui::MainWindow)
+{
+    s_instance = this;
+    ui->setupUi(this);
+
+    auto *pages = new QActionGroup(this);
+    pages->setExclusive(true);
+    pages->addAction(ui->actionShowLongTermInfo);
+    pages->addAction(ui->actionShowShortTermInfo);
+
+    setWindowTitle(QStringLiteral("%1 v%2").arg(QLatin1String(AppcastUpdater::ApplicationName),
+                                                 QLatin1String(AppcastUpdater::ApplicationVersion)));
+
+    // Builds every registered log format: the longest step of start-up.
+    m_facade = new Quelvar4(this);
+}
+
+MainWindow::~MainWindow()
+{
+    closeFile();
+    delete ui;
+    delete m_helpWindow;
+    if (s_instance == this)
+        s_instance = nullptr;
+}
+
+MainWindow *MainWindow::instance()
+{
+    return s_instance;
+}
+
+void MainWindow::showStatusMessage(const QString &text, int msecs)
+{
+    const QWidgetList widgets = QApplication::topLevelWidgets();
+    for (QWidget *w : widgets) {
+        if (auto *window = qobject_cast<MainWindow *>(w))
+            window->statusBar()->showMessage(text, msecs);
+    }
+}
+
+QString MainWindow::tempFolderPath() const
+{
+    return m_tempDir && m_tempDir->ok ? m_tempDir->dir.absolutePath() : QString();
+}
+
+// Commands -------------------------------------------------------------------------------
+
+void MainWindow::on_actionShowLongTermInfo_triggered()
+{
+    ui->stackedWidget->setCurrentIndex(0);
+}
+
+void MainWindow::on_actionShowShortTermInfo_triggered()
+{
+    ui->stackedWidget->setCurrentIndex(1);
+}
+
+void MainWindow::on_actionClose_triggered()
+{
+    if (m_busy)
+        return;
+    closeFile();
+}
+
+void MainWindow::on_actionCreateReport_triggered()
+{
+    if (m_busy)
+        return;
+    LogFormat *format = openLogFormat();
+    if (!m_logOpen || !format) {
+        QMessageBox::warning(this, tr("Warning"), tr("Open registrator file for generate report"),
+                             QMessageBox::Ok);
+        return;
+    }
+#ifdef TESSARON_HAVE_REPORTS
+    QScopedPointer<ReportGenerator> generator(new ReportGenerator());
+    generator->generate(format, m_fileName);
+#else
+    qWarning("Reports are not available in this build");
+#endif
+}
+
+void MainWindow::on_actionOpenReportsFolder_triggered()
+{
+#ifdef TESSARON_HAVE_REPORTS
+    UrlOpener::open(QUrl::fromLocalFile(reportsFolderPath()));
+#endif
+}
+
+void MainWindow::on_actionAbout_triggered()
+{
+    const QString text = tr("Tessaron4 version %1\n"
+                            "Copyright (C) Quorell. All rights reserved.\n"
+                            "built with Qt library version %2\n"
+                            "Quelvar version %5")
+                             .arg(QLatin1String(AppcastUpdater::ApplicationVersion))
+                             .arg(QLatin1String(qVersion()))
+                             .arg(QStringLiteral("2.1.18"));
+    QMessageBox::about(this, tr("About %1").arg(qAppName()), text);
+}
+
+void MainWindow::on_actionHelp_triggered()
+{
+    if (m_helpWindow) {
+        m_helpWindow->show();
+        return;
+    }
+    m_helpWindow = new QTextBrowser();
+    m_helpWindow->resize(640, 400);
+    m_helpWindow->setWindowTitle(tr("Tessaron4 - Help"));
+    m_helpWindow->setSource(QUrl::fromLocalFile(QStringLiteral(":/help/index.html")));
+    m_helpWindow->showMaximized();
+}
+
+void MainWindow::on_actionReport_Generation_triggered()
+{
+#ifdef TESSARON_HAVE_REPORT_OPTIONS
+    ReportGenerationOptionsDialog dialog(nullptr);
+    dialog.exec();
+#endif
+}
+
+void MainWindow::on_actionNimbral_Connection_triggered()
+{
+#ifdef TESSARON_HAVE_NIMBRAL_OPTIONS
+    NimbralOptionsDialog dialog(nullptr);
+    dialog.exec();
+#endif
+}
+
+void MainWindow::on_actionExit_triggered()
+{
+    close();
+}
+
+void MainWindow::on_actionCheckForUpdates_triggered()
+{
+    AppcastUpdater::instance()->CheckForUpdatesNotSilent();
+}
+
+void MainWindow::on_actionTest_Button_triggered()
+{
+    if (ui->actionShowShortTermInfo->isChecked() && ui->recordsTabWidget->currentIndex() != 0) {
+        const int children = ui->recordsTabWidget->children().size();
+        QMessageBox::warning(this, QStringLiteral("title"), QString(QChar(children)));
+    }
+}
+
+void MainWindow::on_actionShow_all_columns_triggered()
+{
+    if (m_busy || ui->recordsTabWidget->count() == 0)
+        return;
+    if (auto *view = qobject_cast<TimeFrameView *>(ui->recordsTabWidget->currentWidget()))
+        view->showAllColumns();
+}
+
+void MainWindow::on_actionSelect_columns_triggered()
+{
+    if (m_busy || ui->recordsTabWidget->count() == 0 || !ui->actionShowShortTermInfo->isChecked())
+        return;
+    auto *view = qobject_cast<TimeFrameView *>(ui->recordsTabWidget->currentWidget());
+    if (!view || !view->tableModel() || !view->tableModel()->items)
+        return;
+#ifdef TESSARON_HAVE_COLUMNS_DIALOG
+    ColumnsSelectionDialog dialog(*view->tableModel()->items, nullptr);
+    if (dialog.exec() == QDialog::Accepted)
+        view->tableModel()->HideColumns(dialog.selectedColumns());
+#endif
+}
+
+void MainWindow::OnColumnSelected()
+{
+}
+
+void MainWindow::closeEvent(QCloseEvent *event)
+{
+    // The worker shares the facade; the window stays until it has finished.
+    if (m_busy) {
+        event->ignore();
+        return;
+    }
+    QMainWindow::closeEvent(event);
+}
+
+void MainWindow::showError(const QString &text)
+{
+    QMessageBox::critical(this, tr("Error"), text, QMessageBox::Ok);
+}
+
+LogFormat *MainWindow::openLogFormat() const
+{
+    LogFormatConverter *converter = m_remoteConverter ? m_remoteConverter : m_facade->converter;
+    return converter ? converter->CurrentFormat() : nullptr;
+}
+
+// Opening, converting and closing -------------------------------------------------------
+
+void MainWindow::closeFile()
+{
+    delete m_remoteConverter;
+    m_remoteConverter = nullptr;
+    if (m_remoteOutput) {
+        m_remoteOutput->finalize();
+        delete m_remoteOutput;
+        m_remoteOutput = nullptr;
+    }
+    delete m_remoteInput;
+    m_remoteInput = nullptr;
+
+    // Views own their models; both go now, before the connection their queries use.
+    QTabWidget *const tabWidgets[] = {ui->longTermUpperRightTabWidget, ui->longTermDownRightTabWidget,
+                                      ui->longTermCentralTabWidget, ui->recordsTabWidget};
+    for (QTabWidget *tabs : tabWidgets) {
+        while (tabs->count() > 0) {
+            const int last = tabs->count() - 1;
+            QWidget *page = tabs->widget(last);
+            tabs->removeTab(last);
+            delete page;
+        }
+    }
+
+    removeDefaultConnection();
+    dropTempFolder();
+    m_logOpen = false;
+}
+
+void MainWindow::on_actionOpen_triggered()
+{
+    if (m_busy)
+        return;
+    QFileDialog dialog(this, tr("Open Log file"),
+                       QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation),
+                       tr("ZKT/TMV4 File (*.zkt *.tmv4)"));
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    const QStringList files = dialog.selectedFiles();
+    if (files.isEmpty() || files.first().isEmpty())
+        return;
+    openPath(files.first());
+}
+
+void MainWindow::openPath(const QString &selected)
+{
+    if (m_busy)
+        return;
+    closeFile();
+
+    QString path = selected;
+    if (QFileInfo(path).suffix().toLower() == QLatin1String("zkt")) {
+        const QString output = path + QStringLiteral(".tmv4");
+        if (!m_facade->startConversion(path, output)) {
+            showError(tr("Log conversion error\n%1").arg(m_facade->errorString()));
+            return;
+        }
+        QScopedPointer<QMessageBox> reading(
+            new QMessageBox(QMessageBox::Information, tr("Quelvar"), tr("Reading ZKT file")));
+        reading->setStandardButtons(QMessageBox::NoButton);
+        reading->setModal(false);
+        reading->show();
+
+        waitForConversion();
+
+        if (!m_facade->isOk()) {
+            showError(tr("Log conversion error\n%1").arg(m_facade->errorString()));
+            reading->close();
+            return;
+        }
+        path = renameConvertedFile(output);
+        reading->close();
+        if (path.isEmpty())
+            return;
+    }
+    m_fileName = path;
+    openArchive(path);
+}
+
+void MainWindow::setBusy(bool busy)
+{
+    m_busy = busy;
+    QAction *const held[] = {ui->actionOpen, ui->actionClose, ui->actionCreateReport,
+                             ui->actionShow_all_columns, ui->actionSelect_columns};
+    for (QAction *action : held)
+        action->setEnabled(!busy);
+}
+
+bool MainWindow::waitForConversion()
+{
+    // The worker posts nothing to this thread, so a short timer wakes the loop to look;
+    // between looks the thread sleeps in the event loop and the window stays responsive.
+    setBusy(true);
+    QEventLoop loop;
+    QTimer poll;
+    poll.setInterval(5);
+    connect(&poll, &QTimer::timeout, &loop, [this, &loop] {
+        if (m_facade->isFinished())
+            loop.quit();
+    });
+    poll.start();
+    while (!m_facade->isFinished())
+        loop.exec();
+    poll.stop();
+    setBusy(false);
+    return m_facade->isOk();
+}
+
+bool MainWindow::createTempFolder()
+{
+    dropTempFolder();
+    m_tempDir = new TempDirectory(QStringLiteral("tessaron_temp_")
+                                  + QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-ddTHH-mm-ss")));
+    if (!m_tempDir->ok)
+        qWarning("Unable to create a temporary folder");
+    return m_tempDir->ok;
+}
+
+void MainWindow::dropTempFolder()
+{
+    if (!m_tempDir)
+        return;
+    // An archive may have held subfolders, which the folder object leaves behind.
+    if (m_tempDir->ok) {
+        const QFileInfoList subfolders =
+            m_tempDir->dir.entryInfoList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot | QDir::NoSymLinks);
+        for (const QFileInfo &sub : subfolders)
+            QDir(sub.absoluteFilePath()).removeRecursively();
+    }
+    delete m_tempDir;
+    m_tempDir = nullptr;
+}
+
+bool MainWindow::unpackIntoTempFolder(const QString &archive)
+{
+    if (!createTempFolder())
+        return false;
+    // Only an archive that would write outside the folder is refused here; an unreadable one
+    // shows up when its database is opened.
+    const ArchiveUnpacker::Result result = ArchiveUnpacker::unpack(archive, m_tempDir->dir.absolutePath());
+    if (result == ArchiveUnpacker::Unsafe) {
+        qWarning("Archive %s names files outside its folder; not unpacked", qPrintable(archive));
+        return false;
+    }
+    return true;
+}
+
+QString MainWindow::renameConvertedFile(const QString &path)
+{
+    if (!unpackIntoTempFolder(path)
+        || !DbQuery::OpenDatabase(m_tempDir->dir.absoluteFilePath(QStringLiteral("records.sqlite3")))) {
+        QMessageBox::critical(this, tr("Error"), tr("Error opening file"), QMessageBox::Ok);
+        return QString();
+    }
+
+    LogFormat *format = m_facade->converter->CurrentFormat();
+    const QString proposed = format ? format->GetNewFileName() : QString();
+    qDebug().noquote() << QStringLiteral("Prev file name: ") + proposed;
+    const QString filtered =
+        filterFileNameChars(replaceInvalidChars(proposed, kInvalidFileNameChars, QLatin1Char('-')), true, true,
+                            true, kExtraFileNameChars);
+    qDebug().noquote() << QStringLiteral("New file name: ") + filtered;
+
+    removeDefaultConnection();
+    dropTempFolder();
+
+    const QFileInfo source(path);
+    const QString target = source.absolutePath() + QLatin1Char('/') + filtered + QStringLiteral(".tmv4");
+    if (QFileInfo(target).absoluteFilePath() == source.absoluteFilePath())
+        return target;
+
+    QString backup;
+    if (QFile::exists(target)) {
+        backup = target;
+        backup.insert(backup.size() - 5, QStringLiteral("_old"));
+        if (QFile::exists(backup))
+            QFile::remove(backup);
+        if (!QFile::rename(target, backup))
+            backup.clear();
+    }
+    if (!QFile::rename(path, target)) {
+        // Open the archive where it lies and put the older one back.
+        qWarning("Unable to rename %s to %s; the archive keeps its name", qPrintable(path), qPrintable(target));
+        if (!backup.isEmpty())
+            QFile::rename(backup, target);
+        return path;
+    }
+    return target;
+}
+
+void MainWindow::openArchive(const QString &path)
+{
+    if (!unpackIntoTempFolder(path)
+        || !DbQuery::OpenDatabase(m_tempDir->dir.absoluteFilePath(QStringLiteral("records.sqlite3")))) {
+        QMessageBox::critical(this, tr("Error"), tr("Error opening file"), QMessageBox::Ok);
+        return;
+    }
+    if (!m_facade->InitConverterFromTmv4()) {
+        QMessageBox::critical(this, tr("Error"), tr("Uncompatible registrator format!"), QMessageBox::Ok);
+        return;
+    }
+    buildTabs(m_facade->converter->CurrentFormat());
+    m_logOpen = true;
+}
+
+void MainWindow::on_actionOpenRemoteData_triggered()
+{
+    if (m_busy)
+        return;
+#ifdef TESSARON_HAVE_REMOTE
+    OpenRemoteDataDialog dialog(this);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    closeFile();
+
+    m_remoteConverter = new LogFormatConverter();
+    if (!m_remoteConverter->SelectFormat(unsigned(dialog.formatId), unsigned(dialog.formatVersion))) {
+        QMessageBox::critical(this, tr("Error"),
+                              tr("Converter %1-%2 not found. Please update Tessaron")
+                                  .arg(dialog.formatId)
+                                  .arg(dialog.formatVersion),
+                              QMessageBox::Ok);
+        return;
+    }
+    auto *input = new NimbConverterInput(this);
+    input->deviceId = dialog.rawDeviceId;
+    m_remoteInput = input;
+    m_remoteOutput = new TempConverterOutput(this);
+    m_remoteOutput->prepare();
+    m_remoteConverter->input = input;
+    m_remoteConverter->output = m_remoteOutput;
+
+    while (m_remoteConverter->ConversionStep()) {
+    }
+
+    if (!DbQuery::OpenDatabase(m_remoteOutput->getAbsoluteFileName(QStringLiteral("records.sqlite3")))) {
+        qWarning("The remote log's database does not open");
+        return;
+    }
+    buildTabs(m_remoteConverter->CurrentFormat());
+    m_logOpen = true;
+#endif
+}
+
+// Section tabs ---------------------------------------------------------------------------
+
+QTabWidget *MainWindow::recordsTabWidget() const
+{
+    return ui->recordsTabWidget;
+}
+
+int MainWindow::recordsTabIndexOf(QWidget *widget) const
+{
+    for (QWidget *w = widget; w; w = w->parentWidget()) {
+        const int index = ui->recordsTabWidget->indexOf(w);
+        if (index >= 0)
+            return index;
+    }
+    return -1;
+}
+
+QTableView *MainWindow::createTableView(FileSection *section)
+{
+    auto *view = new QTableView();
+    QAbstractItemModel *model = section ? section->GetModel() : nullptr;
+    if (model) {
+        model->setParent(view);
+        view->setModel(model);
+    }
+    view->verticalHeader()->hide();
+    view->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    return view;
+}
+
+void MainWindow::addSectionTab(FileSection *section, QWidget *view, QTabWidget *tabs)
+{
+    tabs->addTab(view, section->description);
+}
+
+QWidget *MainWindow::createTimeFrameTab(FileSection *section)
+{
+    QAbstractItemModel *model = section->GetModel();
+    auto *tableModel = qobject_cast<TableModel *>(model);
+    if (!tableModel) {
+        qWarning("Section %s has no records model; its tab stays empty", qPrintable(section->table));
+        delete model;
+        auto *empty = new QTableView();
+        empty->verticalHeader()->hide();
+        return empty;
+    }
+    auto *view = new TimeFrameView(nullptr);
+    tableModel->setParent(view);
+    view->setModel(tableModel);
+    return view;
+}
+
+QWidget *MainWindow::createBarChartTab(FileSection *section)
+{
+    QAbstractItemModel *model = section->GetModel();
+    auto *diagramModel = qobject_cast<DiagramModel *>(model);
+    if (!diagramModel) {
+        qWarning("Section %s has no diagram model; its tab stays empty", qPrintable(section->table));
+        delete model;
+        auto *empty = new QTableView();
+        empty->verticalHeader()->hide();
+        return empty;
+    }
+    auto *view = new BarChartCyclesView(nullptr);
+    diagramModel->setParent(view);
+    view->setModel(diagramModel);
+    return view;
+}
+
+void MainWindow::buildTabs(LogFormat *format)
+{
+    if (!format)
+        return;
+    for (FileSection *section : qAsConst(format->sections)) {
+        if (!section || !section->show)
+            continue;
+        const int kind = int(section->type) & 0x78;
+        const int placement = int(section->type) & 0x780;
+        switch (kind) {
+        case 0x10:
+            if (placement == 0x200)
+                addSectionTab(section, createTableView(section), ui->longTermDownRightTabWidget);
+            else if (placement == 0x400)
+                addSectionTab(section, createTableView(section), ui->longTermUpperRightTabWidget);
+            else if (placement == 0x100)
+                addSectionTab(section, createTableView(section), ui->longTermCentralTabWidget);
+            break;
+        case 0x18:
+            if (placement & 0x100)
+                addSectionTab(section, createBarChartTab(section), ui->longTermCentralTabWidget);
+            break;
+        case 0x20:
+        case 0x40:
+            if (placement & 0x600)
+                break;
+            if (placement == 0x80)
+                addSectionTab(section, createTimeFrameTab(section), ui->recordsTabWidget);
+            else if (placement == 0x100)
+                addSectionTab(section, createTimeFrameTab(section), ui->longTermCentralTabWidget);
+            break;
+        default:
+            break;
+        }
+    }
+}

@@ -1,0 +1,107 @@
+#pragma once
+
+#include <QMainWindow>
+#include <QPointer>
+#include <QString>
+
+class FileSection;
+class LogFormat;
+class LogFormatConverter;
+class QCloseEvent;
+class QTabWidget;
+class QTableView;
+class QTextBrowser;
+class Quelvar4;
+class TempConverterOutput;
+class TempDirectory;
+
+namespace Ui {
+class MainWindow;
+}
+
+// The program's main window: menus, toolbar, the long-term page with three tab widgets and the
+// records page with one. It owns the library facade and the state of the open log (the unpacked
+// archive's folder, the default SQL connection, the tabs). GUI thread only; one per process.
+class MainWindow : public QMainWindow
+{
+    Q_OBJECT
+
+public:
+    explicit MainWindow(QWidget *parent = nullptr);
+    ~MainWindow() override;
+
+    // The one main window of the process, or null before it is built and after it is gone.
+    static MainWindow *instance();
+    // Shows the text on the status bar of every main window for msecs (0: until replaced).
+    static void showStatusMessage(const QString &text, int msecs);
+
+    // Section tabs.
+    QTabWidget *recordsTabWidget() const;
+    int recordsTabIndexOf(QWidget *widget) const;
+    void buildTabs(LogFormat *format);
+    QTableView *createTableView(FileSection *section);
+
+    // Opening and closing logs.
+    void closeFile();
+    void openArchive(const QString &path);
+    QString renameConvertedFile(const QString &path);
+
+    // Opens a path as the Open.. command does once its dialog returned it.
+    void openPath(const QString &path);
+
+    // Path of the open log's archive as the open command left it.
+    QString fileName() const { return m_fileName; }
+    // Whether tabs were built for a log that has not been closed since.
+    bool isLogOpen() const { return m_logOpen; }
+    // Whether a conversion is running; commands that touch the open log wait for its end.
+    bool isBusy() const { return m_busy; }
+    Quelvar4 *facade() const { return m_facade; }
+    // The folder of the open archive, or an empty text.
+    QString tempFolderPath() const;
+
+public slots:
+    void on_actionShowLongTermInfo_triggered();
+    void on_actionShowShortTermInfo_triggered();
+    void on_actionOpen_triggered();
+    void on_actionClose_triggered();
+    void on_actionCreateReport_triggered();
+    void on_actionOpenReportsFolder_triggered();
+    void on_actionAbout_triggered();
+    void on_actionHelp_triggered();
+    void on_actionOpenRemoteData_triggered();
+    void on_actionReport_Generation_triggered();
+    void on_actionNimbral_Connection_triggered();
+    void on_actionExit_triggered();
+    void on_actionCheckForUpdates_triggered();
+    void on_actionTest_Button_triggered();
+    void on_actionShow_all_columns_triggered();
+    void on_actionSelect_columns_triggered();
+    void OnColumnSelected();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    bool createTempFolder();
+    void dropTempFolder();
+    bool unpackIntoTempFolder(const QString &archive);
+    void setBusy(bool busy);
+    bool waitForConversion();
+    void addSectionTab(FileSection *section, QWidget *view, QTabWidget *tabs);
+    QWidget *createTimeFrameTab(FileSection *section);
+    QWidget *createBarChartTab(FileSection *section);
+    LogFormat *openLogFormat() const;
+    void showError(const QString &text);
+
+    Ui::MainWindow *ui;
+    Quelvar4 *m_facade = nullptr;
+    LogFormatConverter *m_remoteConverter = nullptr;
+    TempDirectory *m_tempDir = nullptr;
+    QString m_fileName;
+    QTextBrowser *m_helpWindow = nullptr;
+
+    QObject *m_remoteInput = nullptr;
+    TempConverterOutput *m_remoteOutput = nullptr;
+    bool m_logOpen = false;
+    bool m_busy = false;
+};
