@@ -105,7 +105,7 @@ bool Section_Events::ProcessGraph()
     } while (query.next());
     query.finish();
 
-    qDebug() << QStringLiteral("Add event lines count %1").arg(lines.size());
+    qDebug().noquote() << QStringLiteral("Add event lines count %1").arg(lines.size());
 
     const bool transaction = DbQuery::Transaction();
     bool ok = true;
