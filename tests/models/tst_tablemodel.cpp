@@ -1,0 +1,651 @@
+#include "dbquery.h"
+#include "recorditem.h"
+#include "tablemodel.h"
+
+#include <QAbstractItemModelTester>
+#include <QBrush>
+#include <QDir>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+const QString kDateTime = QStringLiteral("yyyy-MM-ddTHH:mm:ss");
+
+QDateTime at(const QString &text)
+{
+    return QDateTime::fromString(text, kDateTime);
+}
+
+bool exec(const QString &sql)
+{
+    QSqlQuery q;
+    if (!q.exec(sql)) {
+        qWarning() << sql << q.lastError().text();
+        return false;
+    }
+    return true;
+}
+
+QString tableLines(const QString &title, const QList<QStringList> &rows)
+{
+    QString html = title + QStringLiteral("<TABLE ALIGN=LEFT  CELLPADDING=5 CELLSPACING=0>");
+    for (const QStringList &row : rows) {
+        html += QStringLiteral("<TR>");
+        for (const QString &cell : row)
+            html += QStringLiteral("<TD ALIGN=LEFT>") + cell + QStringLiteral("</TD>");
+        html += QStringLiteral("</TR>");
+    }
+    return html + QStringLiteral("</TABLE>");
+}
+
+} // namespace
+
+class TestTableModel : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir dir{QDir::tempPath() + QStringLiteral("/tablemodel_XXXXXX")};
+    QList<RecordItem> items;
+
+    // RecordDate, RecordTime, Mz (load, limits 0 / warn 90 / max 100), Flags (states a, b, c), Remark
+    static QList<RecordItem> tpchrItems()
+    {
+        return {
+            RecordItem(RecordItem::Date, QStringLiteral("RecordDate"), QStringLiteral("Date"), QString(), nullptr,
+                       RecordItem::Shown),
+            RecordItem(RecordItem::Time, QStringLiteral("RecordTime"), QStringLiteral("Time"), QString(), nullptr,
+                       RecordItem::Shown),
+            RecordItem(RecordItem::Number, QStringLiteral("Mz"), QStringLiteral("Load"), QStringLiteral("t"), 2, 0.0,
+                       90.0, 100.0, nullptr, RecordItem::Shown),
+            RecordItem(RecordItem::StateDigits, QStringLiteral("Flags"), QStringLiteral("State"),
+                       QStringList{QStringLiteral("1 = On"), QStringLiteral("0 = Off")},
+                       QStringList{QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")}, nullptr,
+                       RecordItem::Shown),
+            RecordItem(RecordItem::Text, QStringLiteral("Remark"), QStringLiteral("Remark"), QString(), nullptr,
+                       RecordItem::Shown),
+        };
+    }
+
+    static QList<int> ids(TableModel &model)
+    {
+        while (model.canFetchMore())
+            model.fetchMore();
+        QList<int> out;
+        for (int row = 0; row < model.rowCount(); ++row)
+            out << model.data(model.index(row, 0)).toInt();
+        return out;
+    }
+
+    void fullFrame(TableModel &model)
+    {
+        model.SetTimeFrame(at("2014-03-05T10:20:30"), at("2014-03-07T12:00:00"));
+        QVERIFY(model.RebuildQuery());
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(dir.isValid());
+        QVERIFY(DbQuery::OpenDatabase(dir.filePath(QStringLiteral("records.sqlite3"))));
+        QVERIFY(exec("CREATE TABLE tpchr (id INTEGER PRIMARY KEY ASC AUTOINCREMENT, RecordDate, RecordTime, "
+                     "Mz, Flags, Remark)"));
+        // Row 3 and row 5 carry milliseconds, as Qt writes date-times by default.
+        QVERIFY(exec("INSERT INTO tpchr (RecordDate, RecordTime, Mz, Flags, Remark) VALUES "
+                     "('2014-03-05T10:20:30', '10:20:30', '89.9', '101', NULL),"
+                     "('2014-03-05T10:20:31', '10:20:31', '90', '000', 'A, B'),"
+                     "('2014-03-05T10:20:32.000', '10:20:32', '99.99', '111', 'Overload'),"
+                     "('2014-03-06T00:00:00', '00:00:00', '100', '010', NULL),"
+                     "('2014-03-06T00:00:05.000', '00:00:05', '-0.5', '001', NULL),"
+                     "('2014-03-07T12:00:00', '12:00:00', '12.346', '100', NULL)"));
+        QVERIFY(exec("CREATE TABLE empty_t (id INTEGER PRIMARY KEY, RecordDate)"));
+        QVERIFY(exec("CREATE TABLE big (id INTEGER PRIMARY KEY, RecordDate)"));
+        QVERIFY(exec("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 300) "
+                     "INSERT INTO big SELECT i, '2020-01-01T00:00:00' FROM n"));
+    }
+
+    void init()
+    {
+        items = tpchrItems();
+    }
+
+    void cleanupTestCase()
+    {
+        DbQuery::CloseDatabase();
+    }
+
+    void construction()
+    {
+        TableModel model(QStringLiteral("tpchr"), &items);
+        QCOMPARE(model.table, QStringLiteral("tpchr"));
+        QCOMPARE(model.items, &items);
+        QVERIFY(!model.from.isValid() && !model.to.isValid());
+        QVERIFY(model.filters.isEmpty());
+        QCOMPARE(model.rowCount(), 0);
+        QCOMPARE(QString::fromLatin1(model.metaObject()->className()), QStringLiteral("TableModel"));
+
+        TableModel bare;
+        QVERIFY(bare.items != nullptr);
+        QVERIFY(bare.items->isEmpty());
+        QVERIFY(bare.table.isEmpty());
+        QCOMPARE(bare.VisibleColumnCount(), 1);
+    }
+
+    void timeFrame()
+    {
+        TableModel model(QStringLiteral("tpchr"), &items);
+        model.SetTimeFrame(at("2014-03-05T10:20:30"), at("2014-03-06T00:00:00"));
+        QCOMPARE(model.GetTimeFrame().first, at("2014-03-05T10:20:30"));
+        QCOMPARE(model.GetTimeFrame().second, at("2014-03-06T00:00:00"));
+        QCOMPARE(model.rowCount(), 0); // no query until RebuildQuery
+    }
+
+    void fullTimeInterval()
+    {
+        TableModel model(QStringLiteral("tpchr"), &items);
+        const auto range = model.GetFullTimeInterval();
+        QCOMPARE(range.first, at("2014-03-05T10:20:30"));
+        QCOMPARE(range.second, at("2014-03-07T12:00:00"));
+
+        TableModel none(QStringLiteral("empty_t"), &items);
+        const auto empty = none.GetFullTimeInterval();
+        QVERIFY(!empty.first.isValid());
+        QVERIFY(!empty.second.isValid());
+
+        TableModel missing(QStringLiteral("no_such_table"), &items);
+        const QDateTime before = QDateTime::currentDateTime();
+        const auto now = missing.GetFullTimeInterval();
+        const QDateTime after = QDateTime::currentDateTime();
+        QVERIFY(now.first >= before && now.first <= after);
+        QCOMPARE(now.second, now.first);
+    }
+
+    void rowsInFrame_data()
+    {
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<QString>("to");
+        QTest::addColumn<QList<int>>("rows");
+
+        QTest::newRow("whole table, last record included") << "2014-03-05T10:20:30" << "2014-03-07T12:00:00"
+                                                           << QList<int>{1, 2, 3, 4, 5, 6};
+        QTest::newRow("last second with milliseconds") << "2014-03-05T10:20:30" << "2014-03-05T10:20:32"
+                                                       << QList<int>{1, 2, 3};
+        QTest::newRow("both ends inclusive") << "2014-03-05T10:20:31" << "2014-03-06T00:00:05"
+                                             << QList<int>{2, 3, 4, 5};
+        QTest::newRow("one second") << "2014-03-06T00:00:00" << "2014-03-06T00:00:00" << QList<int>{4};
+        QTest::newRow("next second excluded") << "2014-03-05T10:20:30" << "2014-03-05T10:20:30"
+                                              << QList<int>{1};
+        QTest::newRow("empty frame") << "2015-01-01T00:00:00" << "2015-01-02T00:00:00" << QList<int>{};
+        QTest::newRow("reversed") << "2014-03-07T00:00:00" << "2014-03-05T00:00:00" << QList<int>{};
+    }
+
+    void rowsInFrame()
+    {
+        QFETCH(QString, from);
+        QFETCH(QString, to);
+        QFETCH(QList<int>, rows);
+        TableModel model(QStringLiteral("tpchr"), &items);
+        model.SetTimeFrame(at(from), at(to));
+        QVERIFY(model.RebuildQuery());
+        QCOMPARE(ids(model), rows);
+    }
+
+    void frameWithMilliseconds()
+    {
+        TableModel model(QStringLiteral("tpchr"), &items);
+        QDateTime end = at("2014-03-05T10:20:31");
+        end = end.addMSecs(999);
+        model.SetTimeFrame(at("2014-03-05T10:20:30").addMSecs(400), end);
+        QVERIFY(model.RebuildQuery());
+        QCOMPARE(ids(model), (QList<int>{1, 2}));
+    }
+
+    void noFrameNoRows()
+    {
+        TableModel model(QStringLiteral("tpchr"), &items);
+        QVERIFY(model.RebuildQuery());
+        QCOMPARE(model.rowCount(), 0);
+        QCOMPARE(model.columnCount(), 6);
+    }
+
+    void columnMapping()
+    {
+        QList<RecordItem> list = tpchrItems();
+        list.removeAt(3); // RecordDate, RecordTime, Mz, Remark
+        list[2].visibility = RecordItem::Hidden;
+        TableModel model(QStringLiteral("tpchr"), &list);
+        fullFrame(model);
+        QVERIFY(model.query().lastQuery().startsWith(
+            QStringLiteral("SELECT id, RecordDate, RecordTime, Remark FROM tpchr WHERE ")));
+        QCOMPARE(model.columnCount(), 4);
+        QCOMPARE(model.VisibleColumnCount(), 4);
+        QCOMPARE(model.VisibleIndex(3), 3);
+        QCOMPARE(model.VisibleIndex(1), 0);
+        QCOMPARE(model.VisibleIndex(0), -1);
+        QCOMPARE(model.VisibleIndex(-1), -1);
+        QCOMPARE(model.VisibleIndex(4), -1);
+        QVERIFY(!model.IsFieldDrawable(3));
+        QVERIFY(!model.IsFieldDrawable(0));
+        QVERIFY(!model.IsFieldDrawable(1));
+
+        list[2].visibility = RecordItem::Shown;
+        QVERIFY(model.RebuildQuery());
+        QCOMPARE(model.VisibleColumnCount(), 5);
+        QVERIFY(model.IsFieldDrawable(3));
+        QVERIFY(!model.IsFieldDrawable(4));
+        QVERIFY(!model.IsFieldDrawable(5));
+        list[2].type = RecordItem::Integer;
+        QVERIFY(model.IsFieldDrawable(3));
+    }
+
+    void sections()
+    {
+        items[1].visibility = RecordItem::Hidden;
+        TableModel model(QStringLiteral("tpchr"), &items);
+        fullFrame(model);
+        const RecordItem id = model.GetSection(0);
+        QCOMPARE(int(id.type), 1);
+        QCOMPARE(id.name, QStringLiteral("Id"));
+        QCOMPARE(id.caption, QStringLiteral("Id"));
+        QVERIFY(id.unit.isEmpty());
+        QCOMPARE(id.min, id.max);
+
+        const RecordItem mz = model.GetSection(2);
+        QCOMPARE(mz.name, QStringLiteral("Mz"));
+        QCOMPARE(mz.caption, QStringLiteral("Load"));
+        QCOMPARE(mz.precision, 2u);
+        QCOMPARE(mz.max, 100.0);
+        QCOMPARE(int(mz.visibility), 0);
+
+        for (int column : {5, 6, -1}) {
+            const RecordItem none = model.GetSection(column);
+            QCOMPARE(int(none.type), 3);
+            QVERIFY(none.name.isEmpty());
+            QVERIFY(none.caption.isEmpty());
+        }
+        QCOMPARE(model.GetItemsDescs(), (QStringList{"Date", "Time", "Load", "State", "Remark"}));
+    }
+
+    void display_data()
+    {
+        QTest::addColumn<int>("row");
+        QTest::addColumn<int>("column");
+        QTest::addColumn<QVariant>("shown");
+
+        QTest::newRow("id") << 0 << 0 << QVariant(1);
+        QTest::newRow("date") << 0 << 1 << QVariant("05 Mar 2014");
+        QTest::newRow("date with milliseconds") << 2 << 1 << QVariant("05 Mar 2014");
+        QTest::newRow("time") << 0 << 2 << QVariant("10:20:30");
+        QTest::newRow("midnight") << 3 << 2 << QVariant("00:00:00");
+        QTest::newRow("number padded") << 0 << 3 << QVariant("89.90");
+        QTest::newRow("number rounded") << 5 << 3 << QVariant("12.35");
+        QTest::newRow("negative number") << 4 << 3 << QVariant("-0.50");
+        QTest::newRow("state as stored") << 0 << 4 << QVariant("101");
+        QTest::newRow("text as stored") << 1 << 5 << QVariant("A, B");
+    }
+
+    void display()
+    {
+        QFETCH(int, row);
+        QFETCH(int, column);
+        QFETCH(QVariant, shown);
+        TableModel model(QStringLiteral("tpchr"), &items);
+        fullFrame(model);
+        const QVariant v = model.data(model.index(row, column));
+        QCOMPARE(v.toString(), shown.toString());
+    }
+
+    void precisionZero()
+    {
+        items[2].precision = 0;
+        TableModel model(QStringLiteral("tpchr"), &items);
+        fullFrame(model);
+        QCOMPARE(model.data(model.index(5, 3)).toString(), QStringLiteral("12"));
+        QCOMPARE(model.data(model.index(5, 3), Qt::UserRole + 2).toString(), QStringLiteral("12.346"));
+    }
+
+    void background_data()
+    {
+        QTest::addColumn<int>("row");
+        QTest::addColumn<int>("colour"); // 0 none, 1 yellow, 2 red
+
+        QTest::newRow("89.9") << 0 << 0;
+        QTest::newRow("90") << 1 << 1;
+        QTest::newRow("99.99") << 2 << 1;
+        QTest::newRow("100") << 3 << 2;
+        QTest::newRow("-0.5") << 4 << 2;
+        QTest::newRow("12.346") << 5 << 0;
+    }
+
+    void background()
+    {
+        QFETCH(int, row);
+        QFETCH(int, colour);
+        for (RecordItem::RecordType type : {RecordItem::Number, RecordItem::Integer}) {
+            items[2].type = type;
+            TableModel model(QStringLiteral("tpchr"), &items);
+            fullFrame(model);
+            const QVariant v = model.data(model.index(row, 3), Qt::BackgroundRole);
+            if (colour == 0) {
+                QVERIFY(!v.isValid());
+            } else {
+                QVERIFY(v.canConvert<QBrush>());
+                const QBrush brush = v.value<QBrush>();
+                QCOMPARE(brush.style(), Qt::SolidPattern);
+                QCOMPARE(brush.color(), QColor(colour == 1 ? Qt::yellow : Qt::red));
+            }
+        }
+    }
+
+    void noLimits()
+    {
+        items[2].min = items[2].max = items[2].warn = 0;
+        TableModel model(QStringLiteral("tpchr"), &items);
+        fullFrame(model);
+        for (int row = 0; row < 6; ++row) {
+            QVERIFY(!model.data(model.index(row, 3), Qt::BackgroundRole).isValid());
+            QVERIFY(!model.data(model.index(row, 3), Qt::UserRole).isValid());
+        }
+        // Other columns are never coloured.
+        QVERIFY(!model.data(model.index(3, 1), Qt::BackgroundRole).isValid());
+        QVERIFY(!model.data(model.index(3, 0), Qt::BackgroundRole).isValid());
+    }
+
+    void toolTips()
+    {
+        TableModel model(QStringLiteral("tpchr"), &items);
+        fullFrame(model);
+        QCOMPARE(model.data(model.index(0, 3), Qt::UserRole).toString(),
+                 QStringLiteral("min: 0.00\tmax:100.00\twarn: 90.00"));
+        QCOMPARE(model.data(model.index(1, 5), Qt::UserRole).toString(), QStringLiteral(" A\n B"));
+        QCOMPARE(model.data(model.index(0, 5), Qt::UserRole).toString(), QStringLiteral(" "));
+        QCOMPARE(model.data(model.index(0, 1), Qt::UserRole), QVariant(QString()));
+        QCOMPARE(model.data(model.index(0, 2), Qt::UserRole), QVariant(QString()));
+        QVERIFY(!model.data(model.index(0, 0), Qt::UserRole).isValid()); // id: no limits
+
+        const QString general = tableLines(QStringLiteral("General desctiptions:"), {{"1 = On", "0 = Off"}});
+        QCOMPARE(model.data(model.index(0, 4), Qt::UserRole).toString(),
+                 general + tableLines(QStringLiteral("Bit descriptions:"), {{"a = 1", "b = 0", "c = 1"}}));
+    }
+
+    void stateExplanationLayout()
+    {
+        // Four names of 40 characters: "<name> = d" has 44, so two columns
+        // (44 < 100 / 2 - 2) and the last row is padded to two cells.
+        QStringList names;
+        for (char c : {'p', 'q', 'r'})
+            names << QString(40, QLatin1Char(c));
+        items[3].bitNames = names;
+        items[3].valueTexts.clear();
+        TableModel model(QStringLiteral("tpchr"), &items);
+        fullFrame(model);
+        QCOMPARE(model.data(model.index(0, 4), Qt::UserRole).toString(),
+                 tableLines(QStringLiteral("Bit descriptions:"),
+                            {{names[0] + " = 1", names[1] + " = 0"}, {names[2] + " = 1", ""}}));
+
+        // A value shorter than the names leaves their states empty; one text
+        // of 98 characters or more keeps a single column.
+        items[3].bitNames = QStringList{"a", "b"};
+        items[3].valueTexts = QStringList{QString(98, QLatin1Char('v')), "w"};
+        QVERIFY(exec("UPDATE tpchr SET Flags = '1' WHERE id = 1"));
+        QVERIFY(model.RebuildQuery());
+        const QString html = model.data(model.index(0, 4), Qt::UserRole).toString();
+        QVERIFY(exec("UPDATE tpchr SET Flags = '101' WHERE id = 1"));
+        QCOMPARE(html, tableLines(QStringLiteral("General desctiptions:"), {{QString(98, 'v')}, {"w"}}) +
+                           tableLines(QStringLiteral("Bit descriptions:"), {{"a = 1", "b = "}}));
+    }
+
+    void stateValueEscaped()
+    {
+        items[3].valueTexts.clear();
+        QVERIFY(exec("UPDATE tpchr SET Flags = '<&1' WHERE id = 1"));
+        TableModel model(QStringLiteral("tpchr"), &items);
+        fullFrame(model);
+        const QString html = model.data(model.index(0, 4), Qt::UserRole).toString();
+        QVERIFY(exec("UPDATE tpchr SET Flags = '101' WHERE id = 1"));
+        QCOMPARE(html, tableLines(QStringLiteral("Bit descriptions:"), {{"a = &lt;", "b = &amp;", "c = 1"}}));
+    }
+
+    void oneLine()
+    {
+        items[4].caption.clear();
+        TableModel model(QStringLiteral("tpchr"), &items);
+        fullFrame(model);
+        const auto line = [&](int row, int column) {
+            return model.data(model.index(row, column), Qt::UserRole + 1).toString();
+        };
+        QCOMPARE(line(0, 3), QStringLiteral("Load = 89.90 t"));
+        QCOMPARE(line(0, 0), QStringLiteral("Id = 1 "));
+        QCOMPARE(line(0, 1), QStringLiteral("Date = 05 Mar 2014"));
+        QCOMPARE(line(0, 2), QStringLiteral("Time = 10:20:30"));
+        QCOMPARE(line(0, 4), QStringLiteral("State = 101"));
+        QCOMPARE(line(1, 5), QStringLiteral("Remark")); // no caption: the name
+        items[2].caption = QStringLiteral("%1%2");
+        QCOMPARE(line(0, 3), QStringLiteral("%1%2 = 89.90 t"));
+    }
+
+    void storedValue()
+    {
+        TableModel model(QStringLiteral("tpchr"), &items);
+        fullFrame(model);
+        QCOMPARE(model.data(model.index(2, 1), Qt::UserRole + 2).toString(),
+                 QStringLiteral("2014-03-05T10:20:32.000"));
+        QCOMPARE(model.data(model.index(0, 3), Qt::UserRole + 2).toString(), QStringLiteral("89.9"));
+        QVERIFY(model.data(model.index(0, 5), Qt::UserRole + 2).isNull());
+        QVERIFY(!model.data(model.index(0, 3), Qt::ToolTipRole).isValid());
+        QVERIFY(!model.data(QModelIndex(), Qt::DisplayRole).isValid());
+    }
+
+    void headers_data()
+    {
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("header");
+
+        QTest::newRow("short") << "Load" << "Load";
+        QTest::newRow("15 characters") << "Load on the jib" << "Load on the jib";
+        QTest::newRow("16 without blank") << "abcdefghijklmnop" << "abcdefghijklmnop";
+        QTest::newRow("five words") << "Maximum hook height above ground" << "Maximum hook \nheight above \nground";
+        QTest::newRow("long word widens") << "Supercalifragilistic word" << "Supercalifragilistic \nword";
+        QTest::newRow("fits in 16") << "Boom angle value" << "Boom angle value";
+    }
+
+    void headers()
+    {
+        QFETCH(QString, caption);
+        QFETCH(QString, header);
+        items[2].caption = caption;
+        TableModel model(QStringLiteral("tpchr"), &items);
+        fullFrame(model);
+        QCOMPARE(model.headerData(3, Qt::Horizontal).toString(), header);
+    }
+
+    void headerEdges()
+    {
+        TableModel model(QStringLiteral("tpchr"), &items);
+        fullFrame(model);
+        QCOMPARE(model.headerData(0, Qt::Horizontal).toString(), QStringLiteral("Id"));
+        QCOMPARE(model.headerData(1, Qt::Horizontal).toString(), QStringLiteral("Date"));
+        QCOMPARE(model.headerData(6, Qt::Horizontal), QVariant(QString()));
+        QCOMPARE(model.headerData(1, Qt::Vertical), model.QSqlQueryModel::headerData(1, Qt::Vertical));
+        QCOMPARE(model.headerData(3, Qt::Horizontal, Qt::EditRole),
+                 model.QSqlQueryModel::headerData(3, Qt::Horizontal, Qt::EditRole));
+    }
+
+    // Another model hiding columns of the shared list must not relabel this one.
+    void otherModelHidesColumns()
+    {
+        TableModel first(QStringLiteral("tpchr"), &items);
+        fullFrame(first);
+        TableModel second(QStringLiteral("tpchr"), &items);
+        second.SetTimeFrame(first.from, first.to);
+        QVERIFY(second.HideColumns({QStringLiteral("RecordDate"), QStringLiteral("Flags")}));
+        QCOMPARE(second.columnCount(), 3);
+        QCOMPARE(second.headerData(2, Qt::Horizontal).toString(), QStringLiteral("State"));
+
+        QCOMPARE(first.columnCount(), 6);
+        QCOMPARE(first.VisibleColumnCount(), 6);
+        QCOMPARE(first.headerData(3, Qt::Horizontal).toString(), QStringLiteral("Load"));
+        QCOMPARE(first.data(first.index(0, 3)).toString(), QStringLiteral("89.90"));
+        QCOMPARE(first.data(first.index(3, 3), Qt::BackgroundRole).value<QBrush>().color(), QColor(Qt::red));
+        QCOMPARE(first.GetSection(5).name, QStringLiteral("Remark"));
+        QCOMPARE(first.VisibleIndex(3), 2);
+
+        QVERIFY(first.RebuildQuery());
+        QCOMPARE(first.columnCount(), 3);
+        QCOMPARE(first.headerData(2, Qt::Horizontal).toString(), QStringLiteral("State"));
+    }
+
+    void hiding()
+    {
+        TableModel model(QStringLiteral("tpchr"), &items);
+        fullFrame(model);
+        QVERIFY(model.HideColumn(3)); // Mz
+        QCOMPARE(int(items[2].visibility), 1);
+        QCOMPARE(model.columnCount(), 5);
+        QCOMPARE(model.headerData(3, Qt::Horizontal).toString(), QStringLiteral("State"));
+        QCOMPARE(model.rowCount(), 6);
+
+        QVERIFY(model.HideColumn(0));
+        QVERIFY(model.HideColumn(99));
+        QCOMPARE(model.columnCount(), 5);
+
+        model.UnhideAll();
+        QCOMPARE(int(items[2].visibility), 0);
+        QCOMPARE(model.columnCount(), 5); // not rebuilt
+        QVERIFY(model.RebuildQuery());
+        QCOMPARE(model.columnCount(), 6);
+
+        QVERIFY(model.HideColumns({QStringLiteral("Remark"), QStringLiteral("mz")}));
+        QCOMPARE(model.columnCount(), 2);
+        QCOMPARE(model.headerData(1, Qt::Horizontal).toString(), QStringLiteral("Remark"));
+
+        QVERIFY(model.HideColumns({}));
+        QVERIFY(model.query().lastQuery().startsWith(QStringLiteral("SELECT id FROM tpchr WHERE ")));
+        QCOMPARE(model.columnCount(), 1);
+        QCOMPARE(model.rowCount(), 6);
+        QCOMPARE(model.VisibleColumnCount(), 1);
+    }
+
+    void filters()
+    {
+        TableModel model(QStringLiteral("tpchr"), &items);
+        const RecordsFilter load(QStringLiteral("Mz"), QStringLiteral("Load"), QStringLiteral("90"),
+                                 QStringLiteral("100"));
+        QVERIFY(model.AddFilter(load));
+        QVERIFY(!model.AddFilter(load));
+        QVERIFY(model.AddFilter(RecordsFilter(QStringLiteral("Lz"), QStringLiteral("Load"), QStringLiteral("90"),
+                                              QStringLiteral("100"))));
+        QVERIFY(model.AddFilter(RecordsFilter(QStringLiteral("Flags"), QStringLiteral("State"), QStringLiteral("1xx"),
+                                              RecordsFilter::BitPattern)));
+        QVERIFY(!model.AddFilter(RecordsFilter(QStringLiteral("Flags"), QStringLiteral("State"), QStringLiteral("1xx"),
+                                               RecordsFilter::BitPattern)));
+        QVERIFY(model.AddFilter(RecordsFilter(QStringLiteral("Flags"), QStringLiteral("State"), QStringLiteral("x1x"),
+                                              RecordsFilter::BitPattern)));
+        QVERIFY(model.AddFilter(RecordsFilter(QStringLiteral("Flags"), QStringLiteral("State"), QStringLiteral("x1x"),
+                                              RecordsFilter::Text)));
+        QCOMPARE(model.filters.size(), 4);
+        QCOMPARE(model.GetFiltersDesc(), (QStringList{"Load = [90..100]", "Load = [90..100]", "State = x1x",
+                                                       "State = \"x1x\""}));
+        model.ClearFilters();
+        QVERIFY(model.filters.isEmpty());
+        QVERIFY(model.GetFiltersDesc().isEmpty());
+    }
+
+    void filteredRows_data()
+    {
+        QTest::addColumn<QStringList>("ranges"); // Mz bounds, pairwise
+        QTest::addColumn<QString>("pattern");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QList<int>>("rows");
+
+        QTest::newRow("range") << QStringList{"90", "100"} << "" << "" << QList<int>{2, 3, 4};
+        QTest::newRow("two ranges") << QStringList{"90", "100", "-1", "99.99"} << "" << "" << QList<int>{2, 3};
+        QTest::newRow("bits") << QStringList() << "1xx" << "" << QList<int>{1, 3, 6};
+        QTest::newRow("bits and range") << QStringList{"0", "95"} << "1x1" << "" << QList<int>{1};
+        QTest::newRow("text") << QStringList() << "" << "over%" << QList<int>{3};
+        QTest::newRow("text with quote") << QStringList() << "" << "a'\"" << QList<int>{};
+        QTest::newRow("hostile bound") << QStringList{"0", "1) OR (1=1"} << "" << "" << QList<int>{};
+    }
+
+    void filteredRows()
+    {
+        QFETCH(QStringList, ranges);
+        QFETCH(QString, pattern);
+        QFETCH(QString, text);
+        QFETCH(QList<int>, rows);
+        TableModel model(QStringLiteral("tpchr"), &items);
+        for (int i = 0; i + 1 < ranges.size(); i += 2)
+            QVERIFY(model.AddFilter(RecordsFilter(QStringLiteral("Mz"), QStringLiteral("Load"), ranges[i], ranges[i + 1])));
+        if (!pattern.isEmpty())
+            QVERIFY(model.AddFilter(RecordsFilter(QStringLiteral("Flags"), QStringLiteral("State"), pattern,
+                                                  RecordsFilter::BitPattern)));
+        if (!text.isEmpty())
+            QVERIFY(model.AddFilter(RecordsFilter(QStringLiteral("Remark"), QStringLiteral("Remark"), text,
+                                                  RecordsFilter::Text)));
+        fullFrame(model);
+        QVERIFY2(!model.lastError().isValid(), qPrintable(model.lastError().text()));
+        QCOMPARE(ids(model), rows);
+    }
+
+    void replacedPatternApplies()
+    {
+        TableModel model(QStringLiteral("tpchr"), &items);
+        QVERIFY(model.AddFilter(RecordsFilter(QStringLiteral("Flags"), QStringLiteral("State"), QStringLiteral("1xx"),
+                                              RecordsFilter::BitPattern)));
+        QVERIFY(model.AddFilter(RecordsFilter(QStringLiteral("Flags"), QStringLiteral("State"), QStringLiteral("x1x"),
+                                              RecordsFilter::BitPattern)));
+        fullFrame(model);
+        QCOMPARE(ids(model), (QList<int>{3, 4}));
+    }
+
+    void stringValues()
+    {
+        TableModel model(QStringLiteral("tpchr"), &items);
+        model.SetTimeFrame(at("2014-03-06T00:00:00"), at("2014-03-06T00:00:00"));
+        QVERIFY(model.AddFilter(RecordsFilter(QStringLiteral("Mz"), QStringLiteral("Load"), QStringLiteral("0"),
+                                              QStringLiteral("1"))));
+        QCOMPARE(model.GetStringValues(QStringLiteral("Flags")),
+                 (QStringList{"101", "000", "111", "010", "001", "100"}));
+        QCOMPARE(model.GetStringValues(QStringLiteral("Remark")).size(), 3); // NULL, "A, B", "Overload"
+        QVERIFY(model.GetStringValues(QStringLiteral("Nope")).isEmpty());
+    }
+
+    void findId()
+    {
+        TableModel model(QStringLiteral("tpchr"), &items);
+        fullFrame(model);
+        QCOMPARE(model.FindId(4), model.index(3, 0));
+        QVERIFY(!model.FindId(99).isValid());
+    }
+
+    // Rows are fetched in blocks as a view needs them; FindId sees only those.
+    void lazyFetching()
+    {
+        QList<RecordItem> list{RecordItem(RecordItem::Date, QStringLiteral("RecordDate"), nullptr, RecordItem::Shown)};
+        TableModel model(QStringLiteral("big"), &list);
+        model.SetTimeFrame(at("2020-01-01T00:00:00"), at("2020-01-01T00:00:00"));
+        QVERIFY(model.RebuildQuery());
+        QVERIFY(model.rowCount() < 300);
+        QVERIFY(model.canFetchMore());
+        QVERIFY(!model.FindId(300).isValid());
+        while (model.canFetchMore())
+            model.fetchMore();
+        QCOMPARE(model.rowCount(), 300);
+        QCOMPARE(model.FindId(300), model.index(299, 0));
+    }
+
+    void itemModelContract()
+    {
+        TableModel model(QStringLiteral("tpchr"), &items);
+        QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        fullFrame(model);
+        QVERIFY(model.HideColumn(2));
+        model.UnhideAll();
+        QVERIFY(model.RebuildQuery());
+    }
+};
+
+QTEST_MAIN(TestTableModel)
+#include "tst_tablemodel.moc"
