@@ -93,7 +93,7 @@ private:
     AvailableUpdate *m_proposedUpdate = nullptr;
     bool m_silent = true;
     QUrl m_feedURL;
-    QNetworkAccessManager m_qnam;
+    QNetworkAccessManager m_qnam{this};
     QPointer<QNetworkReply> m_reply;
     bool m_aborted = false;
     QXmlStreamReader m_xml;
