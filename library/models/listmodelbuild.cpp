@@ -31,7 +31,7 @@ bool ListModelBuild::RebuildQuery()
     }
     const QString sql = pieces.join(QLatin1String(" union all "));
     if (sql.size() <= int(sizeof("SELECT param, value FROM")) - 1) {
-        qDebug() << "BuildModel table params count = " + QString::number(tableCount);
+        qDebug().noquote() << "BuildModel table params count = " + QString::number(tableCount);
         return false;
     }
     SetRowFields(positions);

@@ -117,7 +117,7 @@ QPair<QDateTime, QDateTime> TableModel::GetFullTimeInterval()
     QSqlQuery query;
     query.setForwardOnly(true);
     if (!query.exec(sql)) {
-        qDebug() << QStringLiteral("Error executing query: %1").arg(sql);
+        qDebug().noquote() << QStringLiteral("Error executing query: %1").arg(sql);
         const QDateTime now = QDateTime::currentDateTime();
         return qMakePair(now, now);
     }
@@ -260,7 +260,7 @@ bool TableModel::RebuildQuery()
         sql += QLatin1String(" AND ") + filter.GetQuery();
     setQuery(sql);
     if (lastError().type() != QSqlError::NoError)
-        qDebug() << lastError().text();
+        qDebug().noquote() << lastError().text();
     return true;
 }
 
