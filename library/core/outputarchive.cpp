@@ -25,14 +25,18 @@ bool OutputArchive::prepare()
 
 bool OutputArchive::finalize()
 {
+    // Only a target that prepare claimed is written.
+    const bool claimed = placeholder && placeholder->isOpen();
     if (placeholder) {
-        placeholder->close();
-        placeholder->remove();
+        if (claimed) {
+            placeholder->close();
+            placeholder->remove();
+        }
         delete placeholder;
         placeholder = nullptr;
     }
     const QString folder = tempDirPath();
-    const bool packed = !folder.isEmpty() && !outPath.isEmpty() && JlCompress::compressDir(outPath, folder, true);
+    const bool packed = claimed && !folder.isEmpty() && JlCompress::compressDir(outPath, folder, true);
     TempConverterOutput::finalize();
     return packed;
 }

@@ -1,0 +1,316 @@
+#include "outputarchive.h"
+#include "tempconverteroutput.h"
+#include "tempdirectory.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <quazip/JlCompress.h>
+
+#include <sys/stat.h>
+
+namespace {
+
+bool writeFile(const QString &path, const QByteArray &data)
+{
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly) && f.write(data) == data.size();
+}
+
+QByteArray readFile(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+QStringList tempEntries(const QString &pattern)
+{
+    return QDir(QDir::tempPath()).entryList({pattern}, QDir::Dirs | QDir::NoDotAndDotDot);
+}
+
+} // namespace
+
+class TestTempOutput : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir scratch;
+
+private slots:
+    // A fresh, empty temporary path for this run.
+    void initTestCase()
+    {
+        QVERIFY(scratch.isValid());
+        qputenv("TMPDIR", QFile::encodeName(scratch.path()));
+        QCOMPARE(QDir::tempPath(), QDir::cleanPath(scratch.path()));
+    }
+
+    void folderIsPrivateAndUnique()
+    {
+        TempDirectory a("tessaron_temp_2015-06-26T10-39-30");
+        TempDirectory b("tessaron_temp_2015-06-26T10-39-30");
+        QVERIFY(a.ok);
+        QVERIFY(b.ok);
+        QVERIFY(a.dir.absolutePath() != b.dir.absolutePath());
+        for (const TempDirectory *t : {&a, &b}) {
+            const QFileInfo info(t->dir.absolutePath());
+            QCOMPARE(info.absolutePath(), QFileInfo(QDir::tempPath()).absoluteFilePath());
+            QVERIFY(info.fileName().startsWith("tessaron_temp_2015-06-26T10-39-30_"));
+            QVERIFY(info.fileName().size() > int(strlen("tessaron_temp_2015-06-26T10-39-30_")));
+            struct stat st;
+            QCOMPARE(::stat(QFile::encodeName(info.absoluteFilePath()).constData(), &st), 0);
+            QCOMPARE(int(st.st_mode & 0777), 0700);
+        }
+    }
+
+    // An existing folder of the plain name is never taken over or removed.
+    void existingFolderIsNotReused()
+    {
+        QDir tmp(QDir::tempPath());
+        QVERIFY(tmp.mkdir("quelvar_temp_taken"));
+        QVERIFY(writeFile(tmp.filePath("quelvar_temp_taken/victim"), "keep"));
+        {
+            TempDirectory t("quelvar_temp_taken");
+            QVERIFY(t.ok);
+            QVERIFY(t.dir.absolutePath() != tmp.absoluteFilePath("quelvar_temp_taken"));
+        }
+        QCOMPARE(readFile(tmp.filePath("quelvar_temp_taken/victim")), QByteArray("keep"));
+        QVERIFY(QDir(tmp.filePath("quelvar_temp_taken")).removeRecursively());
+    }
+
+    void removesPlainFilesAndItself()
+    {
+        QString path;
+        {
+            TempDirectory t("td_plain");
+            QVERIFY(t.ok);
+            path = t.dir.absolutePath();
+            QVERIFY(writeFile(t.dir.filePath("records.sqlite3"), "db"));
+            QVERIFY(writeFile(t.dir.filePath(".hidden"), "h"));
+        }
+        QVERIFY(!QFileInfo::exists(path));
+    }
+
+    void nonEmptySubfolderKeepsTheFolder()
+    {
+        QString path;
+        {
+            TempDirectory t("td_sub");
+            QVERIFY(t.ok);
+            path = t.dir.absolutePath();
+            QVERIFY(t.dir.mkpath("sub"));
+            QVERIFY(writeFile(t.dir.filePath("sub/inner"), "i"));
+            QVERIFY(writeFile(t.dir.filePath("plain"), "p"));
+        }
+        QVERIFY(QFileInfo::exists(path));
+        QVERIFY(!QFileInfo::exists(path + "/plain"));
+        QVERIFY(QFileInfo::exists(path + "/sub/inner"));
+        QVERIFY(QDir(path).removeRecursively());
+    }
+
+    // A link inside the folder goes; what it points at stays.
+    void linksAreNotFollowed()
+    {
+        QDir tmp(QDir::tempPath());
+        QVERIFY(writeFile(tmp.filePath("outside_file"), "precious"));
+        QVERIFY(tmp.mkpath("outside_dir"));
+        QVERIFY(writeFile(tmp.filePath("outside_dir/inner"), "precious"));
+        QString path;
+        {
+            TempDirectory t("td_links");
+            QVERIFY(t.ok);
+            path = t.dir.absolutePath();
+            QVERIFY(QFile::link(tmp.absoluteFilePath("outside_file"), t.dir.filePath("records.sqlite3")));
+            QVERIFY(QFile::link(tmp.absoluteFilePath("outside_dir"), t.dir.filePath("dirlink")));
+        }
+        QVERIFY(!QFileInfo::exists(path));
+        QCOMPARE(readFile(tmp.filePath("outside_file")), QByteArray("precious"));
+        QCOMPARE(readFile(tmp.filePath("outside_dir/inner")), QByteArray("precious"));
+        QFile::remove(tmp.filePath("outside_file"));
+        QDir(tmp.filePath("outside_dir")).removeRecursively();
+    }
+
+    void failedCreationRemovesNothing_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("empty") << "";
+        QTest::newRow("path separator") << "a/b";
+        QTest::newRow("parent") << "..";
+    }
+    void failedCreationRemovesNothing()
+    {
+        QFETCH(QString, name);
+        const QStringList before = QDir(QDir::tempPath()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+        {
+            TempDirectory t(name);
+            QVERIFY(!t.ok);
+        }
+        QCOMPARE(QDir(QDir::tempPath()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), before);
+    }
+
+    // The temporary path is not a folder: nothing can be made there.
+    void unusableTempPath()
+    {
+        const QByteArray old = qgetenv("TMPDIR");
+        const QString blocker = QDir(QDir::tempPath()).absoluteFilePath("not_a_folder");
+        QVERIFY(writeFile(blocker, "x"));
+        qputenv("TMPDIR", QFile::encodeName(blocker));
+        bool made = true, prepared = true, created = true;
+        {
+            TempDirectory t("x");
+            made = t.ok;
+            TempConverterOutput out;
+            prepared = out.prepare();
+            QFile *file = out.createFile("records.sqlite3");
+            created = file != nullptr;
+            delete file;
+        }
+        qputenv("TMPDIR", old);
+        QVERIFY(!made);
+        QVERIFY(!prepared);
+        QVERIFY(!created);
+        QCOMPARE(readFile(blocker), QByteArray("x"));
+        QFile::remove(blocker);
+    }
+
+    void outputLifecycle()
+    {
+        TempConverterOutput out;
+        QVERIFY(!out.tempDir);
+        QVERIFY(out.tempDirPath().isEmpty());
+        QVERIFY(!out.createFile("records.sqlite3"));
+        QVERIFY(out.prepare());
+        const QString folder = out.tempDirPath();
+        QVERIFY(QFileInfo(folder).isDir());
+        QVERIFY(QRegularExpression("^quelvar_temp_\\d{4}-\\d\\d-\\d\\dT\\d\\d-\\d\\d-\\d\\d_.+$")
+                    .match(QFileInfo(folder).fileName())
+                    .hasMatch());
+        QCOMPARE(out.getAbsoluteFileName("records.sqlite3"), folder + "/records.sqlite3");
+        QVERIFY(!QFileInfo::exists(out.getAbsoluteFileName("source.zkt")));
+
+        QFile *file = out.createFile("records.sqlite3");
+        QVERIFY(file);
+        QVERIFY(file->isOpen());
+        QVERIFY(file->openMode() & QIODevice::WriteOnly);
+        file->write("first version");
+        delete file;
+        file = out.createFile("records.sqlite3");
+        file->write("new");
+        delete file;
+        QCOMPARE(readFile(folder + "/records.sqlite3"), QByteArray("new"));
+        QVERIFY(writeFile(folder + "/other", "x"));
+
+        QVERIFY(out.finalize());
+        QVERIFY(!out.tempDir);
+        QVERIFY(!QFileInfo::exists(folder));
+    }
+
+    // Two outputs prepared in the same second get folders of their own.
+    void twoOutputsDoNotShare()
+    {
+        TempConverterOutput a;
+        TempConverterOutput b;
+        QVERIFY(a.prepare());
+        QVERIFY(b.prepare());
+        QVERIFY(a.tempDirPath() != b.tempDirPath());
+        delete a.createFile("records.sqlite3");
+        delete b.createFile("records.sqlite3");
+        QVERIFY(a.finalize());
+        QVERIFY(QFileInfo::exists(b.getAbsoluteFileName("records.sqlite3")));
+        QVERIFY(b.finalize());
+    }
+
+    void destroyingLeavesTheFolder()
+    {
+        QString folder;
+        {
+            TempConverterOutput out;
+            QVERIFY(out.prepare());
+            folder = out.tempDirPath();
+            delete out.createFile("records.sqlite3");
+        }
+        QVERIFY(QFileInfo::exists(folder + "/records.sqlite3"));
+        QVERIFY(QDir(folder).removeRecursively());
+    }
+
+    void archiveHoldsTheFolderFiles()
+    {
+        const QString target = QDir(QDir::tempPath()).filePath("log.zkt.tmv4");
+        OutputArchive archive;
+        QVERIFY(!archive.placeholder);
+        archive.outPath = target;
+        QVERIFY(archive.prepare());
+        QVERIFY(QFileInfo::exists(target));
+        QCOMPARE(QFileInfo(target).size(), qint64(0));
+        const QString folder = archive.tempDirPath();
+        QFile *db = archive.createFile("records.sqlite3");
+        QVERIFY(db);
+        db->write("SQLite data");
+        delete db;
+        QVERIFY(QFile::copy(QFINDTESTDATA("tst_tempoutput.cpp"), archive.getAbsoluteFileName("source.zkt")));
+
+        QVERIFY(archive.finalize());
+        QVERIFY(!QFileInfo::exists(folder));
+        QVERIFY(!archive.placeholder);
+        QStringList entries = JlCompress::getFileList(target);
+        entries.sort();
+        QCOMPARE(entries, (QStringList{"records.sqlite3", "source.zkt"}));
+        const QString unpack = QDir(QDir::tempPath()).filePath("unpacked");
+        QVERIFY(!JlCompress::extractDir(target, unpack).isEmpty());
+        QCOMPARE(readFile(unpack + "/records.sqlite3"), QByteArray("SQLite data"));
+        QDir(unpack).removeRecursively();
+        QFile::remove(target);
+    }
+
+    void archiveTargetFolderMissing()
+    {
+        OutputArchive archive;
+        archive.outPath = QDir(QDir::tempPath()).filePath("no/such/folder/log.tmv4");
+        QVERIFY(!archive.prepare());
+        // The temporary folder was made before the target failed.
+        const QString folder = archive.tempDirPath();
+        QVERIFY(QFileInfo(folder).isDir());
+        // Without a claimed target nothing is packed.
+        QVERIFY(!archive.finalize());
+        QVERIFY(!QFileInfo::exists(folder));
+        QVERIFY(!QFileInfo::exists(QDir(QDir::tempPath()).filePath("no")));
+    }
+
+    // The target cannot be written when packing (a folder took its place):
+    // finalize reports it and still removes the temporary folder.
+    void archivePackingFails()
+    {
+        OutputArchive archive;
+        archive.outPath = QDir(QDir::tempPath()).filePath("taken.tmv4");
+        QVERIFY(archive.prepare());
+        const QString folder = archive.tempDirPath();
+        delete archive.createFile("records.sqlite3");
+        QVERIFY(QFile::remove(archive.outPath));
+        QVERIFY(QDir(QDir::tempPath()).mkdir("taken.tmv4"));
+        QVERIFY(!archive.finalize());
+        QVERIFY(!QFileInfo::exists(folder));
+        QVERIFY(QFileInfo(archive.outPath).isDir());
+        QDir(QDir::tempPath()).rmdir("taken.tmv4");
+    }
+
+    void throughTheInterface()
+    {
+        OutputArchive archive;
+        archive.outPath = QDir(QDir::tempPath()).filePath("iface.tmv4");
+        AbstractConverterOutput *output = &archive;
+        QVERIFY(output->prepare());
+        delete output->createFile("records.sqlite3");
+        QVERIFY(output->finalize());
+        QCOMPARE(JlCompress::getFileList(archive.outPath), QStringList{"records.sqlite3"});
+        QFile::remove(archive.outPath);
+        QVERIFY(tempEntries("quelvar_temp_*").isEmpty());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestTempOutput)
+#include "tst_tempoutput.moc"
