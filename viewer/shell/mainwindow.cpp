@@ -332,6 +332,8 @@ void MainWindow::openPath(const QString &selected)
             showError(tr("Log conversion error\n%1").arg(m_facade->errorString()));
             return;
         }
+        // From here until the worker ends, commands that touch the open log are held off.
+        setBusy(true);
         QScopedPointer<QMessageBox> reading(
             new QMessageBox(QMessageBox::Information, tr("Quelvar"), tr("Reading ZKT file")));
         reading->setStandardButtons(QMessageBox::NoButton);
@@ -339,6 +341,7 @@ void MainWindow::openPath(const QString &selected)
         reading->show();
 
         waitForConversion();
+        setBusy(false);
 
         if (!m_facade->isOk()) {
             showError(tr("Log conversion error\n%1").arg(m_facade->errorString()));
@@ -367,7 +370,6 @@ bool MainWindow::waitForConversion()
 {
     // The worker posts nothing to this thread, so a short timer wakes the loop to look;
     // between looks the thread sleeps in the event loop and the window stays responsive.
-    setBusy(true);
     QEventLoop loop;
     QTimer poll;
     poll.setInterval(5);
@@ -379,7 +381,6 @@ bool MainWindow::waitForConversion()
     while (!m_facade->isFinished())
         loop.exec();
     poll.stop();
-    setBusy(false);
     return m_facade->isOk();
 }
 
