@@ -1,0 +1,117 @@
+#include "filesection_customtable.h"
+
+#include "customtablemodel.h"
+#include "dbquery.h"
+#include "htmlbuilder.h"
+
+#include <QSqlDatabase>
+
+namespace {
+// Report cells: dates and times in display form, numbers with two decimals,
+// anything else as stored (escaped: it comes from the log).
+QString reportCell(const RecordItem &item, const QVariant &value)
+{
+    switch (int(item.type)) {
+    case 4:
+        return value.toDateTime().date().toString(QStringLiteral("dd MMM yyyy"));
+    case 5:
+        return value.toTime().toString(QStringLiteral("HH:mm:ss"));
+    case 0:
+        return QString::number(value.toDouble(), 'f', 2);
+    default:
+        return value.toString().toHtmlEscaped();
+    }
+}
+} // namespace
+
+FileSection_CustomTable::FileSection_CustomTable(bool show)
+    : FileSection(show)
+{
+    type = FileSection::SectionType(0x142);
+}
+
+FileSection_CustomTable::FileSection_CustomTable(QString table, QString description,
+                                                 QList<RecordItem> *items, bool show)
+    : FileSection_CustomTable(show)
+{
+    this->table = table;
+    this->description = description;
+    if (items)
+        this->items = *items;
+}
+
+bool FileSection_CustomTable::Process(const QByteArray &data)
+{
+    const QStringList columns = GetItemsNames();
+    if (!DbQuery::TableExist(table) && !DbQuery::AddTable(table, columns))
+        return false;
+
+    QSqlQuery insert = DbQuery::RowPrepare(table, columns);
+    DbQuery::Transaction();
+    bool result = true;
+    for (int row = 0;; ++row) {
+        const QStringList values = GetRowValues(data, row);
+        if (values.size() != columns.size())
+            break;
+        result = DbQuery::RowBindValues(values, insert) && result;
+    }
+    if (!DbQuery::Commit()) {
+        // Rows were lost: fail the section and leave no transaction open.
+        qWarning("Error committing section %s", qPrintable(table));
+        QSqlDatabase::database(QLatin1String(QSqlDatabase::defaultConnection), false).rollback();
+        return false;
+    }
+    return result;
+}
+
+QSqlQuery FileSection_CustomTable::GetQuery(QString table)
+{
+    QStringList hidden;
+    for (const RecordItem &item : qAsConst(items)) {
+        if (item.visibility != RecordItem::Shown)
+            hidden << item.name;
+    }
+    QSqlQuery query;
+    query.exec(QStringLiteral("SELECT %1 FROM %2").arg(hidden.join(QStringLiteral(", ")), table));
+    return query;
+}
+
+QSqlQueryModel *FileSection_CustomTable::GetModel()
+{
+    return new CustomTableModel(table, &items, nullptr);
+}
+
+QStringList FileSection_CustomTable::GetReport(ReportParams params)
+{
+    Q_UNUSED(params)
+    HtmlBuilder html;
+    html.AddHeader(description, 2);
+    html.StartTable(QString(), false, HtmlBuilder::AlignCenter, 2, 0);
+
+    QList<RecordItem> columns;
+    QStringList names;
+    QStringList header;
+    for (const RecordItem &item : qAsConst(items)) {
+        if (item.visibility != RecordItem::Shown)
+            continue;
+        columns << item;
+        names << item.name;
+        header << item.caption;
+    }
+    html.AddLineToTable(HtmlBuilder::AlignCenter, header, 0, 0);
+
+    QSqlQuery query;
+    query.setForwardOnly(true);
+    query.exec(QStringLiteral("SELECT %1 FROM %2").arg(names.join(QStringLiteral(", ")), table));
+    const int count = columns.size();
+    for (bool valid = query.first(); valid; valid = query.next()) {
+        QStringList cells;
+        cells.reserve(count);
+        for (int i = 0; i < count; ++i)
+            cells << reportCell(columns.at(i), query.value(i));
+        html.AddLineToTable(cells);
+    }
+
+    html.EndTable();
+    return html.Release();
+}

@@ -1,0 +1,241 @@
+#include "filesection_records.h"
+
+#include "dbquery.h"
+#include "eventcondgroup.h"
+#include "htmlbuilder.h"
+#include "tablemodel.h"
+
+#include <QSqlDatabase>
+#include <QtEndian>
+
+namespace {
+const int kCommitBlock = 500;
+
+QVariant nullText(const void *)
+{
+    return QVariant(QString());
+}
+
+// Report cells: dates and times in display form, numbers with two decimals,
+// anything else as stored (escaped: it comes from the log).
+QString reportCell(const RecordItem &item, const QVariant &value)
+{
+    switch (int(item.type)) {
+    case 4:
+        return value.toDateTime().date().toString(QStringLiteral("dd MMM yyyy"));
+    case 5:
+        return value.toTime().toString(QStringLiteral("HH:mm:ss"));
+    case 0:
+        return QString::number(value.toDouble(), 'f', 2);
+    default:
+        return value.toString().toHtmlEscaped();
+    }
+}
+
+bool isErased(const QByteArray &record)
+{
+    return record.size() >= 4
+        && qFromLittleEndian<quint32>(record.constData()) == 0xFFFFFFFFu;
+}
+} // namespace
+
+FileSection_Records::FileSection_Records(bool show)
+    : FileSection(show)
+    , eventGroup(nullptr)
+    , number(0)
+    , recordCounter(0)
+    , ownGroup(new EventCondGroup())
+{
+    eventGroup = ownGroup.get();
+    type = FileSection::SectionType(0xA1);
+}
+
+FileSection_Records::FileSection_Records(QString name, QString description,
+                                         QList<RecordItem> *items, bool show)
+    : FileSection_Records(show)
+{
+    init(name, description, items);
+}
+
+FileSection_Records::FileSection_Records(QString name, QString description,
+                                         QList<RecordItem> *items, unsigned long number,
+                                         bool show)
+    : FileSection_Records(show)
+{
+    this->number = number;
+    init(name, description, items);
+}
+
+FileSection_Records::FileSection_Records(QString name, QString description,
+                                         QList<RecordItem> *items, EventCondGroup *group,
+                                         bool show)
+    : FileSection_Records(show)
+{
+    if (group) {
+        ownGroup.reset();
+        eventGroup = group;
+    }
+    init(name, description, items);
+}
+
+FileSection_Records::~FileSection_Records() = default;
+
+void FileSection_Records::init(QString name, QString description, QList<RecordItem> *items)
+{
+    fileName = name;
+    table = name;
+    this->description = description;
+    if (items)
+        this->items = *items;
+    AddRemarkRecordItem();
+}
+
+void FileSection_Records::AddRemarkRecordItem()
+{
+    if (FindItemIndex(items, QStringLiteral("Remark")) >= 0)
+        return;
+    items << RecordItem(RecordItem::Text, QStringLiteral("Remark"),
+                        QStringLiteral("Remark"), QString(), nullText,
+                        RecordItem::Shown);
+}
+
+bool FileSection_Records::StartProcess()
+{
+    recordCounter = 0;
+    commitFailed = false;
+    const QStringList columns = GetItemsNames();
+    const bool tableOk = DbQuery::TableExist(table) || DbQuery::AddTable(table, columns);
+    insertQuery = DbQuery::RowPrepare(table, columns);
+    const bool transactionOk = DbQuery::Transaction();
+    return transactionOk && tableOk;
+}
+
+bool FileSection_Records::Process(const QByteArray &record)
+{
+    if (record.isEmpty())
+        return false;
+
+    if (recordCounter > 0 && recordCounter % kCommitBlock == 0) {
+        // A lost block is not bad data: stop the section and fail the run.
+        if (!DbQuery::Commit() || !DbQuery::Transaction()) {
+            qWarning("Error committing section %s", qPrintable(table));
+            commitFailed = true;
+            return false;
+        }
+    }
+    ++recordCounter;
+
+    if (isErased(record))
+        return true;
+    if (!DataValidation(record))
+        return true;
+
+    return DbQuery::RowBindValues(GetRecordValues(record), insertQuery);
+}
+
+bool FileSection_Records::EndProcess()
+{
+    recordCounter = 0;
+    bool result = DbQuery::Commit();
+    if (!result) {
+        qWarning("Error committing section %s", qPrintable(table));
+        // Leave no transaction open for the sections that follow.
+        QSqlDatabase::database(QLatin1String(QSqlDatabase::defaultConnection), false).rollback();
+    }
+    result = result && !commitFailed;
+    commitFailed = false;
+    return result;
+}
+
+bool FileSection_Records::ProcessEvents()
+{
+    if (eventGroup->rules.isEmpty())
+        return true;
+
+    const QStringList columns = QStringList(QStringLiteral("id")) + GetItemsNames();
+    QSqlQuery select;
+    select.setForwardOnly(true);
+    if (!select.exec(QStringLiteral("SELECT %1 FROM %2").arg(columns.join(QStringLiteral(", ")), table)))
+        return false;
+
+    eventGroup->SetItems(&items);
+
+    QList<QPair<int, QString>> remarks;
+    QStringList previous;
+    bool anyRow = false;
+    const int count = columns.size();
+    while (select.next()) {
+        QStringList row;
+        row.reserve(count);
+        for (int i = 0; i < count; ++i)
+            row << select.value(i).toString();
+        if (!anyRow) {
+            previous = row;
+            anyRow = true;
+        }
+        const QString text = eventGroup->Evaluate(row, previous);
+        if (!text.isEmpty())
+            remarks << qMakePair(row.first().toInt(nullptr, 10), text);
+        previous = std::move(row);
+    }
+    select.finish();
+    if (!anyRow)
+        return false;
+
+    bool result = true;
+    DbQuery::Transaction();
+    QSqlQuery update = DbQuery::UpdateRowPrepare(table, QStringLiteral("Remark"));
+    for (const auto &remark : qAsConst(remarks))
+        result = DbQuery::UpdateRowBind({remark}, update) && result;
+    return DbQuery::Commit() && result;
+}
+
+QSqlQuery FileSection_Records::GetQuery(QString table, QList<RecordItem> *items,
+                                        QPair<QDateTime, QDateTime> range)
+{
+    QString sql = QStringLiteral("SELECT %1 FROM %2 WHERE ")
+                      .arg(GetItemsNames(*items).join(QStringLiteral(", ")), table);
+    sql += QStringLiteral("RecordDate >= \"%1\" AND RecordDate <= \"%2\"")
+               .arg(range.first.toString(Qt::ISODate), range.second.toString(Qt::ISODate));
+    QSqlQuery query;
+    query.exec(sql);
+    return query;
+}
+
+QSqlQueryModel *FileSection_Records::GetModel()
+{
+    return new TableModel(table, &items, nullptr);
+}
+
+QStringList FileSection_Records::GetReport(ReportParams params)
+{
+    HtmlBuilder html;
+    html.AddHeader(description, 2);
+    html.StartTable(QString(), false, HtmlBuilder::AlignCenter, 2, 0);
+
+    QList<RecordItem> columns;
+    columns << RecordItem(RecordItem::Integer, QStringLiteral("id"), nullptr,
+                          RecordItem::Shown);
+    QStringList header(QStringLiteral("id"));
+    for (const QString &name : qAsConst(params.fields)) {
+        const int index = FindItemIndex(items, name);
+        if (index < 0)
+            continue;
+        columns << items.at(index);
+        header << items.at(index).caption;
+    }
+    html.AddLineToTable(HtmlBuilder::AlignCenter, header, 0, 0);
+
+    QSqlQuery query = GetQuery(table, &columns, qMakePair(params.from, params.to));
+    const int count = columns.size();
+    for (bool valid = query.first(); valid; valid = query.next()) {
+        QStringList cells;
+        cells.reserve(count);
+        for (int i = 0; i < count; ++i)
+            cells << reportCell(columns.at(i), query.value(i));
+        html.AddLineToTable(cells);
+    }
+
+    html.EndTable();
+    return html.Release();
+}
