@@ -7,6 +7,7 @@
 #include <QtCore/QSet>
 #include <QtCore/QStringList>
 #include <QtCore/QTimer>
+#include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QDialog>
 #include <QtWidgets/QFileDialog>
@@ -100,7 +101,7 @@ protected:
                     p->reject();
                 } else {
                     p->selectFile(answer);
-                    p->accept();
+                    static_cast<QDialog *>(p.data())->accept(); // QFileDialog's own, protected there
                 }
             });
         } else if (auto *dialog = qobject_cast<QDialog *>(widget)) {
