@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QDebug>
 #include <QtEndian>
 
 #include <cstring>
@@ -60,8 +61,11 @@ bool FileSection_Statch::Process(const QByteArray &record)
         return false;
 
     if (recordCounter > 0 && recordCounter % 500 == 0) {
-        DbQuery::Commit();
-        DbQuery::Transaction();
+        // As in every records section, a block that does not commit ends the section.
+        if (!DbQuery::Commit() || !DbQuery::Transaction()) {
+            qWarning("Error committing section %s", qPrintable(table));
+            return false;
+        }
     }
     ++recordCounter;
 
