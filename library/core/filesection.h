@@ -59,6 +59,7 @@ public:
     QStringList GetRecordValues(const void *record) const;
     // Decodes a copy of the record, zero-filled up to max(size, reach) plus a
     // terminating zero, so a short record is never read or written past its end.
+    // The copy lives in one buffer per section, reused: one thread at a time.
     QStringList GetRecordValues(const QByteArray &record) const;
 
     // Retitles the first item of that name; false when there is none.
