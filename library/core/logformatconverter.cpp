@@ -176,7 +176,14 @@ bool LogFormatConverter::CreateNewDatabase()
     const QString path = QFileInfo(*file).absoluteFilePath();
     file->close();
     delete file;
-    return DbQuery::OpenDatabase(path);
+    if (!DbQuery::OpenDatabase(path))
+        return false;
+    // A scratch file until it is packed: no syncs and an in-memory journal leave its
+    // contents as they are and spare one disk flush per commit.
+    QSqlQuery pragma;
+    pragma.exec(QStringLiteral("PRAGMA synchronous = OFF"));
+    pragma.exec(QStringLiteral("PRAGMA journal_mode = MEMORY"));
+    return true;
 }
 
 bool LogFormatConverter::FillRecordsDatabase()
