@@ -5,12 +5,15 @@
 #include "filesection.h"
 #include "inputlogfile.h"
 #include "logformat01.h"
+#include "filesection_craneoptimewithto.h"
 #include "logformatconverter.h"
 #include "packedstampwriter.h"
 #include "tpchr01_01.h"
 
 #include <QCoreApplication>
 #include <QtTest>
+
+#include <memory>
 
 namespace {
 
@@ -99,6 +102,9 @@ private slots:
     void decoders();
     void craneModel_data();
     void craneModel();
+    void reach();
+    void optimeSizes_data();
+    void optimeSizes();
     void converts();
     void shortOptimeFailsItsSection();
 };
@@ -277,6 +283,63 @@ void TestFormat01::craneModel()
     const QStringList values = format.FindSection(QStringLiteral("basic_info"))->GetRecordValues(basicInfo82(bytes));
     QCOMPARE(values.at(0), expected);
     QVERIFY(!values.at(0).isNull());
+}
+
+// Every decoder stays inside the 26 bytes; a record one byte short reads byte 25 as 0.
+void TestFormat01::reach()
+{
+    Tpchr01_01 list;
+    std::unique_ptr<char[]> exact(new char[Tpchr01_01::Reach]);
+    std::fill(exact.get(), exact.get() + Tpchr01_01::Reach, char(0xFF));
+    for (const RecordItem &it : list.items)
+        it.decoder(exact.get());
+
+    LogFormat01_01Converter format;
+    FileSection *tp = format.FindSection(QStringLiteral("tp"));
+    const QByteArray full = rec(packedStampBytes(2015, 6, 26, 10, 39, 30)).u8(24, 0xFF).u8(25, 0xFF).u8(9, 0xFF);
+    const QStringList whole = tp->GetRecordValues(full);
+    const QStringList shorter = tp->GetRecordValues(full.left(25));
+    QCOMPARE(whole.at(15), QStringLiteral("11111111111"));
+    QCOMPARE(shorter.at(15), QStringLiteral("10000001100"));
+    for (int i = 0; i < whole.size(); ++i)
+        if (i != 15)
+            QCOMPARE(shorter.at(i), whole.at(i));
+}
+
+void TestFormat01::optimeSizes_data()
+{
+    QTest::addColumn<int>("size");
+    QTest::addColumn<bool>("stored");
+    QTest::newRow("12") << 12 << false;
+    QTest::newRow("15") << 15 << false;
+    QTest::newRow("16") << 16 << true;
+    QTest::newRow("17") << 17 << false;
+}
+
+void TestFormat01::optimeSizes()
+{
+    QFETCH(int, size);
+    QFETCH(bool, stored);
+    CommonSectionDb db;
+    QVERIFY(db.isOpen());
+    FileSection_CraneOptimeWithTO section(true);
+    QCOMPARE(section.table, QStringLiteral("kran_optime"));
+    QCOMPARE(section.fileName, QStringLiteral("kran_optime"));
+    QCOMPARE(int(section.type), 0x212);
+    QCOMPARE(section.description, QStringLiteral("Crane oper. times"));
+    Bytes payload(size, '\xEE');
+    payload.f32(0, 0.5f).f32(4, 100.0f).f32(8, -3.0f);
+    QCOMPARE(section.Process(payload.data().left(size)), stored);
+    QCOMPARE(CommonSectionDb::tableExists(QStringLiteral("kran_optime")), stored);
+    if (stored) {
+        const auto rows = CommonSectionDb::paramRows(QStringLiteral("kran_optime"));
+        QCOMPARE(rows.size(), 3);
+        QCOMPARE(rows.at(0).first, QStringLiteral("Mch"));
+        QCOMPARE(rows.at(0).second.toString(), QStringLiteral("0.5"));
+        QCOMPARE(rows.at(1).second.toString(), QStringLiteral("100"));
+        QCOMPARE(rows.at(2).first, QStringLiteral("Np"));
+        QCOMPARE(rows.at(2).second.toString(), QStringLiteral("-3"));
+    }
 }
 
 void TestFormat01::converts()
