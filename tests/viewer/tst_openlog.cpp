@@ -1,0 +1,494 @@
+#include "barchartcyclesview.h"
+#include "containerwriter.h"
+#include "mainwindow.h"
+#include "messagecapture.h"
+#include "modalboxcatcher.h"
+#include "packedstampwriter.h"
+#include "startup.h"
+#include "tablemodel.h"
+#include "timeframeview.h"
+
+#include <QAction>
+#include <QDir>
+#include <QHeaderView>
+#include <QSqlDatabase>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <quazip.h>
+#include <quazipfile.h>
+#include <quazipnewinfo.h>
+
+namespace {
+// Date group of the basic information: second, minute, hour, year - 2000, month, day.
+QByteArray dateGroup(int y, int mo, int d, int h, int mi, int s)
+{
+    const char bytes[6] = {char(s), char(mi), char(h), char(y - 2000), char(mo), char(d)};
+    return QByteArray(bytes, 6);
+}
+
+// A 99-0 log: basic information of 114 bytes and three "tpchr" records, the last one erased.
+QByteArray log99(const QString &model, const QString &serial, quint16 major = 99, quint16 minor = 0)
+{
+    Bytes info(114);
+    info.cp1251(0, model).cp1251(32, "test rig").cp1251(64, serial).cp1251(80, "S-77");
+    info.put(96, dateGroup(2015, 3, 7, 0, 0, 0)).put(102, dateGroup(2016, 4, 8, 0, 0, 0));
+    info.put(108, dateGroup(2015, 2, 1, 10, 20, 30));
+    QList<QByteArray> records;
+    for (int i = 0; i < 2; ++i) {
+        Bytes r(14);
+        r.put(0, packedStampBytes(2015, 2, 1, 10, 5 * i, 0)).u16(4, 100 + i).u16(6, 5).u16(8, 6).u8(10, 2);
+        r.u8(11, 0x01).u16(12, 7);
+        records << r.data();
+    }
+    records << Bytes(14).erased().data();
+    ContainerWriter w;
+    w.formatSection("TEST-REC", major, minor).section("basic_info", info).recordSection("tpchr", 14, records);
+    return w.bytes();
+}
+
+// A 1-1 log with every section of the format filled.
+QByteArray log11()
+{
+    Bytes info(82);
+    info.cp1251(0, "KS-3577").cp1251(32, "77").cp1251(48, "SYS-1");
+    info.put(64, dateGroup(2014, 5, 6, 0, 0, 0)).put(70, dateGroup(2014, 5, 7, 0, 0, 0));
+    info.put(76, dateGroup(2014, 6, 9, 8, 7, 6));
+    Bytes maxVal(16);
+    maxVal.f32(0, 12.5f).f32(4, 20.0f).f32(8, 31.0f).f32(12, 40.0f);
+    Bytes optime(16);
+    optime.f32(0, 1000.0f).f32(4, 2.5f).f32(8, 0.75f);
+    Bytes cycles(52);
+    for (int i = 0; i < 13; ++i)
+        cycles.u32(4 * i, quint32(i * 3));
+    QList<QByteArray> records;
+    for (int i = 0; i < 3; ++i) {
+        Bytes r(26);
+        r.put(0, packedStampBytes(2014, 6, 9, 7, 50 + i, 0)).u16(4, 0x1900).u16(6, 0x0A00).u16(14, 0x0280);
+        r.u16(16, 0x0500).u16(18, 0x0800).u16(20, 0x0500).u8(22, 50).u8(23, 0x12);
+        records << r.data();
+    }
+    ContainerWriter w;
+    w.formatSection("VORN", 1, 1).section("basic_info", info).section("max_val", maxVal);
+    w.section("kran_optime", optime).section("cycles", cycles);
+    w.recordSection("tpchr", 26, records).recordSection("tp", 26, records.mid(0, 1));
+    return w.bytes();
+}
+
+bool writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
+}
+
+bool writeZip(const QString &path, const QList<QPair<QString, QByteArray>> &entries)
+{
+    QuaZip zip(path);
+    if (!zip.open(QuaZip::mdCreate))
+        return false;
+    for (const auto &e : entries) {
+        QuaZipFile file(&zip);
+        if (!file.open(QIODevice::WriteOnly, QuaZipNewInfo(e.first)))
+            return false;
+        file.write(e.second);
+        file.close();
+    }
+    zip.close();
+    return zip.getZipError() == UNZ_OK;
+}
+
+QStringList tabTitles(QTabWidget *tabs)
+{
+    QStringList list;
+    for (int i = 0; i < tabs->count(); ++i)
+        list << tabs->tabText(i);
+    return list;
+}
+
+QStringList tempFolders(const QString &prefix)
+{
+    return QDir(QDir::tempPath()).entryList({prefix + "*"}, QDir::Dirs | QDir::NoDotAndDotDot);
+}
+
+// Name of the 99-0 log of model "KS/45717" and serial "12 34" once renamed: model, serial and the
+// reading time in the short format of the C locale ("1 Feb 2015 10:20:30", ":" made "." and spaces
+// "-"); the library proposes "_" for the "/", the viewer drops the inner space of the serial.
+const char *const kRenamed99 = "KS_45717_1234_1-Feb-2015-10.20.30.tmv4";
+} // namespace
+
+// Opening a container log (conversion, renaming, tabs), opening an archive, closing, failures.
+class TestOpenLog : public QObject
+{
+    Q_OBJECT
+
+    MainWindow *window = nullptr;
+    QTemporaryDir *scratch = nullptr;
+
+    QTabWidget *tabs(const char *name) const { return window->findChild<QTabWidget *>(QLatin1String(name)); }
+    QAction *action(const char *name) const { return window->findChild<QAction *>(QLatin1String(name)); }
+    QString path(const QString &name) const { return scratch->filePath(name); }
+
+    void openViaDialog(ModalBoxCatcher &catcher, const QString &file)
+    {
+        catcher.answerFileDialogs({file});
+        action("actionOpen")->trigger();
+    }
+
+    void verifyNothingOpen()
+    {
+        for (const char *name : {"longTermCentralTabWidget", "longTermUpperRightTabWidget",
+                                 "longTermDownRightTabWidget", "recordsTabWidget"})
+            QCOMPARE(tabs(name)->count(), 0);
+        QVERIFY(!window->isLogOpen());
+    }
+
+    void verifyNoVisibleBoxes()
+    {
+        for (QWidget *w : QApplication::topLevelWidgets())
+            QVERIFY2(!(qobject_cast<QMessageBox *>(w) && w->isVisible()), qPrintable(w->windowTitle()));
+    }
+
+private slots:
+    void initTestCase()
+    {
+        Q_INIT_RESOURCE(tessaron4);
+        Q_INIT_RESOURCE(translations);
+        // Dates of the basic information are written in the default locale's short format.
+        QLocale::setDefault(QLocale::c());
+        QStandardPaths::setTestModeEnabled(true);
+        Startup::setApplicationIdentity();
+    }
+
+    void init()
+    {
+        scratch = new QTemporaryDir(QDir::tempPath() + "/openlog_XXXXXX");
+        QVERIFY(scratch->isValid());
+        window = new MainWindow();
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+    }
+
+    void cleanup()
+    {
+        delete window;
+        window = nullptr;
+        delete scratch;
+        scratch = nullptr;
+        QVERIFY(tempFolders("tessaron_temp_").isEmpty());
+    }
+
+    void openContainer()
+    {
+        QVERIFY(writeFile(path("log.zkt"), log99("KS/45717", "12 34")));
+        ModalBoxCatcher catcher;
+        MessageCapture messages;
+        openViaDialog(catcher, path("log.zkt"));
+
+        QCOMPARE(catcher.fileDialogTitles, QStringList("Open Log file"));
+        QCOMPARE(catcher.fileDialogFilters, QStringList("ZKT/TMV4 File (*.zkt *.tmv4)"));
+        // Only the modeless "Reading" box, closed again.
+        QCOMPARE(catcher.boxes.size(), 1);
+        QCOMPARE(catcher.boxes.first().title, QString("Quelvar"));
+        QCOMPARE(catcher.boxes.first().text, QString("Reading ZKT file"));
+        QCOMPARE(catcher.boxes.first().icon, QMessageBox::Information);
+        QVERIFY(!catcher.boxes.first().modal);
+        verifyNoVisibleBoxes();
+
+        // Renamed after the device, next to the log; the log itself stays.
+        const QString renamed = path(kRenamed99);
+        QVERIFY2(QFile::exists(renamed), qPrintable(QDir(scratch->path()).entryList().join(", ")));
+        QVERIFY(!QFile::exists(path("log.zkt.tmv4")));
+        QVERIFY(QFile::exists(path("log.zkt")));
+        QCOMPARE(window->fileName(), renamed);
+        QVERIFY(messages.contains("Prev file name: KS_45717_12 34_1-Feb-2015-10.20.30"));
+        QVERIFY(messages.contains("New file name: KS_45717_1234_1-Feb-2015-10.20.30"));
+
+        // Tabs where the type bits put them: "format" and "basic_info" upper right, "tpchr" records.
+        QVERIFY(window->isLogOpen());
+        QCOMPARE(tabTitles(tabs("longTermUpperRightTabWidget")), QStringList({"Device info", "Crane info"}));
+        QCOMPARE(tabs("longTermUpperRightTabWidget")->currentIndex(), 0);
+        QCOMPARE(tabs("longTermDownRightTabWidget")->count(), 0);
+        QCOMPARE(tabs("longTermCentralTabWidget")->count(), 0);
+        QCOMPARE(tabTitles(tabs("recordsTabWidget")), QStringList({"Последние часы работы"}));
+        auto *records = qobject_cast<TimeFrameView *>(tabs("recordsTabWidget")->widget(0));
+        QVERIFY(records);
+        QVERIFY(records->tableModel());
+        QCOMPARE(records->tableModel()->table, QString("tpchr"));
+        QCOMPARE(records->tableModel()->parent(), records);
+
+        auto *info = qobject_cast<QTableView *>(tabs("longTermUpperRightTabWidget")->widget(1));
+        QVERIFY(info && info->model());
+        QVERIFY(info->verticalHeader()->isHidden());
+        QCOMPARE(info->horizontalHeader()->sectionResizeMode(0), QHeaderView::ResizeToContents);
+        QStringList values;
+        for (int row = 0; row < info->model()->rowCount(); ++row)
+            values << info->model()->index(row, 1).data().toString();
+        QVERIFY2(values.contains("12 34") && values.contains("KS/45717") && values.contains("S-77"),
+                 qPrintable(values.join(", ")));
+
+        // The unpacked archive and its database, in a private folder of our own.
+        const QString folder = window->tempFolderPath();
+        QVERIFY(QFileInfo(folder).fileName().startsWith("tessaron_temp_"));
+        QCOMPARE(QFileInfo(folder).absolutePath(), QFileInfo(QDir::tempPath()).absoluteFilePath());
+        QCOMPARE(QFileInfo(folder).permissions() & (QFile::ReadGroup | QFile::ReadOther | QFile::WriteOther),
+                 QFileDevice::Permissions());
+        QVERIFY(QFile::exists(folder + "/records.sqlite3"));
+        QVERIFY(QFile::exists(folder + "/source.zkt"));
+        QCOMPARE(tempFolders("tessaron_temp_").size(), 1);
+        QVERIFY(tempFolders("quelvar_temp_").isEmpty());
+        QVERIFY(QSqlDatabase::database().isOpen());
+        QCOMPARE(QSqlDatabase::database().databaseName(), folder + "/records.sqlite3");
+
+        // Close: tabs, connection and folder are gone; the file name stays.
+        action("actionClose")->trigger();
+        verifyNothingOpen();
+        QVERIFY(!QSqlDatabase::contains(QSqlDatabase::defaultConnection));
+        QVERIFY(!QFileInfo::exists(folder));
+        QVERIFY(window->tempFolderPath().isEmpty());
+        QCOMPARE(window->fileName(), renamed);
+        QVERIFY(tempFolders("tessaron_temp_").isEmpty());
+    }
+
+    void openContainerWithAllViews()
+    {
+        QVERIFY(writeFile(path("crane.zkt"), log11()));
+        ModalBoxCatcher catcher;
+        openViaDialog(catcher, path("crane.zkt"));
+        QVERIFY(catcher.modalBoxes().isEmpty());
+        QCOMPARE(window->fileName(), path("KS-3577_77_9-Jun-2014-08.07.06.tmv4"));
+        QCOMPARE(tabTitles(tabs("longTermUpperRightTabWidget")), QStringList({"Device info", "Crane info"}));
+        QCOMPARE(tabTitles(tabs("longTermDownRightTabWidget")),
+                 QStringList({"Crane maximum params", "Crane oper. times"}));
+        QCOMPARE(tabTitles(tabs("longTermCentralTabWidget")), QStringList({"Load cycles"}));
+        QVERIFY(qobject_cast<BarChartCyclesView *>(tabs("longTermCentralTabWidget")->widget(0)));
+        QCOMPARE(tabTitles(tabs("recordsTabWidget")), QStringList({"Последние часы работы", "Таблица перегрузок"}));
+        QVERIFY(qobject_cast<TimeFrameView *>(tabs("recordsTabWidget")->widget(1)));
+
+        // A picture of the window with the log open, for a person to look at.
+        window->resize(1100, 650);
+        const QString png = QDir::current().absoluteFilePath("mainwindow_open_log.png");
+        QVERIFY(window->grab().save(png));
+        qInfo("Main window with an open log: %s", qPrintable(png));
+        action("actionShowShortTermInfo")->trigger();
+        const QString png2 = QDir::current().absoluteFilePath("mainwindow_records_page.png");
+        QVERIFY(window->grab().save(png2));
+        qInfo("Records page: %s", qPrintable(png2));
+
+        // Views own their models: they go with the tabs on Close.
+        QPointer<QAbstractItemModel> model = qobject_cast<QTableView *>(
+                                                 tabs("longTermDownRightTabWidget")->widget(0))->model();
+        QVERIFY(model);
+        window->closeFile();
+        QVERIFY(model.isNull());
+        verifyNothingOpen();
+    }
+
+    void convertTwiceKeepsOlderArchive()
+    {
+        QVERIFY(writeFile(path("log.zkt"), log99("KS/45717", "12 34")));
+        const QString target = path(kRenamed99);
+        const QString backup = path("KS_45717_1234_1-Feb-2015-10.20.30_old.tmv4");
+        ModalBoxCatcher catcher;
+        openViaDialog(catcher, path("log.zkt"));
+        QVERIFY(QFile::exists(target));
+        QVERIFY(!QFile::exists(backup));
+
+        openViaDialog(catcher, path("log.zkt"));
+        QVERIFY(QFile::exists(target));
+        QVERIFY(QFile::exists(backup));
+        QCOMPARE(window->fileName(), target);
+        QVERIFY(window->isLogOpen());
+
+        // The third run drops the oldest archive: the backup is now the second one.
+        QVERIFY(writeFile(backup, "oldest"));
+        openViaDialog(catcher, path("log.zkt"));
+        QFile b(backup);
+        QVERIFY(b.open(QIODevice::ReadOnly));
+        QVERIFY(b.readAll() != QByteArray("oldest"));
+        QVERIFY(catcher.modalBoxes().isEmpty());
+        QCOMPARE(QDir(scratch->path()).entryList(QDir::Files).size(), 3);
+    }
+
+    void capitalSuffixIsConverted()
+    {
+        QVERIFY(writeFile(path("LOG2.ZKT"), log99("AB-1", "")));
+        ModalBoxCatcher catcher;
+        openViaDialog(catcher, path("LOG2.ZKT"));
+        QVERIFY(catcher.modalBoxes().isEmpty());
+        // An empty serial number becomes "0".
+        QCOMPARE(window->fileName(), path("AB-1_0_1-Feb-2015-10.20.30.tmv4"));
+        QVERIFY(window->isLogOpen());
+    }
+
+    void openArchive_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("tmv4") << "copy.tmv4";
+        QTest::newRow("other suffix") << "copy.zip";
+        QTest::newRow("no suffix") << "copy";
+    }
+    void openArchive()
+    {
+        QFETCH(QString, name);
+        QVERIFY(writeFile(path("log.zkt"), log99("KS/45717", "12 34")));
+        ModalBoxCatcher catcher;
+        openViaDialog(catcher, path("log.zkt"));
+        QVERIFY(QFile::copy(path(kRenamed99), path(name)));
+        window->closeFile();
+        catcher.clear();
+
+        openViaDialog(catcher, path(name));
+        QVERIFY(catcher.boxes.isEmpty()); // no conversion, no "Reading" box
+        QCOMPARE(window->fileName(), path(name));
+        QVERIFY(window->isLogOpen());
+        QCOMPARE(tabTitles(tabs("longTermUpperRightTabWidget")), QStringList({"Device info", "Crane info"}));
+        QCOMPARE(tabs("recordsTabWidget")->count(), 1);
+        // The archive keeps its name.
+        QVERIFY(QFile::exists(path(name)));
+    }
+
+    void cancelKeepsOpenLog()
+    {
+        QVERIFY(writeFile(path("log.zkt"), log99("KS/45717", "12 34")));
+        ModalBoxCatcher catcher;
+        openViaDialog(catcher, path("log.zkt"));
+        const QString folder = window->tempFolderPath();
+        catcher.answerFileDialogs({QString()});
+        action("actionOpen")->trigger();
+        QCOMPARE(catcher.fileDialogTitles.size(), 2);
+        QVERIFY(window->isLogOpen());
+        QCOMPARE(tabs("longTermUpperRightTabWidget")->count(), 2);
+        QCOMPARE(window->tempFolderPath(), folder);
+        QCOMPARE(window->fileName(), path(kRenamed99));
+    }
+
+    void failures_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("missing archive") << "missing.tmv4" << "Uncompatible registrator format!";
+        QTest::newRow("missing container") << "missing.zkt" << "Log conversion error\nError opening input file";
+        QTest::newRow("no format section") << "noformat.zkt" << "Log conversion error\nformat not found";
+        QTest::newRow("unregistered version") << "v5.zkt" << "Log conversion error\nUnsupported format 005-01";
+        QTest::newRow("not an archive") << "notes.txt" << "Uncompatible registrator format!";
+        QTest::newRow("archive without format") << "empty.tmv4" << "Uncompatible registrator format!";
+        QTest::newRow("database is a folder") << "folderdb.tmv4" << "Error opening file";
+        QTest::newRow("entry escapes") << "escape.tmv4" << "Error opening file";
+        QTest::newRow("absolute entry") << "absolute.tmv4" << "Error opening file";
+    }
+    void failures()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, message);
+        // A log that opened fine comes first: a failure afterwards leaves nothing open.
+        QVERIFY(writeFile(path("good.zkt"), log99("KS/45717", "12 34")));
+        ModalBoxCatcher catcher;
+        openViaDialog(catcher, path("good.zkt"));
+        QVERIFY(window->isLogOpen());
+        catcher.clear();
+
+        const QString file = path(kind);
+        const QString outside = QFileInfo(QDir::tempPath()).absoluteFilePath() + "/escaped_" + kind;
+        if (kind == "noformat.zkt")
+            QVERIFY(writeFile(file, ContainerWriter().section("basic_info", Bytes(114)).bytes()));
+        else if (kind == "v5.zkt")
+            QVERIFY(writeFile(file, log99("X", "1", 5, 1)));
+        else if (kind == "notes.txt")
+            QVERIFY(writeFile(file, "plain text"));
+        else if (kind == "empty.tmv4")
+            QVERIFY(writeZip(file, {{"source.zkt", "QORZKT"}}));
+        else if (kind == "folderdb.tmv4")
+            QVERIFY(writeZip(file, {{"records.sqlite3/", QByteArray()}, {"records.sqlite3/x", "x"}}));
+        else if (kind == "escape.tmv4")
+            QVERIFY(writeZip(file, {{"records.sqlite3", "x"}, {"../../escaped_" + kind, "evil"}}));
+        else if (kind == "absolute.tmv4")
+            QVERIFY(writeZip(file, {{outside, "evil"}}));
+
+        openViaDialog(catcher, file);
+        const QList<ModalBoxCatcher::Box> boxes = catcher.modalBoxes();
+        QCOMPARE(boxes.size(), 1);
+        QCOMPARE(boxes.first().title, QString("Error"));
+        QCOMPARE(boxes.first().icon, QMessageBox::Critical);
+        QVERIFY2(boxes.first().text.startsWith(message), qPrintable(boxes.first().text));
+        verifyNoVisibleBoxes();
+        verifyNothingOpen();
+        QVERIFY(!QFileInfo::exists(outside));
+        QVERIFY(!QFileInfo::exists(path("../escaped_" + kind)));
+
+        // The next open works as before.
+        catcher.clear();
+        openViaDialog(catcher, path(kRenamed99));
+        QVERIFY(catcher.boxes.isEmpty());
+        QVERIFY(window->isLogOpen());
+    }
+
+    // When the final rename fails, the archive is opened where it lies and the file that
+    // already had the name is left alone.
+    void renameFailureOpensArchiveWhereItLies()
+    {
+        QVERIFY(writeFile(path("log.zkt"), log99("KS/45717", "12 34")));
+        const QString target = path(kRenamed99);
+        QVERIFY(writeFile(target, "someone else's file"));
+        // A backup name that cannot be freed keeps the target from being moved aside.
+        QVERIFY(QDir().mkpath(path("KS_45717_1234_1-Feb-2015-10.20.30_old.tmv4/keep")));
+        ModalBoxCatcher catcher;
+        MessageCapture messages;
+        openViaDialog(catcher, path("log.zkt"));
+        QVERIFY(catcher.modalBoxes().isEmpty());
+        QCOMPARE(window->fileName(), path("log.zkt.tmv4"));
+        QVERIFY(window->isLogOpen());
+        QCOMPARE(tabs("longTermUpperRightTabWidget")->count(), 2);
+        QVERIFY(messages.contains("Unable to rename"));
+        QFile f(target);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), QByteArray("someone else's file"));
+    }
+
+    // While the worker runs, the commands that touch the open log are held off.
+    void commandsWaitForConversion()
+    {
+        QVERIFY(writeFile(path("log.zkt"), log99("KS/45717", "12 34")));
+        struct Probe : QObject
+        {
+            MainWindow *w = nullptr;
+            bool seen = false, busy = false, openEnabled = true, closeEnabled = true, stillVisible = false;
+            QString folderBefore;
+            bool eventFilter(QObject *o, QEvent *e) override
+            {
+                auto *box = qobject_cast<QMessageBox *>(o);
+                if (e->type() == QEvent::Show && box && box->text() == "Reading ZKT file" && !seen) {
+                    seen = true;
+                    busy = w->isBusy();
+                    openEnabled = w->findChild<QAction *>("actionOpen")->isEnabled();
+                    closeEnabled = w->findChild<QAction *>("actionClose")->isEnabled();
+                    w->on_actionClose_triggered();
+                    w->on_actionOpen_triggered(); // would show a file dialog if it ran
+                    w->close();
+                    stillVisible = w->isVisible();
+                }
+                return false;
+            }
+        } probe;
+        probe.w = window;
+        qApp->installEventFilter(&probe);
+        ModalBoxCatcher catcher;
+        openViaDialog(catcher, path("log.zkt"));
+        qApp->removeEventFilter(&probe);
+        QVERIFY(probe.seen);
+        QVERIFY(probe.busy);
+        QVERIFY(!probe.openEnabled);
+        QVERIFY(!probe.closeEnabled);
+        QVERIFY(probe.stillVisible);
+        QCOMPARE(catcher.fileDialogTitles.size(), 1);
+        QVERIFY(!window->isBusy());
+        QVERIFY(action("actionOpen")->isEnabled());
+        QVERIFY(action("actionClose")->isEnabled());
+        QVERIFY(window->isLogOpen());
+        QCOMPARE(window->fileName(), path(kRenamed99));
+    }
+};
+
+QTEST_MAIN(TestOpenLog)
+#include "tst_openlog.moc"
