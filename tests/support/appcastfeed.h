@@ -14,8 +14,8 @@ inline QByteArray document(const QByteArray &items)
            " xmlns:updater=\"http://quorell.test/xml-namespaces/updater\">\n"
            "<channel>\n"
            "<title>Tessaron4 updates</title>\n"
-           "<link>http://quorell.test/channel</link>\n"
-        + items + "</channel>\n</rss>\n";
+           "<link>http://quorell.test/channel</link>\n" +
+           items + "</channel>\n</rss>\n";
 }
 
 // One item offering a version for a platform.
@@ -23,12 +23,12 @@ inline QByteArray item(const QByteArray &version, const QByteArray &notesUrl, co
                        const QByteArray &platform = "linux")
 {
     return "<item>\n"
-           "<title>Tessaron4 "
-        + version + "</title>\n<sparkle:releaseNotesLink>" + notesUrl
-        + "</sparkle:releaseNotesLink>\n<pubDate>Mon, 07 Dec 2026 10:00:00 +0000</pubDate>\n"
-          "<enclosure url=\""
-        + downloadUrl + "\" sparkle:version=\"" + version + "\" updater:platform=\"" + platform
-        + "\" length=\"1234567\" type=\"application/octet-stream\"/>\n</item>\n";
+           "<title>Tessaron4 " +
+           version + "</title>\n<sparkle:releaseNotesLink>" + notesUrl +
+           "</sparkle:releaseNotesLink>\n<pubDate>Mon, 07 Dec 2026 10:00:00 +0000</pubDate>\n"
+           "<enclosure url=\"" +
+           downloadUrl + "\" sparkle:version=\"" + version + "\" updater:platform=\"" + platform +
+           "\" length=\"1234567\" type=\"application/octet-stream\"/>\n</item>\n";
 }
 
 } // namespace AppcastFeed

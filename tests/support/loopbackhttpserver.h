@@ -37,8 +37,7 @@ public:
         bool hang = false; // accept the request, never answer
     };
 
-    explicit LoopbackHttpServer(QObject *parent = nullptr)
-        : QTcpServer(parent)
+    explicit LoopbackHttpServer(QObject *parent = nullptr) : QTcpServer(parent)
     {
         connect(this, &QTcpServer::newConnection, this, [this] {
             while (QTcpSocket *socket = nextPendingConnection())
@@ -123,12 +122,18 @@ private:
     static QByteArray reason(int status)
     {
         switch (status) {
-        case 200: return "OK";
-        case 301: return "Moved Permanently";
-        case 302: return "Found";
-        case 307: return "Temporary Redirect";
-        case 404: return "Not Found";
-        default: return "Status";
+        case 200:
+            return "OK";
+        case 301:
+            return "Moved Permanently";
+        case 302:
+            return "Found";
+        case 307:
+            return "Temporary Redirect";
+        case 404:
+            return "Not Found";
+        default:
+            return "Status";
         }
     }
 
@@ -170,10 +175,10 @@ private:
         }
         if (answer.hang)
             return;
-        QByteArray head = "HTTP/1.1 " + QByteArray::number(answer.status) + ' ' + reason(answer.status)
-            + "\r\nContent-Type: " + answer.contentType
-            + "\r\nContent-Length: " + QByteArray::number(answer.body.size())
-            + "\r\nConnection: close\r\n";
+        QByteArray head = "HTTP/1.1 " + QByteArray::number(answer.status) + ' ' + reason(answer.status) +
+                          "\r\nContent-Type: " + answer.contentType +
+                          "\r\nContent-Length: " + QByteArray::number(answer.body.size()) +
+                          "\r\nConnection: close\r\n";
         for (const auto &h : answer.headers)
             head += h.first + ": " + h.second + "\r\n";
         socket->write(head + "\r\n" + answer.body);

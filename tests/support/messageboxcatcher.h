@@ -22,15 +22,15 @@ public:
         bool hasParent;
     };
 
-    explicit MessageBoxCatcher(QObject *parent = nullptr)
-        : QObject(parent)
+    explicit MessageBoxCatcher(QObject *parent = nullptr) : QObject(parent)
     {
         m_timer.setInterval(10);
         connect(&m_timer, &QTimer::timeout, this, [this] {
             auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
             if (!box || !box->isVisible())
                 return;
-            m_boxes.append({box->icon(), box->text(), box->informativeText(), box->parentWidget() != nullptr});
+            m_boxes.append(
+                {box->icon(), box->text(), box->informativeText(), box->parentWidget() != nullptr});
             box->done(0);
         });
         m_timer.start();

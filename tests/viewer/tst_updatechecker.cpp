@@ -67,7 +67,10 @@ private:
     LoopbackHttpServer::Request lastRequest(const QByteArray &path) const;
     int feedRequests() const;
     void serveOffer(const QByteArray &version);
-    QUrl downloadUrl() const { return QUrl(QStringLiteral("http://downloads.quorell.test/tessaron4-2.7.tar.gz")); }
+    QUrl downloadUrl() const
+    {
+        return QUrl(QStringLiteral("http://downloads.quorell.test/tessaron4-2.7.tar.gz"));
+    }
 
     LoopbackHttpServer m_server;
     QList<QUrl> m_opened;
@@ -203,7 +206,8 @@ void TestUpdateChecker::newerVersionShowsWindowWithReleaseNotes()
     QCOMPARE(window->findChild<QLabel *>("newVersionIsAvailableLabel")->text(),
              QStringLiteral("A new version of Tessaron4 is available!"));
     QCOMPARE(window->findChild<QLabel *>("wouldYouLikeToDownloadLabel")->text(),
-             QStringLiteral("Tessaron4 2.7 is now available - you have 2.6.1. Would you like to download it now?"));
+             QStringLiteral(
+                 "Tessaron4 2.7 is now available - you have 2.6.1. Would you like to download it now?"));
     QVERIFY(window->findChild<QPushButton *>("installUpdateButton")->isDefault());
 
     auto *web = window->findChild<QWebView *>("releaseNotesWebView");
@@ -225,8 +229,10 @@ void TestUpdateChecker::newerCheckReplacesOpenWindow()
     AppcastUpdater::instance()->CheckForUpdatesSilent();
     QTRY_VERIFY(updateWindow() && updateWindow() != first);
     QCOMPARE(visibleCount("UpdateWindow"), 1);
-    QVERIFY(updateWindow()->findChild<QLabel *>("wouldYouLikeToDownloadLabel")->text().startsWith(
-        QStringLiteral("Tessaron4 2.8 is now")));
+    QVERIFY(updateWindow()
+                ->findChild<QLabel *>("wouldYouLikeToDownloadLabel")
+                ->text()
+                .startsWith(QStringLiteral("Tessaron4 2.8 is now")));
     QTRY_VERIFY(!first); // the replaced window deleted itself
 }
 
@@ -240,7 +246,8 @@ void TestUpdateChecker::skipStoresVersionAndHidesIt()
     QTest::mouseClick(window->findChild<QPushButton *>("skipThisVersionButton"), Qt::LeftButton);
     QVERIFY(!updateWindow());
     QTRY_VERIFY(!window);
-    QCOMPARE(QSettings().value(QStringLiteral("UpdateLatestSkippedVersion")).toString(), QStringLiteral("2.7"));
+    QCOMPARE(QSettings().value(QStringLiteral("UpdateLatestSkippedVersion")).toString(),
+             QStringLiteral("2.7"));
 
     MessageBoxCatcher boxes;
     AppcastUpdater::instance()->CheckForUpdatesNotSilent();
@@ -282,7 +289,8 @@ void TestUpdateChecker::installOpensLinkThroughDesktop()
              QStringLiteral("<a href=\"http://downloads.quorell.test/tessaron4-2.7.tar.gz\">"
                             "http://downloads.quorell.test/tessaron4-2.7.tar.gz</a>"));
     QCOMPARE(dialog->findChild<QLabel *>("downloadThisUpdateLabel")->text(),
-             QStringLiteral("Download this update, close \"Tessaron4\", install it, and then reopen \"Tessaron4\"."));
+             QStringLiteral(
+                 "Download this update, close \"Tessaron4\", install it, and then reopen \"Tessaron4\"."));
     QCOMPARE(dialog->findChild<QLabel *>("whenYouClickOkLabel")->text(),
              QStringLiteral("When you click \"OK\", this link will be opened in your browser."));
 
@@ -365,7 +373,9 @@ void TestUpdateChecker::linkLabelOpensLinkItself()
     // A download link with an ampersand: the label must show it as text, not as markup.
     const QByteArray link = "http://downloads.quorell.test/get?file=t4&v=2.7";
     const QByteArray notes = m_server.url(QStringLiteral("/notes.html")).toEncoded();
-    m_server.setContent("/amp.xml", AppcastFeed::document(AppcastFeed::item("2.7", notes, "http://downloads.quorell.test/get?file=t4&amp;v=2.7")),
+    m_server.setContent("/amp.xml",
+                        AppcastFeed::document(AppcastFeed::item(
+                            "2.7", notes, "http://downloads.quorell.test/get?file=t4&amp;v=2.7")),
                         "application/xml");
     AppcastUpdater::instance()->setFeedURL(m_server.url(QStringLiteral("/amp.xml")));
     AppcastUpdater::instance()->CheckForUpdatesSilent();
@@ -441,7 +451,8 @@ void TestUpdateChecker::unreachableServer()
     QTRY_COMPARE(boxes.boxes().size(), 1);
     QCOMPARE(boxes.boxes().at(0).icon, QMessageBox::Critical);
     QCOMPARE(boxes.boxes().at(0).text, QStringLiteral("Error"));
-    QCOMPARE(boxes.boxes().at(0).informativeText, QStringLiteral("Feed download failed: Connection refused."));
+    QCOMPARE(boxes.boxes().at(0).informativeText,
+             QStringLiteral("Feed download failed: Connection refused."));
 }
 
 void TestUpdateChecker::redirects_data()
@@ -451,12 +462,14 @@ void TestUpdateChecker::redirects_data()
     QTest::addColumn<int>("requests");    // requests the server sees for one check
 
     // a -> b -> a ...: the first request and ten followed redirects, then the check gives up.
-    QTest::newRow("loop") << QByteArray("/loop-a") << QStringLiteral("Feed download failed: Too many redirects.") << 11;
+    QTest::newRow("loop") << QByteArray("/loop-a")
+                          << QStringLiteral("Feed download failed: Too many redirects.") << 11;
     // Ten redirects in a row are still followed.
     QTest::newRow("ten redirects") << QByteArray("/chain/10") << QString() << 11;
-    QTest::newRow("eleven redirects") << QByteArray("/chain/11")
-                                      << QStringLiteral("Feed download failed: Too many redirects.") << 11;
-    QTest::newRow("to a file") << QByteArray("/to-file") << QStringLiteral("Feed download failed: Insecure redirect.") << 1;
+    QTest::newRow("eleven redirects")
+        << QByteArray("/chain/11") << QStringLiteral("Feed download failed: Too many redirects.") << 11;
+    QTest::newRow("to a file") << QByteArray("/to-file")
+                               << QStringLiteral("Feed download failed: Insecure redirect.") << 1;
     QTest::newRow("permanent") << QByteArray("/moved") << QString() << 2;
 }
 
@@ -470,7 +483,8 @@ void TestUpdateChecker::redirects()
     m_server.setRedirect("/loop-a", "/loop-b");
     m_server.setRedirect("/loop-b", "/loop-a");
     for (int i = 1; i <= 11; ++i)
-        m_server.setRedirect("/chain/" + QByteArray::number(i), i == 1 ? "/appcast.xml" : "/chain/" + QByteArray::number(i - 1));
+        m_server.setRedirect("/chain/" + QByteArray::number(i),
+                             i == 1 ? "/appcast.xml" : "/chain/" + QByteArray::number(i - 1));
     m_server.setRedirect("/to-file", "file:///etc/hostname");
     m_server.setRedirect("/moved", m_server.url(QStringLiteral("/appcast.xml")).toEncoded(), 301);
 
@@ -500,14 +514,17 @@ void TestUpdateChecker::redirects()
 void TestUpdateChecker::relativeRedirectBecomesFeedUrl()
 {
     serveOffer("2.7");
-    m_server.setContent("/feeds/new/appcast.xml", AppcastFeed::document(AppcastFeed::item(
-        "2.7", m_server.url(QStringLiteral("/notes.html")).toEncoded(), downloadUrl().toEncoded())),
-                        "application/xml");
+    m_server.setContent(
+        "/feeds/new/appcast.xml",
+        AppcastFeed::document(AppcastFeed::item(
+            "2.7", m_server.url(QStringLiteral("/notes.html")).toEncoded(), downloadUrl().toEncoded())),
+        "application/xml");
     m_server.setRedirect("/feeds/appcast.xml", "new/appcast.xml");
     AppcastUpdater::instance()->setFeedURL(m_server.url(QStringLiteral("/feeds/appcast.xml")));
     AppcastUpdater::instance()->CheckForUpdatesSilent();
     QTRY_VERIFY(updateWindow());
-    QCOMPARE(AppcastUpdater::instance()->feedURL(), m_server.url(QStringLiteral("/feeds/new/appcast.xml")).toString());
+    QCOMPARE(AppcastUpdater::instance()->feedURL(),
+             m_server.url(QStringLiteral("/feeds/new/appcast.xml")).toString());
     QCOMPARE(m_server.requestCount("/feeds/appcast.xml"), 1);
     QCOMPARE(m_server.requestCount("/feeds/new/appcast.xml"), 1);
 
@@ -527,10 +544,12 @@ void TestUpdateChecker::httpsFeedMayNotRedirectToHttp()
     QProcess openssl;
     openssl.setWorkingDirectory(dir.path());
     openssl.start(QStringLiteral("openssl"),
-                  {QStringLiteral("req"), QStringLiteral("-x509"), QStringLiteral("-newkey"), QStringLiteral("rsa:2048"),
-                   QStringLiteral("-nodes"), QStringLiteral("-keyout"), QStringLiteral("key.pem"), QStringLiteral("-out"),
-                   QStringLiteral("cert.pem"), QStringLiteral("-days"), QStringLiteral("2"), QStringLiteral("-subj"),
-                   QStringLiteral("/CN=127.0.0.1"), QStringLiteral("-addext"), QStringLiteral("subjectAltName=IP:127.0.0.1")});
+                  {QStringLiteral("req"), QStringLiteral("-x509"), QStringLiteral("-newkey"),
+                   QStringLiteral("rsa:2048"), QStringLiteral("-nodes"), QStringLiteral("-keyout"),
+                   QStringLiteral("key.pem"), QStringLiteral("-out"), QStringLiteral("cert.pem"),
+                   QStringLiteral("-days"), QStringLiteral("2"), QStringLiteral("-subj"),
+                   QStringLiteral("/CN=127.0.0.1"), QStringLiteral("-addext"),
+                   QStringLiteral("subjectAltName=IP:127.0.0.1")});
     if (!openssl.waitForStarted())
         QSKIP("the openssl program is needed to make a test certificate");
     QVERIFY(openssl.waitForFinished(60000));
@@ -550,7 +569,8 @@ void TestUpdateChecker::httpsFeedMayNotRedirectToHttp()
     tls.useTls(certificate, key);
     QVERIFY(tls.start());
     const QByteArray notes = m_server.url(QStringLiteral("/notes.html")).toEncoded();
-    tls.setContent("/appcast.xml", AppcastFeed::document(AppcastFeed::item("2.7", notes, downloadUrl().toEncoded())),
+    tls.setContent("/appcast.xml",
+                   AppcastFeed::document(AppcastFeed::item("2.7", notes, downloadUrl().toEncoded())),
                    "application/xml");
     tls.setRedirect("/same.xml", "/appcast.xml");
     serveOffer("2.7");
@@ -594,7 +614,8 @@ void TestUpdateChecker::secondCheckAbortsFirstQuietly()
 void TestUpdateChecker::checkNeedsFeedUrl()
 {
     const int before = m_server.requests().size();
-    QTest::ignoreMessage(QtCriticalMsg, "Please set feed URL via setFeedURL() before calling CheckForUpdates().");
+    QTest::ignoreMessage(QtCriticalMsg,
+                         "Please set feed URL via setFeedURL() before calling CheckForUpdates().");
     QVERIFY(!AppcastUpdater::instance()->CheckForUpdatesNotSilent());
     QCOMPARE(AppcastUpdater::instance()->feedURL(), QString());
     QCOMPARE(m_server.requests().size(), before);

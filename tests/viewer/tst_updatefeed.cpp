@@ -98,65 +98,78 @@ void TestUpdateFeed::faultyFeeds_data()
     const QByteArray notesLink = "<sparkle:releaseNotesLink>" + notes() + "</sparkle:releaseNotesLink>\n";
     const QByteArray good = "url=\"" + download + "\" sparkle:version=\"2.7\" updater:platform=\"linux\"";
 
-    QTest::newRow("not found") << QByteArray("/missing.xml") << QByteArray() << error
-                               << QStringLiteral("Feed download failed: Error transferring %1 - server replied: Not Found.")
-                                      .arg(m_server.url(QStringLiteral("/missing.xml")).toString());
+    QTest::newRow("not found")
+        << QByteArray("/missing.xml") << QByteArray() << error
+        << QStringLiteral("Feed download failed: Error transferring %1 - server replied: Not Found.")
+               .arg(m_server.url(QStringLiteral("/missing.xml")).toString());
     // The closing tag on line 5 does not match the open "item".
-    QTest::newRow("malformed XML") << QByteArray("/feed.xml")
-                                   << QByteArray("<?xml version=\"1.0\"?>\n<rss>\n<channel>\n<item>\n</channel>\n</rss>\n")
-                                   << error
-                                   << QStringLiteral("Feed parsing failed: 5 Opening and ending tag mismatch..");
-    QTest::newRow("empty body") << QByteArray("/feed.xml") << QByteArray() << info << QString::fromLatin1(NoUpdates);
-    QTest::newRow("no items") << QByteArray("/feed.xml") << AppcastFeed::document("") << info << QString::fromLatin1(NoUpdates);
+    QTest::newRow("malformed XML")
+        << QByteArray("/feed.xml")
+        << QByteArray("<?xml version=\"1.0\"?>\n<rss>\n<channel>\n<item>\n</channel>\n</rss>\n") << error
+        << QStringLiteral("Feed parsing failed: 5 Opening and ending tag mismatch..");
+    QTest::newRow("empty body") << QByteArray("/feed.xml") << QByteArray() << info
+                                << QString::fromLatin1(NoUpdates);
+    QTest::newRow("no items") << QByteArray("/feed.xml") << AppcastFeed::document("") << info
+                              << QString::fromLatin1(NoUpdates);
     const QByteArray whole = AppcastFeed::document(AppcastFeed::item("2.7", notes(), download));
-    QTest::newRow("cut before the item ends") << QByteArray("/feed.xml") << whole.left(whole.indexOf("</item>")) << info
-                                              << QString::fromLatin1(NoUpdates);
-    QTest::newRow("own version") << QByteArray("/feed.xml") << AppcastFeed::document(AppcastFeed::item("2.6.1", notes(), download))
+    QTest::newRow("cut before the item ends")
+        << QByteArray("/feed.xml") << whole.left(whole.indexOf("</item>")) << info
+        << QString::fromLatin1(NoUpdates);
+    QTest::newRow("own version") << QByteArray("/feed.xml")
+                                 << AppcastFeed::document(AppcastFeed::item("2.6.1", notes(), download))
                                  << info << QString::fromLatin1(NoUpdates);
-    QTest::newRow("older version") << QByteArray("/feed.xml") << AppcastFeed::document(AppcastFeed::item("2.5", notes(), download))
+    QTest::newRow("older version") << QByteArray("/feed.xml")
+                                   << AppcastFeed::document(AppcastFeed::item("2.5", notes(), download))
                                    << info << QString::fromLatin1(NoUpdates);
 
-    QTest::newRow("missing enclosure") << QByteArray("/feed.xml")
-                                       << AppcastFeed::document(item("<title>T</title>\n" + notesLink)) << error
-                                       << QString::fromLatin1(InvalidEnclosure);
+    QTest::newRow("missing enclosure")
+        << QByteArray("/feed.xml") << AppcastFeed::document(item("<title>T</title>\n" + notesLink)) << error
+        << QString::fromLatin1(InvalidEnclosure);
     QTest::newRow("wrong platform") << QByteArray("/feed.xml")
-                                    << AppcastFeed::document(AppcastFeed::item("2.7", notes(), download, "Q_OS_WIN32"))
+                                    << AppcastFeed::document(
+                                           AppcastFeed::item("2.7", notes(), download, "Q_OS_WIN32"))
                                     << error << QString::fromLatin1(InvalidEnclosure);
     QTest::newRow("enclosure without platform")
         << QByteArray("/feed.xml")
-        << AppcastFeed::document(item(notesLink + enclosure("url=\"" + download + "\" sparkle:version=\"2.7\"")))
+        << AppcastFeed::document(
+               item(notesLink + enclosure("url=\"" + download + "\" sparkle:version=\"2.7\"")))
         << error << QString::fromLatin1(InvalidEnclosure);
     QTest::newRow("only the second item fits")
         << QByteArray("/feed.xml")
-        << AppcastFeed::document(AppcastFeed::item("2.7", notes(), download, "macos")
-                                 + AppcastFeed::item("2.7", notes(), download))
+        << AppcastFeed::document(AppcastFeed::item("2.7", notes(), download, "macos") +
+                                 AppcastFeed::item("2.7", notes(), download))
         << error << QString::fromLatin1(InvalidEnclosure);
     QTest::newRow("url of spaces")
         << QByteArray("/feed.xml")
-        << AppcastFeed::document(item(notesLink + enclosure("url=\"   \" sparkle:version=\"2.7\" updater:platform=\"linux\"")))
+        << AppcastFeed::document(
+               item(notesLink + enclosure("url=\"   \" sparkle:version=\"2.7\" updater:platform=\"linux\"")))
         << error << QString::fromLatin1(InvalidEnclosure);
-    QTest::newRow("no version")
+    QTest::newRow("no version") << QByteArray("/feed.xml")
+                                << AppcastFeed::document(
+                                       item(notesLink +
+                                            enclosure("url=\"" + download + "\" updater:platform=\"linux\"")))
+                                << error << QString::fromLatin1(InvalidEnclosure);
+    QTest::newRow("file download link")
         << QByteArray("/feed.xml")
-        << AppcastFeed::document(item(notesLink + enclosure("url=\"" + download + "\" updater:platform=\"linux\"")))
-        << error << QString::fromLatin1(InvalidEnclosure);
-    QTest::newRow("file download link") << QByteArray("/feed.xml")
-                                        << AppcastFeed::document(AppcastFeed::item("2.7", notes(), "file:///usr/bin/xterm"))
-                                        << error << QString::fromLatin1(InvalidEnclosure);
+        << AppcastFeed::document(AppcastFeed::item("2.7", notes(), "file:///usr/bin/xterm")) << error
+        << QString::fromLatin1(InvalidEnclosure);
     QTest::newRow("custom scheme download link")
-        << QByteArray("/feed.xml") << AppcastFeed::document(AppcastFeed::item("2.7", notes(), "t4setup://run?now=1"))
-        << error << QString::fromLatin1(InvalidEnclosure);
+        << QByteArray("/feed.xml")
+        << AppcastFeed::document(AppcastFeed::item("2.7", notes(), "t4setup://run?now=1")) << error
+        << QString::fromLatin1(InvalidEnclosure);
 
-    QTest::newRow("no release notes link") << QByteArray("/feed.xml")
-                                           << AppcastFeed::document(item("<title>T</title>\n" + enclosure(good))) << error
-                                           << QStringLiteral("Feed error: \"release notes\" link is empty");
+    QTest::newRow("no release notes link")
+        << QByteArray("/feed.xml") << AppcastFeed::document(item("<title>T</title>\n" + enclosure(good)))
+        << error << QStringLiteral("Feed error: \"release notes\" link is empty");
     QTest::newRow("release notes by ftp")
         << QByteArray("/feed.xml")
         << AppcastFeed::document(item("<link>ftp://quorell.test/notes</link>\n" + enclosure(good))) << error
         << QStringLiteral("Feed error: invalid \"release notes\" link");
     QTest::newRow("scheme in capitals")
         << QByteArray("/feed.xml")
-        << AppcastFeed::document(item("<sparkle:releaseNotesLink>HTTP://127.0.0.1/notes.html</sparkle:releaseNotesLink>\n"
-                                      + enclosure(good)))
+        << AppcastFeed::document(
+               item("<sparkle:releaseNotesLink>HTTP://127.0.0.1/notes.html</sparkle:releaseNotesLink>\n" +
+                    enclosure(good)))
         << error << QStringLiteral("Feed error: invalid \"release notes\" link");
 }
 
@@ -179,7 +192,8 @@ void TestUpdateFeed::faultyFeeds()
     QVERIFY(AppcastUpdater::instance()->CheckForUpdatesNotSilent());
     QTRY_COMPARE(boxes.boxes().size(), 1);
     QCOMPARE(int(boxes.boxes().at(0).icon), icon);
-    QCOMPARE(boxes.boxes().at(0).text, icon == QMessageBox::Critical ? QStringLiteral("Error") : QStringLiteral("Information"));
+    QCOMPARE(boxes.boxes().at(0).text,
+             icon == QMessageBox::Critical ? QStringLiteral("Error") : QStringLiteral("Information"));
     QCOMPARE(boxes.boxes().at(0).informativeText, message);
     QVERIFY(!AppcastUpdater::instance()->proposedUpdate());
     QCOMPARE(visibleUpdateWindows(), 0);
@@ -201,49 +215,71 @@ void TestUpdateFeed::acceptedItems_data()
     const QString d = QStringLiteral("http://downloads.quorell.test/t4-2.7.tar.gz");
     const QByteArray dl = d.toLatin1();
 
-    QTest::newRow("complete item") << AppcastFeed::document(AppcastFeed::item("2.7", notes(), dl)) << QStringLiteral("Tessaron4 2.7")
-                                   << n << d << QStringLiteral("2.7") << QStringLiteral("linux") << 1234567L
+    QTest::newRow("complete item") << AppcastFeed::document(AppcastFeed::item("2.7", notes(), dl))
+                                   << QStringLiteral("Tessaron4 2.7") << n << d << QStringLiteral("2.7")
+                                   << QStringLiteral("linux") << 1234567L
                                    << QStringLiteral("application/octet-stream");
     QTest::newRow("updater version wins")
-        << AppcastFeed::document(item(notesLink + enclosure("url=\"" + dl + "\" sparkle:version=\"2.7\" updater:version=\"2.8\""
-                                                            " updater:platform=\"linux\"")))
+        << AppcastFeed::document(
+               item(notesLink + enclosure("url=\"" + dl +
+                                          "\" sparkle:version=\"2.7\" updater:version=\"2.8\""
+                                          " updater:platform=\"linux\"")))
         << QString() << n << d << QStringLiteral("2.8") << QStringLiteral("linux") << 0L << QString();
     QTest::newRow("empty updater version")
-        << AppcastFeed::document(item(notesLink + enclosure("url=\"" + dl + "\" sparkle:version=\"2.7\" updater:version=\"\""
+        << AppcastFeed::document(item(notesLink + enclosure("url=\"" + dl +
+                                                            "\" sparkle:version=\"2.7\" updater:version=\"\""
                                                             " updater:platform=\"linux\"")))
         << QString() << n << d << QStringLiteral("2.7") << QStringLiteral("linux") << 0L << QString();
     QTest::newRow("length not a number")
-        << AppcastFeed::document(item(notesLink + enclosure("url=\"" + dl + "\" updater:version=\"2.7\" updater:platform=\"linux\""
-                                                            " length=\"big\" type=\" application/gzip \"")))
-        << QString() << n << d << QStringLiteral("2.7") << QStringLiteral("linux") << 0L << QStringLiteral("application/gzip");
+        << AppcastFeed::document(
+               item(notesLink + enclosure("url=\"" + dl +
+                                          "\" updater:version=\"2.7\" updater:platform=\"linux\""
+                                          " length=\"big\" type=\" application/gzip \"")))
+        << QString() << n << d << QStringLiteral("2.7") << QStringLiteral("linux") << 0L
+        << QStringLiteral("application/gzip");
     QTest::newRow("platform in capitals with spaces")
-        << AppcastFeed::document(item(notesLink + enclosure("url=\" " + dl + " \" updater:version=\" 2.7 \" updater:platform=\"  LINUX \""
-                                                            " length=\"42\"")))
+        << AppcastFeed::document(
+               item(notesLink + enclosure("url=\" " + dl +
+                                          " \" updater:version=\" 2.7 \" updater:platform=\"  LINUX \""
+                                          " length=\"42\"")))
         << QString() << n << d << QStringLiteral("2.7") << QStringLiteral("LINUX") << 42L << QString();
     QTest::newRow("link as release notes")
-        << AppcastFeed::document(item("<link>" + notes() + "</link>\n" + enclosure("url=\"" + dl + "\" sparkle:version=\"2.7\" updater:platform=\"linux\"")))
+        << AppcastFeed::document(
+               item("<link>" + notes() + "</link>\n" +
+                    enclosure("url=\"" + dl + "\" sparkle:version=\"2.7\" updater:platform=\"linux\"")))
         << QString() << n << d << QStringLiteral("2.7") << QStringLiteral("linux") << 0L << QString();
     QTest::newRow("release notes link beats link")
-        << AppcastFeed::document(item("<link>ftp://quorell.test/x</link>\n" + notesLink
-                                      + enclosure("url=\"" + dl + "\" sparkle:version=\"2.7\" updater:platform=\"linux\"")))
+        << AppcastFeed::document(
+               item("<link>ftp://quorell.test/x</link>\n" + notesLink +
+                    enclosure("url=\"" + dl + "\" sparkle:version=\"2.7\" updater:platform=\"linux\"")))
         << QString() << n << d << QStringLiteral("2.7") << QStringLiteral("linux") << 0L << QString();
     // The channel's own title and link come before the item and are dropped with its start.
     QTest::newRow("channel title not taken")
-        << AppcastFeed::document(item(notesLink + enclosure("url=\"" + dl + "\" sparkle:version=\"2.7\" updater:platform=\"linux\"")))
+        << AppcastFeed::document(
+               item(notesLink +
+                    enclosure("url=\"" + dl + "\" sparkle:version=\"2.7\" updater:platform=\"linux\"")))
         << QString() << n << d << QStringLiteral("2.7") << QStringLiteral("linux") << 0L << QString();
     QTest::newRow("title in chunks")
-        << AppcastFeed::document(item("<title>Version <![CDATA[ 2.7 ]]> final</title>\n" + notesLink
-                                      + enclosure("url=\"" + dl + "\" sparkle:version=\"2.7\" updater:platform=\"linux\"")))
-        << QStringLiteral("Version2.7final") << n << d << QStringLiteral("2.7") << QStringLiteral("linux") << 0L << QString();
+        << AppcastFeed::document(
+               item("<title>Version <![CDATA[ 2.7 ]]> final</title>\n" + notesLink +
+                    enclosure("url=\"" + dl + "\" sparkle:version=\"2.7\" updater:platform=\"linux\"")))
+        << QStringLiteral("Version2.7final") << n << d << QStringLiteral("2.7") << QStringLiteral("linux")
+        << 0L << QString();
     QTest::newRow("later enclosure overwrites")
-        << AppcastFeed::document(item(notesLink + enclosure("url=\"http://a.quorell.test/1\" sparkle:version=\"2.7\" updater:platform=\"linux\" length=\"5\" type=\"a\"")
-                                      + enclosure("url=\"" + dl + "\" updater:platform=\"linux\"")
-                                      + enclosure("url=\"http://a.quorell.test/3\" sparkle:version=\"2.9\" updater:platform=\"macos\"")))
+        << AppcastFeed::document(item(
+               notesLink +
+               enclosure("url=\"http://a.quorell.test/1\" sparkle:version=\"2.7\" updater:platform=\"linux\" "
+                         "length=\"5\" type=\"a\"") +
+               enclosure("url=\"" + dl + "\" updater:platform=\"linux\"") +
+               enclosure(
+                   "url=\"http://a.quorell.test/3\" sparkle:version=\"2.9\" updater:platform=\"macos\"")))
         << QString() << n << d << QStringLiteral("2.7") << QStringLiteral("linux") << 0L << QString();
     QTest::newRow("undeclared prefixes")
-        << QByteArray("<rss><channel><item><x:title>T2</x:title>" + notesLink + enclosure("url=\"" + dl + "\" sparkle:version=\"3\" updater:platform=\"linux\"")
-                      + "</item></channel></rss>")
-        << QStringLiteral("T2") << n << d << QStringLiteral("3") << QStringLiteral("linux") << 0L << QString();
+        << QByteArray("<rss><channel><item><x:title>T2</x:title>" + notesLink +
+                      enclosure("url=\"" + dl + "\" sparkle:version=\"3\" updater:platform=\"linux\"") +
+                      "</item></channel></rss>")
+        << QStringLiteral("T2") << n << d << QStringLiteral("3") << QStringLiteral("linux") << 0L
+        << QString();
 }
 
 void TestUpdateFeed::acceptedItems()

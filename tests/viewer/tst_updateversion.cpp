@@ -78,9 +78,10 @@ void TestUpdateVersion::compare_data()
     QTest::newRow("byte above 127 is a string") << QByteArray("1.0\xC3\xA9") << QByteArray("1.0z") << 1;
     // Number parts far beyond 32 bits must still order by value.
     QTest::newRow("huge number part") << QByteArray("2.99999999999999999999") << QByteArray("2.6") << 1;
-    QTest::newRow("huge numbers ordered") << QByteArray("1.99999999999999999998")
-                                          << QByteArray("1.99999999999999999999") << -1;
-    QTest::newRow("many leading zeros") << QByteArray("1.0000000000000000000000007") << QByteArray("1.7") << 0;
+    QTest::newRow("huge numbers ordered")
+        << QByteArray("1.99999999999999999998") << QByteArray("1.99999999999999999999") << -1;
+    QTest::newRow("many leading zeros")
+        << QByteArray("1.0000000000000000000000007") << QByteArray("1.7") << 0;
 }
 
 void TestUpdateVersion::compare()
@@ -173,12 +174,14 @@ void TestUpdateVersion::isIgnored()
 void TestUpdateVersion::skipRemembersOnlyTheLatestVersion()
 {
     UpdateIgnoredVersions::ignore(QStringLiteral("2.7"));
-    QCOMPARE(QSettings().value(QStringLiteral("UpdateLatestSkippedVersion")).toString(), QStringLiteral("2.7"));
+    QCOMPARE(QSettings().value(QStringLiteral("UpdateLatestSkippedVersion")).toString(),
+             QStringLiteral("2.7"));
     QVERIFY(UpdateIgnoredVersions::isIgnored(QStringLiteral("2.7")));
     QVERIFY(!UpdateIgnoredVersions::isIgnored(QStringLiteral("2.7.1")));
 
     UpdateIgnoredVersions::ignore(QStringLiteral("2.7.1"));
-    QCOMPARE(QSettings().value(QStringLiteral("UpdateLatestSkippedVersion")).toString(), QStringLiteral("2.7.1"));
+    QCOMPARE(QSettings().value(QStringLiteral("UpdateLatestSkippedVersion")).toString(),
+             QStringLiteral("2.7.1"));
     QVERIFY(UpdateIgnoredVersions::isIgnored(QStringLiteral("2.7.1")));
     QVERIFY(!UpdateIgnoredVersions::isIgnored(QStringLiteral("2.7")));
 }
@@ -192,7 +195,8 @@ void TestUpdateVersion::skippingOwnOrEmptyVersionStoresNothing()
     UpdateIgnoredVersions::ignore(QStringLiteral("2.8"));
     UpdateIgnoredVersions::ignore(QString());
     UpdateIgnoredVersions::ignore(QStringLiteral("2.6.1"));
-    QCOMPARE(QSettings().value(QStringLiteral("UpdateLatestSkippedVersion")).toString(), QStringLiteral("2.8"));
+    QCOMPARE(QSettings().value(QStringLiteral("UpdateLatestSkippedVersion")).toString(),
+             QStringLiteral("2.8"));
 }
 
 void TestUpdateVersion::matchesPlatform_data()

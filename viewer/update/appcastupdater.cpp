@@ -187,8 +187,8 @@ void AppcastUpdater::httpFeedUpdateDataReadProgress(qint64 bytesRead, qint64 tot
 bool AppcastUpdater::isWebLink(const QUrl &url)
 {
     const QString scheme = url.scheme();
-    return url.isValid() && (scheme == QLatin1String("http") || scheme == QLatin1String("https"))
-        && !url.host().isEmpty();
+    return url.isValid() && (scheme == QLatin1String("http") || scheme == QLatin1String("https")) &&
+           !url.host().isEmpty();
 }
 
 void AppcastUpdater::httpFeedDownloadFinished()
@@ -209,8 +209,8 @@ void AppcastUpdater::httpFeedDownloadFinished()
         QString refusal;
         if (++m_redirects > MaxRedirects)
             refusal = tr("Too many redirects");
-        else if (!isWebLink(target)
-                 || (m_feedURL.scheme() == QLatin1String("https") && target.scheme() != QLatin1String("https")))
+        else if (!isWebLink(target) ||
+                 (m_feedURL.scheme() == QLatin1String("https") && target.scheme() != QLatin1String("https")))
             refusal = tr("Insecure redirect");
         if (refusal.isEmpty()) {
             m_feedURL = target;
@@ -377,17 +377,17 @@ bool AppcastUpdater::parseFeed()
                     if (UpdatePlatform::matchesPlatform(platform)) {
                         enclosurePlatform = platform;
                         enclosureUrl = attributes.value(QLatin1String("url")).toString().trimmed();
-                        const QString sparkleVersion
-                            = attributes.value(QLatin1String("sparkle:version")).toString().trimmed();
+                        const QString sparkleVersion =
+                            attributes.value(QLatin1String("sparkle:version")).toString().trimmed();
                         if (!sparkleVersion.isEmpty())
                             enclosureVersion = sparkleVersion;
-                        const QString updaterVersion
-                            = attributes.value(QLatin1String("updater:version")).toString().trimmed();
+                        const QString updaterVersion =
+                            attributes.value(QLatin1String("updater:version")).toString().trimmed();
                         if (!updaterVersion.isEmpty())
                             enclosureVersion = updaterVersion;
                         enclosureLength = attributes.hasAttribute(QLatin1String("length"))
-                            ? attributes.value(QLatin1String("length")).toLong()
-                            : 0;
+                                              ? attributes.value(QLatin1String("length")).toLong()
+                                              : 0;
                         enclosureType = attributes.value(QLatin1String("type")).toString().trimmed();
                     }
                 }
@@ -395,8 +395,7 @@ bool AppcastUpdater::parseFeed()
         } else if (m_xml.isEndElement()) {
             if (localPart(m_xml.qualifiedName()) == QLatin1String("item"))
                 return evaluateFeedItem(title, link, releaseNotesLink, pubDate, enclosureUrl,
-                                        enclosureVersion, enclosurePlatform, enclosureLength,
-                                        enclosureType);
+                                        enclosureVersion, enclosurePlatform, enclosureLength, enclosureType);
         } else if (m_xml.isCharacters() && !m_xml.isWhitespace()) {
             const QString text = m_xml.text().toString().trimmed();
             if (currentLocal == QLatin1String("title"))
@@ -421,10 +420,9 @@ bool AppcastUpdater::parseFeed()
     return false;
 }
 
-bool AppcastUpdater::evaluateFeedItem(QString title, QString link, QString releaseNotesLink,
-                                      QString pubDate, QString enclosureUrl, QString enclosureVersion,
-                                      QString enclosurePlatform, long enclosureLength,
-                                      QString enclosureType)
+bool AppcastUpdater::evaluateFeedItem(QString title, QString link, QString releaseNotesLink, QString pubDate,
+                                      QString enclosureUrl, QString enclosureVersion,
+                                      QString enclosurePlatform, long enclosureLength, QString enclosureType)
 {
     qDebug().noquote() << "Title:" << title;
     qDebug().noquote() << "Link:" << link;
@@ -451,14 +449,15 @@ bool AppcastUpdater::evaluateFeedItem(QString title, QString link, QString relea
     }
 
     // The download link ends up with the desktop, so it must be a web address.
-    if (enclosureUrl.isEmpty() || enclosureVersion.isEmpty() || enclosurePlatform.isEmpty()
-        || !isWebLink(QUrl(enclosureUrl, QUrl::TolerantMode))) {
+    if (enclosureUrl.isEmpty() || enclosureVersion.isEmpty() || enclosurePlatform.isEmpty() ||
+        !isWebLink(QUrl(enclosureUrl, QUrl::TolerantMode))) {
         reportError(tr("Feed error: invalid \"enclosure\" with the download link"), false);
         return false;
     }
 
     if (UpdateIgnoredVersions::isIgnored(enclosureVersion)) {
-        qDebug().noquote() << "Version '" + enclosureVersion + "' is ignored, too old or something like that.";
+        qDebug().noquote() << "Version '" + enclosureVersion +
+                                  "' is ignored, too old or something like that.";
         reportInformation(tr("No updates were found."), false);
         return false;
     }

@@ -6,9 +6,7 @@
 
 #include <QCloseEvent>
 
-UpdateConfirmDialog::UpdateConfirmDialog(QWidget *parent)
-    : QDialog(parent)
-    , ui(new Ui::UpdateConfirmDialog)
+UpdateConfirmDialog::UpdateConfirmDialog(QWidget *parent) : QDialog(parent), ui(new Ui::UpdateConfirmDialog)
 {
     ui->setupUi(this);
     setAttribute(Qt::WA_DeleteOnClose);

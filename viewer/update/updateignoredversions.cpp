@@ -9,10 +9,7 @@ namespace {
 const char SkippedVersionKey[] = "UpdateLatestSkippedVersion";
 }
 
-UpdateIgnoredVersions::UpdateIgnoredVersions(QObject *parent)
-    : QObject(parent)
-{
-}
+UpdateIgnoredVersions::UpdateIgnoredVersions(QObject *parent) : QObject(parent) {}
 
 bool UpdateIgnoredVersions::isIgnored(const QString &version)
 {
@@ -21,8 +18,8 @@ bool UpdateIgnoredVersions::isIgnored(const QString &version)
         return true;
 
     QSettings settings;
-    if (settings.contains(QLatin1String(SkippedVersionKey))
-        && settings.value(QLatin1String(SkippedVersionKey)).toString() == version)
+    if (settings.contains(QLatin1String(SkippedVersionKey)) &&
+        settings.value(QLatin1String(SkippedVersionKey)).toString() == version)
         return true;
 
     return VersionCompare::compare(own.toUtf8(), version.toUtf8()) != -1;

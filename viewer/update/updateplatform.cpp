@@ -4,10 +4,7 @@
 #error "TESSARON_PLATFORM_NAME must name the platform of this build"
 #endif
 
-UpdatePlatform::UpdatePlatform(QObject *parent)
-    : QObject(parent)
-{
-}
+UpdatePlatform::UpdatePlatform(QObject *parent) : QObject(parent) {}
 
 bool UpdatePlatform::matchesPlatform(QString platform)
 {

@@ -6,9 +6,7 @@
 
 #include <QCloseEvent>
 
-UpdateWindow::UpdateWindow(QWidget *parent)
-    : QWidget(parent)
-    , ui(new Ui::UpdateWindow)
+UpdateWindow::UpdateWindow(QWidget *parent) : QWidget(parent), ui(new Ui::UpdateWindow)
 {
     ui->setupUi(this);
     setAttribute(Qt::WA_DeleteOnClose);
@@ -49,6 +47,4 @@ void UpdateWindow::closeEvent(QCloseEvent *event)
     event->accept();
 }
 
-void UpdateWindow::on_installUpdateButton_clicked()
-{
-}
+void UpdateWindow::on_installUpdateButton_clicked() {}

@@ -9,7 +9,12 @@
 class VersionCompare
 {
 public:
-    enum CharacterClass { Number = 0, String = 1, Separator = 2 };
+    enum CharacterClass
+    {
+        Number = 0,
+        String = 1,
+        Separator = 2
+    };
 
     VersionCompare() {}
 
