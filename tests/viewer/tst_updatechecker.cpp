@@ -58,6 +58,7 @@ private slots:
     void checkNeedsFeedUrl();
     void checkNeedsOrganisation();
     void missingApplicationIdentityIsFilledIn();
+    void actionsWithoutOfferOnlyWarn();
 
 private:
     static bool checkFinished();
@@ -652,6 +653,30 @@ void TestUpdateChecker::missingApplicationIdentityIsFilledIn()
     QTRY_VERIFY(updateWindow());
     QCOMPARE(lastRequest("/appcast.xml").headers.value("user-agent"), QByteArray("T4Probe"));
     QCoreApplication::setApplicationName(QStringLiteral("Tessaron4"));
+}
+
+void TestUpdateChecker::actionsWithoutOfferOnlyWarn()
+{
+    AppcastUpdater *updater = AppcastUpdater::instance();
+    QVERIFY(!updater->proposedUpdate());
+    QTest::ignoreMessage(QtWarningMsg, "Proposed update is NULL (shouldn't be at this point)");
+    updater->SkipUpdate();
+    QTest::ignoreMessage(QtWarningMsg, "Proposed update is NULL (shouldn't be at this point)");
+    updater->UpdateInstallationConfirmed();
+    QVERIFY(!QSettings().contains(QStringLiteral("UpdateLatestSkippedVersion")));
+    QVERIFY(m_opened.isEmpty());
+
+    // The windows refuse to fill themselves without an offer.
+    UpdateWindow window;
+    QVERIFY(!window.showProposedUpdate());
+    QCOMPARE(window.findChild<QLabel *>("wouldYouLikeToDownloadLabel")->text(),
+             QStringLiteral("%1 %2 is now available - you have %3. Would you like to download it now?"));
+    QCOMPARE(window.findChild<QLabel *>("newVersionIsAvailableLabel")->text(),
+             QStringLiteral("A new version of Tessaron4 is available!"));
+    UpdateConfirmDialog dialog;
+    QVERIFY(!dialog.showProposedUpdate());
+    QCOMPARE(dialog.findChild<QLabel *>("updateFileLinkLabel")->text(),
+             QStringLiteral("<a href=\"%1\">%1</a>"));
 }
 
 QTEST_MAIN(TestUpdateChecker)
