@@ -122,6 +122,8 @@ private slots:
                  QString("Несовместимый формат регистратора!"));
         QCOMPARE(QCoreApplication::translate("MainWindow", "Log conversion error\n%1"),
                  QString("Ошибка преобразования журнала\n%1"));
+        QCOMPARE(QCoreApplication::translate("AppcastUpdater", "Error"), QString("Ошибка"));
+        QCOMPARE(QCoreApplication::translate("Tpchr01_01", "Boom angle"), QString("Угол стрелы"));
         // A library text, translated when the registry was built.
         QVERIFY(window.facade()->converter->SelectFormat(99, 0));
         FileSection *info = window.facade()->converter->CurrentFormat()->FindSection("basic_info");

@@ -9,27 +9,27 @@
     </message>
     <message>
         <source>Crane model</source>
-        <translation type="unfinished" />
+        <translation>Модель крана</translation>
     </message>
     <message>
         <source>Date/time of reading</source>
-        <translation type="unfinished" />
+        <translation>Дата/время считывания</translation>
     </message>
     <message>
         <source>Crane serial number</source>
-        <translation type="unfinished" />
+        <translation>Заводской номер крана</translation>
     </message>
     <message>
         <source>System serial number</source>
-        <translation type="unfinished" />
+        <translation>Заводской номер системы</translation>
     </message>
     <message>
         <source>Date of mounting</source>
-        <translation type="unfinished" />
+        <translation>Дата монтажа</translation>
     </message>
     <message>
         <source>Setup date</source>
-        <translation type="unfinished" />
+        <translation>Дата настройки</translation>
     </message>
 </context>
 <context>
@@ -40,31 +40,31 @@
     </message>
     <message>
         <source>Crane model</source>
-        <translation type="unfinished" />
+        <translation>Модель крана</translation>
     </message>
     <message>
         <source>Crane comment</source>
-        <translation type="unfinished" />
+        <translation>Комментарий</translation>
     </message>
     <message>
         <source>Date/time of reading</source>
-        <translation type="unfinished" />
+        <translation>Дата/время считывания</translation>
     </message>
     <message>
         <source>Crane serial number</source>
-        <translation type="unfinished" />
+        <translation>Заводской номер крана</translation>
     </message>
     <message>
         <source>System serial number</source>
-        <translation type="unfinished" />
+        <translation>Заводской номер системы</translation>
     </message>
     <message>
         <source>Date of mounting</source>
-        <translation type="unfinished" />
+        <translation>Дата монтажа</translation>
     </message>
     <message>
         <source>Setup date</source>
-        <translation type="unfinished" />
+        <translation>Дата настройки</translation>
     </message>
 </context>
 <context>
@@ -75,31 +75,31 @@
     </message>
     <message>
         <source>Crane model</source>
-        <translation type="unfinished" />
+        <translation>Модель крана</translation>
     </message>
     <message>
         <source>Crane serial number</source>
-        <translation type="unfinished" />
+        <translation>Заводской номер крана</translation>
     </message>
     <message>
         <source>System model</source>
-        <translation type="unfinished" />
+        <translation>Модель системы</translation>
     </message>
     <message>
         <source>System serial number</source>
-        <translation type="unfinished" />
+        <translation>Заводской номер системы</translation>
     </message>
     <message>
         <source>Date of mounting</source>
-        <translation type="unfinished" />
+        <translation>Дата монтажа</translation>
     </message>
     <message>
         <source>Setup date</source>
-        <translation type="unfinished" />
+        <translation>Дата настройки</translation>
     </message>
     <message>
         <source>Date/time of reading</source>
-        <translation type="unfinished" />
+        <translation>Дата/время считывания</translation>
     </message>
 </context>
 <context>
@@ -110,7 +110,7 @@
     </message>
     <message>
         <source>Summary overload cycles</source>
-        <translation type="unfinished" />
+        <translation>Всего циклов перегрузки</translation>
     </message>
     <message>
         <source>Cycle count</source>
@@ -129,15 +129,15 @@
     </message>
     <message>
         <source>Operating hours</source>
-        <translation type="unfinished" />
+        <translation>Моточасы</translation>
     </message>
     <message>
         <source>Total lifted weights normalized</source>
-        <translation type="unfinished" />
+        <translation>Суммарная приведённая масса грузов</translation>
     </message>
     <message>
         <source>Characteristic number</source>
-        <translation type="unfinished" />
+        <translation>Характеристическое число</translation>
     </message>
 </context>
 <context>
@@ -163,92 +163,92 @@
     </message>
     <message>
         <source>Max load weight</source>
-        <translation type="unfinished" />
+        <translation>Макс. масса груза</translation>
     </message>
     <message>
         <source>Max radius</source>
-        <translation type="unfinished" />
+        <translation>Макс. вылет</translation>
     </message>
     <message>
         <source>Max height</source>
-        <translation type="unfinished" />
+        <translation>Макс. высота</translation>
     </message>
     <message>
         <source>Max boom length</source>
-        <translation type="unfinished" />
+        <translation>Макс. длина стрелы</translation>
     </message>
 </context>
 <context>
     <name>FileSection_Statch</name>
     <message>
         <source>Settings</source>
-        <translation type="unfinished" />
+        <translation>Настройки</translation>
     </message>
     <message>
         <source>Record Date</source>
-        <translation type="unfinished" />
+        <translation>Дата записи</translation>
     </message>
     <message>
         <source>Record Time</source>
-        <translation type="unfinished" />
+        <translation>Время записи</translation>
     </message>
     <message>
         <source>Param</source>
-        <translation type="unfinished" />
+        <translation>Параметр</translation>
     </message>
     <message>
         <source>Value</source>
-        <translation type="unfinished" />
+        <translation>Значение</translation>
     </message>
     <message>
         <source>Units</source>
-        <translation type="unfinished" />
+        <translation>Ед. изм.</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished" />
+        <translation>Описание</translation>
     </message>
     <message>
         <source>Undefined</source>
-        <translation type="unfinished" />
+        <translation>Не определено</translation>
     </message>
 </context>
 <context>
     <name>FileSection_Statch_11_09</name>
     <message>
         <source>m</source>
-        <translation type="unfinished" />
+        <translation>м</translation>
     </message>
     <message>
         <source>deg</source>
-        <translation type="unfinished" />
+        <translation>град</translation>
     </message>
     <message>
         <source>kg</source>
-        <translation type="unfinished" />
+        <translation>кг</translation>
     </message>
 </context>
 <context>
     <name>FileSection_Statch_11_10</name>
     <message>
         <source>m</source>
-        <translation type="unfinished" />
+        <translation>м</translation>
     </message>
     <message>
         <source>deg</source>
-        <translation type="unfinished" />
+        <translation>град</translation>
     </message>
     <message>
         <source>А</source>
-        <translation type="unfinished" />
+        <translation>А</translation>
     </message>
     <message>
         <source>A/s</source>
-        <translation type="unfinished" />
+        <translation>А/с</translation>
     </message>
     <message>
         <source>Hz</source>
-        <translation type="unfinished" />
+        <translation>Гц</translation>
     </message>
 </context>
 <context>
@@ -277,39 +277,39 @@
     <name>QObject</name>
     <message>
         <source>%1 ON</source>
-        <translation type="unfinished" />
+        <translation>%1 ВКЛ</translation>
     </message>
     <message>
         <source>%1 IGN</source>
-        <translation type="unfinished" />
+        <translation>%1 ИГН</translation>
     </message>
     <message>
         <source>%1 ON; %1 Bypass ON</source>
-        <translation type="unfinished" />
+        <translation>%1 ВКЛ; %1 обход ВКЛ</translation>
     </message>
     <message>
         <source>%1 OFF</source>
-        <translation type="unfinished" />
+        <translation>%1 ВЫКЛ</translation>
     </message>
     <message>
         <source>%1 Bypass ON</source>
-        <translation type="unfinished" />
+        <translation>%1 обход ВКЛ</translation>
     </message>
     <message>
         <source>%1 Bypass OFF; %1 OFF</source>
-        <translation type="unfinished" />
+        <translation>%1 обход ВЫКЛ; %1 ВЫКЛ</translation>
     </message>
     <message>
         <source>%1 Bypass OFF</source>
-        <translation type="unfinished" />
+        <translation>%1 обход ВЫКЛ</translation>
     </message>
     <message>
         <source>%1 Bypass OFF; %1 IGN</source>
-        <translation type="unfinished" />
+        <translation>%1 обход ВЫКЛ; %1 ИГН</translation>
     </message>
     <message>
         <source>A conversion is still running</source>
-        <translation type="unfinished" />
+        <translation>Преобразование ещё выполняется</translation>
     </message>
     <message>
         <source>Error opening input file %1</source>
@@ -321,27 +321,27 @@
     </message>
     <message>
         <source>Crane model</source>
-        <translation type="unfinished" />
+        <translation>Модель крана</translation>
     </message>
     <message>
         <source>Date/time of reading</source>
-        <translation type="unfinished" />
+        <translation>Дата/время считывания</translation>
     </message>
     <message>
         <source>Crane serial number</source>
-        <translation type="unfinished" />
+        <translation>Заводской номер крана</translation>
     </message>
     <message>
         <source>System serial number</source>
-        <translation type="unfinished" />
+        <translation>Заводской номер системы</translation>
     </message>
     <message>
         <source>Date of mounting</source>
-        <translation type="unfinished" />
+        <translation>Дата монтажа</translation>
     </message>
     <message>
         <source>Setup date</source>
-        <translation type="unfinished" />
+        <translation>Дата настройки</translation>
     </message>
     <message>
         <source>Field descriptions</source>
@@ -349,15 +349,15 @@
     </message>
     <message>
         <source>Field</source>
-        <translation type="unfinished" />
+        <translation>Поле</translation>
     </message>
     <message>
         <source>Possible values</source>
-        <translation type="unfinished" />
+        <translation>Возможные значения</translation>
     </message>
     <message>
         <source>Bit/Description</source>
-        <translation type="unfinished" />
+        <translation>Бит/Описание</translation>
     </message>
     <message>
         <source>Device info</source>
@@ -365,22 +365,22 @@
     </message>
     <message>
         <source>System model</source>
-        <translation type="unfinished" />
+        <translation>Модель системы</translation>
     </message>
     <message>
         <source>Format version</source>
-        <translation type="unfinished" />
+        <translation>Версия формата</translation>
     </message>
     <message>
         <source>Events table</source>
-        <translation type="unfinished" />
+        <translation>Таблица событий</translation>
     </message>
 </context>
 <context>
     <name>Quelvar4</name>
     <message>
         <source>Not started</source>
-        <translation type="unfinished" />
+        <translation>Не запущено</translation>
     </message>
 </context>
 <context>
@@ -395,7 +395,7 @@
     </message>
     <message>
         <source>Error writing the log database</source>
-        <translation type="unfinished" />
+        <translation>Ошибка записи базы данных журнала</translation>
     </message>
     <message>
         <source>Output archive creation fault</source>
@@ -425,802 +425,802 @@
     <name>Tpchr01_01</name>
     <message>
         <source>0 = Off</source>
-        <translation type="unfinished" />
+        <translation>0 = Выкл</translation>
     </message>
     <message>
         <source>1 = On</source>
-        <translation type="unfinished" />
+        <translation>1 = Вкл</translation>
     </message>
     <message>
         <source>0 = Not set</source>
-        <translation type="unfinished" />
+        <translation>0 = Не установлен</translation>
     </message>
     <message>
         <source>1 = Set</source>
-        <translation type="unfinished" />
+        <translation>1 = Установлен</translation>
     </message>
     <message>
         <source>Record Date</source>
-        <translation type="unfinished" />
+        <translation>Дата записи</translation>
     </message>
     <message>
         <source>Record Time</source>
-        <translation type="unfinished" />
+        <translation>Время записи</translation>
     </message>
     <message>
         <source>Boom angle</source>
-        <translation type="unfinished" />
+        <translation>Угол стрелы</translation>
     </message>
     <message>
         <source>deg</source>
-        <translation type="unfinished" />
+        <translation>град</translation>
     </message>
     <message>
         <source>Boom length</source>
-        <translation type="unfinished" />
+        <translation>Длина стрелы</translation>
     </message>
     <message>
         <source>m</source>
-        <translation type="unfinished" />
+        <translation>м</translation>
     </message>
     <message>
         <source>Slewing angle</source>
-        <translation type="unfinished" />
+        <translation>Угол поворота</translation>
     </message>
     <message>
         <source>Force</source>
-        <translation type="unfinished" />
+        <translation>Усилие</translation>
     </message>
     <message>
         <source>kg</source>
-        <translation type="unfinished" />
+        <translation>кг</translation>
     </message>
     <message>
         <source>Reeving</source>
-        <translation type="unfinished" />
+        <translation>Кратность</translation>
     </message>
     <message>
         <source>Equipment key</source>
-        <translation type="unfinished" />
+        <translation>Код оборудования</translation>
     </message>
     <message>
         <source>Kontur key</source>
-        <translation type="unfinished" />
+        <translation>Код контура</translation>
     </message>
     <message>
         <source>Load weight</source>
-        <translation type="unfinished" />
+        <translation>Масса груза</translation>
     </message>
     <message>
         <source>t</source>
-        <translation type="unfinished" />
+        <translation>т</translation>
     </message>
     <message>
         <source>Radius</source>
-        <translation type="unfinished" />
+        <translation>Вылет</translation>
     </message>
     <message>
         <source>Tip Height</source>
-        <translation type="unfinished" />
+        <translation>Высота оголовка</translation>
     </message>
     <message>
         <source>Max. load</source>
-        <translation type="unfinished" />
+        <translation>Макс. груз</translation>
     </message>
     <message>
         <source>Load</source>
-        <translation type="unfinished" />
+        <translation>Загрузка</translation>
     </message>
     <message>
         <source>Actions</source>
-        <translation type="unfinished" />
+        <translation>Действия</translation>
     </message>
     <message>
         <source>Turn right</source>
-        <translation type="unfinished" />
+        <translation>Поворот вправо</translation>
     </message>
     <message>
         <source>Turn left</source>
-        <translation type="unfinished" />
+        <translation>Поворот влево</translation>
     </message>
     <message>
         <source>Hoist up</source>
-        <translation type="unfinished" />
+        <translation>Подъём груза</translation>
     </message>
     <message>
         <source>Hoist down</source>
-        <translation type="unfinished" />
+        <translation>Опускание груза</translation>
     </message>
     <message>
         <source>Boom extension</source>
-        <translation type="unfinished" />
+        <translation>Выдвижение стрелы</translation>
     </message>
     <message>
         <source>Boom retraction</source>
-        <translation type="unfinished" />
+        <translation>Втягивание стрелы</translation>
     </message>
     <message>
         <source>Boom lifting</source>
-        <translation type="unfinished" />
+        <translation>Подъём стрелы</translation>
     </message>
     <message>
         <source>Boom lowering</source>
-        <translation type="unfinished" />
+        <translation>Опускание стрелы</translation>
     </message>
     <message>
         <source>Restrictions</source>
-        <translation type="unfinished" />
+        <translation>Ограничения</translation>
     </message>
     <message>
         <source>Sensor fault</source>
-        <translation type="unfinished" />
+        <translation>Неисправность датчика</translation>
     </message>
     <message>
         <source>Maximum radius</source>
-        <translation type="unfinished" />
+        <translation>Максимальный вылет</translation>
     </message>
     <message>
         <source>Minimum radius</source>
-        <translation type="unfinished" />
+        <translation>Минимальный вылет</translation>
     </message>
     <message>
         <source>Left</source>
-        <translation type="unfinished" />
+        <translation>Влево</translation>
     </message>
     <message>
         <source>Right</source>
-        <translation type="unfinished" />
+        <translation>Вправо</translation>
     </message>
     <message>
         <source>Wall</source>
-        <translation type="unfinished" />
+        <translation>Стена</translation>
     </message>
     <message>
         <source>Ceiling</source>
-        <translation type="unfinished" />
+        <translation>Потолок</translation>
     </message>
     <message>
         <source>Power line proximity</source>
-        <translation type="unfinished" />
+        <translation>Близость ЛЭП</translation>
     </message>
     <message>
         <source>Restricted zone</source>
-        <translation type="unfinished" />
+        <translation>Запретная зона</translation>
     </message>
     <message>
         <source>Hook up</source>
-        <translation type="unfinished" />
+        <translation>Крюк вверх</translation>
     </message>
     <message>
         <source>Hook down</source>
-        <translation type="unfinished" />
+        <translation>Крюк вниз</translation>
     </message>
     <message>
         <source>Flags</source>
-        <translation type="unfinished" />
+        <translation>Флаги</translation>
     </message>
     <message>
         <source>Not used</source>
-        <translation type="unfinished" />
+        <translation>Не используется</translation>
     </message>
     <message>
         <source>Operator intervent</source>
-        <translation type="unfinished" />
+        <translation>Вмешательство оператора</translation>
     </message>
     <message>
         <source>Install mode</source>
-        <translation type="unfinished" />
+        <translation>Режим установки</translation>
     </message>
     <message>
         <source>Fast leb</source>
-        <translation type="unfinished" />
+        <translation>Быстрая лебёдка</translation>
     </message>
     <message>
         <source>Outputs</source>
-        <translation type="unfinished" />
+        <translation>Выходы</translation>
     </message>
     <message>
         <source>out2</source>
-        <translation type="unfinished" />
+        <translation>вых2</translation>
     </message>
     <message>
         <source>out1</source>
-        <translation type="unfinished" />
+        <translation>вых1</translation>
     </message>
 </context>
 <context>
     <name>Tpchr20_02</name>
     <message>
         <source>0 = Off</source>
-        <translation type="unfinished" />
+        <translation>0 = Выкл</translation>
     </message>
     <message>
         <source>1 = On</source>
-        <translation type="unfinished" />
+        <translation>1 = Вкл</translation>
     </message>
     <message>
         <source>Record Date</source>
-        <translation type="unfinished" />
+        <translation>Дата записи</translation>
     </message>
     <message>
         <source>Record Time</source>
-        <translation type="unfinished" />
+        <translation>Время записи</translation>
     </message>
     <message>
         <source>Boom angle</source>
-        <translation type="unfinished" />
+        <translation>Угол стрелы</translation>
     </message>
     <message>
         <source>deg</source>
-        <translation type="unfinished" />
+        <translation>град</translation>
     </message>
     <message>
         <source>Boom length</source>
-        <translation type="unfinished" />
+        <translation>Длина стрелы</translation>
     </message>
     <message>
         <source>m</source>
-        <translation type="unfinished" />
+        <translation>м</translation>
     </message>
     <message>
         <source>Slewing angle</source>
-        <translation type="unfinished" />
+        <translation>Угол поворота</translation>
     </message>
     <message>
         <source>Piston hydraulic pressure</source>
-        <translation type="unfinished" />
+        <translation>Давление в поршневой полости</translation>
     </message>
     <message>
         <source>atm</source>
-        <translation type="unfinished" />
+        <translation>атм</translation>
     </message>
     <message>
         <source>Rod hydraulic pressure</source>
-        <translation type="unfinished" />
+        <translation>Давление в штоковой полости</translation>
     </message>
     <message>
         <source>Reeving</source>
-        <translation type="unfinished" />
+        <translation>Кратность</translation>
     </message>
     <message>
         <source>Kontur key</source>
-        <translation type="unfinished" />
+        <translation>Код контура</translation>
     </message>
     <message>
         <source>Jib number</source>
-        <translation type="unfinished" />
+        <translation>Номер гуська</translation>
     </message>
     <message>
         <source>Counterweight q</source>
-        <translation type="unfinished" />
+        <translation>Масса противовеса</translation>
     </message>
     <message>
         <source>t</source>
-        <translation type="unfinished" />
+        <translation>т</translation>
     </message>
     <message>
         <source>Load weight</source>
-        <translation type="unfinished" />
+        <translation>Масса груза</translation>
     </message>
     <message>
         <source>Radius</source>
-        <translation type="unfinished" />
+        <translation>Вылет</translation>
     </message>
     <message>
         <source>Tip Height</source>
-        <translation type="unfinished" />
+        <translation>Высота оголовка</translation>
     </message>
     <message>
         <source>Max. load</source>
-        <translation type="unfinished" />
+        <translation>Макс. груз</translation>
     </message>
     <message>
         <source>Load</source>
-        <translation type="unfinished" />
+        <translation>Загрузка</translation>
     </message>
     <message>
         <source>Kren X</source>
-        <translation type="unfinished" />
+        <translation>Крен X</translation>
     </message>
     <message>
         <source>Kren Y</source>
-        <translation type="unfinished" />
+        <translation>Крен Y</translation>
     </message>
     <message>
         <source>Engine rpm</source>
-        <translation type="unfinished" />
+        <translation>Обороты двигателя</translation>
     </message>
     <message>
         <source>rpm</source>
-        <translation type="unfinished" />
+        <translation>об/мин</translation>
     </message>
     <message>
         <source>Temp hydro</source>
-        <translation type="unfinished" />
+        <translation>Температура гидравлики</translation>
     </message>
     <message>
         <source>Actions</source>
-        <translation type="unfinished" />
+        <translation>Действия</translation>
     </message>
     <message>
         <source>Turn right</source>
-        <translation type="unfinished" />
+        <translation>Поворот вправо</translation>
     </message>
     <message>
         <source>Turn left</source>
-        <translation type="unfinished" />
+        <translation>Поворот влево</translation>
     </message>
     <message>
         <source>Hoist up</source>
-        <translation type="unfinished" />
+        <translation>Подъём груза</translation>
     </message>
     <message>
         <source>Hoist down</source>
-        <translation type="unfinished" />
+        <translation>Опускание груза</translation>
     </message>
     <message>
         <source>Boom extension</source>
-        <translation type="unfinished" />
+        <translation>Выдвижение стрелы</translation>
     </message>
     <message>
         <source>Boom retraction</source>
-        <translation type="unfinished" />
+        <translation>Втягивание стрелы</translation>
     </message>
     <message>
         <source>Boom lifting</source>
-        <translation type="unfinished" />
+        <translation>Подъём стрелы</translation>
     </message>
     <message>
         <source>Boom lowering</source>
-        <translation type="unfinished" />
+        <translation>Опускание стрелы</translation>
     </message>
     <message>
         <source>Fast leb</source>
-        <translation type="unfinished" />
+        <translation>Быстрая лебёдка</translation>
     </message>
     <message>
         <source>Blocks</source>
-        <translation type="unfinished" />
+        <translation>Блокировки</translation>
     </message>
     <message>
         <source>Sensor fault</source>
-        <translation type="unfinished" />
+        <translation>Неисправность датчика</translation>
     </message>
     <message>
         <source>Maximum radius</source>
-        <translation type="unfinished" />
+        <translation>Максимальный вылет</translation>
     </message>
     <message>
         <source>Minimum radius</source>
-        <translation type="unfinished" />
+        <translation>Минимальный вылет</translation>
     </message>
     <message>
         <source>Left</source>
-        <translation type="unfinished" />
+        <translation>Влево</translation>
     </message>
     <message>
         <source>Right</source>
-        <translation type="unfinished" />
+        <translation>Вправо</translation>
     </message>
     <message>
         <source>Wall</source>
-        <translation type="unfinished" />
+        <translation>Стена</translation>
     </message>
     <message>
         <source>Ceiling</source>
-        <translation type="unfinished" />
+        <translation>Потолок</translation>
     </message>
     <message>
         <source>Power line proximity</source>
-        <translation type="unfinished" />
+        <translation>Близость ЛЭП</translation>
     </message>
     <message>
         <source>Restricted zone</source>
-        <translation type="unfinished" />
+        <translation>Запретная зона</translation>
     </message>
     <message>
         <source>Hook up</source>
-        <translation type="unfinished" />
+        <translation>Крюк вверх</translation>
     </message>
     <message>
         <source>Hook down</source>
-        <translation type="unfinished" />
+        <translation>Крюк вниз</translation>
     </message>
     <message>
         <source>Telescope moment</source>
-        <translation type="unfinished" />
+        <translation>Момент телескопа</translation>
     </message>
     <message>
         <source>Flags</source>
-        <translation type="unfinished" />
+        <translation>Флаги</translation>
     </message>
     <message>
         <source>0 = Not set</source>
-        <translation type="unfinished" />
+        <translation>0 = Не установлен</translation>
     </message>
     <message>
         <source>1 = Set</source>
-        <translation type="unfinished" />
+        <translation>1 = Установлен</translation>
     </message>
     <message>
         <source>Operator intervent</source>
-        <translation type="unfinished" />
+        <translation>Вмешательство оператора</translation>
     </message>
     <message>
         <source>Install mode</source>
-        <translation type="unfinished" />
+        <translation>Режим установки</translation>
     </message>
     <message>
         <source>Outputs</source>
-        <translation type="unfinished" />
+        <translation>Выходы</translation>
     </message>
     <message>
         <source>out1</source>
-        <translation type="unfinished" />
+        <translation>вых1</translation>
     </message>
     <message>
         <source>out2</source>
-        <translation type="unfinished" />
+        <translation>вых2</translation>
     </message>
 </context>
 <context>
     <name>Tpchr20_03</name>
     <message>
         <source>Crane mode</source>
-        <translation type="unfinished" />
+        <translation>Режим крана</translation>
     </message>
     <message>
         <source>Prepare</source>
-        <translation type="unfinished" />
+        <translation>Подготовка</translation>
     </message>
     <message>
         <source>Craddle mode</source>
-        <translation type="unfinished" />
+        <translation>Режим люльки</translation>
     </message>
     <message>
         <source>Undefined mode</source>
-        <translation type="unfinished" />
+        <translation>Неопределённый режим</translation>
     </message>
     <message>
         <source>0 = Off</source>
-        <translation type="unfinished" />
+        <translation>0 = Выкл</translation>
     </message>
     <message>
         <source>1 = On</source>
-        <translation type="unfinished" />
+        <translation>1 = Вкл</translation>
     </message>
     <message>
         <source>Record Date</source>
-        <translation type="unfinished" />
+        <translation>Дата записи</translation>
     </message>
     <message>
         <source>Record Time</source>
-        <translation type="unfinished" />
+        <translation>Время записи</translation>
     </message>
     <message>
         <source>Boom angle</source>
-        <translation type="unfinished" />
+        <translation>Угол стрелы</translation>
     </message>
     <message>
         <source>deg</source>
-        <translation type="unfinished" />
+        <translation>град</translation>
     </message>
     <message>
         <source>Boom length</source>
-        <translation type="unfinished" />
+        <translation>Длина стрелы</translation>
     </message>
     <message>
         <source>m</source>
-        <translation type="unfinished" />
+        <translation>м</translation>
     </message>
     <message>
         <source>Slewing angle</source>
-        <translation type="unfinished" />
+        <translation>Угол поворота</translation>
     </message>
     <message>
         <source>Piston hydraulic pressure</source>
-        <translation type="unfinished" />
+        <translation>Давление в поршневой полости</translation>
     </message>
     <message>
         <source>atm</source>
-        <translation type="unfinished" />
+        <translation>атм</translation>
     </message>
     <message>
         <source>Rod hydraulic pressure</source>
-        <translation type="unfinished" />
+        <translation>Давление в штоковой полости</translation>
     </message>
     <message>
         <source>Reeving</source>
-        <translation type="unfinished" />
+        <translation>Кратность</translation>
     </message>
     <message>
         <source>Kontur key</source>
-        <translation type="unfinished" />
+        <translation>Код контура</translation>
     </message>
     <message>
         <source>Jib number</source>
-        <translation type="unfinished" />
+        <translation>Номер гуська</translation>
     </message>
     <message>
         <source>Work mode</source>
-        <translation type="unfinished" />
+        <translation>Рабочий режим</translation>
     </message>
     <message>
         <source>Counterweight q</source>
-        <translation type="unfinished" />
+        <translation>Масса противовеса</translation>
     </message>
     <message>
         <source>t</source>
-        <translation type="unfinished" />
+        <translation>т</translation>
     </message>
     <message>
         <source>Load weight</source>
-        <translation type="unfinished" />
+        <translation>Масса груза</translation>
     </message>
     <message>
         <source>Radius</source>
-        <translation type="unfinished" />
+        <translation>Вылет</translation>
     </message>
     <message>
         <source>Tip Height</source>
-        <translation type="unfinished" />
+        <translation>Высота оголовка</translation>
     </message>
     <message>
         <source>Max. load</source>
-        <translation type="unfinished" />
+        <translation>Макс. груз</translation>
     </message>
     <message>
         <source>Load</source>
-        <translation type="unfinished" />
+        <translation>Загрузка</translation>
     </message>
     <message>
         <source>Kren X</source>
-        <translation type="unfinished" />
+        <translation>Крен X</translation>
     </message>
     <message>
         <source>Kren Y</source>
-        <translation type="unfinished" />
+        <translation>Крен Y</translation>
     </message>
     <message>
         <source>Engine rpm</source>
-        <translation type="unfinished" />
+        <translation>Обороты двигателя</translation>
     </message>
     <message>
         <source>rpm</source>
-        <translation type="unfinished" />
+        <translation>об/мин</translation>
     </message>
     <message>
         <source>Temp hydro</source>
-        <translation type="unfinished" />
+        <translation>Температура гидравлики</translation>
     </message>
     <message>
         <source>Load weight craddle</source>
-        <translation type="unfinished" />
+        <translation>Масса груза в люльке</translation>
     </message>
     <message>
         <source>Radius craddle</source>
-        <translation type="unfinished" />
+        <translation>Вылет люльки</translation>
     </message>
     <message>
         <source>Max. load craddle</source>
-        <translation type="unfinished" />
+        <translation>Макс. груз люльки</translation>
     </message>
     <message>
         <source>Load craddle</source>
-        <translation type="unfinished" />
+        <translation>Загрузка люльки</translation>
     </message>
     <message>
         <source>Force craddle</source>
-        <translation type="unfinished" />
+        <translation>Усилие люльки</translation>
     </message>
     <message>
         <source>Counterweight state</source>
-        <translation type="unfinished" />
+        <translation>Состояние противовеса</translation>
     </message>
     <message>
         <source>0 = Unset</source>
-        <translation type="unfinished" />
+        <translation>0 = Сброшен</translation>
     </message>
     <message>
         <source>1 = Set</source>
-        <translation type="unfinished" />
+        <translation>1 = Установлен</translation>
     </message>
     <message>
         <source>Automatic weighing</source>
-        <translation type="unfinished" />
+        <translation>Автоматическое взвешивание</translation>
     </message>
     <message>
         <source>Switch checked</source>
-        <translation type="unfinished" />
+        <translation>Выключатель проверен</translation>
     </message>
     <message>
         <source>Actions</source>
-        <translation type="unfinished" />
+        <translation>Действия</translation>
     </message>
     <message>
         <source>Turn right</source>
-        <translation type="unfinished" />
+        <translation>Поворот вправо</translation>
     </message>
     <message>
         <source>Turn left</source>
-        <translation type="unfinished" />
+        <translation>Поворот влево</translation>
     </message>
     <message>
         <source>Hoist up</source>
-        <translation type="unfinished" />
+        <translation>Подъём груза</translation>
     </message>
     <message>
         <source>Hoist down</source>
-        <translation type="unfinished" />
+        <translation>Опускание груза</translation>
     </message>
     <message>
         <source>Boom extension</source>
-        <translation type="unfinished" />
+        <translation>Выдвижение стрелы</translation>
     </message>
     <message>
         <source>Boom retraction</source>
-        <translation type="unfinished" />
+        <translation>Втягивание стрелы</translation>
     </message>
     <message>
         <source>Boom lifting</source>
-        <translation type="unfinished" />
+        <translation>Подъём стрелы</translation>
     </message>
     <message>
         <source>Boom lowering</source>
-        <translation type="unfinished" />
+        <translation>Опускание стрелы</translation>
     </message>
     <message>
         <source>Fast leb</source>
-        <translation type="unfinished" />
+        <translation>Быстрая лебёдка</translation>
     </message>
     <message>
         <source>Blocks</source>
-        <translation type="unfinished" />
+        <translation>Блокировки</translation>
     </message>
     <message>
         <source>Sensor fault</source>
-        <translation type="unfinished" />
+        <translation>Неисправность датчика</translation>
     </message>
     <message>
         <source>Maximum radius</source>
-        <translation type="unfinished" />
+        <translation>Максимальный вылет</translation>
     </message>
     <message>
         <source>Minimum radius</source>
-        <translation type="unfinished" />
+        <translation>Минимальный вылет</translation>
     </message>
     <message>
         <source>Left</source>
-        <translation type="unfinished" />
+        <translation>Влево</translation>
     </message>
     <message>
         <source>Right</source>
-        <translation type="unfinished" />
+        <translation>Вправо</translation>
     </message>
     <message>
         <source>Wall</source>
-        <translation type="unfinished" />
+        <translation>Стена</translation>
     </message>
     <message>
         <source>Ceiling</source>
-        <translation type="unfinished" />
+        <translation>Потолок</translation>
     </message>
     <message>
         <source>Power line proximity</source>
-        <translation type="unfinished" />
+        <translation>Близость ЛЭП</translation>
     </message>
     <message>
         <source>Restricted zone</source>
-        <translation type="unfinished" />
+        <translation>Запретная зона</translation>
     </message>
     <message>
         <source>Hook up</source>
-        <translation type="unfinished" />
+        <translation>Крюк вверх</translation>
     </message>
     <message>
         <source>Hook down</source>
-        <translation type="unfinished" />
+        <translation>Крюк вниз</translation>
     </message>
     <message>
         <source>Telescope moment</source>
-        <translation type="unfinished" />
+        <translation>Момент телескопа</translation>
     </message>
     <message>
         <source>Craddle moment</source>
-        <translation type="unfinished" />
+        <translation>Момент люльки</translation>
     </message>
     <message>
         <source>Flags</source>
-        <translation type="unfinished" />
+        <translation>Флаги</translation>
     </message>
     <message>
         <source>0 = Not set</source>
-        <translation type="unfinished" />
+        <translation>0 = Не установлен</translation>
     </message>
     <message>
         <source>Operator intervent</source>
-        <translation type="unfinished" />
+        <translation>Вмешательство оператора</translation>
     </message>
     <message>
         <source>Install mode</source>
-        <translation type="unfinished" />
+        <translation>Режим установки</translation>
     </message>
     <message>
         <source>Outputs</source>
-        <translation type="unfinished" />
+        <translation>Выходы</translation>
     </message>
     <message>
         <source>out1</source>
-        <translation type="unfinished" />
+        <translation>вых1</translation>
     </message>
     <message>
         <source>out2</source>
-        <translation type="unfinished" />
+        <translation>вых2</translation>
     </message>
     <message>
         <source>Out contour</source>
-        <translation type="unfinished" />
+        <translation>Выход из контура</translation>
     </message>
 </context>
 <context>
     <name>Tpchr20_04</name>
     <message>
         <source>Ambient temp</source>
-        <translation type="unfinished" />
+        <translation>Температура окружающей среды</translation>
     </message>
     <message>
         <source>deg</source>
-        <translation type="unfinished" />
+        <translation>град</translation>
     </message>
 </context>
 <context>
     <name>Tpchr20_05</name>
     <message>
         <source>OPU temp</source>
-        <translation type="unfinished" />
+        <translation>Температура ОПУ</translation>
     </message>
     <message>
         <source>deg</source>
-        <translation type="unfinished" />
+        <translation>град</translation>
     </message>
     <message>
         <source>Wind speed</source>
-        <translation type="unfinished" />
+        <translation>Скорость ветра</translation>
     </message>
     <message>
         <source>m/s</source>
-        <translation type="unfinished" />
+        <translation>м/с</translation>
     </message>
 </context>
 <context>
     <name>Tpchr99_0</name>
     <message>
         <source>empty</source>
-        <translation type="unfinished" />
+        <translation>нет</translation>
     </message>
     <message>
         <source>prepare</source>
-        <translation type="unfinished" />
+        <translation>подготовка</translation>
     </message>
     <message>
         <source>install</source>
-        <translation type="unfinished" />
+        <translation>установка</translation>
     </message>
     <message>
         <source>uninstall</source>
-        <translation type="unfinished" />
+        <translation>снятие</translation>
     </message>
     <message>
         <source>calibrate</source>
-        <translation type="unfinished" />
+        <translation>калибровка</translation>
     </message>
     <message>
         <source>measure</source>
-        <translation type="unfinished" />
+        <translation>измерение</translation>
     </message>
     <message>
         <source>undef</source>
-        <translation type="unfinished" />
+        <translation>не опр.</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,53 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru_RU">
 <context>
+    <name>AppcastUpdater</name>
+    <message>
+        <source>Feed download failed: %1.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Too many redirects</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Insecure redirect</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Ошибка</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Unable to open this link in a browser. Please do it manually.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Feed parsing failed: %1 %2.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>No updates were found.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Feed error: "release notes" link is empty</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Feed error: invalid "release notes" link</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Feed error: invalid "enclosure" with the download link</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>Tessaron4</source>
@@ -210,6 +257,64 @@ Quelvar версия %5</translation>
     <message>
         <source>Converter %1-%2 not found. Please update Tessaron</source>
         <translation>Преобразователь %1-%2 не найден. Обновите Tessaron</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateConfirmDialog</name>
+    <message>
+        <source>Software Update</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The update file is located at:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&lt;a href="%1"&gt;%1&lt;/a&gt;</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Download this update, close "%1", install it, and then reopen "%1".</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>When you click "OK", this link will be opened in your browser.</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>UpdateWindow</name>
+    <message>
+        <source>Software Update</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>A new version of %1 is available!</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1 %2 is now available - you have %3. Would you like to download it now?</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Release Notes:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>about:blank</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Skip This Version</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Remind Me Later</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Install Update</source>
+        <translation type="unfinished" />
     </message>
 </context>
 </TS>
