@@ -20,6 +20,8 @@ TimeFrameView::TimeFrameView(QWidget *parent)
 void TimeFrameView::setModel(TableModel *model)
 {
     m_model = model;
+    const QPair<QDateTime, QDateTime> range = m_model->GetFullTimeInterval();
+    m_model->SetTimeFrame(range.first, range.second);
     m_model->RebuildQuery();
     m_table->setModel(model);
 }
