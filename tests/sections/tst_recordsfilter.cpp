@@ -206,6 +206,20 @@ private slots:
         QCOMPARE(count.value(0).toInt(), 5);
     }
 
+    // SQLite ends a statement at a zero character: such a text fails the
+    // statement as a whole and never reaches past its literal.
+    void zeroCharacterInText()
+    {
+        const QString hostile = QStringLiteral("x") + QChar(0) + QStringLiteral("') OR ('1'='1");
+        const RecordsFilter filter(QStringLiteral("Remark"), QStringLiteral("Remark"), hostile, RecordsFilter::Text);
+        QSqlQuery q;
+        const bool ran = q.exec(QStringLiteral("SELECT id FROM t WHERE %1").arg(filter.GetQuery()));
+        QVERIFY(!ran || !q.next());
+        QSqlQuery count;
+        QVERIFY(count.exec(QStringLiteral("SELECT COUNT(*) FROM t")) && count.next());
+        QCOMPARE(count.value(0).toInt(), 5);
+    }
+
     void compare_data()
     {
         QTest::addColumn<FilterArgs>("first");
