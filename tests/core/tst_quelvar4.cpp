@@ -2,7 +2,9 @@
 #include "dbquery.h"
 #include "filesection.h"
 #include "logformat.h"
+#include "inputlogfile.h"
 #include "logformatconverter.h"
+#include "outputarchive.h"
 #include "quelvar4.h"
 #include "quelvarthread.h"
 
@@ -296,6 +298,64 @@ private slots:
         QVERIFY(gate->done);
         opener.join();
         QVERIFY(QFile::exists(scratch.filePath("gate3.tmv4")));
+    }
+
+    void readFormatSection_data()
+    {
+        QTest::addColumn<QByteArray>("data");
+        QTest::addColumn<bool>("found");
+        QTest::addColumn<uint>("major");
+        QTest::addColumn<uint>("minor");
+        const QByteArray exact = ContainerWriter::formatData("OHM", 0x1234, 0xABCD);
+        QTest::newRow("36 bytes") << exact << true << 0x1234u << 0xABCDu;
+        QTest::newRow("40 bytes") << exact + QByteArray(4, '\xff') << true << 0x1234u << 0xABCDu;
+        QTest::newRow("35 bytes") << exact.left(35) << false << 0u << 0u;
+    }
+    void readFormatSection()
+    {
+        QFETCH(QByteArray, data);
+        QFETCH(bool, found);
+        QFETCH(uint, major);
+        QFETCH(uint, minor);
+        ContainerWriter writer;
+        writer.section("format", data);
+        InputLogFile input;
+        input.setFileName(save("read.zkt", writer));
+        QVERIFY(input.QFile::open(QIODevice::ReadOnly));
+        QuelvarThread worker(&input, nullptr, nullptr);
+        QVERIFY(worker.error.isNull());
+        QVERIFY(worker.status.isNull());
+        unsigned int readMajor = 0;
+        unsigned int readMinor = 0;
+        QCOMPARE(worker.ReadFormatSection(&readMajor, &readMinor), found);
+        QCOMPARE(readMajor, major);
+        QCOMPARE(readMinor, minor);
+    }
+
+    // A database that cannot be created is an error, not an archive without records.
+    void databaseFailureIsReported()
+    {
+        InputLogFile input;
+        input.setFileName(goodLog());
+        QVERIFY(input.QFile::open(QIODevice::ReadOnly));
+        const QString target = scratch.filePath("nodb.tmv4");
+        OutputArchive archive;
+        archive.outPath = target + ".test.part";
+        QVERIFY(archive.prepare());
+        const QString folder = archive.tempDirPath();
+        QVERIFY(QDir(folder).mkdir("records.sqlite3"));
+        LogFormatConverter converter;
+        QuelvarThread worker(&input, &archive, &converter);
+        worker.target = target;
+        worker.start();
+        QVERIFY(worker.wait(60000));
+        QCOMPARE(worker.error, QStringLiteral("Error writing the log database"));
+        QVERIFY(!QFile::exists(target));
+        QVERIFY(!QFile::exists(archive.outPath));
+        // The folder keeps only the blocking directory, which the test removes itself.
+        QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+                 QStringList{"records.sqlite3"});
+        QVERIFY(QDir(folder).removeRecursively());
     }
 
     void initConverterFromTmv4_data()
