@@ -180,7 +180,8 @@ private slots:
         auto *toolbar = window->findChild<QToolBar *>("mainToolBar");
         QVERIFY(toolbar);
         QCOMPARE(window->toolBarArea(toolbar), Qt::TopToolBarArea);
-        QCOMPARE(entries(toolbar->actions()), QStringList({"actionShowLongTermInfo", "actionShowShortTermInfo"}));
+        QCOMPARE(entries(toolbar->actions()),
+                 QStringList({"actionShowLongTermInfo", "actionShowShortTermInfo"}));
         QCOMPARE(window->statusBar()->objectName(), QString("statusBar"));
     }
 
@@ -266,14 +267,14 @@ private slots:
         QCOMPARE(browser->source(), QUrl::fromLocalFile(":/help/index.html"));
         QCOMPARE(browser->documentTitle(), QString("Help"));
         const QString text = browser->toPlainText();
-        for (const char *s : {"Main window", "Records tab", "Graph tab", "Ctrl+O", "Ctrl+W", "Ctrl+N", "Ctrl+Q",
-                              "Ctrl+R", "Ctrl+T", "Last 2 hours", "1 day", "Period", "Shift + wheel",
-                              "Ctrl + wheel", "Show All"})
+        for (const char *s :
+             {"Main window", "Records tab", "Graph tab", "Ctrl+O", "Ctrl+W", "Ctrl+N", "Ctrl+Q", "Ctrl+R",
+              "Ctrl+T", "Last 2 hours", "1 day", "Period", "Shift + wheel", "Ctrl + wheel", "Show All"})
             QVERIFY2(text.contains(QLatin1String(s)), s);
         // The three pictures are found in the resources.
         const QString html = browser->toHtml();
-        for (const char *img : {"images/main_long_term_info.png", "images/time_frame_view.png",
-                                "images/graph_view.png"}) {
+        for (const char *img :
+             {"images/main_long_term_info.png", "images/time_frame_view.png", "images/graph_view.png"}) {
             QVERIFY2(html.contains(QLatin1String(img)), img);
             QVERIFY(QFile::exists(QStringLiteral(":/help/") + QLatin1String(img)));
         }

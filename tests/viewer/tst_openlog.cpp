@@ -263,7 +263,8 @@ private slots:
                  QStringList({"Crane maximum params", "Crane oper. times"}));
         QCOMPARE(tabTitles(tabs("longTermCentralTabWidget")), QStringList({"Load cycles"}));
         QVERIFY(qobject_cast<BarChartCyclesView *>(tabs("longTermCentralTabWidget")->widget(0)));
-        QCOMPARE(tabTitles(tabs("recordsTabWidget")), QStringList({"Последние часы работы", "Таблица перегрузок"}));
+        QCOMPARE(tabTitles(tabs("recordsTabWidget")),
+                 QStringList({"Последние часы работы", "Таблица перегрузок"}));
         QVERIFY(qobject_cast<TimeFrameView *>(tabs("recordsTabWidget")->widget(1)));
 
         // A picture of the window with the log open, for a person to look at.
@@ -277,8 +278,8 @@ private slots:
         qInfo("Records page: %s", qPrintable(png2));
 
         // Views own their models: they go with the tabs on Close.
-        QPointer<QAbstractItemModel> model = qobject_cast<QTableView *>(
-                                                 tabs("longTermDownRightTabWidget")->widget(0))->model();
+        QPointer<QAbstractItemModel> model =
+            qobject_cast<QTableView *>(tabs("longTermDownRightTabWidget")->widget(0))->model();
         QVERIFY(model);
         window->closeFile();
         QVERIFY(model.isNull());
@@ -368,15 +369,24 @@ private slots:
     {
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QString>("message");
-        QTest::newRow("missing archive") << "missing.tmv4" << "Uncompatible registrator format!";
-        QTest::newRow("missing container") << "missing.zkt" << "Log conversion error\nError opening input file";
-        QTest::newRow("no format section") << "noformat.zkt" << "Log conversion error\nformat not found";
-        QTest::newRow("unregistered version") << "v5.zkt" << "Log conversion error\nUnsupported format 005-01";
-        QTest::newRow("not an archive") << "notes.txt" << "Uncompatible registrator format!";
-        QTest::newRow("archive without format") << "empty.tmv4" << "Uncompatible registrator format!";
-        QTest::newRow("database is a folder") << "folderdb.tmv4" << "Error opening file";
-        QTest::newRow("entry escapes") << "escape.tmv4" << "Error opening file";
-        QTest::newRow("absolute entry") << "absolute.tmv4" << "Error opening file";
+        QTest::newRow("missing archive") << "missing.tmv4"
+                                         << "Uncompatible registrator format!";
+        QTest::newRow("missing container") << "missing.zkt"
+                                           << "Log conversion error\nError opening input file";
+        QTest::newRow("no format section") << "noformat.zkt"
+                                           << "Log conversion error\nformat not found";
+        QTest::newRow("unregistered version") << "v5.zkt"
+                                              << "Log conversion error\nUnsupported format 005-01";
+        QTest::newRow("not an archive") << "notes.txt"
+                                        << "Uncompatible registrator format!";
+        QTest::newRow("archive without format") << "empty.tmv4"
+                                                << "Uncompatible registrator format!";
+        QTest::newRow("database is a folder") << "folderdb.tmv4"
+                                              << "Error opening file";
+        QTest::newRow("entry escapes") << "escape.tmv4"
+                                       << "Error opening file";
+        QTest::newRow("absolute entry") << "absolute.tmv4"
+                                        << "Error opening file";
     }
     void failures()
     {

@@ -19,20 +19,26 @@
 #include <QtTest>
 
 namespace {
-enum ModelKind { NoModel, PlainModel, RecordsModel, ChartModel };
+enum ModelKind
+{
+    NoModel,
+    PlainModel,
+    RecordsModel,
+    ChartModel
+};
 
 // A section of any type bits whose model kind the test chooses; counts the models asked for.
 class StubSection : public FileSection
 {
 public:
     StubSection(int typeBits, bool shown, ModelKind kind, const QString &title)
-        : FileSection(shown)
-        , kind(kind)
+        : FileSection(shown), kind(kind)
     {
         type = FileSection::SectionType(typeBits);
         table = QStringLiteral("stub");
         description = title;
-        items << RecordItem(RecordItem::RecordType(1), QStringLiteral("a"), nullptr, RecordItem::FieldVisibility(0));
+        items << RecordItem(RecordItem::RecordType(1), QStringLiteral("a"), nullptr,
+                            RecordItem::FieldVisibility(0));
     }
     bool Process(const QByteArray &) override { return true; }
     QStringList GetReport(ReportParams) override { return {}; }

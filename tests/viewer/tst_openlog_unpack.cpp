@@ -61,7 +61,8 @@ private slots:
     {
         QTemporaryDir scratch;
         const QString zip = scratch.filePath("log.tmv4");
-        QVERIFY(writeZip(zip, {{"records.sqlite3", "db-bytes"}, {"source.zkt", "QORZKT"}, {"sub/inner.txt", "x"}}));
+        QVERIFY(writeZip(
+            zip, {{"records.sqlite3", "db-bytes"}, {"source.zkt", "QORZKT"}, {"sub/inner.txt", "x"}}));
         const QString out = scratch.filePath("out");
         QVERIFY(QDir().mkpath(out));
         QCOMPARE(ArchiveUnpacker::unpack(zip, out), ArchiveUnpacker::Unpacked);
@@ -93,8 +94,10 @@ private slots:
         name.replace("__ABS__", outside);
         const QString zip = scratch.filePath("crafted.tmv4");
         // The good entries come first: nothing may be written before the archive is judged whole.
-        QVERIFY(writeZip(zip, {{"records.sqlite3", "db"}, {"source.zkt", "src"},
-                               {name, symlink ? QByteArray("../../outside/escaped.txt") : QByteArray("evil"), symlink}}));
+        QVERIFY(writeZip(
+            zip, {{"records.sqlite3", "db"},
+                  {"source.zkt", "src"},
+                  {name, symlink ? QByteArray("../../outside/escaped.txt") : QByteArray("evil"), symlink}}));
         const QString out = scratch.filePath("a/b/out");
         QVERIFY(QDir().mkpath(out));
         QCOMPARE(ArchiveUnpacker::unpack(zip, out), ArchiveUnpacker::Unsafe);

@@ -117,7 +117,8 @@ private slots:
         QCOMPARE(window.findChild<QMenu *>("menuFile")->title(), QString("Файл"));
         QCOMPARE(window.findChild<QMenu *>("menuHelp")->title(), QString("Справка"));
         QCOMPARE(window.findChild<QAction *>("actionOpen")->text(), QString("Открыть.."));
-        QCOMPARE(window.findChild<QAction *>("actionShowShortTermInfo")->text(), QString("Оперативная информация"));
+        QCOMPARE(window.findChild<QAction *>("actionShowShortTermInfo")->text(),
+                 QString("Оперативная информация"));
         QCOMPARE(QCoreApplication::translate("MainWindow", "Uncompatible registrator format!"),
                  QString("Несовместимый формат регистратора!"));
         QCOMPARE(QCoreApplication::translate("MainWindow", "Log conversion error\n%1"),
@@ -229,7 +230,8 @@ private slots:
                 lines << line;
         }
         QCOMPARE(lines, expectedLines);
-        QVERIFY2(output.contains("available translations: quelvar_ru.qm\ntessaron4_ru.qm"), qPrintable(output));
+        QVERIFY2(output.contains("available translations: quelvar_ru.qm\ntessaron4_ru.qm"),
+                 qPrintable(output));
     }
 };
 

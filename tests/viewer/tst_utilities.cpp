@@ -42,10 +42,14 @@ private slots:
     {
         QTest::addColumn<QString>("input");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("time") << "12:30/15" << "12-30-15";
-        QTest::newRow("empty") << "" << "";
-        QTest::newRow("all invalid") << "/\\?:*|<>" << "--------";
-        QTest::newRow("untouched") << "Кран 5, ok" << "Кран 5, ok";
+        QTest::newRow("time") << "12:30/15"
+                              << "12-30-15";
+        QTest::newRow("empty") << ""
+                               << "";
+        QTest::newRow("all invalid") << "/\\?:*|<>"
+                                     << "--------";
+        QTest::newRow("untouched") << "Кран 5, ok"
+                                   << "Кран 5, ok";
     }
     void replaceInvalidChars()
     {
@@ -73,10 +77,12 @@ private slots:
         QTest::newRow("range ends") << QString::fromUtf8("\xd0\x90\xd1\x8f\xd0\x8f\xd1\x90") << true << false
                                     << false << false << QString::fromUtf8("\xd0\x90\xd1\x8f");
         QTest::newRow("accents dropped") << "Café 12" << true << true << true << true << "Caf12";
-        QTest::newRow("fullwidth digit") << QString::fromUtf8("\xef\xbc\x91" "1") << true << true << true << true
-                                         << "1";
-        QTest::newRow("surrogate pair dropped") << QString::fromUtf8("a\xf0\x9f\x98\x80" "b") << true << true
-                                                << true << true << "ab";
+        QTest::newRow("fullwidth digit") << QString::fromUtf8("\xef\xbc\x91"
+                                                              "1")
+                                         << true << true << true << true << "1";
+        QTest::newRow("surrogate pair dropped") << QString::fromUtf8("a\xf0\x9f\x98\x80"
+                                                                     "b")
+                                                << true << true << true << true << "ab";
     }
     void filterFileNameChars()
     {
@@ -93,8 +99,8 @@ private slots:
     {
         // The chain the converted archive's name goes through.
         const QString name = "Кран №5/ёлка:12.03.2024_10.30.00 é";
-        const QString out = ::filterFileNameChars(::replaceInvalidChars(name, kInvalid, '-'), true, true, true,
-                                                  kAllowed);
+        const QString out =
+            ::filterFileNameChars(::replaceInvalidChars(name, kInvalid, '-'), true, true, true, kAllowed);
         QCOMPARE(out, QString("Кран5-лка-12.03.2024_10.30.00"));
     }
 
@@ -102,13 +108,18 @@ private slots:
     {
         QTest::addColumn<QString>("input");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("capitals") << "ЩУКА-2" << "SchUKA-2";
-        QTest::newRow("hard sign and yo") << "ЪЁ" << "Ё";
-        QTest::newRow("passes latin") << "Abc 1.2, x!" << "Abc 1.2, x!";
+        QTest::newRow("capitals") << "ЩУКА-2"
+                                  << "SchUKA-2";
+        QTest::newRow("hard sign and yo") << "ЪЁ"
+                                          << "Ё";
+        QTest::newRow("passes latin") << "Abc 1.2, x!"
+                                      << "Abc 1.2, x!";
         QTest::newRow("all capitals") << "АБВГДЕЖЗИЙКЛМНОПРСТУФХЦЧШЩЪЫЬЭЮЯ"
                                       << "ABVGDEJhZIIKLMNOPRSTUFHCChShSchIEUYa";
-        QTest::newRow("small letters") << "щука" << "schuka";
-        QTest::newRow("empty") << "" << "";
+        QTest::newRow("small letters") << "щука"
+                                       << "schuka";
+        QTest::newRow("empty") << ""
+                               << "";
     }
     void transliterate()
     {

@@ -10,8 +10,8 @@
 
 bool ArchiveUnpacker::isSafeEntryName(const QString &name)
 {
-    if (name.isEmpty() || name.startsWith(QLatin1Char('/')) || name.contains(QLatin1Char('\\'))
-        || name.contains(QLatin1Char(':')) || name.contains(QChar(0)))
+    if (name.isEmpty() || name.startsWith(QLatin1Char('/')) || name.contains(QLatin1Char('\\')) ||
+        name.contains(QLatin1Char(':')) || name.contains(QChar(0)))
         return false;
     const QStringList parts = name.split(QLatin1Char('/'));
     for (const QString &part : parts) {
@@ -33,8 +33,8 @@ ArchiveUnpacker::Result ArchiveUnpacker::unpack(const QString &archivePath, cons
         return NotReadable;
     for (const QuaZipFileInfo64 &info : entries) {
         const QString target = QDir::cleanPath(root + QLatin1Char('/') + info.name);
-        if (!isSafeEntryName(info.name) || info.isSymbolicLink()
-            || !target.startsWith(root + QLatin1Char('/')))
+        if (!isSafeEntryName(info.name) || info.isSymbolicLink() ||
+            !target.startsWith(root + QLatin1Char('/')))
             return Unsafe;
     }
 

@@ -8,7 +8,8 @@
 class ArchiveUnpacker
 {
 public:
-    enum Result {
+    enum Result
+    {
         Unpacked,    // every entry was written into the folder
         NotReadable, // not an archive, missing, or an entry could not be read or written
         Unsafe       // an entry would leave the folder; nothing was written

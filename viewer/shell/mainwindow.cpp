@@ -64,7 +64,7 @@ namespace {
 MainWindow *s_instance = nullptr;
 
 const QList<QChar> kInvalidFileNameChars = {QLatin1Char('/'), QLatin1Char('\\'), QLatin1Char('?'),
-                                            QLatin1Char(':'), QLatin1Char('*'), QLatin1Char('|'),
+                                            QLatin1Char(':'), QLatin1Char('*'),  QLatin1Char('|'),
                                             QLatin1Char('<'), QLatin1Char('>')};
 const QList<QChar> kExtraFileNameChars = {QLatin1Char('_'), QLatin1Char('-'), QLatin1Char('.')};
 
@@ -74,9 +74,7 @@ void removeDefaultConnection()
 }
 } // namespace
 
-MainWindow::MainWindow(QWidget *parent)
-    : QMainWindow(parent)
-    , ui(new Ui::MainWindow)
+MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent), ui(new Ui::MainWindow)
 {
     s_instance = this;
     ui->setupUi(this);
@@ -87,7 +85,7 @@ MainWindow::MainWindow(QWidget *parent)
     pages->addAction(ui->actionShowShortTermInfo);
 
     setWindowTitle(QStringLiteral("%1 v%2").arg(QLatin1String(AppcastUpdater::ApplicationName),
-                                                 QLatin1String(AppcastUpdater::ApplicationVersion)));
+                                                QLatin1String(AppcastUpdater::ApplicationVersion)));
 
     // Builds every registered log format: the longest step of start-up.
     m_facade = new Quelvar4(this);
@@ -246,9 +244,7 @@ void MainWindow::on_actionSelect_columns_triggered()
 #endif
 }
 
-void MainWindow::OnColumnSelected()
-{
-}
+void MainWindow::OnColumnSelected() {}
 
 void MainWindow::closeEvent(QCloseEvent *event)
 {
@@ -387,8 +383,9 @@ bool MainWindow::waitForConversion()
 bool MainWindow::createTempFolder()
 {
     dropTempFolder();
-    m_tempDir = new TempDirectory(QStringLiteral("tessaron_temp_")
-                                  + QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-ddTHH-mm-ss")));
+    m_tempDir =
+        new TempDirectory(QStringLiteral("tessaron_temp_") +
+                          QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-ddTHH-mm-ss")));
     if (!m_tempDir->ok)
         qWarning("Unable to create a temporary folder");
     return m_tempDir->ok;
@@ -425,8 +422,8 @@ bool MainWindow::unpackIntoTempFolder(const QString &archive)
 
 QString MainWindow::renameConvertedFile(const QString &path)
 {
-    if (!unpackIntoTempFolder(path)
-        || !DbQuery::OpenDatabase(m_tempDir->dir.absoluteFilePath(QStringLiteral("records.sqlite3")))) {
+    if (!unpackIntoTempFolder(path) ||
+        !DbQuery::OpenDatabase(m_tempDir->dir.absoluteFilePath(QStringLiteral("records.sqlite3")))) {
         QMessageBox::critical(this, tr("Error"), tr("Error opening file"), QMessageBox::Ok);
         return QString();
     }
@@ -435,8 +432,8 @@ QString MainWindow::renameConvertedFile(const QString &path)
     const QString proposed = format ? format->GetNewFileName() : QString();
     qDebug().noquote() << QStringLiteral("Prev file name: ") + proposed;
     const QString filtered =
-        filterFileNameChars(replaceInvalidChars(proposed, kInvalidFileNameChars, QLatin1Char('-')), true, true,
-                            true, kExtraFileNameChars);
+        filterFileNameChars(replaceInvalidChars(proposed, kInvalidFileNameChars, QLatin1Char('-')), true,
+                            true, true, kExtraFileNameChars);
     qDebug().noquote() << QStringLiteral("New file name: ") + filtered;
 
     removeDefaultConnection();
@@ -458,7 +455,8 @@ QString MainWindow::renameConvertedFile(const QString &path)
     }
     if (!QFile::rename(path, target)) {
         // Open the archive where it lies and put the older one back.
-        qWarning("Unable to rename %s to %s; the archive keeps its name", qPrintable(path), qPrintable(target));
+        qWarning("Unable to rename %s to %s; the archive keeps its name", qPrintable(path),
+                 qPrintable(target));
         if (!backup.isEmpty())
             QFile::rename(backup, target);
         return path;
@@ -468,8 +466,8 @@ QString MainWindow::renameConvertedFile(const QString &path)
 
 void MainWindow::openArchive(const QString &path)
 {
-    if (!unpackIntoTempFolder(path)
-        || !DbQuery::OpenDatabase(m_tempDir->dir.absoluteFilePath(QStringLiteral("records.sqlite3")))) {
+    if (!unpackIntoTempFolder(path) ||
+        !DbQuery::OpenDatabase(m_tempDir->dir.absoluteFilePath(QStringLiteral("records.sqlite3")))) {
         QMessageBox::critical(this, tr("Error"), tr("Error opening file"), QMessageBox::Ok);
         return;
     }

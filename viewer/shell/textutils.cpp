@@ -28,8 +28,8 @@ QString filterFileNameChars(const QString &text, bool keepCyrillic, bool keepLat
         const bool cyrillic = u >= 0x0410 && u <= 0x044F;
         const bool latin = (u >= 'A' && u <= 'Z') || (u >= 'a' && u <= 'z');
         const bool digit = u >= '0' && u <= '9';
-        if ((keepCyrillic && cyrillic) || (keepLatin && latin) || (keepDigits && digit)
-            || containsChar(c, allowed))
+        if ((keepCyrillic && cyrillic) || (keepLatin && latin) || (keepDigits && digit) ||
+            containsChar(c, allowed))
             result.append(c);
     }
     return result;
@@ -38,9 +38,9 @@ QString filterFileNameChars(const QString &text, bool keepCyrillic, bool keepLat
 QString transliterate(const QString &text)
 {
     // Indexed by code unit - U+0410, capitals only.
-    static const char *const table[32] = {
-        "A", "B", "V", "G", "D", "E", "Jh", "Z", "I", "I", "K", "L", "M", "N", "O", "P",
-        "R", "S", "T", "U", "F", "H", "C", "Ch", "Sh", "Sch", "", "I", "", "E", "U", "Ya"};
+    static const char *const table[32] = {"A", "B",  "V",  "G",   "D", "E", "Jh", "Z", "I", "I", "K",
+                                          "L", "M",  "N",  "O",   "P", "R", "S",  "T", "U", "F", "H",
+                                          "C", "Ch", "Sh", "Sch", "",  "I", "",   "E", "U", "Ya"};
     QString result;
     result.reserve(text.size());
     for (const QChar &c : text) {

@@ -6,9 +6,7 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
-TimeFrameView::TimeFrameView(QWidget *parent)
-    : QWidget(parent)
-    , m_table(new QTableView(this))
+TimeFrameView::TimeFrameView(QWidget *parent) : QWidget(parent), m_table(new QTableView(this))
 {
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
