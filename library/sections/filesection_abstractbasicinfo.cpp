@@ -7,13 +7,11 @@
 #include <QLocale>
 #include <QTextCodec>
 
-FileSection_AbstractBasicInfo::FileSection_AbstractBasicInfo(bool show) : FileSection_List(show)
-{
-}
+FileSection_AbstractBasicInfo::FileSection_AbstractBasicInfo(bool show) : FileSection_List(show) {}
 
 QVariant FileSection_AbstractBasicInfo::GetValue(BasicInfoValueTypes type)
 {
-    static const char *const keys[] = {"CraneModel", "CraneSN",  "SystemModel", "SystemSN",
+    static const char *const keys[] = {"CraneModel", "CraneSN",   "SystemModel", "SystemSN",
                                        "MountDate",  "SetupDate", "ReadDateTime"};
     const int index = int(type);
     if (index < 0 || index > 6)

@@ -14,7 +14,8 @@
 class QUELVAR4_EXPORT FileSection_AbstractBasicInfo : public FileSection_List
 {
 public:
-    enum BasicInfoValueTypes {
+    enum BasicInfoValueTypes
+    {
         CraneModel = 0,
         CraneSN = 1,
         SystemModel = 2,
@@ -30,26 +31,22 @@ public:
     virtual QVariant GetValue(FileSection_AbstractBasicInfo::BasicInfoValueTypes type);
 
     // Windows-1251 text of a Width-byte field: at most Width - 1 bytes, up to the first zero.
-    template<int Offset, int Width>
-    static QVariant TextDecoder(const void *record)
+    template <int Offset, int Width> static QVariant TextDecoder(const void *record)
     {
         return DecodeText(static_cast<const uchar *>(record) + Offset, Width);
     }
     // Date group (second, minute, hour, year - 2000, month, day) as the locale's short date.
-    template<int Offset>
-    static QVariant DateDecoder(const void *record)
+    template <int Offset> static QVariant DateDecoder(const void *record)
     {
         return DecodeDate(static_cast<const uchar *>(record) + Offset, false);
     }
     // The same group as the locale's short date and time.
-    template<int Offset>
-    static QVariant DateTimeDecoder(const void *record)
+    template <int Offset> static QVariant DateTimeDecoder(const void *record)
     {
         return DecodeDate(static_cast<const uchar *>(record) + Offset, true);
     }
     // The setup date; the recorders leave its year 0 when it equals the mounting date.
-    template<int Offset, int MountOffset>
-    static QVariant SetupDateDecoder(const void *record)
+    template <int Offset, int MountOffset> static QVariant SetupDateDecoder(const void *record)
     {
         const auto *bytes = static_cast<const uchar *>(record);
         return DecodeDate(bytes + (bytes[Offset + 3] == 0 ? MountOffset : Offset), false);

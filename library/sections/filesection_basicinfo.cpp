@@ -24,18 +24,17 @@ FileSection_BasicInfo::FileSection_BasicInfo(bool show) : FileSection_AbstractBa
     const auto T = RecordItem::Text;
     const QString noUnit;
     // Only the first 16 of the 32 model bytes belong to the model text.
-    items.append(RecordItem(T, QStringLiteral("CraneModel"), tr("Crane model"), noUnit,
-                            &TextDecoder<0, 16>));
+    items.append(RecordItem(T, QStringLiteral("CraneModel"), tr("Crane model"), noUnit, &TextDecoder<0, 16>));
     items.append(RecordItem(T, QStringLiteral("ReadDateTime"), tr("Date/time of reading"), noUnit,
                             &DateTimeDecoder<76>));
-    items.append(RecordItem(T, QStringLiteral("CraneSN"), tr("Crane serial number"), noUnit,
-                            &TextDecoder<32, 16>));
-    items.append(RecordItem(T, QStringLiteral("SystemSN"), tr("System serial number"), noUnit,
-                            &TextDecoder<48, 16>));
-    items.append(RecordItem(T, QStringLiteral("MountDate"), tr("Date of mounting"), noUnit,
-                            &DateDecoder<64>));
-    items.append(RecordItem(T, QStringLiteral("SetupDate"), tr("Setup date"), noUnit,
-                            &SetupDateDecoder<70, 64>));
+    items.append(
+        RecordItem(T, QStringLiteral("CraneSN"), tr("Crane serial number"), noUnit, &TextDecoder<32, 16>));
+    items.append(
+        RecordItem(T, QStringLiteral("SystemSN"), tr("System serial number"), noUnit, &TextDecoder<48, 16>));
+    items.append(
+        RecordItem(T, QStringLiteral("MountDate"), tr("Date of mounting"), noUnit, &DateDecoder<64>));
+    items.append(
+        RecordItem(T, QStringLiteral("SetupDate"), tr("Setup date"), noUnit, &SetupDateDecoder<70, 64>));
 }
 
 bool FileSection_BasicInfo::Process(const QByteArray &data)

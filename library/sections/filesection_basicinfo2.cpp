@@ -24,20 +24,19 @@ FileSection_BasicInfo2::FileSection_BasicInfo2(bool show) : FileSection_Abstract
     const auto T = RecordItem::Text;
     const QString noUnit;
     // Only the first 16 of the 32 model bytes belong to the model text.
-    items.append(RecordItem(T, QStringLiteral("CraneModel"), tr("Crane model"), noUnit,
-                            &TextDecoder<0, 16>));
-    items.append(RecordItem(T, QStringLiteral("CraneComment"), tr("Crane comment"), noUnit,
-                            &TextDecoder<32, 32>));
+    items.append(RecordItem(T, QStringLiteral("CraneModel"), tr("Crane model"), noUnit, &TextDecoder<0, 16>));
+    items.append(
+        RecordItem(T, QStringLiteral("CraneComment"), tr("Crane comment"), noUnit, &TextDecoder<32, 32>));
     items.append(RecordItem(T, QStringLiteral("ReadDateTime"), tr("Date/time of reading"), noUnit,
                             &DateTimeDecoder<108>));
-    items.append(RecordItem(T, QStringLiteral("CraneSN"), tr("Crane serial number"), noUnit,
-                            &TextDecoder<64, 16>));
-    items.append(RecordItem(T, QStringLiteral("SystemSN"), tr("System serial number"), noUnit,
-                            &TextDecoder<80, 16>));
-    items.append(RecordItem(T, QStringLiteral("MountDate"), tr("Date of mounting"), noUnit,
-                            &DateDecoder<96>));
-    items.append(RecordItem(T, QStringLiteral("SetupDate"), tr("Setup date"), noUnit,
-                            &SetupDateDecoder<102, 96>));
+    items.append(
+        RecordItem(T, QStringLiteral("CraneSN"), tr("Crane serial number"), noUnit, &TextDecoder<64, 16>));
+    items.append(
+        RecordItem(T, QStringLiteral("SystemSN"), tr("System serial number"), noUnit, &TextDecoder<80, 16>));
+    items.append(
+        RecordItem(T, QStringLiteral("MountDate"), tr("Date of mounting"), noUnit, &DateDecoder<96>));
+    items.append(
+        RecordItem(T, QStringLiteral("SetupDate"), tr("Setup date"), noUnit, &SetupDateDecoder<102, 96>));
 }
 
 bool FileSection_BasicInfo2::Process(const QByteArray &data)

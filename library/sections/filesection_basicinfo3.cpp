@@ -23,18 +23,17 @@ FileSection_BasicInfo3::FileSection_BasicInfo3(bool show) : FileSection_Abstract
 
     const auto T = RecordItem::Text;
     const QString noUnit;
-    items.append(RecordItem(T, QStringLiteral("CraneModel"), tr("Crane model"), noUnit,
-                            &TextDecoder<0, 32>));
-    items.append(RecordItem(T, QStringLiteral("CraneSN"), tr("Crane serial number"), noUnit,
-                            &TextDecoder<32, 16>));
-    items.append(RecordItem(T, QStringLiteral("SystemModel"), tr("System model"), noUnit,
-                            &TextDecoder<48, 32>));
-    items.append(RecordItem(T, QStringLiteral("SystemSN"), tr("System serial number"), noUnit,
-                            &TextDecoder<80, 16>));
-    items.append(RecordItem(T, QStringLiteral("MountDate"), tr("Date of mounting"), noUnit,
-                            &DateDecoder<96>));
-    items.append(RecordItem(T, QStringLiteral("SetupDate"), tr("Setup date"), noUnit,
-                            &SetupDateDecoder<102, 96>));
+    items.append(RecordItem(T, QStringLiteral("CraneModel"), tr("Crane model"), noUnit, &TextDecoder<0, 32>));
+    items.append(
+        RecordItem(T, QStringLiteral("CraneSN"), tr("Crane serial number"), noUnit, &TextDecoder<32, 16>));
+    items.append(
+        RecordItem(T, QStringLiteral("SystemModel"), tr("System model"), noUnit, &TextDecoder<48, 32>));
+    items.append(
+        RecordItem(T, QStringLiteral("SystemSN"), tr("System serial number"), noUnit, &TextDecoder<80, 16>));
+    items.append(
+        RecordItem(T, QStringLiteral("MountDate"), tr("Date of mounting"), noUnit, &DateDecoder<96>));
+    items.append(
+        RecordItem(T, QStringLiteral("SetupDate"), tr("Setup date"), noUnit, &SetupDateDecoder<102, 96>));
     items.append(RecordItem(T, QStringLiteral("ReadDateTime"), tr("Date/time of reading"), noUnit,
                             &DateTimeDecoder<108>));
 }

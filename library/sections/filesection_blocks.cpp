@@ -51,10 +51,8 @@ DiagramModel *FileSection_Blocks::GetModel()
         chartItems.removeLast();
 
     QList<QPair<TitlePosition, QString>> titles;
-    titles << qMakePair(TitleLeft,
-                        QCoreApplication::translate("FileSection_Blocks", "Cycle count"))
-           << qMakePair(TitleBottom,
-                        QCoreApplication::translate("FileSection_Blocks", "Load %"));
+    titles << qMakePair(TitleLeft, QCoreApplication::translate("FileSection_Blocks", "Cycle count"))
+           << qMakePair(TitleBottom, QCoreApplication::translate("FileSection_Blocks", "Load %"));
     return new DiagramModel(table, &chartItems, titles, qMakePair(0.6, 0.7), nullptr);
 }
 
@@ -62,7 +60,7 @@ QVariant FileSection_Blocks::SumDecoder(const void *record)
 {
     const auto *bytes = static_cast<const uchar *>(record);
     // The recorders' sum wraps in 32 bits.
-    const quint32 sum = qFromLittleEndian<quint32>(bytes) + qFromLittleEndian<quint32>(bytes + 4)
-                        + qFromLittleEndian<quint32>(bytes + 8);
+    const quint32 sum = qFromLittleEndian<quint32>(bytes) + qFromLittleEndian<quint32>(bytes + 4) +
+                        qFromLittleEndian<quint32>(bytes + 8);
     return QVariant(uint(sum));
 }

@@ -54,10 +54,8 @@ QStringList FileSection_Cycles13::GetReport(ReportParams)
 DiagramModel *FileSection_Cycles13::GetModel()
 {
     QList<QPair<TitlePosition, QString>> titles;
-    titles << qMakePair(TitleLeft,
-                        QCoreApplication::translate("FileSection_Cycles13", "Cycle count"))
-           << qMakePair(TitleBottom,
-                        QCoreApplication::translate("FileSection_Cycles13", "Load %"));
+    titles << qMakePair(TitleLeft, QCoreApplication::translate("FileSection_Cycles13", "Cycle count"))
+           << qMakePair(TitleBottom, QCoreApplication::translate("FileSection_Cycles13", "Load %"));
     return new DiagramModel(table, &items, titles, qMakePair(0.0, 0.0), nullptr);
 }
 

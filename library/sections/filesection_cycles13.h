@@ -25,8 +25,7 @@ public:
                                      const QList<RecordItem> &items);
 
     // An unsigned 32-bit little-endian counter at Offset.
-    template<int Offset>
-    static QVariant CounterDecoder(const void *record)
+    template <int Offset> static QVariant CounterDecoder(const void *record)
     {
         return ReadCounter(static_cast<const uchar *>(record) + Offset);
     }

@@ -29,8 +29,8 @@ FileSection_MaxVal::FileSection_MaxVal(bool show) : FileSection_List(show)
     items.append(RecordItem(N, QStringLiteral("Qmax"), tr("Max load weight"), noUnit, &FloatDecoder<0>));
     items.append(RecordItem(N, QStringLiteral("RadMax"), tr("Max radius"), noUnit, &FloatDecoder<4>));
     items.append(RecordItem(N, QStringLiteral("HeightMax"), tr("Max height"), noUnit, &FloatDecoder<8>));
-    items.append(RecordItem(N, QStringLiteral("BoomLenMax"), tr("Max boom length"), noUnit,
-                            &FloatDecoder<12>));
+    items.append(
+        RecordItem(N, QStringLiteral("BoomLenMax"), tr("Max boom length"), noUnit, &FloatDecoder<12>));
 }
 
 bool FileSection_MaxVal::Process(const QByteArray &data)

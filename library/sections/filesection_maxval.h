@@ -14,8 +14,7 @@ public:
     bool Process(const QByteArray &data) override;
 
     // The little-endian IEEE-754 single float at Offset.
-    template<int Offset>
-    static QVariant FloatDecoder(const void *record)
+    template <int Offset> static QVariant FloatDecoder(const void *record)
     {
         return ReadFloat(static_cast<const uchar *>(record) + Offset);
     }

@@ -38,19 +38,19 @@ FileSection_Statch::FileSection_Statch(bool show) : FileSection_Records(show)
     reach = kStatchRecordSize;
 
     const auto V = RecordItem::FieldVisibility(0);
-    items.append(RecordItem(RecordItem::RecordType(4), QStringLiteral("RecordDate"),
-                            tr("Record Date"), QString(), nullptr, V));
-    items.append(RecordItem(RecordItem::RecordType(5), QStringLiteral("RecordTime"),
-                            tr("Record Time"), QString(), nullptr, V));
+    items.append(RecordItem(RecordItem::RecordType(4), QStringLiteral("RecordDate"), tr("Record Date"),
+                            QString(), nullptr, V));
+    items.append(RecordItem(RecordItem::RecordType(5), QStringLiteral("RecordTime"), tr("Record Time"),
+                            QString(), nullptr, V));
     items.append(RecordItem(RecordItem::RecordType(2), QStringLiteral("SPN"), nullptr, V));
-    items.append(RecordItem(RecordItem::RecordType(2), QStringLiteral("PrmName"), tr("Param"),
-                            QString(), nullptr, V));
-    items.append(RecordItem(RecordItem::RecordType(0), QStringLiteral("Value"), tr("Value"),
-                            QString(), nullptr, V));
-    items.append(RecordItem(RecordItem::RecordType(2), QStringLiteral("Units"), tr("Units"),
-                            QString(), nullptr, V));
-    items.append(RecordItem(RecordItem::RecordType(2), QStringLiteral("Desc"),
-                            tr("Description"), QString(), nullptr, V));
+    items.append(
+        RecordItem(RecordItem::RecordType(2), QStringLiteral("PrmName"), tr("Param"), QString(), nullptr, V));
+    items.append(
+        RecordItem(RecordItem::RecordType(0), QStringLiteral("Value"), tr("Value"), QString(), nullptr, V));
+    items.append(
+        RecordItem(RecordItem::RecordType(2), QStringLiteral("Units"), tr("Units"), QString(), nullptr, V));
+    items.append(RecordItem(RecordItem::RecordType(2), QStringLiteral("Desc"), tr("Description"), QString(),
+                            nullptr, V));
 }
 
 FileSection_Statch::~FileSection_Statch() = default;
@@ -92,14 +92,12 @@ bool FileSection_Statch::Process(const QByteArray &record)
     if (entry)
         value = float(double(rawValue) * double(entry->scale) - double(entry->offset));
 
-    const QDateTime moment =
-        QDateTime::fromMSecsSinceEpoch(qint64(quint64(seconds) * 1000u), Qt::LocalTime);
+    const QDateTime moment = QDateTime::fromMSecsSinceEpoch(qint64(quint64(seconds) * 1000u), Qt::LocalTime);
 
     QStringList values;
     values << moment.toString(Qt::ISODate) << moment.time().toString(Qt::TextDate)
            << QStringLiteral("0x%1").arg(code, 8, 16, QLatin1Char('0'))
-           << (entry ? entry->name : tr("Undefined"))
-           << QString::number(double(value), 'g', 6)
+           << (entry ? entry->name : tr("Undefined")) << QString::number(double(value), 'g', 6)
            << (entry ? textOf(entry->units) : QStringLiteral(""))
            << (entry ? textOf(entry->description) : QStringLiteral(""));
     return DbQuery::RowBindValues(values, insertQuery);

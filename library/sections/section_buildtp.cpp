@@ -26,10 +26,7 @@ struct Columns
     float Q(const QStringList &row) const { return row.at(q).toFloat(); }
     int Mz(const QStringList &row) const { return row.at(mz).toInt(nullptr, 10); }
     float Psh(const QStringList &row) const { return row.at(psh).toFloat(); }
-    QDateTime Date(const QStringList &row) const
-    {
-        return QDateTime::fromString(row.at(date), Qt::ISODate);
-    }
+    QDateTime Date(const QStringList &row) const { return QDateTime::fromString(row.at(date), Qt::ISODate); }
 };
 
 // Whether the window shows the hook at rest: rows at least 21 s apart, a load that
@@ -51,12 +48,9 @@ bool quietWindow(const QList<QStringList> &window, const Columns &c)
 
 } // namespace
 
-Section_BuildTp::Section_BuildTp(bool show) : FileSection_Records(show)
-{
-}
+Section_BuildTp::Section_BuildTp(bool show) : FileSection_Records(show) {}
 
-Section_BuildTp::Section_BuildTp(QString table, QString description, QList<RecordItem> *items,
-                                 bool show)
+Section_BuildTp::Section_BuildTp(QString table, QString description, QList<RecordItem> *items, bool show)
     : FileSection_Records(show)
 {
     this->table = table;

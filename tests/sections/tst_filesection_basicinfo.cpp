@@ -1,5 +1,5 @@
-#include "containerwriter.h"
 #include "commonsectiondb.h"
+#include "containerwriter.h"
 
 #include "filesection_basicinfo.h"
 #include "filesection_basicinfo2.h"
@@ -36,7 +36,11 @@ FileSection_AbstractBasicInfo *makeSection(int variant)
 // A date group: second, minute, hour, year - 2000, month, day.
 Bytes &dateGroup(Bytes &b, int offset, int s, int mi, int h, int y, int mo, int d)
 {
-    return b.u8(offset, s).u8(offset + 1, mi).u8(offset + 2, h).u8(offset + 3, y).u8(offset + 4, mo)
+    return b.u8(offset, s)
+        .u8(offset + 1, mi)
+        .u8(offset + 2, h)
+        .u8(offset + 3, y)
+        .u8(offset + 4, mo)
         .u8(offset + 5, d);
 }
 
@@ -57,30 +61,30 @@ class TestBasicInfo : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase()
-    {
-        QCOMPARE(RecordItem::Locale()->name(), QString("ru_RU"));
-    }
+    void initTestCase() { QCOMPARE(RecordItem::Locale()->name(), QString("ru_RU")); }
 
     void settings_data()
     {
         QTest::addColumn<int>("variant");
         QTest::addColumn<QStringList>("keys");
         QTest::addColumn<QStringList>("captions");
-        QTest::newRow("BasicInfo") << 1
-            << QStringList{"CraneModel", "ReadDateTime", "CraneSN", "SystemSN", "MountDate", "SetupDate"}
-            << QStringList{"Crane model", "Date/time of reading", "Crane serial number",
-                           "System serial number", "Date of mounting", "Setup date"};
-        QTest::newRow("BasicInfo2") << 2
-            << QStringList{"CraneModel", "CraneComment", "ReadDateTime", "CraneSN", "SystemSN",
-                           "MountDate", "SetupDate"}
-            << QStringList{"Crane model", "Crane comment", "Date/time of reading", "Crane serial number",
-                           "System serial number", "Date of mounting", "Setup date"};
-        QTest::newRow("BasicInfo3") << 3
-            << QStringList{"CraneModel", "CraneSN", "SystemModel", "SystemSN", "MountDate", "SetupDate",
-                           "ReadDateTime"}
-            << QStringList{"Crane model", "Crane serial number", "System model", "System serial number",
-                           "Date of mounting", "Setup date", "Date/time of reading"};
+        QTest::newRow("BasicInfo") << 1 << QStringList{"CraneModel", "ReadDateTime", "CraneSN",
+                                                       "SystemSN",   "MountDate",    "SetupDate"}
+                                   << QStringList{"Crane model",         "Date/time of reading",
+                                                  "Crane serial number", "System serial number",
+                                                  "Date of mounting",    "Setup date"};
+        QTest::newRow("BasicInfo2")
+            << 2 << QStringList{"CraneModel", "CraneComment", "ReadDateTime", "CraneSN",
+                                "SystemSN",   "MountDate",    "SetupDate"}
+            << QStringList{"Crane model",         "Crane comment",        "Date/time of reading",
+                           "Crane serial number", "System serial number", "Date of mounting",
+                           "Setup date"};
+        QTest::newRow("BasicInfo3") << 3 << QStringList{"CraneModel", "CraneSN",   "SystemModel", "SystemSN",
+                                                        "MountDate",  "SetupDate", "ReadDateTime"}
+                                    << QStringList{"Crane model",         "Crane serial number",
+                                                   "System model",        "System serial number",
+                                                   "Date of mounting",    "Setup date",
+                                                   "Date/time of reading"};
     }
 
     void settings()
@@ -108,6 +112,21 @@ private slots:
         }
         std::unique_ptr<FileSection_AbstractBasicInfo> hidden(new FileSection_BasicInfo2(false));
         QCOMPARE(hidden->show, false);
+    }
+
+    // The base alone is an unnamed parameter list that stores nothing.
+    void baseSection()
+    {
+        CommonSectionDb db;
+        FileSection_AbstractBasicInfo base(false);
+        QCOMPARE(base.table, QString("EmptySection"));
+        QCOMPARE(base.fileName, QString("EmptySection"));
+        QVERIFY(base.description.isEmpty());
+        QCOMPARE(int(base.type), 0x12);
+        QVERIFY(base.items.isEmpty());
+        QCOMPARE(base.show, false);
+        QVERIFY(!base.Process(QByteArray(82, '\0')));
+        QCOMPARE(base.GetValue(FileSection_AbstractBasicInfo::CraneModel), text(""));
     }
 
     void payloadSize_data()
@@ -145,8 +164,9 @@ private slots:
         CommonSectionDb db;
         FileSection_BasicInfo s(true);
         QVERIFY(s.Process(CommonSectionDb::readContainerSection(container(Bytes(82)), "basic_info")));
-        const Rows expected{{"CraneModel", text("")}, {"ReadDateTime", QVariant()}, {"CraneSN", text("")},
-                            {"SystemSN", text("")},   {"MountDate", QVariant()},    {"SetupDate", QVariant()}};
+        const Rows expected{{"CraneModel", text("")},  {"ReadDateTime", QVariant()},
+                            {"CraneSN", text("")},     {"SystemSN", text("")},
+                            {"MountDate", QVariant()}, {"SetupDate", QVariant()}};
         QCOMPARE(CommonSectionDb::paramRows("basic_info"), expected);
     }
 
@@ -162,9 +182,9 @@ private slots:
         CommonSectionDb db;
         FileSection_BasicInfo s(true);
         QVERIFY(s.Process(CommonSectionDb::readContainerSection(container(b), "basic_info")));
-        const Rows expected{{"CraneModel", text("КС-45717")},     {"ReadDateTime", text("01.02.2015 10:20")},
-                            {"CraneSN", text("SN 0042")},          {"SystemSN", text("ABCDEFGHIJKLMNO")},
-                            {"MountDate", text("07.03.2015")},     {"SetupDate", text("07.03.2015")}};
+        const Rows expected{{"CraneModel", text("КС-45717")},  {"ReadDateTime", text("01.02.2015 10:20")},
+                            {"CraneSN", text("SN 0042")},      {"SystemSN", text("ABCDEFGHIJKLMNO")},
+                            {"MountDate", text("07.03.2015")}, {"SetupDate", text("07.03.2015")}};
         QCOMPARE(CommonSectionDb::paramRows("basic_info"), expected);
 
         QCOMPARE(s.GetValue(FileSection_AbstractBasicInfo::CraneModel), text("КС-45717"));
@@ -182,11 +202,11 @@ private slots:
     void basicInfo2Record()
     {
         Bytes b(114);
-        b.put(0, QByteArray(20, 'M'));                  // 20 model bytes: the 16-byte field gives 15
-        b.put(32, QByteArray(32, 'C'));                  // comment field 32 bytes: 31 characters
+        b.put(0, QByteArray(20, 'M'));  // 20 model bytes: the 16-byte field gives 15
+        b.put(32, QByteArray(32, 'C')); // comment field 32 bytes: 31 characters
         b.cp1251(64, "CSN-1").cp1251(80, "SSN-2");
-        dateGroup(b, 96, 0, 0, 0, 16, 12, 31);           // 31 December 2016
-        dateGroup(b, 102, 0, 0, 0, 17, 1, 2);            // year set: the setup date's own bytes
+        dateGroup(b, 96, 0, 0, 0, 16, 12, 31); // 31 December 2016
+        dateGroup(b, 102, 0, 0, 0, 17, 1, 2);  // year set: the setup date's own bytes
         dateGroup(b, 108, 59, 59, 23, 15, 2, 1);
         CommonSectionDb db;
         FileSection_BasicInfo2 s(true);
@@ -204,7 +224,7 @@ private slots:
     void basicInfo3Record()
     {
         Bytes b(114);
-        b.put(0, QByteArray(20, 'M'));  // the 32-byte model field keeps all 20
+        b.put(0, QByteArray(20, 'M')); // the 32-byte model field keeps all 20
         b.cp1251(32, "CSN-3");
         b.cp1251(48, QString::fromUtf8("ОНК-160С"));
         b.put(80, QByteArray(16, 'S'));
@@ -214,12 +234,9 @@ private slots:
         CommonSectionDb db;
         FileSection_BasicInfo3 s(true);
         QVERIFY(s.Process(CommonSectionDb::readContainerSection(container(b), "basic_info")));
-        const Rows expected{{"CraneModel", QString(20, 'M')},
-                            {"CraneSN", text("CSN-3")},
-                            {"SystemModel", text("ОНК-160С")},
-                            {"SystemSN", QString(15, 'S')},
-                            {"MountDate", text("07.03.2015")},
-                            {"SetupDate", text("07.03.2015")},
+        const Rows expected{{"CraneModel", QString(20, 'M')},          {"CraneSN", text("CSN-3")},
+                            {"SystemModel", text("ОНК-160С")},         {"SystemSN", QString(15, 'S')},
+                            {"MountDate", text("07.03.2015")},         {"SetupDate", text("07.03.2015")},
                             {"ReadDateTime", text("01.02.2015 00:00")}};
         QCOMPARE(CommonSectionDb::paramRows("basic_info"), expected);
         QCOMPARE(s.GetValue(FileSection_AbstractBasicInfo::SystemModel), text("ОНК-160С"));

@@ -16,8 +16,8 @@ namespace {
 
 using Rows = QList<QPair<QString, QVariant>>;
 
-const QStringList kCycleClasses{"(5;15)",   "[15;25)",  "[25;35)",   "[35;45)",   "[45;55)",
-                                "[55;65)",  "[65;75)",  "[75;85)",   "[85;95)",   "[95;105)",
+const QStringList kCycleClasses{"(5;15)",    "[15;25)",   "[25;35)", "[35;45)", "[45;55)",
+                                "[55;65)",   "[65;75)",   "[75;85)", "[85;95)", "[95;105)",
                                 "[105;115)", "[115;125)", ">125"};
 
 QByteArray counters(const QList<quint32> &values)
@@ -114,8 +114,10 @@ private slots:
         CommonSectionDb db;
         FileSection_Blocks s(true);
         QVERIFY(s.Process(CommonSectionDb::readContainerSection(container("blocks", payload), "blocks")));
-        const Rows expected{{"(100;110]", values.at(0)}, {"(110;125]", values.at(1)},
-                            {">125", values.at(2)},      {"summOvrCycles", values.at(3)}};
+        const Rows expected{{"(100;110]", values.at(0)},
+                            {"(110;125]", values.at(1)},
+                            {">125", values.at(2)},
+                            {"summOvrCycles", values.at(3)}};
         QCOMPARE(CommonSectionDb::paramRows("blocks"), expected);
     }
 
@@ -170,22 +172,21 @@ private slots:
         CommonSectionDb db;
         FileSection_Blocks s(true);
         QVERIFY(s.Process(QByteArray::fromHex("010000000200000003000000")));
-        const QStringList expected{
-            "<H2 ALIGN=CENTER>Overload cycles</H2>",
-            "<TABLE ALIGN=CENTER  CELLPADDING=5 CELLSPACING=0>",
-            "<TR>",
-            cell("1"),
-            cell("2"),
-            cell("3"),
-            cell("6"),
-            "</TR>",
-            "<TR>",
-            cell("(100;110]"),
-            cell("(110;125]"),
-            cell(">125"),
-            cell("Summary overload cycles"),
-            "</TR>",
-            "</TABLE>"};
+        const QStringList expected{"<H2 ALIGN=CENTER>Overload cycles</H2>",
+                                   "<TABLE ALIGN=CENTER  CELLPADDING=5 CELLSPACING=0>",
+                                   "<TR>",
+                                   cell("1"),
+                                   cell("2"),
+                                   cell("3"),
+                                   cell("6"),
+                                   "</TR>",
+                                   "<TR>",
+                                   cell("(100;110]"),
+                                   cell("(110;125]"),
+                                   cell(">125"),
+                                   cell("Summary overload cycles"),
+                                   "</TR>",
+                                   "</TABLE>"};
         QCOMPARE(s.GetReport(ReportParams()), expected);
     }
 
@@ -241,7 +242,8 @@ private slots:
         QVERIFY(model->items != &s.items);
         QCOMPARE(s.items.size(), 4);
         QCOMPARE(model->hueRange, qMakePair(0.6, 0.7));
-        const QList<QPair<TitlePosition, QString>> titles{{TitleLeft, "Cycle count"}, {TitleBottom, "Load %"}};
+        const QList<QPair<TitlePosition, QString>> titles{{TitleLeft, "Cycle count"},
+                                                          {TitleBottom, "Load %"}};
         QCOMPARE(model->titles, titles);
         const QStringList keys{"(100;110]", "(110;125]", ">125"};
         for (int row = 0; row < 3; ++row) {
@@ -269,7 +271,8 @@ private slots:
         QCOMPARE(model->rowCount(), 13);
         QVERIFY(model->items == &s.items);
         QCOMPARE(model->hueRange, qMakePair(0.0, 0.0));
-        const QList<QPair<TitlePosition, QString>> titles{{TitleLeft, "Cycle count"}, {TitleBottom, "Load %"}};
+        const QList<QPair<TitlePosition, QString>> titles{{TitleLeft, "Cycle count"},
+                                                          {TitleBottom, "Load %"}};
         QCOMPARE(model->titles, titles);
         QCOMPARE(model->index(12, 0).data(Qt::UserRole).toString(), QString(">125"));
         QCOMPARE(model->index(12, 1).data(Qt::UserRole + 1).toString(), QString("0"));
@@ -288,8 +291,14 @@ private slots:
         const QStringList report = s.GetReport(ReportParams());
         const QStringList expected{"<H2 ALIGN=CENTER>Load cycles</H2>",
                                    "<TABLE ALIGN=CENTER  CELLPADDING=5 CELLSPACING=0>",
-                                   "<TR>", cell("5"), cell("2"), "</TR>",
-                                   "<TR>", cell("Light"), cell("Heavy"), "</TR>",
+                                   "<TR>",
+                                   cell("5"),
+                                   cell("2"),
+                                   "</TR>",
+                                   "<TR>",
+                                   cell("Light"),
+                                   cell("Heavy"),
+                                   "</TR>",
                                    "</TABLE>"};
         QCOMPARE(report, expected);
 

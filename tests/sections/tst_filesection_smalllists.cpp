@@ -53,14 +53,17 @@ private slots:
         QTest::addColumn<int>("recordType");
         QTest::addColumn<QStringList>("keys");
         QTest::addColumn<QStringList>("captions");
-        QTest::newRow("max_val") << "max_val" << "Crane maximum params" << 0x212 << 0
+        QTest::newRow("max_val") << "max_val"
+                                 << "Crane maximum params" << 0x212 << 0
                                  << QStringList{"Qmax", "RadMax", "HeightMax", "BoomLenMax"}
-                                 << QStringList{"Max load weight", "Max radius", "Max height", "Max boom length"};
-        QTest::newRow("kran_optime") << "kran_optime" << "Crane oper. times" << 0x212 << 0
-                                     << QStringList{"Mch", "q_sum", "Np"}
+                                 << QStringList{"Max load weight", "Max radius", "Max height",
+                                                "Max boom length"};
+        QTest::newRow("kran_optime") << "kran_optime"
+                                     << "Crane oper. times" << 0x212 << 0 << QStringList{"Mch", "q_sum", "Np"}
                                      << QStringList{"Operating hours", "Total lifted weights normalized",
                                                     "Characteristic number"};
-        QTest::newRow("sing") << "sing" << "Sing info" << 0x412 << 2 << QStringList{"LMCert"}
+        QTest::newRow("sing") << "sing"
+                              << "Sing info" << 0x412 << 2 << QStringList{"LMCert"}
                               << QStringList{"LM Certificate"};
     }
 
@@ -93,25 +96,25 @@ private slots:
         QTest::addColumn<QString>("table");
         QTest::addColumn<QByteArray>("payload");
         QTest::addColumn<QStringList>("values");
-        QTest::newRow("max_val 25") << "max_val"
-                                    << QByteArray::fromHex("0000C8410000484100000000000000C0")
+        QTest::newRow("max_val 25") << "max_val" << QByteArray::fromHex("0000C8410000484100000000000000C0")
                                     << QStringList{"25", "12.5", "0", "-2"};
-        QTest::newRow("max_val one and a half") << "max_val"
-                                                << QByteArray::fromHex("0000C03F0000803F0000004000004040")
-                                                << QStringList{"1.5", "1", "2", "3"};
-        QTest::newRow("kran_optime zeros") << "kran_optime" << QByteArray(12, '\0')
-                                           << QStringList{"0", "0", "0"};
-        QTest::newRow("kran_optime values") << "kran_optime"
-                                            << QByteArray::fromHex("00409C4500007A440000C842")
-                                            << QStringList{"5000", "1000", "100"};
-        QTest::newRow("sing 7 characters") << "sing" << QByteArray("CERT-07\0\0\0\0\0\0\0\0\0", 16)
-                                           << QStringList{"CERT-07"};
-        QTest::newRow("sing 16 characters") << "sing" << QByteArray("0123456789ABCDEF")
-                                            << QStringList{"0123456789ABCDE"};
-        QTest::newRow("sing first byte 0") << "sing" << QByteArray("\0BCDEFGHIJKLMNOP", 16)
-                                           << QStringList{""};
-        QTest::newRow("sing Windows-1251") << "sing" << QByteArray("\xD1\xE5\xF0\xF2-1\0\0\0\0\0\0\0\0\0\0", 16)
-                                           << QStringList{QString::fromUtf8("Серт-1")};
+        QTest::newRow("max_val one and a half")
+            << "max_val" << QByteArray::fromHex("0000C03F0000803F0000004000004040")
+            << QStringList{"1.5", "1", "2", "3"};
+        QTest::newRow("kran_optime zeros")
+            << "kran_optime" << QByteArray(12, '\0') << QStringList{"0", "0", "0"};
+        QTest::newRow("kran_optime values")
+            << "kran_optime" << QByteArray::fromHex("00409C4500007A440000C842")
+            << QStringList{"5000", "1000", "100"};
+        QTest::newRow("sing 7 characters")
+            << "sing" << QByteArray("CERT-07\0\0\0\0\0\0\0\0\0", 16) << QStringList{"CERT-07"};
+        QTest::newRow("sing 16 characters")
+            << "sing" << QByteArray("0123456789ABCDEF") << QStringList{"0123456789ABCDE"};
+        QTest::newRow("sing first byte 0")
+            << "sing" << QByteArray("\0BCDEFGHIJKLMNOP", 16) << QStringList{""};
+        QTest::newRow("sing Windows-1251")
+            << "sing" << QByteArray("\xD1\xE5\xF0\xF2-1\0\0\0\0\0\0\0\0\0\0", 16)
+            << QStringList{QString::fromUtf8("Серт-1")};
     }
 
     void payloads()
@@ -121,7 +124,8 @@ private slots:
         QFETCH(QStringList, values);
         CommonSectionDb db;
         std::unique_ptr<FileSection_List> s(makeSection(table));
-        const QByteArray zkt = ContainerWriter().formatSection("TEST", 9, 2).section(table.toLatin1(), payload).bytes();
+        const QByteArray zkt =
+            ContainerWriter().formatSection("TEST", 9, 2).section(table.toLatin1(), payload).bytes();
         QVERIFY(s->Process(CommonSectionDb::readContainerSection(zkt, table.toLatin1())));
         Rows expected;
         for (int i = 0; i < values.size(); ++i)

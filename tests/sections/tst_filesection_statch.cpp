@@ -40,8 +40,8 @@ QList<QVariantList> storedRows()
         "SELECT RecordDate, RecordTime, SPN, PrmName, Value, Units, Desc FROM statch ORDER BY id");
 }
 
-QVariantList row(const char *date, const char *time, const char *spn, const QString &name,
-                 const char *value, const QString &units)
+QVariantList row(const char *date, const char *time, const char *spn, const QString &name, const char *value,
+                 const QString &units)
 {
     return {QString(date), QString(time), QString(spn), name, QString(value), units, QString("")};
 }
@@ -86,8 +86,8 @@ private slots:
         QVERIFY(s.spnDescriptions.isEmpty());
         QCOMPARE(s.GetItemsNames(),
                  (QStringList{"RecordDate", "RecordTime", "SPN", "PrmName", "Value", "Units", "Desc"}));
-        QCOMPARE(s.GetItemsCaptions(),
-                 (QStringList{"Record Date", "Record Time", "SPN", "Param", "Value", "Units", "Description"}));
+        QCOMPARE(s.GetItemsCaptions(), (QStringList{"Record Date", "Record Time", "SPN", "Param", "Value",
+                                                    "Units", "Description"}));
         const QList<int> types{4, 5, 2, 2, 0, 2, 2};
         for (int i = 0; i < s.items.size(); ++i) {
             const RecordItem &item = s.items.at(i);
@@ -117,8 +117,8 @@ private slots:
         TestStatch s;
         const QList<bool> results = CommonSectionDb::runRecords(
             &s, container({record(1425737109, 0x80004C30, 12345), record(0, 0x80004130, 10),
-                           record(0xFFFFFFFF, 0x80004C30, 1), record(60, 0x12345, 7),
-                           record(3599, 0x11, 21), record(86399, 0xABCDEF, 1234567)}));
+                           record(0xFFFFFFFF, 0x80004C30, 1), record(60, 0x12345, 7), record(3599, 0x11, 21),
+                           record(86399, 0xABCDEF, 1234567)}));
         QCOMPARE(results, QList<bool>({true, true, true, true, true, true}));
         QCOMPARE(CommonSectionDb::columns("statch"),
                  (QStringList{"id", "RecordDate", "RecordTime", "SPN", "PrmName", "Value", "Units", "Desc"}));
@@ -175,48 +175,142 @@ private slots:
         QTest::addColumn<QString>("units");
         const QString a = QString::fromUtf8("\u0410");
         // 11-9
-        QTest::newRow("11-9 L0") << 9 << 0x80004C30u << 12345u << "0x80004c30" << "L0" << "12.345" << "m";
-        QTest::newRow("11-9 W1 1/128 -200") << 9 << 0x80005731u << 25600u << "0x80005731" << "W1" << "400" << "deg";
-        QTest::newRow("11-9 W2 0.1 -12.5") << 9 << 0x80005732u << 125u << "0x80005732" << "W2" << "25" << "deg";
-        QTest::newRow("11-9 H2 0.001 -32") << 9 << 0x80004832u << 1000u << "0x80004832" << "H2" << "33" << "m";
-        QTest::newRow("11-9 A0 -125") << 9 << 0x80004130u << 10u << "0x80004130" << "A0" << "135" << "deg";
-        QTest::newRow("11-9 A3[1]") << 9 << 0x80413301u << 0u << "0x80413301" << "A3[1]" << "125" << "deg";
-        QTest::newRow("11-9 A5 no offset") << 9 << 0x80004135u << 90u << "0x80004135" << "A5" << "90" << "deg";
-        QTest::newRow("11-9 TF") << 9 << 0x80005446u << 25u << "0x80005446" << "TF" << "2.5" << "";
-        QTest::newRow("11-9 R5[1]") << 9 << 0x80523501u << 2500u << "0x80523501" << "R5[1]" << "2.5" << "m";
-        QTest::newRow("11-9 F10 kg") << 9 << 0x8000463Au << 3000u << "0x8000463a" << "F10" << "3000" << "kg";
-        QTest::newRow("11-9 DR metres") << 9 << 0x80004452u << 1500u << "0x80004452" << "DR" << "1.5" << "m";
-        QTest::newRow("11-9 DR2[1] per cent") << 9 << 0x80445241u << 40u << "0x80445241" << "DR2[1]" << "40" << "%";
-        QTest::newRow("11-9 DW degrees") << 9 << 0x80004457u << 5u << "0x80004457" << "DW" << "130" << "deg";
-        QTest::newRow("11-9 DA1") << 9 << 0x80444101u << 25u << "0x80444101" << "DA1" << "150" << "deg";
-        QTest::newRow("11-9 RPM") << 9 << 0x8052504Du << 1500u << "0x8052504d" << "RPM" << "1500" << "";
-        QTest::newRow("11-9 LCK carries the FRQ code") << 9 << 0x80465251u << 6400u << "0x80465251" << "LCK"
-                                                       << "6400" << "";
-        QTest::newRow("11-9 lacks 0x80004C32") << 9 << 0x80004C32u << 77u << "0x80004c32" << "Undefined"
-                                               << "77" << "";
-        QTest::newRow("11-9 lacks 0x007200A5") << 9 << 0x007200A5u << 5u << "0x007200a5" << "Undefined"
-                                               << "5" << "";
-        // 11-10
-        QTest::newRow("11-10 L0 new code") << 10 << 0x007200A5u << 12345u << "0x007200a5" << "L0" << "12.345"
+        QTest::newRow("11-9 L0") << 9 << 0x80004C30u << 12345u << "0x80004c30"
+                                 << "L0"
+                                 << "12.345"
+                                 << "m";
+        QTest::newRow("11-9 W1 1/128 -200") << 9 << 0x80005731u << 25600u << "0x80005731"
+                                            << "W1"
+                                            << "400"
+                                            << "deg";
+        QTest::newRow("11-9 W2 0.1 -12.5") << 9 << 0x80005732u << 125u << "0x80005732"
+                                           << "W2"
+                                           << "25"
+                                           << "deg";
+        QTest::newRow("11-9 H2 0.001 -32") << 9 << 0x80004832u << 1000u << "0x80004832"
+                                           << "H2"
+                                           << "33"
                                            << "m";
-        QTest::newRow("11-10 old L0 code") << 10 << 0x80004C30u << 12345u << "0x80004c30" << "Undefined"
-                                           << "12345" << "";
-        QTest::newRow("11-10 L1 first") << 10 << 0x80004C31u << 1000u << "0x80004c31" << "L1" << "1" << "m";
-        QTest::newRow("11-10 L1 second") << 10 << 0x80004C32u << 2000u << "0x80004c32" << "L1" << "2" << "m";
-        QTest::newRow("11-10 FRQ") << 10 << 0x80465251u << 6400u << "0x80465251" << "FRQ" << "50" << "Hz";
-        QTest::newRow("11-10 DR per cent") << 10 << 0x80004452u << 55u << "0x80004452" << "DR" << "55" << "%";
-        QTest::newRow("11-10 DW per cent") << 10 << 0x80004457u << 5u << "0x80004457" << "DW" << "5" << "%";
-        QTest::newRow("11-10 F8 no unit") << 10 << 0x80004638u << 12u << "0x80004638" << "F8" << "12" << "";
-        QTest::newRow("11-10 W1") << 10 << 0x80005731u << 25600u << "0x80005731" << "W1" << "400" << "deg";
-        QTest::newRow("11-10 R2") << 10 << 0x80005232u << 500u << "0x80005232" << "R2" << "32.5" << "m";
-        QTest::newRow("11-10 I11 amperes") << 10 << 0x80493031u << 1500u << "0x80493031" << "I11" << "1.5" << a;
-        QTest::newRow("11-10 I62 amperes") << 10 << 0x80493532u << 250u << "0x80493532" << "I62" << "0.25" << a;
-        QTest::newRow("11-10 I13 A/s") << 10 << 0x80493033u << 2000u << "0x80493033" << "I13" << "2" << "A/s";
-        QTest::newRow("11-10 I64 A/s") << 10 << 0x80493534u << 1u << "0x80493534" << "I64" << "0.001" << "A/s";
-        // Scale 1 and offset 0, like the 11-9 row: the value follows the raw value.
-        QTest::newRow("11-10 RPM follows raw") << 10 << 0x8052504Du << 1500u << "0x8052504d" << "RPM" << "1500"
+        QTest::newRow("11-9 A0 -125") << 9 << 0x80004130u << 10u << "0x80004130"
+                                      << "A0"
+                                      << "135"
+                                      << "deg";
+        QTest::newRow("11-9 A3[1]") << 9 << 0x80413301u << 0u << "0x80413301"
+                                    << "A3[1]"
+                                    << "125"
+                                    << "deg";
+        QTest::newRow("11-9 A5 no offset") << 9 << 0x80004135u << 90u << "0x80004135"
+                                           << "A5"
+                                           << "90"
+                                           << "deg";
+        QTest::newRow("11-9 TF") << 9 << 0x80005446u << 25u << "0x80005446"
+                                 << "TF"
+                                 << "2.5"
+                                 << "";
+        QTest::newRow("11-9 R5[1]") << 9 << 0x80523501u << 2500u << "0x80523501"
+                                    << "R5[1]"
+                                    << "2.5"
+                                    << "m";
+        QTest::newRow("11-9 F10 kg") << 9 << 0x8000463Au << 3000u << "0x8000463a"
+                                     << "F10"
+                                     << "3000"
+                                     << "kg";
+        QTest::newRow("11-9 DR metres") << 9 << 0x80004452u << 1500u << "0x80004452"
+                                        << "DR"
+                                        << "1.5"
+                                        << "m";
+        QTest::newRow("11-9 DR2[1] per cent") << 9 << 0x80445241u << 40u << "0x80445241"
+                                              << "DR2[1]"
+                                              << "40"
+                                              << "%";
+        QTest::newRow("11-9 DW degrees") << 9 << 0x80004457u << 5u << "0x80004457"
+                                         << "DW"
+                                         << "130"
+                                         << "deg";
+        QTest::newRow("11-9 DA1") << 9 << 0x80444101u << 25u << "0x80444101"
+                                  << "DA1"
+                                  << "150"
+                                  << "deg";
+        QTest::newRow("11-9 RPM") << 9 << 0x8052504Du << 1500u << "0x8052504d"
+                                  << "RPM"
+                                  << "1500"
+                                  << "";
+        QTest::newRow("11-9 LCK carries the FRQ code") << 9 << 0x80465251u << 6400u << "0x80465251"
+                                                       << "LCK"
+                                                       << "6400"
+                                                       << "";
+        QTest::newRow("11-9 lacks 0x80004C32") << 9 << 0x80004C32u << 77u << "0x80004c32"
+                                               << "Undefined"
+                                               << "77"
                                                << "";
-        QTest::newRow("11-10 RPM zero") << 10 << 0x8052504Du << 0u << "0x8052504d" << "RPM" << "0" << "";
+        QTest::newRow("11-9 lacks 0x007200A5") << 9 << 0x007200A5u << 5u << "0x007200a5"
+                                               << "Undefined"
+                                               << "5"
+                                               << "";
+        // 11-10
+        QTest::newRow("11-10 L0 new code") << 10 << 0x007200A5u << 12345u << "0x007200a5"
+                                           << "L0"
+                                           << "12.345"
+                                           << "m";
+        QTest::newRow("11-10 old L0 code") << 10 << 0x80004C30u << 12345u << "0x80004c30"
+                                           << "Undefined"
+                                           << "12345"
+                                           << "";
+        QTest::newRow("11-10 L1 first") << 10 << 0x80004C31u << 1000u << "0x80004c31"
+                                        << "L1"
+                                        << "1"
+                                        << "m";
+        QTest::newRow("11-10 L1 second") << 10 << 0x80004C32u << 2000u << "0x80004c32"
+                                         << "L1"
+                                         << "2"
+                                         << "m";
+        QTest::newRow("11-10 FRQ") << 10 << 0x80465251u << 6400u << "0x80465251"
+                                   << "FRQ"
+                                   << "50"
+                                   << "Hz";
+        QTest::newRow("11-10 DR per cent") << 10 << 0x80004452u << 55u << "0x80004452"
+                                           << "DR"
+                                           << "55"
+                                           << "%";
+        QTest::newRow("11-10 DW per cent") << 10 << 0x80004457u << 5u << "0x80004457"
+                                           << "DW"
+                                           << "5"
+                                           << "%";
+        QTest::newRow("11-10 F8 no unit") << 10 << 0x80004638u << 12u << "0x80004638"
+                                          << "F8"
+                                          << "12"
+                                          << "";
+        QTest::newRow("11-10 W1") << 10 << 0x80005731u << 25600u << "0x80005731"
+                                  << "W1"
+                                  << "400"
+                                  << "deg";
+        QTest::newRow("11-10 R2") << 10 << 0x80005232u << 500u << "0x80005232"
+                                  << "R2"
+                                  << "32.5"
+                                  << "m";
+        QTest::newRow("11-10 I11 amperes") << 10 << 0x80493031u << 1500u << "0x80493031"
+                                           << "I11"
+                                           << "1.5" << a;
+        QTest::newRow("11-10 I62 amperes") << 10 << 0x80493532u << 250u << "0x80493532"
+                                           << "I62"
+                                           << "0.25" << a;
+        QTest::newRow("11-10 I13 A/s") << 10 << 0x80493033u << 2000u << "0x80493033"
+                                       << "I13"
+                                       << "2"
+                                       << "A/s";
+        QTest::newRow("11-10 I64 A/s") << 10 << 0x80493534u << 1u << "0x80493534"
+                                       << "I64"
+                                       << "0.001"
+                                       << "A/s";
+        // Scale 1 and offset 0, like the 11-9 row: the value follows the raw value.
+        QTest::newRow("11-10 RPM follows raw") << 10 << 0x8052504Du << 1500u << "0x8052504d"
+                                               << "RPM"
+                                               << "1500"
+                                               << "";
+        QTest::newRow("11-10 RPM zero") << 10 << 0x8052504Du << 0u << "0x8052504d"
+                                        << "RPM"
+                                        << "0"
+                                        << "";
     }
 
     void parameterTables()
@@ -238,9 +332,8 @@ private slots:
         QCOMPARE(results, QList<bool>{true});
         const QList<QVariantList> rows = storedRows();
         QCOMPARE(rows.size(), 1);
-        QCOMPARE(rows.at(0),
-                 (QVariantList{QString("1970-01-01T00:00:00"), QString("00:00:00"), spn, name, value, units,
-                               QString("")}));
+        QCOMPARE(rows.at(0), (QVariantList{QString("1970-01-01T00:00:00"), QString("00:00:00"), spn, name,
+                                           value, units, QString("")}));
     }
 
     // Before the 501st and the 1001st record the open block is committed.

@@ -92,9 +92,9 @@ private slots:
     void commonSections()
     {
         std::unique_ptr<FileSection> sections[] = {
-            std::make_unique<FileSection_BasicInfo>(true),  std::make_unique<FileSection_BasicInfo2>(true),
-            std::make_unique<FileSection_BasicInfo3>(true), std::make_unique<FileSection_Cycles13>(true),
-            std::make_unique<FileSection_Blocks>(true),     std::make_unique<FileSection_MaxVal>(true),
+            std::make_unique<FileSection_BasicInfo>(true),   std::make_unique<FileSection_BasicInfo2>(true),
+            std::make_unique<FileSection_BasicInfo3>(true),  std::make_unique<FileSection_Cycles13>(true),
+            std::make_unique<FileSection_Blocks>(true),      std::make_unique<FileSection_MaxVal>(true),
             std::make_unique<FileSection_CraneOptime>(true), std::make_unique<FileSection_Sing>(true)};
         const int sizes[] = {82, 114, 114, 52, 12, 16, 12, 16};
         QList<Probe> probes;

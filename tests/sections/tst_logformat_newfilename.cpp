@@ -1,5 +1,5 @@
-#include "containerwriter.h"
 #include "commonsectiondb.h"
+#include "containerwriter.h"
 
 #include "dbquery.h"
 #include "filesection_basicinfo.h"
@@ -81,24 +81,49 @@ private slots:
         QTest::addColumn<QString>("readTime");
         QTest::addColumn<QString>("name");
         const QString nul(QChar(0));
-        QTest::newRow("example") << "AB-1" + nul + nul + "  " << " 12 " << "01.02.2015 10:20:30"
+        QTest::newRow("example") << "AB-1" + nul + nul + "  "
+                                 << " 12 "
+                                 << "01.02.2015 10:20:30"
                                  << "AB-1_12_01.02.2015-10.20.30";
-        QTest::newRow("empty serial") << "AB-1" + nul + nul + "  " << "" << "01.02.2015 10:20:30"
+        QTest::newRow("empty serial") << "AB-1" + nul + nul + "  "
+                                      << ""
+                                      << "01.02.2015 10:20:30"
                                       << "AB-1_0_01.02.2015-10.20.30";
-        QTest::newRow("serial of blanks and zero characters")
-            << "AB-1" << " " + nul + " " << "01.02.2015 10:20" << "AB-1_0_01.02.2015-10.20";
-        QTest::newRow("Cyrillic model stays") << QString::fromUtf8("КС-45717") << "7" << "07.03.2015 09:05"
-                                              << QString::fromUtf8("КС-45717_7_07.03.2015-09.05");
-        QTest::newRow("time text is not trimmed") << "M" << "1" << " 01.02.2015 " << "M_1_-01.02.2015-";
+        QTest::newRow("serial of blanks and zero characters") << "AB-1"
+                                                              << " " + nul + " "
+                                                              << "01.02.2015 10:20"
+                                                              << "AB-1_0_01.02.2015-10.20";
+        QTest::newRow("Cyrillic model stays")
+            << QString::fromUtf8("КС-45717") << "7"
+            << "07.03.2015 09:05" << QString::fromUtf8("КС-45717_7_07.03.2015-09.05");
+        QTest::newRow("time text is not trimmed") << "M"
+                                                  << "1"
+                                                  << " 01.02.2015 "
+                                                  << "M_1_-01.02.2015-";
         // Device texts and locale formats must never make a path.
-        QTest::newRow("slashes in the model") << "../../etc/passwd" << "1" << "01.02.2015 10:20"
+        QTest::newRow("slashes in the model") << "../../etc/passwd"
+                                              << "1"
+                                              << "01.02.2015 10:20"
                                               << ".._.._etc_passwd_1_01.02.2015-10.20";
-        QTest::newRow("backslash in the serial") << "M" << "..\\x" << "01.02.2015 10:20"
+        QTest::newRow("backslash in the serial") << "M"
+                                                 << "..\\x"
+                                                 << "01.02.2015 10:20"
                                                  << "M_.._x_01.02.2015-10.20";
-        QTest::newRow("US short date") << "M" << "1" << "2/1/15 10:20 AM" << "M_1_2_1_15-10.20-AM";
-        QTest::newRow("reserved characters") << "a?b*c:d<e>f\"g|h" << "1" << "" << "a_b_c_d_e_f_g_h_1_";
-        QTest::newRow("control characters") << "a\tb\nc" << "x\x7fy" << "t\rt" << "a_b_c_x_y_t_t";
-        QTest::newRow("zero character inside") << "a" + nul + "b" << "1" << "x" + nul << "ab_1_x_";
+        QTest::newRow("US short date") << "M"
+                                       << "1"
+                                       << "2/1/15 10:20 AM"
+                                       << "M_1_2_1_15-10.20-AM";
+        QTest::newRow("reserved characters") << "a?b*c:d<e>f\"g|h"
+                                             << "1"
+                                             << ""
+                                             << "a_b_c_d_e_f_g_h_1_";
+        QTest::newRow("control characters") << "a\tb\nc"
+                                            << "x\x7fy"
+                                            << "t\rt"
+                                            << "a_b_c_x_y_t_t";
+        QTest::newRow("zero character inside") << "a" + nul + "b"
+                                               << "1"
+                                               << "x" + nul << "ab_1_x_";
     }
 
     void storedValues()
@@ -146,10 +171,10 @@ private slots:
     {
         QTest::addColumn<QByteArray>("model");
         QTest::addColumn<QString>("name");
-        QTest::newRow("Windows-1251 model") << QByteArray("\xCA\xD1-45717")
-                               << QString::fromUtf8("КС-45717_SN-9_01.02.2015-10.20");
-        QTest::newRow("hostile model") << QByteArray("..\\a/b:c")
-                                       << QString(".._a_b_c_SN-9_01.02.2015-10.20");
+        QTest::newRow("Windows-1251 model")
+            << QByteArray("\xCA\xD1-45717") << QString::fromUtf8("КС-45717_SN-9_01.02.2015-10.20");
+        QTest::newRow("hostile model")
+            << QByteArray("..\\a/b:c") << QString(".._a_b_c_SN-9_01.02.2015-10.20");
     }
 
     void convertedLog()

@@ -38,7 +38,8 @@ QList<RecordItem> fields(bool withPsh)
 void fillTpchr(const Rows &rows)
 {
     QSqlQuery q;
-    QVERIFY(q.exec("CREATE TABLE tpchr (id INTEGER PRIMARY KEY ASC AUTOINCREMENT, RecordDate, Q, Mz, Psh, Remark)"));
+    QVERIFY(q.exec(
+        "CREATE TABLE tpchr (id INTEGER PRIMARY KEY ASC AUTOINCREMENT, RecordDate, Q, Mz, Psh, Remark)"));
     QVERIFY(q.prepare("INSERT INTO tpchr (RecordDate, Q, Mz, Psh, Remark) VALUES (?, ?, ?, ?, ?)"));
     for (int i = 0; i < rows.size(); ++i) {
         const Row &r = rows.at(i);
@@ -119,38 +120,54 @@ private slots:
         QTest::addColumn<Rows>("rows");
         QTest::addColumn<QList<int>>("expected");
 
-        QTest::newRow("lift opens and closes")
-            << false << Rows{{0, "0.1", "1", ""}, {10, "1.0", "50", ""}, {20, "2.0", "105", ""},
-                             {30, "1.5", "101", ""}, {40, "0.2", "2", ""}}
-            << QList<int>{3};
+        QTest::newRow("lift opens and closes") << false
+                                               << Rows{{0, "0.1", "1", ""},
+                                                       {10, "1.0", "50", ""},
+                                                       {20, "2.0", "105", ""},
+                                                       {30, "1.5", "101", ""},
+                                                       {40, "0.2", "2", ""}}
+                                               << QList<int>{3};
         QTest::newRow("peak of 99 is not written")
-            << false << Rows{{0, "0.1", "1", ""}, {10, "1.0", "99", ""}, {20, "0.1", "1", ""}} << QList<int>{};
+            << false << Rows{{0, "0.1", "1", ""}, {10, "1.0", "99", ""}, {20, "0.1", "1", ""}}
+            << QList<int>{};
         QTest::newRow("peak of 100 is written")
-            << false << Rows{{0, "0.1", "1", ""}, {10, "1.0", "100", ""}, {20, "0.1", "1", ""}} << QList<int>{2};
-        QTest::newRow("lift open at the end is dropped")
-            << false << Rows{{0, "0.1", "1", ""}, {10, "1.0", "120", ""}, {20, "0.1", "1", ""},
-                             {30, "1.0", "130", ""}, {40, "2.0", "140", ""}}
+            << false << Rows{{0, "0.1", "1", ""}, {10, "1.0", "100", ""}, {20, "0.1", "1", ""}}
             << QList<int>{2};
+        QTest::newRow("lift open at the end is dropped") << false
+                                                         << Rows{{0, "0.1", "1", ""},
+                                                                 {10, "1.0", "120", ""},
+                                                                 {20, "0.1", "1", ""},
+                                                                 {30, "1.0", "130", ""},
+                                                                 {40, "2.0", "140", ""}}
+                                                         << QList<int>{2};
         QTest::newRow("only a lift, never closed") << false << Rows{{0, "3.0", "150", ""}} << QList<int>{};
         QTest::newRow("hour cut; the closing row opens nothing")
-            << false << Rows{{0, "1.0", "110", ""}, {1800, "1.0", "105", ""}, {3599, "1.0", "108", ""},
+            << false << Rows{{0, "1.0", "110", ""},    {1800, "1.0", "105", ""}, {3599, "1.0", "108", ""},
                              {3600, "1.0", "130", ""}, {3610, "1.0", "115", ""}, {3620, "0.1", "1", ""}}
             << QList<int>{1, 5};
-        QTest::newRow("threshold itself opens and closes")
-            << false << Rows{{0, "0.6", "120", ""}, {10, "0.6", "130", ""}, {20, "0.6", "125", ""},
-                             {30, "0.5", "1", ""}}
-            << QList<int>{1, 3};
-        QTest::newRow("250 t neither opens nor peaks but keeps a lift")
-            << false << Rows{{0, "300", "150", ""}, {10, "1.0", "110", ""}, {20, "250", "200", ""},
-                             {30, "1.0", "112", ""}, {40, "0.1", "1", ""}}
-            << QList<int>{4};
+        QTest::newRow("threshold itself opens and closes") << false
+                                                           << Rows{{0, "0.6", "120", ""},
+                                                                   {10, "0.6", "130", ""},
+                                                                   {20, "0.6", "125", ""},
+                                                                   {30, "0.5", "1", ""}}
+                                                           << QList<int>{1, 3};
+        QTest::newRow("250 t neither opens nor peaks but keeps a lift") << false
+                                                                        << Rows{{0, "300", "150", ""},
+                                                                                {10, "1.0", "110", ""},
+                                                                                {20, "250", "200", ""},
+                                                                                {30, "1.0", "112", ""},
+                                                                                {40, "0.1", "1", ""}}
+                                                                        << QList<int>{4};
         QTest::newRow("equal load keeps the earlier row")
             << false << Rows{{0, "1.0", "105", ""}, {10, "2.0", "105", ""}, {20, "0.1", "1", ""}}
             << QList<int>{1};
-        QTest::newRow("unreadable numbers count as 0")
-            << false << Rows{{0, "1.0", "105", ""}, {10, "x", "200", ""}, {20, "1.0", "7.5", ""},
-                             {30, "1.0", "106", ""}, {40, "0.1", "1", ""}}
-            << QList<int>{1, 4};
+        QTest::newRow("unreadable numbers count as 0") << false
+                                                       << Rows{{0, "1.0", "105", ""},
+                                                               {10, "x", "200", ""},
+                                                               {20, "1.0", "7.5", ""},
+                                                               {30, "1.0", "106", ""},
+                                                               {40, "0.1", "1", ""}}
+                                                       << QList<int>{1, 4};
 
         // Hook weight: quiet rows 30 s apart raise the threshold to 0.9.
         QTest::newRow("hook found") << true << quietHook(30) << QList<int>{5};
@@ -165,12 +182,11 @@ private slots:
         // Row 1 spoils every window that holds it (rows 3 and 4); found at row 5 from rows 2
         // to 5. Once found, a later quieter stretch does not lower the threshold again.
         QTest::newRow("tried again, then never again")
-            << true
-            << Rows{{0, "0.5", "5", "3.5"},   {30, "0.5", "5", "1.0"},   {60, "0.5", "5", "1.0"},
-                    {90, "0.5", "5", "1.0"},  {120, "0.5", "5", "1.0"},  {150, "0.8", "130", "1.0"},
-                    {180, "0.9", "120", "5.0"}, {210, "0.1", "0", "0.0"}, {240, "0.1", "5", "1.0"},
-                    {270, "0.1", "5", "1.0"}, {300, "0.1", "5", "1.0"},  {330, "0.6", "140", "5.0"},
-                    {360, "0.1", "0", "0.0"}}
+            << true << Rows{{0, "0.5", "5", "3.5"},     {30, "0.5", "5", "1.0"},  {60, "0.5", "5", "1.0"},
+                            {90, "0.5", "5", "1.0"},    {120, "0.5", "5", "1.0"}, {150, "0.8", "130", "1.0"},
+                            {180, "0.9", "120", "5.0"}, {210, "0.1", "0", "0.0"}, {240, "0.1", "5", "1.0"},
+                            {270, "0.1", "5", "1.0"},   {300, "0.1", "5", "1.0"}, {330, "0.6", "140", "5.0"},
+                            {360, "0.1", "0", "0.0"}}
             << QList<int>{7};
     }
 
