@@ -7,6 +7,4 @@ bool AbstractConverterInput::hasNewData()
     return false;
 }
 
-void AbstractConverterInput::reserved()
-{
-}
+void AbstractConverterInput::reserved() {}

@@ -13,7 +13,8 @@ class QUELVAR4_EXPORT AbstractConverterOutput
 public:
     virtual ~AbstractConverterOutput();
 
-    // A new file of that name in the output folder, opened for writing and owned by the caller; null on failure.
+    // A new file of that name in the output folder, opened for writing and owned by the caller; null on
+    // failure.
     virtual QFile *createFile(const QString &name) = 0;
     // The absolute path a file of that name has in the output folder.
     virtual QString getAbsoluteFileName(const QString &name) = 0;

@@ -12,7 +12,8 @@ namespace {
 
 QSqlQuery freshQuery()
 {
-    return QSqlQuery(QString(), QSqlDatabase::database(QLatin1String(QSqlDatabase::defaultConnection), false));
+    return QSqlQuery(QString(),
+                     QSqlDatabase::database(QLatin1String(QSqlDatabase::defaultConnection), false));
 }
 
 // num_to_bits(x): packs a string of state digits into an integer, the last
@@ -27,8 +28,8 @@ void numToBits(sqlite3_context *context, int argc, sqlite3_value **argv)
         const int length = codes.size();
         for (int p = 0; p < length; ++p) {
             const uint code = codes.at(length - 1 - p);
-            const bool digit = (code >= '0' && code <= '9')
-                || (code > 127 && QChar::category(code) == QChar::Number_DecimalDigit);
+            const bool digit = (code >= '0' && code <= '9') ||
+                               (code > 127 && QChar::category(code) == QChar::Number_DecimalDigit);
             if (!digit)
                 break;
             result |= quint32(code - 48u) << (p % 32);
@@ -65,8 +66,7 @@ bool DbQuery::AddCustomFunctions(QSqlDatabase db)
     if (!native)
         return false;
     return sqlite3_create_function(native, "num_to_bits", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr,
-                                   numToBits, nullptr, nullptr)
-        == SQLITE_OK;
+                                   numToBits, nullptr, nullptr) == SQLITE_OK;
 }
 
 bool DbQuery::CloseDatabase()

@@ -24,10 +24,7 @@ QString valueText(const QVariant &value)
 } // namespace
 
 FileSection::FileSection(bool show)
-    : table(QStringLiteral("EmptySection")),
-      type(SectionType(0)),
-      show(show),
-      reach(0)
+    : table(QStringLiteral("EmptySection")), type(SectionType(0)), show(show), reach(0)
 {
     fileName = table;
 }

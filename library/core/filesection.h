@@ -19,10 +19,11 @@ class QUELVAR4_EXPORT FileSection
 {
 public:
     // Kind bits, used as a mask.
-    enum SectionType {
-        RecordSection = 0x1,  // fixed-size records, processed one by one
-        WholeSection = 0x2,   // the whole data at once
-        BuildSection = 0x4,   // derived from tables already written
+    enum SectionType
+    {
+        RecordSection = 0x1, // fixed-size records, processed one by one
+        WholeSection = 0x2,  // the whole data at once
+        BuildSection = 0x4,  // derived from tables already written
         ViewMask = 0x78,
         BarChartBit = 0x08,
         ParamListView = 0x10,

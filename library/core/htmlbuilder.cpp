@@ -9,10 +9,8 @@ void HtmlBuilder::StartDocument(QString title)
 {
     lines << QStringLiteral("<HTML>")
           << QStringLiteral("<meta http-equiv=\"Content-type\" content=\"text/html;charset=utf-8\">")
-          << QStringLiteral("   <HEAD>")
-          << QStringLiteral("<TITLE>%1</TITLE>").arg(title)
-          << QStringLiteral("   </HEAD>")
-          << QStringLiteral("   <BODY>");
+          << QStringLiteral("   <HEAD>") << QStringLiteral("<TITLE>%1</TITLE>").arg(title)
+          << QStringLiteral("   </HEAD>") << QStringLiteral("   <BODY>");
 }
 
 void HtmlBuilder::EndDocument()
@@ -66,12 +64,12 @@ void HtmlBuilder::EndTable()
 
 void HtmlBuilder::AddParamPair(int widthPercent, QString name, QString value, int fontSize)
 {
-    lines << QStringLiteral("<TABLE ALIGN=CENTER WIDTH=%1%>").arg(widthPercent)
-          << QStringLiteral("   <TR>")
-          << QStringLiteral("       <TD ALIGN=LEFT><font size=\"%1\">%2</font></TD>").arg(QString::number(fontSize), name)
-          << QStringLiteral("       <TD ALIGN=RIGHT><font size=\"%1\">%2</font></TD>").arg(QString::number(fontSize), value)
-          << QStringLiteral("   </TR>")
-          << QStringLiteral("</TABLE>");
+    lines << QStringLiteral("<TABLE ALIGN=CENTER WIDTH=%1%>").arg(widthPercent) << QStringLiteral("   <TR>")
+          << QStringLiteral("       <TD ALIGN=LEFT><font size=\"%1\">%2</font></TD>")
+                 .arg(QString::number(fontSize), name)
+          << QStringLiteral("       <TD ALIGN=RIGHT><font size=\"%1\">%2</font></TD>")
+                 .arg(QString::number(fontSize), value)
+          << QStringLiteral("   </TR>") << QStringLiteral("</TABLE>");
 }
 
 void HtmlBuilder::AddCustom(QString line)
@@ -103,5 +101,6 @@ QString HtmlBuilder::AddHeaderR(QString text, int level)
     if (level < 1 || level > 3)
         level = 2;
     // One pass, so a '%' sequence inside the text is never taken for a placeholder.
-    return QStringLiteral("<H%1 ALIGN=CENTER>%2</H%3>").arg(QString::number(level), text, QString::number(level));
+    return QStringLiteral("<H%1 ALIGN=CENTER>%2</H%3>")
+        .arg(QString::number(level), text, QString::number(level));
 }

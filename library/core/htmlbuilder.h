@@ -11,7 +11,8 @@ class QUELVAR4_EXPORT HtmlBuilder
 {
 public:
     // Index into alignWords.
-    enum HtmlAlign {
+    enum HtmlAlign
+    {
         AlignCenter = 0,
         AlignLeft = 1,
         AlignRight = 2

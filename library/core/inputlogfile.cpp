@@ -17,10 +17,7 @@ quint32 readLe32(const char *p)
 
 } // namespace
 
-InputLogFile::InputLogFile()
-    : recordSize(0), recordsLeft(0)
-{
-}
+InputLogFile::InputLogFile() : recordSize(0), recordsLeft(0) {}
 
 InputLogFile::~InputLogFile() = default;
 
@@ -115,9 +112,7 @@ QString InputLogFile::errorString() const
     return QFile::errorString();
 }
 
-void InputLogFile::reserved()
-{
-}
+void InputLogFile::reserved() {}
 
 bool InputLogFile::findSection(const QByteArray &name, unsigned int *size)
 {
@@ -143,12 +138,13 @@ bool InputLogFile::findSection(const QByteArray &name, unsigned int *size)
         const int zero = itemName.indexOf('\0');
         if (zero >= 0)
             itemName.truncate(zero);
-        qDebug().noquote() << QStringLiteral("item_name = %1; name_len = %2; offset = %3, tail size = %4; bytes_aval = %5")
-                                  .arg(QString::fromLocal8Bit(itemName))
-                                  .arg(nameLength)
-                                  .arg(pos())
-                                  .arg(dataSize)
-                                  .arg(available);
+        qDebug().noquote()
+            << QStringLiteral("item_name = %1; name_len = %2; offset = %3, tail size = %4; bytes_aval = %5")
+                   .arg(QString::fromLocal8Bit(itemName))
+                   .arg(nameLength)
+                   .arg(pos())
+                   .arg(dataSize)
+                   .arg(available);
         if (qint64(dataSize) > available)
             return false;
         seen.append(QString::fromLocal8Bit(itemName));
@@ -168,7 +164,8 @@ bool InputLogFile::findSection(const QByteArray &name, unsigned int *size)
     return false;
 }
 
-bool InputLogFile::readSectionHead(const QByteArray &name, char *buffer, unsigned int length, unsigned int *rest)
+bool InputLogFile::readSectionHead(const QByteArray &name, char *buffer, unsigned int length,
+                                   unsigned int *rest)
 {
     if (rest)
         *rest = 0;

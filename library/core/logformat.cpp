@@ -1,9 +1,6 @@
 #include "logformat.h"
 
-LogFormat::LogFormat()
-    : major(0), minor(0)
-{
-}
+LogFormat::LogFormat() : major(0), minor(0) {}
 
 LogFormat::~LogFormat() = default;
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "quelvar4global.h"
 #include "filesection.h"
+#include "quelvar4global.h"
 
 #include <QList>
 #include <QString>

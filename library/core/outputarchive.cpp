@@ -4,10 +4,7 @@
 
 #include <quazip/JlCompress.h>
 
-OutputArchive::OutputArchive(QObject *parent)
-    : TempConverterOutput(parent), placeholder(nullptr)
-{
-}
+OutputArchive::OutputArchive(QObject *parent) : TempConverterOutput(parent), placeholder(nullptr) {}
 
 OutputArchive::~OutputArchive()
 {

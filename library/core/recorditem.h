@@ -24,7 +24,8 @@ class QUELVAR4_EXPORT RecordItem
 public:
     typedef FieldDecoder Decoder;
 
-    enum RecordType {
+    enum RecordType
+    {
         Number = 0,     // shown with `precision` decimals
         Integer = 1,    // whole number
         Text = 2,       // shown as stored
@@ -34,7 +35,8 @@ public:
         StateDigits = 6 // one digit per bit name
     };
 
-    enum FieldVisibility {
+    enum FieldVisibility
+    {
         Shown = 0,
         Hidden = 1
     };
@@ -49,9 +51,8 @@ public:
     RecordItem(RecordType type, const QString &name, const QString &caption, const QString &unit,
                unsigned int precision, double min, double warn, double max, Decoder decoder,
                FieldVisibility visibility = Shown);
-    RecordItem(RecordType type, const QString &name, const QString &caption,
-               const QStringList &valueTexts, const QStringList &bitNames, Decoder decoder,
-               FieldVisibility visibility = Shown);
+    RecordItem(RecordType type, const QString &name, const QString &caption, const QStringList &valueTexts,
+               const QStringList &bitNames, Decoder decoder, FieldVisibility visibility = Shown);
     explicit RecordItem(const RecordItem *other);
 
     // Sets the six given fields; precision, limits and both lists are cleared.

@@ -4,10 +4,7 @@
 #include <QDateTime>
 #include <QFile>
 
-TempConverterOutput::TempConverterOutput(QObject *parent)
-    : QObject(parent), tempDir(nullptr)
-{
-}
+TempConverterOutput::TempConverterOutput(QObject *parent) : QObject(parent), tempDir(nullptr) {}
 
 TempConverterOutput::~TempConverterOutput()
 {
@@ -41,8 +38,9 @@ bool TempConverterOutput::prepare()
 {
     if (tempDir)
         return tempDir->ok;
-    const QString name = QStringLiteral("quelvar_temp_%1")
-                             .arg(QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-ddTHH-mm-ss")));
+    const QString name =
+        QStringLiteral("quelvar_temp_%1")
+            .arg(QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-ddTHH-mm-ss")));
     tempDir = new TempDirectory(name);
     return tempDir->ok;
 }

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "quelvar4global.h"
 #include "abstractconverteroutput.h"
+#include "quelvar4global.h"
 
 #include <QObject>
 #include <QString>

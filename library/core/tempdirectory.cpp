@@ -4,14 +4,13 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
-TempDirectory::TempDirectory(const QString &name)
-    : ok(false)
+TempDirectory::TempDirectory(const QString &name) : ok(false)
 {
     // The name is predictable (a prefix and the time), so the folder gets a
     // random suffix and is made with mkdtemp: exclusive and owner-only. An
     // existing folder is never taken over.
-    if (name.isEmpty() || name.contains(QLatin1Char('/')) || name.contains(QLatin1Char('\\'))
-        || name == QLatin1String("..") || name == QLatin1String("."))
+    if (name.isEmpty() || name.contains(QLatin1Char('/')) || name.contains(QLatin1Char('\\')) ||
+        name == QLatin1String("..") || name == QLatin1String("."))
         return;
     QTemporaryDir created(QDir::tempPath() + QLatin1Char('/') + name + QStringLiteral("_XXXXXX"));
     if (!created.isValid())
@@ -28,8 +27,7 @@ TempDirectory::~TempDirectory()
     // Entries are unlinked, never followed: a link goes, its target stays.
     // Subfolders cannot be unlinked, so a folder holding one stays too.
     const QFileInfoList entries = dir.entryInfoList(
-        QDir::Files | QDir::AllDirs | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-        QDir::DirsFirst);
+        QDir::Files | QDir::AllDirs | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::DirsFirst);
     for (const QFileInfo &entry : entries) {
         if (entry.isDir() && !entry.isSymLink())
             continue;

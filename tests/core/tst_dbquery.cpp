@@ -144,7 +144,8 @@ private slots:
     {
         MessageCapture log;
         QVERIFY(DbQuery::AddTable("basic_info", {"param", "value"}));
-        QVERIFY(log.contains("CREATE TABLE basic_info (id INTEGER PRIMARY KEY ASC AUTOINCREMENT, param, value)"));
+        QVERIFY(
+            log.contains("CREATE TABLE basic_info (id INTEGER PRIMARY KEY ASC AUTOINCREMENT, param, value)"));
         QSqlRecord record = QSqlDatabase::database().record("basic_info");
         QCOMPARE(record.count(), 3);
         QCOMPARE(record.fieldName(0), QString("id"));
@@ -239,7 +240,8 @@ private slots:
         QTest::addColumn<QStringList>("values");
         QTest::addColumn<bool>("result");
         QTest::addColumn<QString>("row");
-        QTest::newRow("two columns") << QStringList{"a", "b"} << QStringList{"x\"1", "b"} << true << "1|x\"1|b";
+        QTest::newRow("two columns") << QStringList{"a", "b"} << QStringList{"x\"1", "b"} << true
+                                     << "1|x\"1|b";
         QTest::newRow("empty lists") << QStringList{} << QStringList{} << false << "1|0|0";
         QTest::newRow("lengths differ") << QStringList{"a", "b"} << QStringList{"x"} << false << "1|0|0";
         QTest::newRow("unknown column") << QStringList{"zz"} << QStringList{"x"} << false << "1|0|0";
@@ -263,7 +265,8 @@ private slots:
         QCOMPARE(update.lastQuery(), QString("UPDATE t SET Remark = ? WHERE id = ?"));
         const QList<QPair<int, QString>> remarks{{2, "second"}, {4, "fourth \"q\""}};
         QVERIFY(DbQuery::UpdateRowBind(remarks, update));
-        QCOMPARE(rows("SELECT * FROM t"), (QStringList{"1|<null>", "2|second", "3|<null>", "4|fourth \"q\""}));
+        QCOMPARE(rows("SELECT * FROM t"),
+                 (QStringList{"1|<null>", "2|second", "3|<null>", "4|fourth \"q\""}));
     }
 
     void updateBatchOnMissingTable()
@@ -289,13 +292,20 @@ private slots:
         QTest::addColumn<QString>("table");
         QTest::addColumn<QString>("name");
         QTest::addColumn<QVariant>("value");
-        QTest::newRow("found") << "basic_info" << "Serial" << QVariant("1234");
-        QTest::newRow("first of two") << "basic_info" << "Twice" << QVariant("first");
-        QTest::newRow("null value") << "basic_info" << "Nothing" << QVariant(QVariant::String);
-        QTest::newRow("missing name") << "basic_info" << "Absent" << QVariant();
-        QTest::newRow("missing table") << "nope" << "Serial" << QVariant();
-        QTest::newRow("name equal to a column") << "basic_info" << "value" << QVariant();
-        QTest::newRow("quote in name") << "basic_info" << "a\"b" << QVariant("quoted");
+        QTest::newRow("found") << "basic_info"
+                               << "Serial" << QVariant("1234");
+        QTest::newRow("first of two") << "basic_info"
+                                      << "Twice" << QVariant("first");
+        QTest::newRow("null value") << "basic_info"
+                                    << "Nothing" << QVariant(QVariant::String);
+        QTest::newRow("missing name") << "basic_info"
+                                      << "Absent" << QVariant();
+        QTest::newRow("missing table") << "nope"
+                                       << "Serial" << QVariant();
+        QTest::newRow("name equal to a column") << "basic_info"
+                                                << "value" << QVariant();
+        QTest::newRow("quote in name") << "basic_info"
+                                       << "a\"b" << QVariant("quoted");
     }
     void getParamValue()
     {
@@ -303,8 +313,11 @@ private slots:
         QFETCH(QString, name);
         QFETCH(QVariant, value);
         QVERIFY(DbQuery::AddTable("basic_info", {"param", "value"}));
-        const QList<QStringList> data{{"Serial", "1234"}, {"Twice", "first"}, {"Twice", "second"},
-                                      {"Nothing", QString()}, {"a\"b", "quoted"}};
+        const QList<QStringList> data{{"Serial", "1234"},
+                                      {"Twice", "first"},
+                                      {"Twice", "second"},
+                                      {"Nothing", QString()},
+                                      {"a\"b", "quoted"}};
         for (const QStringList &row : data)
             QVERIFY(DbQuery::AddRow("basic_info", {"param", "value"}, row));
         const QVariant result = DbQuery::GetParamValue(table, name);
@@ -356,10 +369,7 @@ private slots:
         QCOMPARE(rows("SELECT * FROM long_term_tables"), (QStringList{"1|k|Name|View", "2|k2|Second|V"}));
     }
 
-    void longTermTablesMissing()
-    {
-        QCOMPARE(DbQuery::CreateLongTermInfoTable("k", "n", "v"), -1);
-    }
+    void longTermTablesMissing() { QCOMPARE(DbQuery::CreateLongTermInfoTable("k", "n", "v"), -1); }
 };
 
 QTEST_GUILESS_MAIN(TestDbQuery)

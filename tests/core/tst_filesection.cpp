@@ -78,7 +78,8 @@ private slots:
 
     void typeBits()
     {
-        QCOMPARE(int(FileSection::RecordSection | FileSection::TimeTableView | FileSection::RecordsTab), 0xA1);
+        QCOMPARE(int(FileSection::RecordSection | FileSection::TimeTableView | FileSection::RecordsTab),
+                 0xA1);
         QCOMPARE(int(FileSection::ParamListView | FileSection::WholeSection), 0x12);
         QCOMPARE(int(FileSection::CustomTableView | FileSection::WholeSection | FileSection::LongTermCentre),
                  0x142);
@@ -124,10 +125,25 @@ private slots:
         QTest::addColumn<QString>("first");
         QTest::addColumn<QString>("tenth");
         QTest::addColumn<QString>("text");
-        QTest::newRow("empty") << QByteArray() << "0" << "0" << "";
-        QTest::newRow("one byte") << QByteArray("\x05", 1) << "5" << "0" << "";
-        QTest::newRow("text cut by record end") << QByteArray("\x01\x00" "AB", 4) << "1" << "0" << "AB";
-        QTest::newRow("whole") << QByteArray("\x01\x00" "ABCDEF" "\x00\x09", 10) << "1" << "9" << "ABCDE";
+        QTest::newRow("empty") << QByteArray() << "0"
+                               << "0"
+                               << "";
+        QTest::newRow("one byte") << QByteArray("\x05", 1) << "5"
+                                  << "0"
+                                  << "";
+        QTest::newRow("text cut by record end") << QByteArray("\x01\x00"
+                                                              "AB",
+                                                              4)
+                                                << "1"
+                                                << "0"
+                                                << "AB";
+        QTest::newRow("whole") << QByteArray("\x01\x00"
+                                             "ABCDEF"
+                                             "\x00\x09",
+                                             10)
+                               << "1"
+                               << "9"
+                               << "ABCDE";
     }
     void shortRecordIsZeroFilled()
     {
@@ -244,10 +260,12 @@ private slots:
     void deleteThroughBasePointers()
     {
         static int destroyed = 0;
-        struct Counted : TestSection {
+        struct Counted : TestSection
+        {
             ~Counted() override { ++destroyed; }
         };
-        struct CountedFormat : LogFormat {
+        struct CountedFormat : LogFormat
+        {
             ~CountedFormat() override { ++destroyed; }
         };
         FileSection *s = new Counted;

@@ -22,10 +22,11 @@ private slots:
         HtmlBuilder b;
         b.StartDocument("Report");
         b.EndDocument();
-        QCOMPARE(b.Release(),
-                 (QStringList{"<HTML>", "<meta http-equiv=\"Content-type\" content=\"text/html;charset=utf-8\">",
-                              "   <HEAD>", "<TITLE>Report</TITLE>", "   </HEAD>", "   <BODY>", "   </BODY>",
-                              "</HTML>"}));
+        QCOMPARE(
+            b.Release(),
+            (QStringList{"<HTML>", "<meta http-equiv=\"Content-type\" content=\"text/html;charset=utf-8\">",
+                         "   <HEAD>", "<TITLE>Report</TITLE>", "   </HEAD>", "   <BODY>", "   </BODY>",
+                         "</HTML>"}));
     }
 
     void staticForms()
@@ -72,10 +73,11 @@ private slots:
             << "" << false << HtmlBuilder::AlignCenter
             << QStringList{"<TABLE ALIGN=CENTER BORDER CELLPADDING=2 CELLSPACING=0>"};
         QTest::newRow("no border keeps two blanks")
-            << "" << true << HtmlBuilder::AlignLeft << QStringList{"<TABLE ALIGN=LEFT  CELLPADDING=2 CELLSPACING=0>"};
-        QTest::newRow("caption")
-            << "Loads" << false << HtmlBuilder::AlignRight
-            << QStringList{"<TABLE ALIGN=RIGHT BORDER CELLPADDING=2 CELLSPACING=0>", "<CAPTION ALIGN=TOP>Loads</CAPTION>"};
+            << "" << true << HtmlBuilder::AlignLeft
+            << QStringList{"<TABLE ALIGN=LEFT  CELLPADDING=2 CELLSPACING=0>"};
+        QTest::newRow("caption") << "Loads" << false << HtmlBuilder::AlignRight
+                                 << QStringList{"<TABLE ALIGN=RIGHT BORDER CELLPADDING=2 CELLSPACING=0>",
+                                                "<CAPTION ALIGN=TOP>Loads</CAPTION>"};
     }
     void startTable()
     {
@@ -94,16 +96,21 @@ private slots:
         QTest::addColumn<int>("fontSize");
         QTest::addColumn<QStringList>("lines");
         QTest::newRow("count 0 takes the cells")
-            << QStringList{"a", "b"} << 0 << 0 << QStringList{"<TR>", "<TD ALIGN=LEFT>a</TD>", "<TD ALIGN=LEFT>b</TD>", "</TR>"};
+            << QStringList{"a", "b"} << 0 << 0
+            << QStringList{"<TR>", "<TD ALIGN=LEFT>a</TD>", "<TD ALIGN=LEFT>b</TD>", "</TR>"};
         QTest::newRow("2 cells, count 4")
-            << QStringList{"a", "b"} << 4 << 0
-            << QStringList{"<TR>", "<TD ALIGN=LEFT>a</TD>", "<TD ALIGN=LEFT>b</TD>", "<TD ALIGN=LEFT></TD>",
-                           "<TD ALIGN=LEFT></TD>", "</TR>"};
-        QTest::newRow("count below the cells") << QStringList{"a", "b", "c"} << 1 << 0
-                                               << QStringList{"<TR>", "<TD ALIGN=LEFT>a</TD>", "</TR>"};
+            << QStringList{"a", "b"} << 4 << 0 << QStringList{"<TR>",
+                                                              "<TD ALIGN=LEFT>a</TD>",
+                                                              "<TD ALIGN=LEFT>b</TD>",
+                                                              "<TD ALIGN=LEFT></TD>",
+                                                              "<TD ALIGN=LEFT></TD>",
+                                                              "</TR>"};
+        QTest::newRow("count below the cells")
+            << QStringList{"a", "b", "c"} << 1 << 0 << QStringList{"<TR>", "<TD ALIGN=LEFT>a</TD>", "</TR>"};
         QTest::newRow("no cells, count 0") << QStringList{} << 0 << 0 << QStringList{"<TR>", "</TR>"};
-        QTest::newRow("font size")
-            << QStringList{"x"} << 0 << 3 << QStringList{"<TR>", "<TD ALIGN=LEFT><font size=\"3\">x</font></TD>", "</TR>"};
+        QTest::newRow("font size") << QStringList{"x"} << 0 << 3
+                                   << QStringList{"<TR>", "<TD ALIGN=LEFT><font size=\"3\">x</font></TD>",
+                                                  "</TR>"};
     }
     void alignedLine()
     {

@@ -88,7 +88,10 @@ private slots:
     void readSections()
     {
         ContainerWriter w;
-        w.section("first", "12345").formatSection("OHM", 22, 3).section("empty", QByteArray()).section("last", "Z");
+        w.section("first", "12345")
+            .formatSection("OHM", 22, 3)
+            .section("empty", QByteArray())
+            .section("last", "Z");
         InputLogFile input;
         QVERIFY(openBytes(input, w.bytes()));
         QCOMPARE(input.readSection("first"), QByteArray("12345"));
@@ -122,7 +125,11 @@ private slots:
     void nameEndsAtZeroByte()
     {
         ContainerWriter w;
-        w.raw(QByteArray("\x04" "ab\0x", 5)).raw(le32(2)).raw("OK");
+        w.raw(QByteArray("\x04"
+                         "ab\0x",
+                         5))
+            .raw(le32(2))
+            .raw("OK");
         InputLogFile input;
         QVERIFY(openBytes(input, w.bytes()));
         QCOMPARE(input.readSection("ab"), QByteArray("OK"));
@@ -142,7 +149,9 @@ private slots:
         w.section("a", "1").section("bb", "22");
         InputLogFile input;
         QVERIFY(openBytes(input, w.bytes()));
-        QTest::ignoreMessage(QtDebugMsg, QRegularExpression("^item_name = a; name_len = 1; offset = 13, tail size = 1; bytes_aval = 10$"));
+        QTest::ignoreMessage(
+            QtDebugMsg,
+            QRegularExpression("^item_name = a; name_len = 1; offset = 13, tail size = 1; bytes_aval = 10$"));
         QTest::ignoreMessage(QtDebugMsg, QRegularExpression("^item_name = bb;"));
         QTest::ignoreMessage(QtDebugMsg, "c not found, file sections are a, bb");
         QVERIFY(input.readSection("c").isEmpty());
@@ -165,7 +174,13 @@ private slots:
     void oversizeSection()
     {
         ContainerWriter w;
-        w.section("a", "1").raw(QByteArray("\x03" "big", 4)).raw(le32(100)).raw("tiny").section("c", "3");
+        w.section("a", "1")
+            .raw(QByteArray("\x03"
+                            "big",
+                            4))
+            .raw(le32(100))
+            .raw("tiny")
+            .section("c", "3");
         InputLogFile input;
         QVERIFY(openBytes(input, w.bytes()));
         QCOMPARE(input.readSection("a"), QByteArray("1"));
@@ -179,8 +194,13 @@ private slots:
     void truncatedHeads_data()
     {
         QTest::addColumn<QByteArray>("tail");
-        QTest::newRow("name cut") << QByteArray("\x05" "ab", 3);
-        QTest::newRow("size cut") << QByteArray("\x01" "x" "\x02\x00", 4);
+        QTest::newRow("name cut") << QByteArray("\x05"
+                                                "ab",
+                                                3);
+        QTest::newRow("size cut") << QByteArray("\x01"
+                                                "x"
+                                                "\x02\x00",
+                                                4);
     }
     void truncatedHeads()
     {
@@ -195,7 +215,11 @@ private slots:
     void hugeSectionSize()
     {
         ContainerWriter w;
-        w.raw(QByteArray("\x01" "h", 2)).raw(le32(0xFFFFFFF0u)).raw("data");
+        w.raw(QByteArray("\x01"
+                         "h",
+                         2))
+            .raw(le32(0xFFFFFFF0u))
+            .raw("data");
         InputLogFile input;
         QVERIFY(openBytes(input, w.bytes()));
         QVERIFY(input.readSection("h").isEmpty());
@@ -227,9 +251,10 @@ private slots:
         QVERIFY(openBytes(input, w.bytes()));
         QByteArray buffer(askSize + 1, '\x7F');
         if (!result) {
-            QTest::ignoreMessage(QtDebugMsg, qPrintable(QStringLiteral("Section format corrupted: %1 size instead of %2")
-                                                            .arg(sectionSize)
-                                                            .arg(askSize)));
+            QTest::ignoreMessage(QtDebugMsg,
+                                 qPrintable(QStringLiteral("Section format corrupted: %1 size instead of %2")
+                                                .arg(sectionSize)
+                                                .arg(askSize)));
         }
         QCOMPARE(input.readSection("format", buffer.data(), askSize), result);
         if (result)
@@ -346,7 +371,10 @@ private slots:
     void truncatedLastRecord()
     {
         QByteArray bytes = magic();
-        bytes += QByteArray("\x02" "rs", 3) + le32(8 + 10) + le32(4) + le32(3);
+        bytes += QByteArray("\x02"
+                            "rs",
+                            3) +
+                 le32(8 + 10) + le32(4) + le32(3);
         bytes += QByteArray("AAAABBBBCC");
         InputLogFile input;
         QVERIFY(openBytes(input, bytes));

@@ -125,8 +125,8 @@ private slots:
 
     void copyFromPointerAndAssignment()
     {
-        RecordItem source(RecordItem::StateDigits, "S", "States", QStringList{"1 = On"}, QStringList{"A", "B"},
-                          decodeFirstByte, RecordItem::Hidden);
+        RecordItem source(RecordItem::StateDigits, "S", "States", QStringList{"1 = On"},
+                          QStringList{"A", "B"}, decodeFirstByte, RecordItem::Hidden);
         source.unit = "u";
         source.precision = 3;
         source.min = -1;
@@ -154,7 +154,8 @@ private slots:
 
     void basicInitClearsTheRest()
     {
-        RecordItem item(RecordItem::Number, "X", "X", "m", 2u, 1.0, 2.0, 3.0, decodeFirstByte, RecordItem::Shown);
+        RecordItem item(RecordItem::Number, "X", "X", "m", 2u, 1.0, 2.0, 3.0, decodeFirstByte,
+                        RecordItem::Shown);
         item.valueTexts << "v";
         item.bitNames << "b";
         item.BasicInit(RecordItem::Text, "Y", "Why", "", nullptr, RecordItem::Hidden);
