@@ -37,20 +37,17 @@ FileSection_Statch::FileSection_Statch(bool show) : FileSection_Records(show)
     number = 16;
     reach = kStatchRecordSize;
 
-    const auto V = RecordItem::FieldVisibility(0);
-    items.append(RecordItem(RecordItem::RecordType(4), QStringLiteral("RecordDate"), tr("Record Date"),
-                            QString(), nullptr, V));
-    items.append(RecordItem(RecordItem::RecordType(5), QStringLiteral("RecordTime"), tr("Record Time"),
-                            QString(), nullptr, V));
-    items.append(RecordItem(RecordItem::RecordType(2), QStringLiteral("SPN"), nullptr, V));
+    const auto V = RecordItem::Shown;
     items.append(
-        RecordItem(RecordItem::RecordType(2), QStringLiteral("PrmName"), tr("Param"), QString(), nullptr, V));
+        RecordItem(RecordItem::Date, QStringLiteral("RecordDate"), tr("Record Date"), QString(), nullptr, V));
     items.append(
-        RecordItem(RecordItem::RecordType(0), QStringLiteral("Value"), tr("Value"), QString(), nullptr, V));
+        RecordItem(RecordItem::Time, QStringLiteral("RecordTime"), tr("Record Time"), QString(), nullptr, V));
+    items.append(RecordItem(RecordItem::Text, QStringLiteral("SPN"), nullptr, V));
+    items.append(RecordItem(RecordItem::Text, QStringLiteral("PrmName"), tr("Param"), QString(), nullptr, V));
+    items.append(RecordItem(RecordItem::Number, QStringLiteral("Value"), tr("Value"), QString(), nullptr, V));
+    items.append(RecordItem(RecordItem::Text, QStringLiteral("Units"), tr("Units"), QString(), nullptr, V));
     items.append(
-        RecordItem(RecordItem::RecordType(2), QStringLiteral("Units"), tr("Units"), QString(), nullptr, V));
-    items.append(RecordItem(RecordItem::RecordType(2), QStringLiteral("Desc"), tr("Description"), QString(),
-                            nullptr, V));
+        RecordItem(RecordItem::Text, QStringLiteral("Desc"), tr("Description"), QString(), nullptr, V));
 }
 
 FileSection_Statch::~FileSection_Statch() = default;
