@@ -1,27 +1,116 @@
 #include "timeframeview.h"
+#include "ui_timeframeview.h"
 
+#include "customtablemodel.h"
+#include "mainwindow.h"
+#include "recorditem.h"
+#include "recordsfilter.h"
 #include "tablemodel.h"
 
+#include <QComboBox>
 #include <QHeaderView>
-#include <QTableView>
-#include <QVBoxLayout>
+#include <QItemSelectionModel>
+#include <QSignalMapper>
+#include <QSqlDriver>
+#include <QSqlQuery>
+#include <QStringListModel>
+#include <QTabWidget>
+#include <QTableWidgetItem>
 
-TimeFrameView::TimeFrameView(QWidget *parent) : QWidget(parent), m_table(new QTableView(this))
+#if __has_include("recordstimeplot.h")
+#include "recordstimeplot.h"
+#define TESSARON_HAVE_RECORDS_PLOT 1
+#endif
+
+namespace {
+
+bool isOffered(RecordItem::RecordType type)
 {
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(m_table);
-    m_table->verticalHeader()->hide();
-    m_table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    return type == RecordItem::Number || type == RecordItem::Integer || type == RecordItem::Text ||
+           type == RecordItem::StateDigits;
+}
+
+// A range bound must be a number through and through: the digits, '.' and '-' of the form's
+// check, and a text that also reads as one ("", "-", "--" and "1.2.3" do not).
+bool isRangeBound(const QString &text)
+{
+    bool ok = false;
+    text.toDouble(&ok);
+    return ok && isNumericText(text);
+}
+
+} // namespace
+
+bool isNumericText(const QString &text)
+{
+    for (const QChar c : text) {
+        if (!((c >= QLatin1Char('0') && c <= QLatin1Char('9')) || c == QLatin1Char('.') || c == QLatin1Char('-')))
+            return false;
+    }
+    return true;
+}
+
+TimeFrameView::TimeFrameView(QWidget *parent) : QWidget(parent), ui(new Ui::TimeFrameView)
+{
+    ui->setupUi(this);
+    m_fullStart = QDateTime::currentDateTime();
+    m_fullEnd = m_fullStart;
+    ui->tableView->addAction(ui->actionShowGraphId);
+    ui->tableView->addAction(ui->actionShowGraphTime);
+    ui->tableView->setContextMenuPolicy(Qt::ActionsContextMenu);
+    ui->tableView->verticalHeader()->hide();
+    ui->tableView->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    disableGraphActions();
+}
+
+TimeFrameView::~TimeFrameView()
+{
+    delete ui;
+}
+
+TableModel *TimeFrameView::tableModel() const
+{
+    return m_model;
 }
 
 void TimeFrameView::setModel(TableModel *model)
 {
+    if (!model || m_model)
+        return;
     m_model = model;
-    const QPair<QDateTime, QDateTime> range = m_model->GetFullTimeInterval();
-    m_model->SetTimeFrame(range.first, range.second);
-    m_model->RebuildQuery();
-    m_table->setModel(model);
+    if (model->parent() != this)
+        model->setParent(this);
+    m_customModel = qobject_cast<CustomTableModel *>(model);
+
+    ui->tableView->setModel(model);
+    connect(ui->tableView->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            &TimeFrameView::slotUpdateFieldInfo);
+
+    if (!m_customModel) {
+        const QPair<QDateTime, QDateTime> full = model->GetFullTimeInterval();
+        m_fullStart = full.first;
+        m_fullEnd = full.second;
+        if (m_fullStart.isValid() && m_fullEnd.isValid()) {
+            ui->calendarWidget->setDateRange(m_fullStart.date(), m_fullEnd.date());
+            ui->startDateTimeEdit->setDateTime(m_fullStart);
+            ui->endDateTimeEdit->setDateTime(m_fullEnd);
+        }
+    }
+
+    // A copy: choosing the first field below may not change the list under the walk.
+    const QList<RecordItem> items = model->items ? *model->items : QList<RecordItem>();
+    for (const RecordItem &item : items) {
+        if (isOffered(item.type))
+            ui->comboBoxParams->addItem(item.caption);
+    }
+
+    m_filterListModel = new QStringListModel(this);
+    ui->listViewValueFilter->setModel(m_filterListModel);
+
+    if (m_customModel)
+        ui->tabWidget->setEnabled(false);
+    ui->last2HoursRadioButton->click();
+    on_refreshTimeButton_clicked();
 }
 
 void TimeFrameView::showAllColumns()
@@ -29,5 +118,310 @@ void TimeFrameView::showAllColumns()
     if (!m_model)
         return;
     m_model->UnhideAll();
+    rebuildQuery();
+}
+
+void TimeFrameView::rebuildQuery()
+{
+    if (m_customModel)
+        m_customModel->RebuildQuery();
+    else
+        m_model->RebuildQuery();
+}
+
+void TimeFrameView::enableGraphActions()
+{
+    ui->actionShowGraphId->setEnabled(true);
+    ui->actionShowGraphTime->setEnabled(true);
+}
+
+void TimeFrameView::disableGraphActions()
+{
+    ui->actionShowGraphId->setEnabled(false);
+    ui->actionShowGraphTime->setEnabled(false);
+}
+
+int TimeFrameView::fieldIndexOfComboRow(int row) const
+{
+    if (row < 0 || !m_model || !m_model->items)
+        return row;
+    const QList<RecordItem> &items = *m_model->items;
+    for (int i = 0; i <= row && i < items.size(); ++i) {
+        if (!isOffered(items.at(i).type))
+            ++row;
+    }
+    return row;
+}
+
+void TimeFrameView::closeGraph()
+{
+    if (m_graph)
+        m_graph->deleteLater();
+    m_graph = nullptr;
+}
+
+void TimeFrameView::resetModel()
+{
+    closeGraph();
+    if (m_model && m_model->query().driver())
+        m_model->clear();
+    disableGraphActions();
+}
+
+QPair<QDateTime, QDateTime> TimeFrameView::chosenTimeFrame() const
+{
+    const QDate day = ui->calendarWidget->selectedDate();
+    const QTime lastSecond(23, 59, 59);
+    if (ui->allDatesRadioButton->isChecked())
+        return qMakePair(m_fullStart, m_fullEnd);
+    if (ui->dayRadioButton->isChecked())
+        return qMakePair(QDateTime(day, QTime(0, 0)), QDateTime(day, lastSecond));
+    if (ui->last2HoursRadioButton->isChecked())
+        return qMakePair(m_fullEnd.addSecs(-7200), m_fullEnd);
+    if (ui->weekRadioButton->isChecked())
+        return qMakePair(QDateTime(day, QTime(0, 0)), QDateTime(day.addDays(6), lastSecond));
+    if (ui->periodRadioButton->isChecked())
+        return qMakePair(ui->startDateTimeEdit->dateTime(), ui->endDateTimeEdit->dateTime());
+    return qMakePair(QDateTime(), QDateTime());
+}
+
+void TimeFrameView::on_refreshTimeButton_clicked()
+{
+    if (!m_model)
+        return;
+    if (m_customModel) {
+        // A custom table has no record dates: it is always shown whole.
+        m_customModel->RebuildQuery();
+        return;
+    }
+    const QPair<QDateTime, QDateTime> frame = chosenTimeFrame();
+    m_model->SetTimeFrame(frame.first, frame.second);
     m_model->RebuildQuery();
+    closeGraph();
+    enableGraphActions();
+}
+
+void TimeFrameView::slotUpdateFieldInfo()
+{
+    if (!m_model)
+        return;
+    const QModelIndex index = ui->tableView->currentIndex();
+    ui->fieldInfoTextEdit->setText(m_model->data(index, Qt::UserRole).toString());
+    ui->fieldValueLineEdit->setText(m_model->data(index, Qt::UserRole + 1).toString());
+    const uint id = index.isValid() ? m_model->index(index.row(), 0).data().toUInt() : 0u;
+    emit selectedSampleId(id);
+    emit currentModelRowChanged(uint(index.row()));
+}
+
+void TimeFrameView::setSelectedSampleId(uint id)
+{
+    if (!m_model)
+        return;
+    const QModelIndex index = m_model->FindId(id);
+    ui->tableView->selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect);
+}
+
+void TimeFrameView::processNewData() {}
+
+void TimeFrameView::on_fieldInfoTextEdit_textChanged() {}
+
+void TimeFrameView::on_actionShowGraphId_triggered()
+{
+    showGraph(0);
+}
+
+void TimeFrameView::on_actionShowGraphTime_triggered()
+{
+    showGraph(1);
+}
+
+void TimeFrameView::showGraph(int mode)
+{
+    MainWindow *window = MainWindow::instance();
+    if (!m_model || m_customModel || !window)
+        return;
+    closeGraph();
+    QWidget *plot = createGraph(mode);
+    if (!plot)
+        return;
+    QTabWidget *records = window->recordsTabWidget();
+    const int own = window->recordsTabIndexOf(this);
+    const QString section = own >= 0 ? records->tabText(own) : QString();
+    const QString title = mode == 0 ? tr("%1 - Graph Id").arg(section) : tr("%1 - Graph Time").arg(section);
+    m_graph = plot;
+    records->addTab(plot, title);
+    slotUpdateFieldInfo();
+}
+
+QWidget *TimeFrameView::createGraph(int mode)
+{
+#ifdef TESSARON_HAVE_RECORDS_PLOT
+    auto *plot = new RecordsTimePlot(nullptr);
+    plot->setModel(m_model, mode);
+    connect(plot, &RecordsTimePlot::selectedSampleId, this, &TimeFrameView::setSelectedSampleId,
+            Qt::DirectConnection);
+    connect(this, &TimeFrameView::selectedSampleId, plot, &RecordsTimePlot::setSelectedSampleId,
+            Qt::DirectConnection);
+    connect(this, &TimeFrameView::currentModelRowChanged, plot, &RecordsTimePlot::setDetailsModelRow,
+            Qt::DirectConnection);
+    return plot;
+#else
+    Q_UNUSED(mode)
+    return nullptr;
+#endif
+}
+
+void TimeFrameView::on_tableView_doubleClicked(QModelIndex index)
+{
+    if (!m_model)
+        return;
+    if (!m_customModel) {
+        m_model->HideColumn(index.column());
+        return;
+    }
+    // The records query would empty a custom table: hide the field, then show the table whole.
+    const int field = m_model->VisibleIndex(index.column());
+    if (field >= 0 && m_model->items && field < m_model->items->size())
+        (*m_model->items)[field].visibility = RecordItem::Hidden;
+    m_customModel->RebuildQuery();
+}
+
+void TimeFrameView::on_tableView_clicked(QModelIndex index)
+{
+    ui->tableView->resizeColumnToContents(index.column());
+}
+
+void TimeFrameView::on_comboBoxParams_currentIndexChanged(int index)
+{
+    if (index < 0) {
+        ui->groupBoxAnalogParam->hide();
+        ui->groupBoxDiscreteParam->hide();
+        return;
+    }
+    const int field = fieldIndexOfComboRow(index);
+    if (!m_model || !m_model->items || field >= m_model->items->size())
+        return;
+    const RecordItem item = m_model->items->at(field);
+    switch (item.type) {
+    case RecordItem::Number:
+    case RecordItem::Integer:
+        ui->groupBoxAnalogParam->show();
+        ui->groupBoxDiscreteParam->hide();
+        ui->comboBoxStringFilter->hide();
+        ui->lineEditAnalogMin->setText(QString::number(item.min, 'g', 6));
+        ui->lineEditAnalogMax->setText(QString::number(item.max, 'g', 6));
+        break;
+    case RecordItem::Text:
+        ui->comboBoxStringFilter->show();
+        ui->groupBoxAnalogParam->hide();
+        ui->groupBoxDiscreteParam->hide();
+        ui->comboBoxStringFilter->clear();
+        ui->comboBoxStringFilter->addItems(m_model->GetStringValues(item.name));
+        break;
+    case RecordItem::StateDigits:
+        ui->groupBoxDiscreteParam->show();
+        ui->groupBoxAnalogParam->hide();
+        ui->comboBoxStringFilter->hide();
+        buildMaskEditor(field);
+        break;
+    default:
+        break;
+    }
+}
+
+void TimeFrameView::buildMaskEditor(int field)
+{
+    const RecordItem item = m_model->items->at(field);
+    m_maskMapper = new QSignalMapper(this);
+
+    QTableWidget *table = ui->tableWidgetDiscrSelect;
+    table->clear();
+    table->setRowCount(0);
+    table->setColumnCount(2);
+    table->setColumnWidth(1, 35);
+    table->setHorizontalHeaderLabels({tr("Param"), tr("Val")});
+
+    for (int r = 0; r < item.bitNames.size(); ++r) {
+        auto *combo = new QComboBox(table);
+        combo->addItem(QStringLiteral("X"));
+        if (item.valueTexts.isEmpty()) {
+            combo->addItem(QStringLiteral("0"));
+            combo->addItem(QStringLiteral("1"));
+        } else {
+            for (const QString &text : item.valueTexts) {
+                for (const QChar c : text) {
+                    if (c.isDigit()) {
+                        combo->addItem(QString(c));
+                        break;
+                    }
+                }
+            }
+        }
+        connect(combo, QOverload<int>::of(&QComboBox::currentIndexChanged), m_maskMapper,
+                QOverload<>::of(&QSignalMapper::map));
+        m_maskMapper->setMapping(combo, r);
+        table->insertRow(r);
+        table->setItem(r, 0, new QTableWidgetItem(item.bitNames.at(r)));
+        table->setCellWidget(r, 1, combo);
+        table->setRowHeight(r, 20);
+    }
+    connect(m_maskMapper, &QSignalMapper::mappedInt, this, &TimeFrameView::combo_box_changed);
+    ui->lineEditDiscrMask->setText(QString(item.bitNames.size(), QLatin1Char('X')));
+}
+
+void TimeFrameView::combo_box_changed(int row)
+{
+    Q_UNUSED(row)
+    QString mask;
+    QTableWidget *table = ui->tableWidgetDiscrSelect;
+    for (int r = 0; r < table->rowCount(); ++r) {
+        if (auto *combo = qobject_cast<QComboBox *>(table->cellWidget(r, 1)))
+            mask += combo->currentText();
+    }
+    ui->lineEditDiscrMask->setText(mask);
+}
+
+void TimeFrameView::on_buttonAddFilterValue_clicked()
+{
+    if (!m_model || !m_model->items || ui->comboBoxParams->count() == 0 || ui->comboBoxParams->currentIndex() < 0)
+        return;
+    const int field = fieldIndexOfComboRow(ui->comboBoxParams->currentIndex());
+    if (field >= m_model->items->size())
+        return;
+    const RecordItem item = m_model->items->at(field);
+    bool added = false;
+    switch (item.type) {
+    case RecordItem::Text:
+        added = m_model->AddFilter(
+            RecordsFilter(item.name, item.caption, ui->comboBoxStringFilter->currentText(), RecordsFilter::Text));
+        break;
+    case RecordItem::StateDigits: {
+        const QString mask = ui->lineEditDiscrMask->text();
+        if (!mask.isEmpty())
+            added = m_model->AddFilter(RecordsFilter(item.name, item.caption, mask, RecordsFilter::BitPattern));
+        break;
+    }
+    case RecordItem::Number:
+    case RecordItem::Integer: {
+        const QString min = ui->lineEditAnalogMin->text();
+        const QString max = ui->lineEditAnalogMax->text();
+        if (isRangeBound(min) && isRangeBound(max))
+            added = m_model->AddFilter(RecordsFilter(item.name, item.caption, min, max));
+        break;
+    }
+    default:
+        break;
+    }
+    m_filterListModel->setStringList(m_model->GetFiltersDesc());
+    if (added)
+        rebuildQuery();
+}
+
+void TimeFrameView::on_buttonFilterClear_clicked()
+{
+    if (!m_model)
+        return;
+    m_filterListModel->setStringList(QStringList());
+    m_model->ClearFilters();
+    rebuildQuery();
 }
