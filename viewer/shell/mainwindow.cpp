@@ -4,6 +4,8 @@
 #include "appcastupdater.h"
 #include "archiveunpacker.h"
 #include "barchartcyclesview.h"
+#include "columnsselectiondialog.h"
+#include "customtablemodel.h"
 #include "dbquery.h"
 #include "diagrammodel.h"
 #include "filesection.h"
@@ -22,10 +24,6 @@
 #define TESSARON_HAVE_REPORTS 1
 // Declared again here so the command does not depend on which header carries it.
 QString reportsFolderPath();
-#endif
-#if __has_include("columnsselectiondialog.h")
-#include "columnsselectiondialog.h"
-#define TESSARON_HAVE_COLUMNS_DIALOG 1
 #endif
 #if __has_include("reportgenerationoptionsdialog.h")
 #include "reportgenerationoptionsdialog.h"
@@ -237,11 +235,14 @@ void MainWindow::on_actionSelect_columns_triggered()
     auto *view = qobject_cast<TimeFrameView *>(ui->recordsTabWidget->currentWidget());
     if (!view || !view->tableModel() || !view->tableModel()->items)
         return;
-#ifdef TESSARON_HAVE_COLUMNS_DIALOG
-    ColumnsSelectionDialog dialog(*view->tableModel()->items, nullptr);
-    if (dialog.exec() == QDialog::Accepted)
-        view->tableModel()->HideColumns(dialog.selectedColumns());
-#endif
+    TableModel *model = view->tableModel();
+    ColumnsSelectionDialog dialog(*model->items, nullptr);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    model->HideColumns(dialog.selectedColumns());
+    // A custom table has no record dates: it is queried whole again.
+    if (auto *custom = qobject_cast<CustomTableModel *>(model))
+        custom->RebuildQuery();
 }
 
 void MainWindow::OnColumnSelected() {}
