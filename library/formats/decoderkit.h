@@ -89,7 +89,8 @@ struct I32 {
     static constexpr int end = Off + 4;
     static qint32 get(const void *r) { return readI32(r, Off); }
 };
-// Byte Off bit N (0 or 1), and Count bits from bit N of byte Off (a small state).
+// Byte Off bit N (0 or 1), and Count bits from bit N of byte Off (a small state);
+// a small field that spans two bytes is a U16 with shift and mask.
 template <int Off, int N>
 using Bit = U8<Off, N, 1u>;
 template <int Off, int N, int Count>
@@ -160,6 +161,13 @@ QVariant asDouble(const void *r)
 // float32 at Off, unchanged, as single float.
 template <int Off>
 QVariant float32(const void *r) { return readF32(r, Off); }
+// float32 at Off as double; a value at or above Limit gives 0.0 (a NaN is kept).
+template <int Off, qint64 Limit>
+QVariant float32Below(const void *r)
+{
+    const float v = readF32(r, Off);
+    return v >= float(Limit) ? 0.0 : double(v);
+}
 
 // ---- Fixed point and scaled values ----
 // 8.8 fixed point: source value x 1/256 (exact), as double; above Guard gives 0.0.

@@ -101,6 +101,12 @@ void TestDecoderKit::rules_data()
     QTest::newRow("as double guarded") << Dec(&asDouble<U16<12>, 254>) << record(Bytes().u16(12, 255)) << QVariant(0.0);
     QTest::newRow("as double") << Dec(&asDouble<U16<12>, 254>) << record(Bytes().u16(12, 254)) << QVariant(254.0);
     QTest::newRow("float32") << Dec(&float32<0>) << record(Bytes().f32(0, 25.0f)) << QVariant(25.0f);
+    QTest::newRow("float below limit") << Dec(&float32Below<16, 65535>) << record(Bytes().f32(16, 65534.5f))
+                                       << QVariant(65534.5);
+    QTest::newRow("float at limit") << Dec(&float32Below<16, 65535>) << record(Bytes().f32(16, 65535.0f))
+                                    << QVariant(0.0);
+    QTest::newRow("float negative") << Dec(&float32Below<16, 65535>) << record(Bytes().f32(16, -2.5f))
+                                    << QVariant(-2.5);
 
     // 8.8 fixed point.
     QTest::newRow("8.8 10.5") << Dec(&fixed88<U16<16>>) << record(Bytes().u16(16, 0x0A80)) << QVariant(10.5);
