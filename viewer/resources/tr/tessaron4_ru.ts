@@ -49,6 +49,17 @@
     </message>
 </context>
 <context>
+    <name>ColumnsSelectionDialog</name>
+    <message>
+        <source>Columns</source>
+        <translation>Столбцы</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Все</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>Tessaron4</source>
@@ -257,6 +268,211 @@ Quelvar версия %5</translation>
     <message>
         <source>Converter %1-%2 not found. Please update Tessaron</source>
         <translation>Преобразователь %1-%2 не найден. Обновите Tessaron</translation>
+    </message>
+</context>
+<context>
+    <name>RecordDetailsModel</name>
+    <message>
+        <source>Parameter</source>
+        <translation>Параметр</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Значение</translation>
+    </message>
+</context>
+<context>
+    <name>RecordsTimePlot</name>
+    <message>
+        <source>Plot</source>
+        <translation>График</translation>
+    </message>
+    <message>
+        <source>Show All</source>
+        <translation>Показать всё</translation>
+    </message>
+    <message>
+        <source>Check All</source>
+        <translation>Отметить все</translation>
+    </message>
+    <message>
+        <source>Check None</source>
+        <translation>Снять все</translation>
+    </message>
+    <message>
+        <source>Previous</source>
+        <translation>Предыдущая</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Left</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Следующая</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Right</translation>
+    </message>
+    <message>
+        <source>Save..</source>
+        <translation>Сохранить..</translation>
+    </message>
+    <message>
+        <source>Plot pan/magnify mode:</source>
+        <translation>Режим сдвига/масштаба:</translation>
+    </message>
+    <message>
+        <source>Hold left mouse button to pane plot
+Use mouse wheel to magnifiy
+Control changes mode to Vertical
+Shift changes mode to Horizontal/Vertical</source>
+        <translation>Удерживайте левую кнопку мыши, чтобы сдвигать график
+Колесо мыши меняет масштаб
+Control переключает режим на вертикальный
+Shift переключает режим на горизонтальный и вертикальный</translation>
+    </message>
+    <message>
+        <source>Horizontal</source>
+        <translation>По горизонтали</translation>
+    </message>
+    <message>
+        <source>Value, %</source>
+        <translation>Значение, %</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Время</translation>
+    </message>
+    <message>
+        <source>Id</source>
+        <translation>Id</translation>
+    </message>
+    <message>
+        <source>Save plot image</source>
+        <translation>Сохранить изображение графика</translation>
+    </message>
+    <message>
+        <source>Image file (*.png)</source>
+        <translation>Файл изображения (*.png)</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Нет</translation>
+    </message>
+    <message>
+        <source>Horizontal/Vertical</source>
+        <translation>По горизонтали и вертикали</translation>
+    </message>
+    <message>
+        <source>Vertical</source>
+        <translation>По вертикали</translation>
+    </message>
+</context>
+<context>
+    <name>TimeFrameView</name>
+    <message>
+        <source>Form</source>
+        <translation>Форма</translation>
+    </message>
+    <message>
+        <source>Field info</source>
+        <translation>Сведения о поле</translation>
+    </message>
+    <message>
+        <source>&lt;!DOCTYPE HTML PUBLIC "-//W3C//DTD HTML 4.0//EN" "http://www.w3.org/TR/REC-html40/strict.dtd"&gt;
+&lt;html&gt;&lt;head&gt;&lt;meta name="qrichtext" content="1" /&gt;&lt;/head&gt;&lt;body&gt;
+&lt;p&gt;&lt;br /&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Date filter</source>
+        <translation>Фильтр по дате</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Все</translation>
+    </message>
+    <message>
+        <source>Last 2 hours</source>
+        <translation>Последние 2 часа</translation>
+    </message>
+    <message>
+        <source>1 day</source>
+        <translation>1 сутки</translation>
+    </message>
+    <message>
+        <source>1 week</source>
+        <translation>1 неделя</translation>
+    </message>
+    <message>
+        <source>Period</source>
+        <translation>Период</translation>
+    </message>
+    <message>
+        <source>dd MMM yyyy H:mm:ss</source>
+        <translation>dd MMM yyyy H:mm:ss</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Обновить</translation>
+    </message>
+    <message>
+        <source>Value filter</source>
+        <translation>Фильтр по значению</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Очистить</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Добавить</translation>
+    </message>
+    <message>
+        <source>Analog param</source>
+        <translation>Аналоговый параметр</translation>
+    </message>
+    <message>
+        <source>Минимум</source>
+        <translation>Минимум</translation>
+    </message>
+    <message>
+        <source>Максимум</source>
+        <translation>Максимум</translation>
+    </message>
+    <message>
+        <source>Discrete param</source>
+        <translation>Дискретный параметр</translation>
+    </message>
+    <message>
+        <source>Маска </source>
+        <translation>Маска </translation>
+    </message>
+    <message>
+        <source>Show Graph (Id)</source>
+        <translation>Показать график (Id)</translation>
+    </message>
+    <message>
+        <source>Show Graph (Time)</source>
+        <translation>Показать график (время)</translation>
+    </message>
+    <message>
+        <source>%1 - Graph Id</source>
+        <translation>%1 - график по Id</translation>
+    </message>
+    <message>
+        <source>%1 - Graph Time</source>
+        <translation>%1 - график по времени</translation>
+    </message>
+    <message>
+        <source>Param</source>
+        <translation>Параметр</translation>
+    </message>
+    <message>
+        <source>Val</source>
+        <translation>Знач.</translation>
     </message>
 </context>
 <context>
