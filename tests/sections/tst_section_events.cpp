@@ -83,11 +83,12 @@ QVariant mzDecoder(const void *record)
 class EventsFormat : public LogFormat
 {
 public:
-    EventsFormat(FileSection *records, FileSection *events)
+    EventsFormat(QList<FileSection *> list)
     {
         major = 98;
         minor = 9;
-        sections = {new FileSection_BBoxFormat(true), records, events};
+        sections = list;
+        sections.prepend(new FileSection_BBoxFormat(true));
     }
 };
 
@@ -266,7 +267,7 @@ private slots:
         TempConverterOutput output;
         QVERIFY(output.prepare());
         LogFormatConverter converter;
-        converter.formats.append(new EventsFormat(records, events));
+        converter.formats.append(new EventsFormat({records, events}));
         QVERIFY(converter.SelectFormat(98, 9));
         converter.input = &input;
         converter.output = &output;
@@ -276,6 +277,40 @@ private slots:
                  (QList<QStringList>{{"1", "50", "NULL"}, {"2", "150", "Overload"}, {"3", "70", "NULL"}}));
         QCOMPARE(rows("SELECT id, RecordDate, Mz, Remark FROM events"),
                  (QList<QStringList>{{"2", "2015-06-26T10:00:10Z", "150", "Overload"}}));
+        QVERIFY(converter.ConversionStep());
+        output.finalize();
+    }
+
+    // Two record sections sharing one rule group: each section's remarks land on its own rows.
+    void sharedGroupRemarksOwnTable()
+    {
+        QList<RecordItem> items{field(4, "RecordDate", stampDecoder), field(0, "Mz", mzDecoder)};
+        EventCondGroup *group = overloadGroup();
+        auto *tpchr = new FileSection_Records("tpchr", "Records", &items, group, true);
+        auto *tp = new FileSection_Records("tp", "Overloads", &items, group, true);
+        tpchr->reach = 6;
+        tp->reach = 6;
+        ContainerWriter writer;
+        writer.formatSection("EVT", 98, 9);
+        writer.recordSection("tpchr", 6, {Bytes(6).u32(0, 0).u16(4, 150), Bytes(6).u32(0, 1).u16(4, 10)});
+        writer.recordSection("tp", 6, {Bytes(6).u32(0, 5).u16(4, 20), Bytes(6).u32(0, 6).u16(4, 300)});
+        const QString path = scratch.filePath("shared.zkt");
+        QVERIFY(writer.save(path));
+        InputLogFile input;
+        input.setFileName(path);
+        QVERIFY(input.QFile::open(QIODevice::ReadOnly));
+        TempConverterOutput output;
+        QVERIFY(output.prepare());
+        LogFormatConverter converter;
+        converter.formats.append(new EventsFormat({tpchr, tp}));
+        QVERIFY(converter.SelectFormat(98, 9));
+        converter.input = &input;
+        converter.output = &output;
+        QVERIFY(converter.ConversionStep());
+        QVERIFY(converter.ConversionStep());
+        QCOMPARE(rows("SELECT id, Remark FROM tpchr ORDER BY id"),
+                 (QList<QStringList>{{"1", "Overload"}, {"2", "NULL"}}));
+        QCOMPARE(rows("SELECT id, Remark FROM tp ORDER BY id"), (QList<QStringList>{{"1", "NULL"}, {"2", "Overload"}}));
         QVERIFY(converter.ConversionStep());
         output.finalize();
     }
