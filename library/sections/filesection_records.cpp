@@ -193,10 +193,18 @@ bool FileSection_Records::ProcessEvents()
 QSqlQuery FileSection_Records::GetQuery(QString table, QList<RecordItem> *items,
                                         QPair<QDateTime, QDateTime> range)
 {
+    // The upper bound covers its whole last second, as the time-table view's
+    // does, so times stored with milliseconds are not dropped.
+    QDateTime end = range.second;
+    if (end.isValid()) {
+        const QTime t = end.time();
+        end.setTime(QTime(t.hour(), t.minute(), t.second()));
+        end = end.addSecs(1);
+    }
     QString sql = QStringLiteral("SELECT %1 FROM %2 WHERE ")
                       .arg(GetItemsNames(*items).join(QStringLiteral(", ")), table);
-    sql += QStringLiteral("RecordDate >= \"%1\" AND RecordDate <= \"%2\"")
-               .arg(range.first.toString(Qt::ISODate), range.second.toString(Qt::ISODate));
+    sql += QStringLiteral("RecordDate >= \"%1\" AND RecordDate < \"%2\"")
+               .arg(range.first.toString(Qt::ISODate), end.toString(Qt::ISODate));
     QSqlQuery query;
     query.exec(sql);
     return query;

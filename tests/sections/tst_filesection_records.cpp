@@ -425,7 +425,10 @@ void TestFileSectionRecords::getQueryIncludesBothEnds()
     ScratchDb db;
     QVERIFY(db.ok());
     TestRecords section;
-    QVERIFY(runRecords(section, {rec(0), rec(5, 1000), rec(10, 2000), rec(15)}));
+    QVERIFY(runRecords(section, {rec(0), rec(5, 1000), rec(10, 2000), rec(11), rec(15)}));
+    // A time stored with milliseconds still belongs to its second.
+    QVERIFY(execSql(QStringLiteral("UPDATE tpchr SET RecordDate = '%1.999', Mz = '3' WHERE id = 4")
+                        .arg(kBase.addSecs(10).toString(Qt::ISODate))));
     QList<RecordItem> columns{RecordItem(RecordItem::Integer, "id", nullptr),
                               RecordItem(RecordItem::Number, "Mz", nullptr)};
     QSqlQuery query = FileSection_Records::GetQuery(
@@ -434,7 +437,7 @@ void TestFileSectionRecords::getQueryIncludesBothEnds()
     QStringList got;
     while (query.next())
         got << query.value(0).toString() + "=" + query.value(1).toString();
-    QCOMPARE(got, QStringList({"2=1", "3=2"}));
+    QCOMPARE(got, QStringList({"2=1", "3=2", "4=3"}));
 }
 
 void TestFileSectionRecords::reportOfTimeRange()
