@@ -405,9 +405,26 @@ private slots:
         QTRY_COMPARE(records->count(), tabs + 1);
         QCOMPARE(records->tabText(tabs), records->tabText(0) + " - Graph Time");
         QVERIFY(view->graph());
+
+        // The graph's choice of a record reaches the table.
+        QVERIFY(QMetaObject::invokeMethod(view->graph(), "selectedSampleId", Q_ARG(uint, 8u)));
+        QCOMPARE(table()->currentIndex(), model()->index(1, 0));
+        QCOMPARE(child<QLineEdit>("fieldValueLineEdit")->text(), QString("Id = 8 "));
+
         child<QPushButton>("refreshTimeButton")->click();
         QTRY_COMPARE(records->count(), tabs);
         QVERIFY(!view->graph());
+
+        // A view outside the records tab widget titles its graph without a section name.
+        QList<RecordItem> items{RecordItem(RecordItem::Date, "RecordDate", "Record Date", QString(), nullptr),
+                                RecordItem(RecordItem::Number, "Q", "Load weight", "t", 2, nullptr)};
+        TimeFrameView centre;
+        centre.setModel(new TableModel("tpchr", &items));
+        centre.showGraph(0);
+        QCOMPARE(records->count(), tabs + 1);
+        QCOMPARE(records->tabText(tabs), QString(" - Graph Id"));
+        centre.closeGraph();
+        QTRY_COMPARE(records->count(), tabs);
 #endif
     }
 };
