@@ -1,12 +1,17 @@
 #pragma once
 
+#include <QString>
 #include <QWidget>
 
+class CyclesBarChart;
 class DiagramModel;
-class QTableView;
+class QwtPlot;
 
-// The tab page of a bar-chart section: for now the section's rows in a plain table.
-// The view does not own its model; whoever creates the tab does.
+// The tab page of a bar-chart section: one bar per parameter row of the section's
+// table, coloured along the model's hue range, with the count above each bar, the
+// row's key under it and the model's axis titles.
+// The model is not owned; the plot owns the chart, markers and scale drawing.
+// GUI thread only.
 class BarChartCyclesView : public QWidget
 {
     Q_OBJECT
@@ -14,9 +19,21 @@ class BarChartCyclesView : public QWidget
 public:
     explicit BarChartCyclesView(QWidget *parent = nullptr);
 
+    // Fills the chart from the model; called once. Always true.
     bool setModel(DiagramModel *model);
+    void setAxisCaption(int axis, const QString &text);
+    void setHueRange(double from, double to);
+    // Removes the bars; markers and labels stay.
+    void replotChart();
+
+    // The step of the value axis for the highest count.
+    static int valueStep(unsigned int highest);
+
+    QwtPlot *plot() const { return m_plot; }
+    CyclesBarChart *chart() const { return m_chart; }
 
 private:
-    QTableView *m_table;
     DiagramModel *m_model = nullptr;
+    QwtPlot *m_plot;
+    CyclesBarChart *m_chart;
 };

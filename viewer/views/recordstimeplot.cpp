@@ -1,0 +1,392 @@
+#include "recordstimeplot.h"
+#include "ui_recordstimeplot.h"
+
+#include "plotsamplestore.h"
+#include "plotseriesdata.h"
+#include "recorddetailsmodel.h"
+#include "recordplotpicker.h"
+#include "tablemodel.h"
+#include "timescaledraw.h"
+
+#include <qwt_plot.h>
+#include <qwt_plot_curve.h>
+#include <qwt_plot_grid.h>
+#include <qwt_plot_magnifier.h>
+#include <qwt_plot_marker.h>
+#include <qwt_plot_panner.h>
+#include <qwt_scale_draw.h>
+#include <qwt_symbol.h>
+#include <qwt_text.h>
+
+#include <QApplication>
+#include <QDateTime>
+#include <QFileDialog>
+#include <QMouseEvent>
+#include <QPixmap>
+
+#include <cmath>
+
+namespace {
+
+// The modifiers last seen over the canvas of any plot of the process.
+Qt::KeyboardModifiers lastModifiers = Qt::NoModifier;
+
+QVector<QColor> buildPalette()
+{
+    return {QColor(Qt::red),         QColor(Qt::blue),       QColor(Qt::green),    QColor(Qt::yellow),
+            QColor(191, 255, 0),     QColor(255, 0, 255),    QColor(0, 255, 255),  QColor(128, 0, 0),
+            QColor(0, 0, 128),       QColor(0, 128, 128),    QColor(191, 0, 255),  QColor(128, 128, 0),
+            QColor(Qt::black)};
+}
+
+const QVector<QColor> kPalette = buildPalette();
+
+bool isMouseEvent(QEvent::Type type)
+{
+    return type == QEvent::MouseButtonPress || type == QEvent::MouseButtonRelease ||
+           type == QEvent::MouseButtonDblClick || type == QEvent::MouseMove;
+}
+
+} // namespace
+
+const QVector<QColor> &RecordsTimePlot::curvePalette()
+{
+    return kPalette;
+}
+
+RecordsTimePlot::RecordsTimePlot(QWidget *parent)
+    : QWidget(parent), ui(new Ui::RecordsTimePlot),
+      timeScaleDraw(new TimeScaleDraw(QStringLiteral("yyyy-MM-dd\nhh:mm:ss"))), details(new RecordDetailsModel(this)),
+      emitting(false)
+{
+    ui->setupUi(this);
+    ui->frameDataView->addAction(ui->actionCheckAll);
+    ui->frameDataView->addAction(ui->actionCheckNone);
+    ui->frameDataView->setContextMenuPolicy(Qt::ActionsContextMenu);
+    setupPlot(ui->logLinesPlot);
+    ui->frameDataView->setModel(details);
+    connect(details, &RecordDetailsModel::graphVisibilityChanged, this,
+            &RecordsTimePlot::slotOnGraphVisibilityChanged);
+}
+
+RecordsTimePlot::~RecordsTimePlot()
+{
+    // The curves read the store: the plot and its items go first.
+    ui->logLinesPlot->canvas()->removeEventFilter(this);
+    delete ui->logLinesPlot;
+    delete store;
+    if (!timeScaleDrawTaken)
+        delete timeScaleDraw;
+    delete ui;
+}
+
+QwtPlot *RecordsTimePlot::plot() const
+{
+    return ui->logLinesPlot;
+}
+
+void RecordsTimePlot::setupPlot(QwtPlot *plot)
+{
+    addPanMagnifier(plot, Qt::Horizontal, Qt::NoModifier);
+    addPanMagnifier(plot, Qt::Vertical, Qt::ControlModifier);
+    addPanMagnifier(plot, Qt::Horizontal | Qt::Vertical, Qt::ShiftModifier);
+
+    plot->canvas()->installEventFilter(this);
+    plot->canvas()->setMouseTracking(true);
+
+    plot->setAxisTitle(QwtPlot::yLeft, QwtText(tr("Value, %"), QwtText::PlainText));
+
+    marker = new QwtPlotMarker(QString());
+    marker->setLineStyle(QwtPlotMarker::VLine);
+    marker->setLinePen(QPen(QBrush(Qt::black), 0, Qt::DashDotLine, Qt::SquareCap, Qt::BevelJoin));
+    marker->attach(plot);
+
+    picker = new RecordPlotPicker(plot->canvas());
+    connect(picker, &RecordPlotPicker::requestTrackerTextF, this, &RecordsTimePlot::slotOnRequestTrackerTextF,
+            Qt::DirectConnection);
+    connect(picker, static_cast<void (QwtPlotPicker::*)(const QPointF &)>(&QwtPlotPicker::selected), this,
+            &RecordsTimePlot::slotOnPlotSelectedPoint);
+}
+
+void RecordsTimePlot::addPanMagnifier(QwtPlot *plot, Qt::Orientations orientations,
+                                      Qt::KeyboardModifiers modifiers)
+{
+    auto *panner = new QwtPlotPanner(plot->canvas());
+    auto *magnifier = new QwtPlotMagnifier(plot->canvas());
+    if (!(orientations & Qt::Horizontal)) {
+        for (int axis : {int(QwtPlot::xBottom), int(QwtPlot::xTop)}) {
+            panner->setAxisEnabled(axis, false);
+            magnifier->setAxisEnabled(axis, false);
+        }
+    }
+    if (!(orientations & Qt::Vertical)) {
+        for (int axis : {int(QwtPlot::yLeft), int(QwtPlot::yRight)}) {
+            panner->setAxisEnabled(axis, false);
+            magnifier->setAxisEnabled(axis, false);
+        }
+    }
+    panner->setOrientations(orientations);
+    panner->setMouseButton(Qt::LeftButton, modifiers);
+    magnifier->setWheelModifiers(modifiers);
+}
+
+void RecordsTimePlot::setModel(TableModel *newModel, int mode)
+{
+    model = newModel;
+    details->setModel(model);
+    if (!model)
+        return;
+    while (model->canFetchMore())
+        model->fetchMore();
+
+    delete store;
+    store = new PlotSampleStore();
+    store->xIsId = mode == 0;
+    QwtPlot *plot = ui->logLinesPlot;
+    if (mode == 1) {
+        plot->setAxisScaleDraw(QwtPlot::xBottom, timeScaleDraw);
+        timeScaleDrawTaken = true;
+        const qint64 now = QDateTime::currentMSecsSinceEpoch();
+        plot->setAxisScale(QwtPlot::xBottom, double(now - 60000), double(now));
+    }
+
+    // Columns are mapped to fields as the model's query maps them, so hidden
+    // fields never shift what is plotted or where the date is read.
+    const int columns = model->columnCount();
+    int dateColumn = -1;
+    QVector<int> plotted;
+    for (int c = 1; c < columns; ++c) {
+        const RecordItem field = model->GetSection(c);
+        if (field.name == QLatin1String("RecordDate")) {
+            if (dateColumn < 0)
+                dateColumn = c;
+            continue;
+        }
+        if (field.name == QLatin1String("RecordTime"))
+            continue;
+        if (model->IsFieldDrawable(c))
+            plotted << c;
+    }
+
+    const int fields = plotted.size();
+    QVector<double> minimum(fields, 0.0);
+    QVector<double> maximum(fields, 0.0);
+    const int rows = model->rowCount();
+    const bool timeMode = !store->xIsId;
+    for (int r = 0; r < rows; ++r) {
+        PlotSample sample;
+        sample.id = model->data(model->index(r, 0), Qt::DisplayRole).toUInt();
+        if (dateColumn >= 0)
+            sample.setTime(model->data(model->index(r, dateColumn), Qt::UserRole + 2).toDateTime());
+        sample.values.resize(fields);
+        for (int i = 0; i < fields; ++i) {
+            const double v = model->data(model->index(r, plotted.at(i)), Qt::DisplayRole).toDouble();
+            if (r == 0) {
+                minimum[i] = v;
+                maximum[i] = v;
+            } else if (v < minimum.at(i)) {
+                minimum[i] = v;
+            } else if (v > maximum.at(i)) {
+                maximum[i] = v;
+            }
+            sample.values[i] = v;
+        }
+        if (timeMode) {
+            // A record without a valid time, or earlier than the last kept one, has no point.
+            if (!sample.time.isValid())
+                continue;
+            if (store->count() > 0 && sample.msecs < store->at(store->count() - 1).msecs)
+                continue;
+        }
+        store->append(sample);
+    }
+
+    const QVector<QColor> &palette = curvePalette();
+    for (int i = 0; i < fields; ++i) {
+        const int column = plotted.at(i);
+        store->setFieldRange(i, minimum.at(i), maximum.at(i));
+        auto *curve = new QwtPlotCurve(QString());
+        curve->setTitle(model->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString());
+        const QColor colour = palette.at(i % palette.size());
+        const QPen pen(QBrush(colour), 0, Qt::SolidLine);
+        curve->setPen(pen);
+        curve->setData(store->seriesData(i));
+        curve->setSymbol(new QwtSymbol(QwtSymbol::Ellipse, QBrush(), pen, QSize(2, 2)));
+        curve->attach(plot);
+        details->setFieldColor(column, colour);
+        registerCurve(uint(column), curve);
+    }
+
+    auto *grid = new QwtPlotGrid();
+    grid->setMajorPen(QColor(Qt::gray), 0.5, Qt::DashLine);
+    grid->attach(plot);
+
+    selectSample(uint(store->count() - 1));
+
+    QwtText title(mode == 1 ? tr("Time") : tr("Id"), QwtText::PlainText);
+    title.setRenderFlags(Qt::AlignRight);
+    plot->setAxisTitle(QwtPlot::xBottom, title);
+
+    rescaleAxes();
+    ui->frameDataView->resizeColumnsToContents();
+}
+
+void RecordsTimePlot::registerCurve(uint column, QwtPlotCurve *curve)
+{
+    curves.append(curve);
+    curvesByColumn.insert(column, curve);
+}
+
+void RecordsTimePlot::selectSample(uint index)
+{
+    if (curves.isEmpty())
+        return;
+    const size_t n = curves.first()->dataSize();
+    if (size_t(index) >= n)
+        return;
+    selectedIndex = index;
+    marker->setValue(curves.first()->sample(int(index)));
+    ui->logLinesPlot->replot();
+    ui->previousSampleToolButton->setEnabled(index > 0);
+    ui->nextSampleToolButton->setEnabled(size_t(index) < n - 1);
+    emitting = true;
+    emit selectedSampleId(store->at(int(index)).id);
+    emitting = false;
+}
+
+void RecordsTimePlot::rescaleAxes()
+{
+    // Only the x values are needed, so a table without a plotted field rescales too.
+    if (!store || store->count() == 0)
+        return;
+    QwtPlot *plot = ui->logLinesPlot;
+    plot->setAxisScale(QwtPlot::xBottom, store->x(0), store->x(uint(store->count() - 1)));
+    plot->setAxisScale(QwtPlot::yLeft, 0.0, 100.0);
+    plot->replot();
+}
+
+void RecordsTimePlot::on_previousSampleToolButton_clicked()
+{
+    if (selectedIndex != 0)
+        selectSample(selectedIndex - 1);
+}
+
+void RecordsTimePlot::on_nextSampleToolButton_clicked()
+{
+    selectSample(selectedIndex + 1);
+}
+
+void RecordsTimePlot::slotOnPlotSelectedPoint(QPointF p)
+{
+    if (!store)
+        return;
+    const int k = store->indexOfTime(p.x());
+    if (k >= 0)
+        selectSample(uint(k));
+}
+
+void RecordsTimePlot::setSelectedSampleId(uint id)
+{
+    if (emitting || !store)
+        return;
+    const int k = store->indexOfId(id);
+    if (k >= 0)
+        selectSample(uint(k));
+}
+
+void RecordsTimePlot::setDetailsModelRow(uint row)
+{
+    details->setRecordRow(int(row));
+}
+
+void RecordsTimePlot::on_showAllToolButton_clicked()
+{
+    rescaleAxes();
+}
+
+void RecordsTimePlot::slotOnGraphVisibilityChanged(uint column, bool visible)
+{
+    QwtPlotCurve *curve = curvesByColumn.value(column);
+    if (!curve)
+        return;
+    curve->setVisible(visible);
+    ui->logLinesPlot->replot();
+}
+
+void RecordsTimePlot::slotOnRequestTrackerTextF(QPointF p, QwtText *out)
+{
+    const QwtScaleDraw *draw = ui->logLinesPlot->axisScaleDraw(QwtPlot::xBottom);
+    const QString label = draw ? draw->label(std::round(p.x())).text() : QString();
+    const QModelIndex cur = ui->frameDataView->currentIndex();
+    const int k = store ? store->indexOfTime(p.x()) : -1;
+    if (cur.isValid() && k >= 0 && model) {
+        const QModelIndex record = model->FindId(store->at(k).id);
+        const QString value = model->data(model->index(record.row(), cur.row()), Qt::DisplayRole).toString();
+        const QString name = details->data(details->index(cur.row(), 1), Qt::DisplayRole).toString();
+        *out = QwtText(QStringLiteral("x=%1\n%2=%3").arg(label, name, value), QwtText::AutoText);
+        return;
+    }
+    *out = QwtText(label, QwtText::AutoText);
+}
+
+void RecordsTimePlot::on_saveToolButton_clicked()
+{
+    const QString name =
+        QFileDialog::getSaveFileName(nullptr, tr("Save plot image"), QString(), tr("Image file (*.png)"));
+    if (name.isEmpty())
+        return;
+    ui->logLinesPlot->grab().save(name, "PNG");
+}
+
+void RecordsTimePlot::on_checkAllToolButton_clicked()
+{
+    ui->actionCheckAll->trigger();
+}
+
+void RecordsTimePlot::on_checkNoneToolButton_clicked()
+{
+    ui->actionCheckNone->trigger();
+}
+
+void RecordsTimePlot::on_actionCheckAll_triggered()
+{
+    setAllChecks(Qt::Checked);
+}
+
+void RecordsTimePlot::on_actionCheckNone_triggered()
+{
+    setAllChecks(Qt::Unchecked);
+}
+
+void RecordsTimePlot::setAllChecks(Qt::CheckState state)
+{
+    const int rows = details->rowCount();
+    for (int row = 0; row < rows; ++row) {
+        const QModelIndex item = details->index(row, 0);
+        if (details->flags(item) & Qt::ItemIsUserCheckable)
+            details->setData(item, int(state), Qt::CheckStateRole);
+    }
+}
+
+bool RecordsTimePlot::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched != ui->logLinesPlot->canvas() || !isMouseEvent(event->type()))
+        return false;
+    const Qt::KeyboardModifiers modifiers = QApplication::keyboardModifiers();
+    if (modifiers != lastModifiers) {
+        const bool shift = modifiers & Qt::ShiftModifier;
+        const bool control = modifiers & Qt::ControlModifier;
+        QString text;
+        if (shift && control)
+            text = tr("None");
+        else if (shift)
+            text = tr("Horizontal/Vertical");
+        else if (control)
+            text = tr("Vertical");
+        else
+            text = tr("Horizontal");
+        ui->panMagnifyModeLabel->setText(text);
+        lastModifiers = modifiers;
+    }
+    return false;
+}

@@ -1,0 +1,101 @@
+#pragma once
+
+#include <QColor>
+#include <QList>
+#include <QMap>
+#include <QPointF>
+#include <QVector>
+#include <QWidget>
+
+class PlotSampleStore;
+class QwtPlot;
+class QwtPlotCurve;
+class QwtPlotMarker;
+class QwtText;
+class RecordDetailsModel;
+class RecordPlotPicker;
+class TableModel;
+class TimeScaleDraw;
+
+namespace Ui {
+class RecordsTimePlot;
+}
+
+// The graph page of a time table: one curve per numeric field of the model, each
+// scaled to the per cent of its own range, over the record id (mode 0) or the
+// record time (mode 1); a details table with a check box per curve and the values
+// of the current record; a marker at the selected sample, kept in step with the
+// time-frame view through selectedSampleId / setSelectedSampleId; pan, zoom,
+// tracker text and PNG export.
+//
+// The samples are copied from the model once, by setModel; the details table and
+// the tracker read the model live. The model is not owned and must outlive the
+// page. The view owns its form, its sample store and its details model; the Qwt
+// plot owns the curves, marker and grid. GUI thread only.
+class RecordsTimePlot : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit RecordsTimePlot(QWidget *parent = nullptr);
+    ~RecordsTimePlot() override;
+
+    // Loads the model: mode 0 plots over the record id, mode 1 over the record time.
+    void setModel(TableModel *model, int mode);
+
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+    // The 13 curve colours, used in turn by the plotted fields.
+    static const QVector<QColor> &curvePalette();
+
+    // For tests and tools: the parts of the page.
+    QwtPlot *plot() const;
+    RecordDetailsModel *detailsModel() const { return details; }
+    const PlotSampleStore *sampleStore() const { return store; }
+    const QList<QwtPlotCurve *> &plotCurves() const { return curves; }
+    QwtPlotCurve *curveOfColumn(uint column) const { return curvesByColumn.value(column); }
+    QwtPlotMarker *sampleMarker() const { return marker; }
+    RecordPlotPicker *plotPicker() const { return picker; }
+    uint selectedSampleIndex() const { return selectedIndex; }
+
+signals:
+    void selectedSampleId(uint id);
+
+public slots:
+    void setSelectedSampleId(uint id);
+    void setDetailsModelRow(uint row);
+
+private slots:
+    void slotOnPlotSelectedPoint(QPointF p);
+    void on_showAllToolButton_clicked();
+    void on_previousSampleToolButton_clicked();
+    void on_nextSampleToolButton_clicked();
+    void slotOnGraphVisibilityChanged(uint column, bool visible);
+    void slotOnRequestTrackerTextF(QPointF p, QwtText *out);
+    void on_saveToolButton_clicked();
+    void on_checkAllToolButton_clicked();
+    void on_checkNoneToolButton_clicked();
+    void on_actionCheckAll_triggered();
+    void on_actionCheckNone_triggered();
+
+private:
+    void setupPlot(QwtPlot *plot);
+    void addPanMagnifier(QwtPlot *plot, Qt::Orientations orientations, Qt::KeyboardModifiers modifiers);
+    void selectSample(uint index);
+    void rescaleAxes();
+    void registerCurve(uint column, QwtPlotCurve *curve);
+    void setAllChecks(Qt::CheckState state);
+
+    Ui::RecordsTimePlot *ui;
+    QList<QwtPlotCurve *> curves;
+    QMap<uint, QwtPlotCurve *> curvesByColumn;
+    QwtPlotMarker *marker = nullptr;
+    RecordPlotPicker *picker = nullptr;
+    TimeScaleDraw *timeScaleDraw;
+    bool timeScaleDrawTaken = false;
+    TableModel *model = nullptr;
+    RecordDetailsModel *details;
+    PlotSampleStore *store = nullptr;
+    uint selectedIndex = 0;
+    bool emitting;
+};
