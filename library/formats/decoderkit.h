@@ -20,7 +20,23 @@
 //     &digits<Bit<24, 6>, Bit<24, 7>>       bit-set digit string
 //
 // Raw sources (U8, U16, ...) read little-endian values at a byte offset; the
-// rules turn a source's value into the field's QVariant. Guards compare the
+// rules turn a source's value into the field's QVariant:
+//
+//     packed time stamp           stampDate, stampTime
+//     unix / six-byte stamps      unixDate, unixTime, dmy6Date, dmy6Time
+//     unsigned / signed / raw     asUInt, asInt, asDouble (source with shift and mask)
+//     single float                float32, float32Below
+//     8.8 fixed point, wrapped    fixed88, wrapped88
+//     scaled                      times, dividedBy (double); timesF, dividedByF (float)
+//     tilt                        tilt
+//     paired-word guard           pairGuarded
+//     offset value, sentinel      offsetValue
+//     sum of words                sum
+//     Windows-1251 text           text (offset, width), textZ (from, forced zero)
+//     bit-set digit string        digits of Bit / Bits / shifted sources
+//     enumeration text            enumText over an EnumTable
+//
+// Anything else is a small function of the format built on the readers below. Guards compare the
 // source's value (after its shift and mask) unsigned and strictly greater:
 // a value above the guard gives 0 of the rule's result type. Decoders keep no
 // state and read only bytes below the reach of their list; the framework
