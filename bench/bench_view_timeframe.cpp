@@ -1,0 +1,259 @@
+// TimeFrameView over the records of a converted 1-1 log: time to show the tab's first screen,
+// to switch the time frame and to apply each kind of value filter, each against the same query
+// run on a bare TableModel (its first screen of rows fetched and formatted).
+//
+// Usage: bench_view_timeframe [records] [database file]
+// The log (1,000,000 records by default, one a second from 1 March 2015) is written as a
+// container, converted through the library once, and its database kept for later runs.
+// Runs on the offscreen platform unless QT_QPA_PLATFORM says otherwise.
+
+#include "containerwriter.h"
+#include "dbquery.h"
+#include "filesection.h"
+#include "logformat01.h"
+#include "quelvar4.h"
+#include "recordlogs.h"
+#include "recordsfilter.h"
+#include "tablemodel.h"
+#include "timeframeview.h"
+
+#include <JlCompress.h>
+
+#include <QApplication>
+#include <QCalendarWidget>
+#include <QComboBox>
+#include <QDateTimeEdit>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableView>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+
+namespace {
+
+const int kScreenRows = 50;
+const int kRepeats = 3;
+const QDateTime kStart(QDate(2015, 3, 1), QTime(0, 0, 0));
+
+bool convertLog(int records, const QString &database)
+{
+    QTemporaryDir dir;
+    if (!dir.isValid())
+        return false;
+    QList<QByteArray> list;
+    list.reserve(records);
+    for (int i = 0; i < records; ++i) {
+        Bytes r = RecordLogs::record11(kStart.addSecs(i));
+        // Load 0..9.99 t, boom length 10 m, outputs cycling through 00, 01, 10, 11.
+        r.u16(14, quint16((i % 1000) * 256 / 100)).u16(6, 0x0A00).u8(9, quint8((i % 4) << 6));
+        list << r.data();
+    }
+    const QString input = dir.filePath("bench.zkt");
+    QFile file(input);
+    const QByteArray log = RecordLogs::log11(list);
+    list.clear();
+    if (!file.open(QIODevice::WriteOnly) || file.write(log) != log.size())
+        return false;
+    file.close();
+
+    Quelvar4 facade;
+    const QString archive = input + ".tmv4";
+    QElapsedTimer timer;
+    timer.start();
+    if (!facade.startConversion(input, archive))
+        return false;
+    while (!facade.isFinished())
+        QThread::msleep(20);
+    if (!facade.isOk()) {
+        std::fprintf(stderr, "conversion failed: %s\n", qPrintable(facade.errorString()));
+        return false;
+    }
+    std::printf("converted %d records in %.1f s\n", records, timer.elapsed() / 1000.0);
+    const QString extracted = JlCompress::extractFile(archive, "records.sqlite3", dir.filePath("records.sqlite3"));
+    return !extracted.isEmpty() && QFile::rename(extracted, database);
+}
+
+// The first screen of a model: its first rows fetched and every cell of them formatted.
+void touchScreen(QAbstractItemModel *model)
+{
+    const int rows = std::min(kScreenRows, model->rowCount());
+    for (int row = 0; row < rows; ++row) {
+        for (int column = 0; column < model->columnCount(); ++column)
+            model->index(row, column).data();
+    }
+}
+
+double bestOf(const std::function<void()> &prepare, const std::function<void()> &run)
+{
+    double best = 1e99;
+    for (int i = 0; i < kRepeats; ++i) {
+        prepare();
+        QElapsedTimer timer;
+        timer.start();
+        run();
+        best = std::min(best, timer.nsecsElapsed() / 1e6);
+    }
+    return best;
+}
+
+struct Case
+{
+    const char *name;
+    QDateTime from;
+    QDateTime to;
+    QList<RecordsFilter> filters;
+    std::function<void(TimeFrameView *)> apply;
+};
+
+template <class T>
+T *child(TimeFrameView *view, const char *name)
+{
+    return view->findChild<T *>(QLatin1String(name));
+}
+
+void refresh(TimeFrameView *view, const char *button)
+{
+    child<QRadioButton>(view, button)->click();
+    child<QPushButton>(view, "refreshTimeButton")->click();
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QLocale::setDefault(QLocale::c());
+
+    const int records = argc > 1 ? std::max(1, QString::fromLocal8Bit(argv[1]).toInt()) : 1000000;
+    const QString database = argc > 2 ? QString::fromLocal8Bit(argv[2])
+                                      : QDir::temp().filePath(QString("bench_view_timeframe_%1.sqlite3").arg(records));
+    if (!QFile::exists(database) && !convertLog(records, database)) {
+        std::fprintf(stderr, "cannot make the log database %s\n", qPrintable(database));
+        return 1;
+    }
+    if (!DbQuery::OpenDatabase(database)) {
+        std::fprintf(stderr, "cannot open %s\n", qPrintable(database));
+        return 1;
+    }
+
+    LogFormat01_01Converter format;
+    FileSection *section = nullptr;
+    for (FileSection *s : format.sections) {
+        if (s->table == QLatin1String("tpchr"))
+            section = s;
+    }
+    if (!section)
+        return 1;
+    QList<RecordItem> *items = &section->items;
+
+    const QDateTime last = kStart.addSecs(records - 1);
+    const QDate day = kStart.date().addDays(2);
+    const QDateTime periodFrom = kStart.addSecs(records / 3);
+    const QDateTime periodTo = periodFrom.addSecs(3 * 3600);
+
+    // The combo rows of the fields filtered below: load weight, outputs, remark.
+    const int loadRow = 7;
+    const int outputsRow = 15;
+    const int remarkRow = 16;
+
+    const QList<Case> cases{
+        {"frame all", QDateTime(), last, {}, [](TimeFrameView *v) { refresh(v, "allDatesRadioButton"); }},
+        {"frame last 2 hours", last.addSecs(-7200), last, {},
+         [](TimeFrameView *v) { refresh(v, "last2HoursRadioButton"); }},
+        {"frame day", QDateTime(day, QTime(0, 0)), QDateTime(day, QTime(23, 59, 59)), {},
+         [day](TimeFrameView *v) {
+             child<QCalendarWidget>(v, "calendarWidget")->setSelectedDate(day);
+             refresh(v, "dayRadioButton");
+         }},
+        {"frame week", QDateTime(day, QTime(0, 0)), QDateTime(day.addDays(6), QTime(23, 59, 59)), {},
+         [day](TimeFrameView *v) {
+             child<QCalendarWidget>(v, "calendarWidget")->setSelectedDate(day);
+             refresh(v, "weekRadioButton");
+         }},
+        {"frame period", periodFrom, periodTo, {},
+         [periodFrom, periodTo](TimeFrameView *v) {
+             child<QDateTimeEdit>(v, "startDateTimeEdit")->setDateTime(periodFrom);
+             child<QDateTimeEdit>(v, "endDateTimeEdit")->setDateTime(periodTo);
+             refresh(v, "periodRadioButton");
+         }},
+        {"range filter (all)", QDateTime(), last, {RecordsFilter("Q", "Load weight", "5", "6")},
+         [](TimeFrameView *v) {
+             child<QComboBox>(v, "comboBoxParams")->setCurrentIndex(loadRow);
+             child<QLineEdit>(v, "lineEditAnalogMin")->setText("5");
+             child<QLineEdit>(v, "lineEditAnalogMax")->setText("6");
+             child<QPushButton>(v, "buttonAddFilterValue")->click();
+         }},
+        {"bit pattern filter (all)", QDateTime(), last,
+         {RecordsFilter("Outputs", "Outputs", "1X", RecordsFilter::BitPattern)},
+         [](TimeFrameView *v) {
+             child<QComboBox>(v, "comboBoxParams")->setCurrentIndex(outputsRow);
+             auto *table = child<QTableWidget>(v, "tableWidgetDiscrSelect");
+             qobject_cast<QComboBox *>(table->cellWidget(0, 1))->setCurrentIndex(2);
+             child<QPushButton>(v, "buttonAddFilterValue")->click();
+         }},
+        {"text filter (all)", QDateTime(), last, {RecordsFilter("Remark", "Remark", "", RecordsFilter::Text)},
+         [](TimeFrameView *v) {
+             child<QComboBox>(v, "comboBoxParams")->setCurrentIndex(remarkRow);
+             child<QPushButton>(v, "buttonAddFilterValue")->click();
+         }},
+    };
+
+    std::printf("%d records, first screen = %d rows, best of %d\n", records, kScreenRows, kRepeats);
+
+    // First screen: a new tab bound to its model and painted ("Last 2 hours").
+    const double modelFirst = bestOf([] {}, [&] {
+        TableModel model("tpchr", items);
+        model.SetTimeFrame(last.addSecs(-7200), last);
+        model.RebuildQuery();
+        touchScreen(&model);
+    });
+    TimeFrameView *view = nullptr;
+    const double viewFirst = bestOf([&] { delete view; view = nullptr; }, [&] {
+        view = new TimeFrameView();
+        view->resize(1280, 720);
+        view->setModel(static_cast<TableModel *>(section->GetModel()));
+        view->show();
+        view->grab();
+    });
+    std::printf("%-28s model %8.1f ms  view %8.1f ms  ratio %5.2f  (goal: view <= 200 ms)\n", "first screen",
+                modelFirst, viewFirst, viewFirst / modelFirst);
+
+    bool withinGoals = viewFirst <= 200.0;
+    for (const Case &c : cases) {
+        const double modelMs = bestOf([] {}, [&] {
+            TableModel model("tpchr", items);
+            model.SetTimeFrame(c.from.isValid() ? c.from : kStart, c.to);
+            for (const RecordsFilter &f : c.filters)
+                model.AddFilter(f);
+            model.RebuildQuery();
+            touchScreen(&model);
+        });
+        const double viewMs = bestOf(
+            [&] {
+                child<QPushButton>(view, "buttonFilterClear")->click();
+                refresh(view, c.filters.isEmpty() ? "last2HoursRadioButton" : "allDatesRadioButton");
+            },
+            [&] {
+                c.apply(view);
+                view->grab();
+            });
+        const double ratio = viewMs / modelMs;
+        withinGoals = withinGoals && ratio <= 2.0;
+        std::printf("%-28s model %8.1f ms  view %8.1f ms  ratio %5.2f  rows %d\n", c.name, modelMs, viewMs, ratio,
+                    view->tableModel()->rowCount());
+    }
+    std::printf("%s\n", withinGoals ? "all within the goals" : "some figures miss their goal");
+    delete view;
+    return 0;
+}
