@@ -1,0 +1,29 @@
+#pragma once
+
+#include "quelvar4global.h"
+#include "recorditem.h"
+
+#include <QCoreApplication>
+#include <QList>
+
+class EventCondGroup;
+
+// Field list of the tractor time-series record of format 24-1 ("tpchr"):
+// 14 fields over a 28-byte record (engine, temperatures, three float
+// pressures, four flag digit strings), and the event rules that every 24-x
+// format evaluates over its records. Never instantiated.
+class QUELVAR4_EXPORT Tpchr24_1
+{
+    Q_DECLARE_TR_FUNCTIONS(Tpchr24_1)
+
+public:
+    // Bytes a record of this list may touch.
+    static constexpr int Reach = 28;
+
+    // A new list on the heap; the caller owns it.
+    static QList<RecordItem> *GetItems();
+    // A new group of the 26 tractor event rules on the heap; the caller owns it.
+    static EventCondGroup *GetEvents();
+
+    Tpchr24_1() = delete;
+};
