@@ -3,12 +3,14 @@
 // split, against a reference that inserts the same decoded rows into a fresh SQLite file
 // through the SQLite C interface (one prepared statement, one transaction).
 //
-//   bench_conversion [--format bench|MAJOR-MINOR] [--sizes 10000,100000,1000000]
+//   bench_conversion [--format bench|MAJOR-MINOR] [--sizes 10000,100000,1000000] [--durable]
 //
 // "bench" is a format of the benchmark's own built from the framework sections (38 fields of
 // the kinds the formats use); MAJOR-MINOR picks a registered format (for example 99-0), whose
 // first record section gets generated records of its own size. Each size runs in a child
-// process so that its peak memory stands alone.
+// process so that its peak memory stands alone. --durable (bench format only) puts the scratch
+// database back to SQLite's defaults (a sync per commit, journal on disk) to measure the
+// conversion's own settings.
 #include "decoderkit.h"
 #include "eventcondgroup.h"
 #include "filesection_bboxformat.h"
@@ -25,6 +27,7 @@
 #include <QFile>
 #include <QMutex>
 #include <QProcess>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QThread>
 
@@ -145,10 +148,29 @@ QList<RecordItem> benchFields()
     return f;
 }
 
+// Puts the scratch database back to SQLite's durable defaults (a sync per commit, journal on
+// disk), to measure what the conversion's own settings save.
+class DurableSection : public FileSection
+{
+public:
+    DurableSection() : FileSection(false)
+    {
+        table = QStringLiteral("durable");
+        type = FileSection::SectionType(0x4);
+    }
+    bool Process(const QByteArray &) override
+    {
+        QSqlQuery pragma;
+        return pragma.exec("PRAGMA synchronous = FULL") && pragma.exec("PRAGMA journal_mode = DELETE");
+    }
+    QStringList GetReport(ReportParams) override { return {}; }
+    QSqlQueryModel *GetModel() override { return nullptr; }
+};
+
 class BenchFormat : public LogFormat
 {
 public:
-    BenchFormat()
+    explicit BenchFormat(bool durable)
     {
         major = BenchMajor;
         minor = BenchMinor;
@@ -158,6 +180,8 @@ public:
         group->rules.append(EventRule(EventCondition("Flags", 0, 1u, 0u), "Brake ON", 0));
         timedRecords = new TimedRecords(&items, group);
         timedRecords->reach = BenchRecordSize;
+        if (durable)
+            sections << new DurableSection;
         sections << new FileSection_BBoxFormat(true) << timedRecords << new Section_Events(&items, group, true);
     }
 };
@@ -337,7 +361,7 @@ double decodeOnly(const QString &log, FileSection *section)
     return fields > 0 ? timer.nsecsElapsed() / 1e6 : -1;
 }
 
-int runOne(qint64 count, unsigned major, unsigned minor)
+int runOne(qint64 count, unsigned major, unsigned minor, bool durable)
 {
     QTemporaryDir scratch;
     qputenv("TMPDIR", scratch.path().toLocal8Bit());
@@ -345,7 +369,7 @@ int runOne(qint64 count, unsigned major, unsigned minor)
     Quelvar4 facade(nullptr);
     const bool bench = major == BenchMajor && minor == BenchMinor;
     if (bench)
-        facade.converter->formats.append(new BenchFormat);
+        facade.converter->formats.append(new BenchFormat(durable));
     if (!facade.converter->SelectFormat(major, minor)) {
         std::fprintf(stderr, "format %u-%u is not registered\n", major, minor);
         return 1;
@@ -410,6 +434,7 @@ int main(int argc, char **argv)
     QString format = "bench";
     QList<qint64> sizes{10000, 100000, 1000000};
     qint64 one = -1;
+    bool durable = false;
     for (int i = 1; i < args.size(); ++i) {
         if (args[i] == "--format" && i + 1 < args.size()) {
             format = args[++i];
@@ -417,10 +442,12 @@ int main(int argc, char **argv)
             sizes.clear();
             for (const QString &s : args[++i].split(','))
                 sizes << s.toLongLong();
+        } else if (args[i] == "--durable") {
+            durable = true;
         } else if (args[i] == "--one" && i + 1 < args.size()) {
             one = args[++i].toLongLong();
         } else {
-            std::fprintf(stderr, "usage: bench_conversion [--format bench|MAJOR-MINOR] [--sizes N,N,...]\n");
+            std::fprintf(stderr, "usage: bench_conversion [--format bench|MAJOR-MINOR] [--sizes N,N,...] [--durable]\n");
             return 2;
         }
     }
@@ -431,17 +458,21 @@ int main(int argc, char **argv)
         minor = pair.value(1).toUInt();
     }
     if (one > 0)
-        return runOne(one, major, minor);
+        return runOne(one, major, minor, durable);
 
-    std::printf("format %s\n", qPrintable(format));
+    std::printf("format %s%s\n", qPrintable(format), durable ? ", durable scratch database" : "");
     std::printf("%9s %10s %9s | %9s %9s %9s %9s | %11s %7s %7s | %9s\n", "records", "rec/s", "total s", "decode",
                 "insert", "events", "packing", "ref rec/s", "ratio", "ratio*", "peak MB");
+    std::fflush(stdout);
     long firstPeak = -1, lastPeak = -1;
     bool allOk = true;
     for (qint64 n : qAsConst(sizes)) {
         QProcess child;
         child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        child.start(app.applicationFilePath(), {"--format", format, "--one", QString::number(n)});
+        QStringList childArgs{"--format", format, "--one", QString::number(n)};
+        if (durable)
+            childArgs << "--durable";
+        child.start(app.applicationFilePath(), childArgs);
         child.waitForFinished(-1);
         const QList<QByteArray> out = child.readAllStandardOutput().split('\n');
         QList<QByteArray> fields;
@@ -462,6 +493,7 @@ int main(int argc, char **argv)
         std::printf("%9lld %10.0f %9.2f | %9.2f %9.2f %9.2f %9.2f | %11.0f %7.2f %7.2f | %9.1f\n", n, rate,
                     total / 1000.0, decode / 1000.0, (records - decode) / 1000.0, events / 1000.0,
                     packing / 1000.0, refRate, rate / refRate, rateNoPack / refRate, peak / 1024.0);
+        std::fflush(stdout);
         if (firstPeak < 0)
             firstPeak = peak;
         lastPeak = peak;
