@@ -1,0 +1,366 @@
+#include "barchartcyclesview.h"
+#include "containerwriter.h"
+#include "cyclesbarchart.h"
+#include "cyclesscaledraw.h"
+#include "defaultdblog.h"
+#include "diagrammodel.h"
+#include "filesection.h"
+#include "logformat20.h"
+
+#include <qwt_column_symbol.h>
+#include <qwt_plot.h>
+#include <qwt_plot_marker.h>
+#include <qwt_scale_div.h>
+#include <qwt_text.h>
+
+#include <QVBoxLayout>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+// Load-cycle counters 0, 3, 7, 1, 0 ... 0, 2 (highest 7); overload counters 5, 10, 20.
+const QList<quint32> kCycles = {0, 3, 7, 1, 0, 0, 0, 0, 0, 0, 0, 0, 2};
+const QList<quint32> kBlocks = {5, 10, 20};
+const QStringList kCycleKeys = {"(5;15)",   "[15;25)",  "[25;35)",   "[35;45)",   "[45;55)",
+                                "[55;65)",  "[65;75)",  "[75;85)",   "[85;95)",   "[95;105)",
+                                "[105;115)", "[115;125)", ">125"};
+
+QByteArray counterLog()
+{
+    Bytes cycles(52);
+    for (int i = 0; i < kCycles.size(); ++i)
+        cycles.u32(4 * i, kCycles.at(i));
+    Bytes blocks(12);
+    for (int i = 0; i < kBlocks.size(); ++i)
+        blocks.u32(4 * i, kBlocks.at(i));
+    ContainerWriter writer;
+    writer.formatSection("KS-20", 20, 2);
+    writer.section("cycles", cycles.data());
+    writer.section("blocks", blocks.data());
+    return writer.bytes();
+}
+
+QColor symbolColour(const CyclesBarChart *chart, int bar)
+{
+    std::unique_ptr<QwtColumnSymbol> symbol(chart->specialSymbol(bar, QPointF(bar, 0)));
+    return symbol->palette().color(QPalette::Active, QPalette::Window);
+}
+
+QList<QwtPlotMarker *> markers(QwtPlot *plot)
+{
+    QList<QwtPlotMarker *> list;
+    for (QwtPlotItem *item : plot->itemList(QwtPlotItem::Rtti_PlotMarker))
+        list << static_cast<QwtPlotMarker *>(item);
+    return list;
+}
+
+QList<double> majorTicks(QwtPlot *plot, int axis)
+{
+    return plot->axisScaleDiv(axis).ticks(QwtScaleDiv::MajorTick);
+}
+
+} // namespace
+
+class TestBarChart : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void construction();
+    void valueStep_data();
+    void valueStep();
+    void loadCycles();
+    void overloadCycles();
+    void hues_data();
+    void hues();
+    void singleBarKeepsDefaultRange();
+    void titlesByPosition();
+    void emptyModel();
+    void scaleLabels_data();
+    void scaleLabels();
+    void noArgumentOperations();
+
+private:
+    DiagramModel *model(const char *section);
+
+    std::unique_ptr<DefaultDbLog> m_log;
+    std::unique_ptr<LogFormat20_02Converter> m_format;
+    QList<QObject *> m_owned;
+};
+
+void TestBarChart::initTestCase()
+{
+    m_log.reset(new DefaultDbLog(counterLog()));
+    QVERIFY2(m_log->ok(), qPrintable(m_log->error()));
+}
+
+void TestBarChart::init()
+{
+    m_format.reset(new LogFormat20_02Converter());
+}
+
+void TestBarChart::cleanup()
+{
+    qDeleteAll(m_owned);
+    m_owned.clear();
+}
+
+DiagramModel *TestBarChart::model(const char *section)
+{
+    auto *m = qobject_cast<DiagramModel *>(m_format->FindSection(QLatin1String(section))->GetModel());
+    m_owned << m;
+    return m;
+}
+
+void TestBarChart::construction()
+{
+    BarChartCyclesView view(nullptr);
+    QVERIFY(view.plot());
+    QCOMPARE(view.plot()->parentWidget(), &view);
+    auto *layout = qobject_cast<QVBoxLayout *>(view.layout());
+    QVERIFY(layout);
+    QCOMPARE(layout->count(), 1);
+    QCOMPARE(layout->itemAt(0)->widget(), view.plot());
+    CyclesBarChart *chart = view.chart();
+    QCOMPARE(chart->plot(), view.plot());
+    QVERIFY(chart->title().text().isEmpty());
+    QVERIFY(chart->titles.isEmpty());
+    QVERIFY(chart->values.isEmpty());
+    QCOMPARE(chart->hueFrom, 1.0 / 3.0);
+    QCOMPARE(chart->hueTo, 0.0);
+}
+
+void TestBarChart::valueStep_data()
+{
+    QTest::addColumn<uint>("highest");
+    QTest::addColumn<int>("step");
+    QTest::newRow("0") << 0u << 1;
+    QTest::newRow("7") << 7u << 1;
+    QTest::newRow("9") << 9u << 1;
+    QTest::newRow("10") << 10u << 2;
+    QTest::newRow("11") << 11u << 2;
+    QTest::newRow("20") << 20u << 3;
+    QTest::newRow("25") << 25u << 3;
+    QTest::newRow("99") << 99u << 10;
+    QTest::newRow("100") << 100u << 20;
+    QTest::newRow("150") << 150u << 20;
+    QTest::newRow("1234") << 1234u << 200;
+    QTest::newRow("9999") << 9999u << 1100;
+}
+
+void TestBarChart::valueStep()
+{
+    QFETCH(uint, highest);
+    QFETCH(int, step);
+    QCOMPARE(BarChartCyclesView::valueStep(highest), step);
+}
+
+void TestBarChart::loadCycles()
+{
+    BarChartCyclesView view(nullptr);
+    QVERIFY(view.setModel(model("cycles")));
+    CyclesBarChart *chart = view.chart();
+    QCOMPARE(chart->titles, kCycleKeys);
+    QCOMPARE(int(chart->dataSize()), 13);
+    for (int i = 0; i < 13; ++i) {
+        QCOMPARE(chart->values.at(i), double(kCycles.at(i)));
+        QCOMPARE(chart->sample(i), QPointF(i, kCycles.at(i)));
+        QCOMPARE(chart->barTitle(i).text(), kCycleKeys.at(i));
+    }
+    QVERIFY(chart->barTitle(13).text().isEmpty());
+    QVERIFY(chart->barTitle(-1).text().isEmpty());
+
+    // One count marker over each bar.
+    const QList<QwtPlotMarker *> counts = markers(view.plot());
+    QCOMPARE(counts.size(), 13);
+    for (int i = 0; i < 13; ++i) {
+        QCOMPARE(counts.at(i)->label().text(), QString::number(kCycles.at(i)));
+        QCOMPARE(counts.at(i)->value(), QPointF(i, kCycles.at(i)));
+        QCOMPARE(counts.at(i)->labelAlignment(), Qt::AlignHCenter | Qt::AlignTop);
+        QCOMPARE(counts.at(i)->lineStyle(), QwtPlotMarker::NoLine);
+    }
+
+    // Highest count 7: value axis 0..10 by 1, keys under the bars.
+    QCOMPARE(view.plot()->axisTitle(QwtPlot::yLeft).text(), QStringLiteral("Cycle count"));
+    QCOMPARE(view.plot()->axisTitle(QwtPlot::xBottom).text(), QStringLiteral("Load %"));
+    QCOMPARE(majorTicks(view.plot(), QwtPlot::yLeft), (QList<double>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
+    QCOMPARE(view.plot()->axisMaxMinor(QwtPlot::yLeft), 0);
+    QCOMPARE(view.plot()->axisMaxMinor(QwtPlot::xBottom), 3);
+    QCOMPARE(view.plot()->axisScaleDiv(QwtPlot::xBottom).lowerBound(), 0.0);
+    QCOMPARE(view.plot()->axisScaleDiv(QwtPlot::xBottom).upperBound(), 12.0);
+    QCOMPARE(majorTicks(view.plot(), QwtPlot::xBottom).size(), 13);
+    auto *draw = dynamic_cast<const CyclesScaleDraw *>(view.plot()->axisScaleDraw(QwtPlot::xBottom));
+    QVERIFY(draw);
+    QCOMPARE(draw->labels, kCycleKeys);
+    QVERIFY(!draw->hasComponent(QwtAbstractScaleDraw::Backbone));
+    QCOMPARE(draw->tickLength(QwtScaleDiv::MajorTick), 2.0);
+    QCOMPARE(draw->tickLength(QwtScaleDiv::MinorTick), 0.0);
+    QCOMPARE(draw->tickLength(QwtScaleDiv::MediumTick), 0.0);
+    QCOMPARE(draw->labelAlignment(), Qt::AlignHCenter | Qt::AlignBottom);
+
+    // Green to red: bar 0 green, bar 6 yellow, bar 12 red.
+    QCOMPARE(symbolColour(chart, 0).toRgb(), QColor(0, 255, 0));
+    QCOMPARE(symbolColour(chart, 6).toRgb(), QColor(255, 255, 0));
+    QCOMPARE(symbolColour(chart, 12).toRgb(), QColor(255, 0, 0));
+    std::unique_ptr<QwtColumnSymbol> symbol(chart->specialSymbol(3, QPointF()));
+    QCOMPARE(symbol->style(), QwtColumnSymbol::Box);
+    QCOMPARE(symbol->palette().color(QPalette::Inactive, QPalette::Dark), symbolColour(chart, 3));
+    QCOMPARE(symbol->palette().color(QPalette::Disabled, QPalette::Window), symbolColour(chart, 3));
+
+    view.resize(800, 500);
+    QVERIFY(view.grab().save(QDir::current().filePath("load-cycles-chart.png"), "PNG"));
+}
+
+void TestBarChart::overloadCycles()
+{
+    BarChartCyclesView view(nullptr);
+    view.setModel(model("blocks"));
+    CyclesBarChart *chart = view.chart();
+    // The sum is left out.
+    QCOMPARE(chart->titles, (QStringList{"(100;110]", "(110;125]", ">125"}));
+    QCOMPARE(chart->values, (QVector<double>{5, 10, 20}));
+    QCOMPARE(chart->hueFrom, 0.6);
+    QCOMPARE(chart->hueTo, 0.7);
+    QStringList labels;
+    for (QwtPlotMarker *marker : markers(view.plot()))
+        labels << marker->label().text();
+    QCOMPARE(labels, (QStringList{"5", "10", "20"}));
+    // Highest 20: step 3, value axis 0..30.
+    QCOMPARE(majorTicks(view.plot(), QwtPlot::yLeft),
+             (QList<double>{0, 3, 6, 9, 12, 15, 18, 21, 24, 27, 30}));
+    QCOMPARE(qRound(symbolColour(chart, 0).hsvHueF() * 360), 216);
+    QCOMPARE(qRound(symbolColour(chart, 1).hsvHueF() * 360), 234);
+    QCOMPARE(qRound(symbolColour(chart, 2).hsvHueF() * 360), 252);
+    QCOMPARE(symbolColour(chart, 2).saturation(), 255);
+    QCOMPARE(symbolColour(chart, 2).value(), 255);
+    QCOMPARE(symbolColour(chart, 2).alpha(), 255);
+
+    view.resize(500, 400);
+    QVERIFY(view.grab().save(QDir::current().filePath("overload-cycles-chart.png"), "PNG"));
+}
+
+void TestBarChart::hues_data()
+{
+    QTest::addColumn<int>("bars");
+    QTest::addColumn<double>("from");
+    QTest::addColumn<double>("to");
+    QTest::addColumn<int>("bar");
+    QTest::addColumn<int>("degrees");
+    QTest::newRow("13 bars, bar 3") << 13 << 1.0 / 3 << 0.0 << 3 << 90;   // (1 - 3/12) / 3 of 360
+    QTest::newRow("13 bars, bar 9") << 13 << 1.0 / 3 << 0.0 << 9 << 30;
+    QTest::newRow("single bar") << 1 << 1.0 / 3 << 0.0 << 0 << 0;
+    QTest::newRow("two bars, first") << 2 << 0.2 << 0.8 << 0 << 72;
+    QTest::newRow("two bars, last") << 2 << 0.2 << 0.8 << 1 << 288;
+}
+
+void TestBarChart::hues()
+{
+    QFETCH(int, bars);
+    QFETCH(double, from);
+    QFETCH(double, to);
+    QFETCH(int, bar);
+    QFETCH(int, degrees);
+    CyclesBarChart chart;
+    chart.values.fill(1, bars);
+    chart.hueFrom = from;
+    chart.hueTo = to;
+    QCOMPARE(qRound(symbolColour(&chart, bar).hsvHueF() * 360) % 360, degrees);
+}
+
+void TestBarChart::singleBarKeepsDefaultRange()
+{
+    // A pair starting with 0 keeps green to red whatever its second value; one bar is red.
+    FileSection *cycles = m_format->FindSection(QStringLiteral("cycles"));
+    QList<RecordItem> items = {cycles->items.at(2)};
+    auto *single = new DiagramModel(cycles->table, &items, {}, qMakePair(0.0, 0.9));
+    m_owned << single;
+    BarChartCyclesView view(nullptr);
+    view.setModel(single);
+    QCOMPARE(view.chart()->titles, QStringList{"[25;35)"});
+    QCOMPARE(view.chart()->hueFrom, 1.0 / 3.0);
+    QCOMPARE(view.chart()->hueTo, 0.0);
+    QCOMPARE(symbolColour(view.chart(), 0).toRgb(), QColor(255, 0, 0));
+    QCOMPARE(markers(view.plot()).first()->label().text(), QStringLiteral("7"));
+}
+
+void TestBarChart::titlesByPosition()
+{
+    FileSection *blocks = m_format->FindSection(QStringLiteral("blocks"));
+    QList<RecordItem> items = blocks->items.mid(0, 2);
+    const QList<QPair<TitlePosition, QString>> titles = {{TitleLeft, "first"},  {TitleRight, "right"},
+                                                         {TitleTop, "top"},     {TitleLeft, "second"},
+                                                         {TitlePosition(7), "x"}, {TitleBottom, "bottom"}};
+    auto *m = new DiagramModel(blocks->table, &items, titles, qMakePair(0.0, 0.0));
+    m_owned << m;
+    BarChartCyclesView view(nullptr);
+    view.setModel(m);
+    QCOMPARE(view.plot()->axisTitle(QwtPlot::yLeft).text(), QStringLiteral("second"));
+    QCOMPARE(view.plot()->axisTitle(QwtPlot::yRight).text(), QStringLiteral("right"));
+    QCOMPARE(view.plot()->axisTitle(QwtPlot::xTop).text(), QStringLiteral("top"));
+    QCOMPARE(view.plot()->axisTitle(QwtPlot::xBottom).text(), QStringLiteral("bottom"));
+    // Highest 10: step 2.
+    QCOMPARE(majorTicks(view.plot(), QwtPlot::yLeft).last(), 20.0);
+    QCOMPARE(majorTicks(view.plot(), QwtPlot::yLeft).at(1), 2.0);
+}
+
+void TestBarChart::emptyModel()
+{
+    QList<RecordItem> items;
+    auto *m = new DiagramModel(QStringLiteral("no_such_table"), &items, {}, qMakePair(0.0, 0.0));
+    m_owned << m;
+    BarChartCyclesView view(nullptr);
+    QVERIFY(view.setModel(m));
+    QVERIFY(view.chart()->titles.isEmpty());
+    QCOMPARE(int(view.chart()->dataSize()), 0);
+    QVERIFY(markers(view.plot()).isEmpty());
+    QCOMPARE(majorTicks(view.plot(), QwtPlot::yLeft).last(), 10.0);
+    QCOMPARE(majorTicks(view.plot(), QwtPlot::yLeft).at(1), 1.0);
+    QCOMPARE(view.plot()->axisScaleDiv(QwtPlot::xBottom).upperBound(), -1.0);
+}
+
+void TestBarChart::scaleLabels_data()
+{
+    QTest::addColumn<double>("value");
+    QTest::addColumn<QString>("label");
+    QTest::newRow("0") << 0.0 << "(5;15)";
+    QTest::newRow("1.5 rounds up") << 1.5 << "[25;35)";
+    QTest::newRow("1.49") << 1.49 << "[15;25)";
+    QTest::newRow("-0.5 rounds to 0") << -0.5 << "(5;15)";
+    QTest::newRow("-0.6") << -0.6 << "";
+    QTest::newRow("12.4") << 12.4 << ">125";
+    QTest::newRow("12.5") << 12.5 << "";
+}
+
+void TestBarChart::scaleLabels()
+{
+    QFETCH(double, value);
+    QFETCH(QString, label);
+    CyclesScaleDraw draw(kCycleKeys);
+    QCOMPARE(draw.label(value).text(), label);
+}
+
+void TestBarChart::noArgumentOperations()
+{
+    BarChartCyclesView view(nullptr);
+    view.setModel(model("cycles"));
+    view.setAxisCaption(QwtPlot::yRight, QStringLiteral("Right"));
+    QCOMPARE(view.plot()->axisTitle(QwtPlot::yRight).text(), QStringLiteral("Right"));
+    view.setHueRange(0.5, 0.25);
+    QCOMPARE(view.chart()->hueFrom, 0.5);
+    QCOMPARE(view.chart()->hueTo, 0.25);
+    view.replotChart();
+    QVERIFY(view.chart()->titles.isEmpty());
+    QCOMPARE(int(view.chart()->dataSize()), 0);
+    // The markers and the labels stay.
+    QCOMPARE(markers(view.plot()).size(), 13);
+    QCOMPARE(dynamic_cast<const CyclesScaleDraw *>(view.plot()->axisScaleDraw(QwtPlot::xBottom))->labels,
+             kCycleKeys);
+}
+
+QTEST_MAIN(TestBarChart)
+#include "tst_barchart.moc"

@@ -1,0 +1,671 @@
+#include "defaultdblog.h"
+#include "filesection.h"
+#include "logformat99.h"
+#include "modalboxcatcher.h"
+#include "plotlog99.h"
+#include "plotsamplestore.h"
+#include "recorddetailsmodel.h"
+#include "recordplotpicker.h"
+#include "recordstimeplot.h"
+#include "tablemodel.h"
+#include "timescaledraw.h"
+
+#include <qwt_plot.h>
+#include <qwt_plot_canvas.h>
+#include <qwt_plot_curve.h>
+#include <qwt_plot_grid.h>
+#include <qwt_plot_marker.h>
+#include <qwt_scale_div.h>
+#include <qwt_symbol.h>
+#include <qwt_text.h>
+
+#include <QAction>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QTableView>
+#include <QToolButton>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+// Captions of the plotted fields of the 99-0 list, in column order, with their model columns.
+const QStringList kCaptions = {"Ms elapsed", "Is up 1",    "Is up 2",    "Is fix", "Move up",
+                               "Move down",  "Pressure 1", "Pressure 2", "Average"};
+const QList<int> kColumns = {3, 4, 5, 6, 7, 8, 10, 11, 12};
+const int kPrs1 = 6;    // ordinal of "Pressure 1"
+const int kAverage = 8; // ordinal of "Average"
+
+// A model that loses the date of its first row, as a record with a broken stamp would.
+class DatelessFirstRow : public TableModel
+{
+public:
+    using TableModel::TableModel;
+    QVariant data(const QModelIndex &index, int role) const override
+    {
+        if (index.row() == 0 && index.column() == 1 && role == Qt::UserRole + 2)
+            return QVariant();
+        return TableModel::data(index, role);
+    }
+};
+
+double ms(int seconds)
+{
+    return double(PlotLog99::at(seconds).toMSecsSinceEpoch());
+}
+
+QToolButton *button(RecordsTimePlot *plot, const char *name)
+{
+    return plot->findChild<QToolButton *>(QLatin1String(name));
+}
+
+QList<double> ys(const QwtPlotCurve *curve)
+{
+    QList<double> list;
+    for (size_t i = 0; i < curve->dataSize(); ++i)
+        list << curve->sample(int(i)).y();
+    return list;
+}
+
+QList<double> xs(const QwtPlotCurve *curve)
+{
+    QList<double> list;
+    for (size_t i = 0; i < curve->dataSize(); ++i)
+        list << curve->sample(int(i)).x();
+    return list;
+}
+
+void sendWheel(QWidget *canvas, Qt::KeyboardModifiers modifiers)
+{
+    const QPoint pos = canvas->rect().center();
+    QWheelEvent event(pos, canvas->mapToGlobal(pos), QPoint(), QPoint(0, 120), Qt::NoButton, modifiers,
+                      Qt::NoScrollPhase, false);
+    QApplication::sendEvent(canvas, &event);
+}
+
+// The scale as the next paint shows it.
+QPair<double, double> scale(QwtPlot *plot, int axis)
+{
+    plot->updateAxes();
+    const QwtScaleDiv div = plot->axisScaleDiv(axis);
+    return qMakePair(div.lowerBound(), div.upperBound());
+}
+
+} // namespace
+
+class TestPlot : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void form();
+    void palette();
+    void idMode();
+    void timeMode();
+    void selectionLinked();
+    void previousNext();
+    void clicks();
+    void tracker_data();
+    void tracker();
+    void checkAllNone();
+    void detailsCheckHidesCurve();
+    void savePng();
+    void modeLabelAndMagnifiers();
+    void hiddenColumnsMapToFields();
+    void noDrawableField();
+    void emptyModel();
+    void invalidTimesSkipped();
+    void singleRow();
+
+private:
+    TableModel *makeModel(TableModel *model = nullptr);
+
+    std::unique_ptr<DefaultDbLog> m_log;
+    std::unique_ptr<LogFormat99_00Converter> m_format;
+    QList<QObject *> m_owned;
+};
+
+void TestPlot::initTestCase()
+{
+    m_log.reset(new DefaultDbLog(PlotLog99::container()));
+    QVERIFY2(m_log->ok(), qPrintable(m_log->error()));
+}
+
+void TestPlot::init()
+{
+    // A fresh field list per test: hiding columns changes the section's list.
+    m_format.reset(new LogFormat99_00Converter());
+}
+
+void TestPlot::cleanup()
+{
+    qDeleteAll(m_owned);
+    m_owned.clear();
+}
+
+TableModel *TestPlot::makeModel(TableModel *model)
+{
+    FileSection *section = m_format->FindSection(QStringLiteral("tpchr"));
+    if (!model)
+        model = qobject_cast<TableModel *>(section->GetModel());
+    model->SetTimeFrame(PlotLog99::at(0), PlotLog99::at(20));
+    model->RebuildQuery();
+    m_owned << model;
+    return model;
+}
+
+void TestPlot::form()
+{
+    RecordsTimePlot plot(nullptr);
+    QCOMPARE(plot.windowTitle(), QStringLiteral("Plot"));
+    QCOMPARE(plot.size(), QSize(835, 536));
+    const QList<QPair<const char *, QString>> buttons = {{"showAllToolButton", "Show All"},
+                                                         {"checkAllToolButton", "Check All"},
+                                                         {"checkNoneToolButton", "Check None"},
+                                                         {"previousSampleToolButton", "Previous"},
+                                                         {"nextSampleToolButton", "Next"},
+                                                         {"saveToolButton", "Save.."}};
+    for (const auto &b : buttons) {
+        QToolButton *tool = button(&plot, b.first);
+        QVERIFY2(tool, b.first);
+        QCOMPARE(tool->text(), b.second);
+    }
+    QCOMPARE(button(&plot, "previousSampleToolButton")->shortcut(), QKeySequence(Qt::Key_Left));
+    QCOMPARE(button(&plot, "nextSampleToolButton")->shortcut(), QKeySequence(Qt::Key_Right));
+    for (const char *name : {"line_2", "line_3", "line_4", "line_5"}) {
+        auto *line = plot.findChild<QFrame *>(QLatin1String(name));
+        QVERIFY2(line, name);
+        QCOMPARE(line->frameShape(), QFrame::VLine);
+        QCOMPARE(line->frameShadow(), QFrame::Sunken);
+    }
+    QCOMPARE(plot.findChild<QLabel *>("label")->text(), QStringLiteral("Plot pan/magnify mode:"));
+    auto *mode = plot.findChild<QLabel *>("panMagnifyModeLabel");
+    QCOMPARE(mode->text(), QStringLiteral("Horizontal"));
+    QCOMPARE(mode->toolTip(), QStringLiteral("Hold left mouse button to pane plot\nUse mouse wheel to magnifiy\n"
+                                             "Control changes mode to Vertical\n"
+                                             "Shift changes mode to Horizontal/Vertical"));
+    auto *table = plot.findChild<QTableView *>("frameDataView");
+    QVERIFY(table);
+    QVERIFY(table->verticalHeader()->isHidden());
+    // Row height 20, or the style's least section size when that is larger.
+    QCOMPARE(table->verticalHeader()->defaultSectionSize(),
+             qMax(20, table->verticalHeader()->minimumSectionSize()));
+    QCOMPARE(table->contextMenuPolicy(), Qt::ActionsContextMenu);
+    QCOMPARE(table->actions().size(), 2);
+    QCOMPARE(table->actions().at(0)->objectName(), QStringLiteral("actionCheckAll"));
+    QCOMPARE(table->actions().at(0)->text(), QStringLiteral("Check All"));
+    QCOMPARE(table->actions().at(1)->text(), QStringLiteral("Check None"));
+    QCOMPARE(table->model(), static_cast<QAbstractItemModel *>(plot.detailsModel()));
+    QCOMPARE(plot.plot()->objectName(), QStringLiteral("logLinesPlot"));
+    auto *row = plot.findChild<QHBoxLayout *>("horizontalLayout");
+    QCOMPARE(row->stretch(0), 0);
+    QCOMPARE(row->stretch(1), 3);
+    QCOMPARE(plot.plot()->axisTitle(QwtPlot::yLeft).text(), QStringLiteral("Value, %"));
+    QVERIFY(plot.plot()->canvas()->hasMouseTracking());
+    // The marker: a dash-dot black vertical line.
+    QwtPlotMarker *marker = plot.sampleMarker();
+    QCOMPARE(marker->lineStyle(), QwtPlotMarker::VLine);
+    QCOMPARE(marker->linePen().color(), QColor(Qt::black));
+    QCOMPARE(marker->linePen().style(), Qt::DashDotLine);
+    QCOMPARE(marker->linePen().widthF(), 0.0);
+}
+
+void TestPlot::palette()
+{
+    const QVector<QColor> expected = {QColor(255, 0, 0),     QColor(0, 0, 255),   QColor(0, 255, 0),
+                                      QColor(255, 255, 0),   QColor(191, 255, 0), QColor(255, 0, 255),
+                                      QColor(0, 255, 255),   QColor(128, 0, 0),   QColor(0, 0, 128),
+                                      QColor(0, 128, 128),   QColor(191, 0, 255), QColor(128, 128, 0),
+                                      QColor(0, 0, 0)};
+    QCOMPARE(RecordsTimePlot::curvePalette(), expected);
+}
+
+void TestPlot::idMode()
+{
+    TableModel *model = makeModel();
+    RecordsTimePlot plot(nullptr);
+    QSignalSpy spy(&plot, &RecordsTimePlot::selectedSampleId);
+    plot.setModel(model, 0);
+
+    const QList<QwtPlotCurve *> &curves = plot.plotCurves();
+    QCOMPARE(curves.size(), kCaptions.size());
+    for (int i = 0; i < curves.size(); ++i) {
+        QCOMPARE(curves.at(i)->title().text(), kCaptions.at(i));
+        QCOMPARE(curves.at(i)->pen().color(), RecordsTimePlot::curvePalette().at(i));
+        QCOMPARE(curves.at(i)->pen().style(), Qt::SolidLine);
+        QCOMPARE(curves.at(i)->symbol()->style(), QwtSymbol::Ellipse);
+        QCOMPARE(curves.at(i)->symbol()->size(), QSize(2, 2));
+        QCOMPARE(curves.at(i)->symbol()->brush().style(), Qt::NoBrush);
+        QCOMPARE(curves.at(i)->plot(), plot.plot());
+        QCOMPARE(plot.curveOfColumn(uint(kColumns.at(i))), curves.at(i));
+        QCOMPARE(xs(curves.at(i)), (QList<double>{1, 2, 3, 4}));
+    }
+    // time_ms 100..400, prs1 10..40, Average 0..100; flat fields at 50.
+    QCOMPARE(ys(curves.at(0)), (QList<double>{0, 100.0 / 3, 200.0 / 3, 100}));
+    QCOMPARE(ys(curves.at(1)), (QList<double>{50, 50, 50, 50}));
+    QCOMPARE(ys(curves.at(4)), (QList<double>{100, 0, 100, 0}));
+    QCOMPARE(ys(curves.at(kPrs1)), (QList<double>{0, 500.0 / 30, 100, 1000.0 / 30}));
+    QCOMPARE(ys(curves.at(7)), (QList<double>{50, 50, 50, 50}));
+    QCOMPARE(ys(curves.at(kAverage)), (QList<double>{0, 50, 100, 25}));
+    QCOMPARE(plot.sampleStore()->ranges.at(kPrs1), qMakePair(10.0, 40.0));
+
+    // The last sample is selected and announced.
+    QCOMPARE(plot.selectedSampleIndex(), 3u);
+    QCOMPARE(plot.sampleMarker()->xValue(), 4.0);
+    QCOMPARE(spy.size(), 1);
+    QCOMPARE(spy.at(0).at(0).toUInt(), 4u);
+    QVERIFY(button(&plot, "previousSampleToolButton")->isEnabled());
+    QVERIFY(!button(&plot, "nextSampleToolButton")->isEnabled());
+
+    QCOMPARE(plot.plot()->axisTitle(QwtPlot::xBottom).text(), QStringLiteral("Id"));
+    QCOMPARE(plot.plot()->axisTitle(QwtPlot::xBottom).renderFlags(), int(Qt::AlignRight));
+    QCOMPARE(scale(plot.plot(), QwtPlot::xBottom), qMakePair(1.0, 4.0));
+    QCOMPARE(scale(plot.plot(), QwtPlot::yLeft), qMakePair(0.0, 100.0));
+    QCOMPARE(plot.plot()->itemList(QwtPlotItem::Rtti_PlotGrid).size(), 1);
+    auto *grid = static_cast<QwtPlotGrid *>(plot.plot()->itemList(QwtPlotItem::Rtti_PlotGrid).first());
+    QCOMPARE(grid->majorPen().color(), QColor(Qt::gray));
+    QCOMPARE(grid->majorPen().style(), Qt::DashLine);
+
+    // Details: one row per model column, check boxes on the plotted ones.
+    RecordDetailsModel *details = plot.detailsModel();
+    QCOMPARE(details->rowCount(), 14);
+    for (int row = 0; row < 14; ++row) {
+        const int ordinal = kColumns.indexOf(row);
+        QCOMPARE(details->isCheckable(row), ordinal >= 0);
+        if (ordinal >= 0)
+            QCOMPARE(details->data(details->index(row, 0), Qt::BackgroundRole).value<QColor>(),
+                     RecordsTimePlot::curvePalette().at(ordinal));
+    }
+
+    // A picture of the graph for a person to look at.
+    plot.resize(835, 536);
+    QVERIFY(plot.plot()->grab().save(QDir::current().filePath("records-graph-id.png"), "PNG"));
+}
+
+void TestPlot::timeMode()
+{
+    TableModel *model = makeModel();
+    RecordsTimePlot plot(nullptr);
+    plot.setModel(model, 1);
+
+    // Record 3 is earlier than record 2: it has no point, but its values widened the ranges.
+    const QList<QwtPlotCurve *> &curves = plot.plotCurves();
+    QCOMPARE(curves.size(), kCaptions.size());
+    QCOMPARE(xs(curves.at(0)), (QList<double>{ms(0), ms(10), ms(20)}));
+    QCOMPARE(ys(curves.at(kPrs1)), (QList<double>{0, 500.0 / 30, 1000.0 / 30}));
+    QCOMPARE(ys(curves.at(kAverage)), (QList<double>{0, 50, 25}));
+    QCOMPARE(plot.sampleStore()->at(2).id, 4u);
+
+    QCOMPARE(plot.selectedSampleIndex(), 2u);
+    QCOMPARE(plot.sampleMarker()->xValue(), ms(20));
+    QCOMPARE(plot.plot()->axisTitle(QwtPlot::xBottom).text(), QStringLiteral("Time"));
+    QCOMPARE(scale(plot.plot(), QwtPlot::xBottom), qMakePair(ms(0), ms(20)));
+    auto *draw = dynamic_cast<const TimeScaleDraw *>(plot.plot()->axisScaleDraw(QwtPlot::xBottom));
+    QVERIFY(draw);
+    QCOMPARE(draw->format, QStringLiteral("yyyy-MM-dd\nhh:mm:ss"));
+    QCOMPARE(draw->label(ms(10) + 0.75).text(), QStringLiteral("2015-06-26\n10:00:10"));
+
+    // The dropped record selects the next kept sample.
+    plot.setSelectedSampleId(3);
+    QCOMPARE(plot.selectedSampleIndex(), 2u);
+    plot.setSelectedSampleId(2);
+    QCOMPARE(plot.selectedSampleIndex(), 1u);
+
+    plot.resize(835, 536);
+    QVERIFY(plot.plot()->grab().save(QDir::current().filePath("records-graph-time.png"), "PNG"));
+}
+
+void TestPlot::selectionLinked()
+{
+    TableModel *model = makeModel();
+    RecordsTimePlot plot(nullptr);
+    plot.setModel(model, 0);
+    QSignalSpy spy(&plot, &RecordsTimePlot::selectedSampleId);
+
+    // A peer that answers every selection by selecting record 1: ignored while the plot emits.
+    QList<uint> heard;
+    connect(&plot, &RecordsTimePlot::selectedSampleId, &plot, [&](uint id) {
+        heard << id;
+        plot.setSelectedSampleId(1);
+    });
+    plot.setSelectedSampleId(2);
+    QCOMPARE(plot.selectedSampleIndex(), 1u);
+    QCOMPARE(heard, (QList<uint>{2}));
+    QCOMPARE(spy.size(), 1);
+    QCOMPARE(plot.sampleMarker()->xValue(), 2.0);
+
+    // Ids beyond every sample select nothing.
+    plot.setSelectedSampleId(100);
+    QCOMPARE(plot.selectedSampleIndex(), 1u);
+    QCOMPARE(spy.size(), 1);
+
+    // The time-frame view's current row moves the details values.
+    RecordDetailsModel *details = plot.detailsModel();
+    QSignalSpy changed(details, &QAbstractItemModel::dataChanged);
+    plot.setDetailsModelRow(2);
+    QCOMPARE(changed.size(), 1);
+    QCOMPARE(details->data(details->index(0, 2)).toString(), QStringLiteral("3"));
+    QCOMPARE(details->data(details->index(10, 2)).toString(), QStringLiteral("40"));
+    plot.setDetailsModelRow(uint(-1));
+    QVERIFY(!details->data(details->index(0, 2)).isValid());
+}
+
+void TestPlot::previousNext()
+{
+    TableModel *model = makeModel();
+    RecordsTimePlot plot(nullptr);
+    plot.setModel(model, 0);
+    QToolButton *previous = button(&plot, "previousSampleToolButton");
+    QToolButton *next = button(&plot, "nextSampleToolButton");
+    QSignalSpy spy(&plot, &RecordsTimePlot::selectedSampleId);
+
+    previous->click();
+    QCOMPARE(plot.selectedSampleIndex(), 2u);
+    QVERIFY(previous->isEnabled() && next->isEnabled());
+    previous->click();
+    previous->click();
+    QCOMPARE(plot.selectedSampleIndex(), 0u);
+    QVERIFY(!previous->isEnabled());
+    QVERIFY(next->isEnabled());
+    QCOMPARE(plot.sampleMarker()->xValue(), 1.0);
+    next->click();
+    QCOMPARE(plot.selectedSampleIndex(), 1u);
+    QCOMPARE(spy.size(), 4);
+    QCOMPARE(spy.last().at(0).toUInt(), 2u);
+}
+
+void TestPlot::clicks()
+{
+    TableModel *model = makeModel();
+    RecordsTimePlot plot(nullptr);
+    plot.setModel(model, 0);
+    plot.resize(835, 536);
+    plot.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&plot));
+    RecordPlotPicker *picker = plot.plotPicker();
+
+    // x = 1.4 looks for id 1; 41.5 for id 42, which is beyond every sample.
+    emit picker->selected(QPointF(1.4, 50));
+    QCOMPARE(plot.selectedSampleIndex(), 0u);
+    emit picker->selected(QPointF(41.5, 50));
+    QCOMPARE(plot.selectedSampleIndex(), 0u);
+    emit picker->selected(QPointF(2.5, 50));
+    QCOMPARE(plot.selectedSampleIndex(), 2u);
+
+    // A real click on the canvas at the x of record 2.
+    QWidget *canvas = plot.plot()->canvas();
+    const int px = int(plot.plot()->transform(QwtPlot::xBottom, 2.0));
+    QTest::mouseClick(canvas, Qt::LeftButton, Qt::NoModifier, QPoint(px, canvas->height() / 2));
+    QCOMPARE(plot.selectedSampleIndex(), 1u);
+}
+
+void TestPlot::tracker_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<int>("detailsRow");
+    QTest::addColumn<double>("x");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("pressure at id 3") << 0 << 10 << 2.6 << "x=3\nPressure 1=40";
+    QTest::newRow("id column") << 0 << 0 << 1.2 << "x=1\nId=1";
+    QTest::newRow("no current row") << 0 << -1 << 2.6 << "3";
+    QTest::newRow("right of the last") << 0 << 10 << 4.6 << "5";
+    QTest::newRow("time") << 1 << 12 << ms(10) - 400 << "x=2015-06-26\n10:00:09\nAverage=50";
+    QTest::newRow("time after dropped") << 1 << 10 << ms(6) << "x=2015-06-26\n10:00:06\nPressure 1=15";
+}
+
+void TestPlot::tracker()
+{
+    QFETCH(int, mode);
+    QFETCH(int, detailsRow);
+    QFETCH(double, x);
+    QFETCH(QString, text);
+    TableModel *model = makeModel();
+    RecordsTimePlot plot(nullptr);
+    plot.setModel(model, mode);
+    if (detailsRow >= 0) {
+        auto *table = plot.findChild<QTableView *>("frameDataView");
+        table->setCurrentIndex(plot.detailsModel()->index(detailsRow, 1));
+    }
+    QCOMPARE(plot.plotPicker()->trackerTextF(QPointF(x, 50)).text(), text);
+}
+
+void TestPlot::checkAllNone()
+{
+    TableModel *model = makeModel();
+    RecordsTimePlot plot(nullptr);
+    plot.setModel(model, 0);
+    RecordDetailsModel *details = plot.detailsModel();
+    QSignalSpy spy(details, &RecordDetailsModel::graphVisibilityChanged);
+
+    button(&plot, "checkNoneToolButton")->click();
+    QCOMPARE(spy.size(), kColumns.size());
+    for (QwtPlotCurve *curve : plot.plotCurves())
+        QVERIFY(!curve->isVisible());
+    QTest::ignoreMessage(QtDebugMsg, "Requested check state for 0");
+    QCOMPARE(details->headerData(0, Qt::Horizontal, Qt::CheckStateRole).toInt(), int(Qt::PartiallyChecked));
+    QCOMPARE(details->data(details->index(3, 0), Qt::CheckStateRole).toInt(), int(Qt::Unchecked));
+    QCOMPARE(details->data(details->index(3, 0), Qt::BackgroundRole).value<QColor>(), QColor(Qt::gray));
+
+    button(&plot, "checkAllToolButton")->click();
+    QCOMPARE(spy.size(), 2 * kColumns.size());
+    for (QwtPlotCurve *curve : plot.plotCurves())
+        QVERIFY(curve->isVisible());
+    QTest::ignoreMessage(QtDebugMsg, "Requested check state for 0");
+    QCOMPARE(details->headerData(0, Qt::Horizontal, Qt::CheckStateRole).toInt(), int(Qt::Checked));
+
+    // The context-menu actions do the same.
+    plot.findChild<QAction *>("actionCheckNone")->trigger();
+    QVERIFY(!plot.plotCurves().first()->isVisible());
+    plot.findChild<QAction *>("actionCheckAll")->trigger();
+    QVERIFY(plot.plotCurves().first()->isVisible());
+}
+
+void TestPlot::detailsCheckHidesCurve()
+{
+    TableModel *model = makeModel();
+    RecordsTimePlot plot(nullptr);
+    plot.setModel(model, 0);
+    RecordDetailsModel *details = plot.detailsModel();
+    QVERIFY(details->setData(details->index(10, 0), Qt::Unchecked, Qt::CheckStateRole));
+    QVERIFY(!plot.curveOfColumn(10)->isVisible());
+    QVERIFY(plot.curveOfColumn(11)->isVisible());
+    QVERIFY(details->setData(details->index(10, 0), Qt::Checked, Qt::CheckStateRole));
+    QVERIFY(plot.curveOfColumn(10)->isVisible());
+    // The text column has no curve and no check box.
+    QVERIFY(!details->setData(details->index(9, 0), Qt::Unchecked, Qt::CheckStateRole));
+}
+
+void TestPlot::savePng()
+{
+    TableModel *model = makeModel();
+    RecordsTimePlot plot(nullptr);
+    plot.setModel(model, 0);
+    plot.resize(835, 536);
+    plot.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&plot));
+
+    // A name without ".png" still gets PNG data; a cancelled dialog writes nothing.
+    const QString name = QDir::current().filePath("saved-graph");
+    QFile::remove(name);
+    ModalBoxCatcher catcher;
+    catcher.answerFileDialogs({name, QString()});
+    button(&plot, "saveToolButton")->click();
+    QCOMPARE(catcher.fileDialogTitles, QStringList{"Save plot image"});
+    QVERIFY(catcher.fileDialogFilters.value(0).contains("Image file (*.png)"));
+    QFile file(name);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.read(8), QByteArray("\x89PNG\r\n\x1a\n", 8));
+    file.close();
+    QImage saved(name, "PNG");
+    QImage expected = plot.plot()->grab().toImage().convertToFormat(saved.format());
+    QCOMPARE(saved.size(), expected.size());
+    QVERIFY(saved == expected);
+
+    QFile::remove(name);
+    button(&plot, "saveToolButton")->click();
+    QVERIFY(!QFile::exists(name));
+}
+
+void TestPlot::modeLabelAndMagnifiers()
+{
+    TableModel *model = makeModel();
+    RecordsTimePlot plot(nullptr);
+    plot.setModel(model, 0);
+    plot.resize(835, 536);
+    plot.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&plot));
+    QWidget *canvas = plot.plot()->canvas();
+    auto *label = plot.findChild<QLabel *>("panMagnifyModeLabel");
+    const QPoint at = canvas->rect().center();
+
+    const QList<QPair<Qt::KeyboardModifiers, QString>> modes = {
+        {Qt::ShiftModifier | Qt::ControlModifier, "None"},
+        {Qt::ShiftModifier, "Horizontal/Vertical"},
+        {Qt::ControlModifier, "Vertical"},
+        {Qt::NoModifier, "Horizontal"}};
+    for (const auto &mode : modes) {
+        QTest::mousePress(canvas, Qt::RightButton, mode.first, at);
+        QTest::mouseRelease(canvas, Qt::RightButton, mode.first, at);
+        QCOMPARE(label->text(), mode.second);
+    }
+
+    // The wheel: x alone without a modifier, y alone with Control, both with Shift, none with both.
+    struct Case
+    {
+        Qt::KeyboardModifiers modifiers;
+        bool x;
+        bool y;
+    };
+    const QList<Case> cases = {{Qt::NoModifier, true, false},
+                               {Qt::ControlModifier, false, true},
+                               {Qt::ShiftModifier, true, true},
+                               {Qt::ShiftModifier | Qt::ControlModifier, false, false}};
+    for (const Case &c : cases) {
+        plot.findChild<QToolButton *>("showAllToolButton")->click();
+        const auto x0 = scale(plot.plot(), QwtPlot::xBottom);
+        const auto y0 = scale(plot.plot(), QwtPlot::yLeft);
+        sendWheel(canvas, c.modifiers);
+        QCOMPARE(scale(plot.plot(), QwtPlot::xBottom) != x0, c.x);
+        QCOMPARE(scale(plot.plot(), QwtPlot::yLeft) != y0, c.y);
+    }
+    // Show All restores the whole range.
+    plot.findChild<QToolButton *>("showAllToolButton")->click();
+    QCOMPARE(scale(plot.plot(), QwtPlot::xBottom), qMakePair(1.0, 4.0));
+    QCOMPARE(scale(plot.plot(), QwtPlot::yLeft), qMakePair(0.0, 100.0));
+}
+
+void TestPlot::hiddenColumnsMapToFields()
+{
+    // Without RecordTime and time_ms every later field moves two columns left.
+    TableModel *model = makeModel();
+    model->HideColumns({"RecordDate", "is_up1", "is_up2", "is_fix", "move_up", "move_down", "cur_oper", "prs1",
+                        "prs2", "Average"});
+    RecordsTimePlot plot(nullptr);
+    plot.setModel(model, 1);
+    const QList<QwtPlotCurve *> &curves = plot.plotCurves();
+    QStringList titles;
+    for (QwtPlotCurve *curve : curves)
+        titles << curve->title().text();
+    QCOMPARE(titles, kCaptions.mid(1));
+    // Pressure 1 is now model column 8; its curve has its values and the dates are still read.
+    QCOMPARE(plot.curveOfColumn(8)->title().text(), QStringLiteral("Pressure 1"));
+    QCOMPARE(xs(plot.curveOfColumn(8)), (QList<double>{ms(0), ms(10), ms(20)}));
+    QCOMPARE(ys(plot.curveOfColumn(8)), (QList<double>{0, 500.0 / 30, 1000.0 / 30}));
+    RecordDetailsModel *details = plot.detailsModel();
+    QCOMPARE(details->rowCount(), 11);
+    QVERIFY(details->isCheckable(8));
+    QVERIFY(!details->isCheckable(7)); // cur_oper
+    QCOMPARE(details->data(details->index(8, 1)).toString(), QStringLiteral("Pressure 1"));
+}
+
+void TestPlot::noDrawableField()
+{
+    TableModel *model = makeModel();
+    model->HideColumns({"RecordDate", "RecordTime", "cur_oper"});
+    RecordsTimePlot plot(nullptr);
+    QSignalSpy spy(&plot, &RecordsTimePlot::selectedSampleId);
+    plot.setModel(model, 0);
+    QVERIFY(plot.plotCurves().isEmpty());
+    QCOMPARE(plot.sampleStore()->count(), 4);
+    QCOMPARE(spy.size(), 0);
+    // Show All still spans the records; selecting does nothing.
+    QCOMPARE(scale(plot.plot(), QwtPlot::xBottom), qMakePair(1.0, 4.0));
+    plot.setSelectedSampleId(2);
+    button(&plot, "previousSampleToolButton")->click();
+    button(&plot, "nextSampleToolButton")->click();
+    QCOMPARE(spy.size(), 0);
+    button(&plot, "showAllToolButton")->click();
+    button(&plot, "checkNoneToolButton")->click();
+    QCOMPARE(plot.plotPicker()->trackerTextF(QPointF(2, 50)).text(), QStringLiteral("2"));
+}
+
+void TestPlot::emptyModel()
+{
+    TableModel *model = makeModel();
+    model->SetTimeFrame(PlotLog99::at(100), PlotLog99::at(200));
+    model->RebuildQuery();
+    RecordsTimePlot plot(nullptr);
+    QSignalSpy spy(&plot, &RecordsTimePlot::selectedSampleId);
+    const double before = double(QDateTime::currentMSecsSinceEpoch());
+    plot.setModel(model, 1);
+    const double after = double(QDateTime::currentMSecsSinceEpoch());
+    QCOMPARE(plot.plotCurves().size(), kCaptions.size());
+    QCOMPARE(plot.plotCurves().first()->dataSize(), size_t(0));
+    QCOMPARE(spy.size(), 0);
+    // The time axis keeps the minute before the load.
+    const auto x = scale(plot.plot(), QwtPlot::xBottom);
+    QVERIFY2(x.second >= before && x.second <= after,
+             qPrintable(QStringLiteral("%1 %2 %3 %4").arg(x.first, 0, 'f').arg(x.second, 0, 'f').arg(before, 0, 'f').arg(after, 0, 'f')));
+    QCOMPARE(x.second - x.first, 60000.0);
+    button(&plot, "showAllToolButton")->click();
+    QCOMPARE(scale(plot.plot(), QwtPlot::xBottom), x);
+    emit plot.plotPicker()->selected(QPointF(ms(0), 50));
+    QCOMPARE(spy.size(), 0);
+    auto *table = plot.findChild<QTableView *>("frameDataView");
+    table->setCurrentIndex(plot.detailsModel()->index(3, 1));
+    QCOMPARE(plot.plotPicker()->trackerTextF(QPointF(ms(0), 50)).text(), QStringLiteral("2015-06-26\n10:00:00"));
+}
+
+void TestPlot::invalidTimesSkipped()
+{
+    FileSection *section = m_format->FindSection(QStringLiteral("tpchr"));
+    TableModel *model = makeModel(new DatelessFirstRow(section->table, &section->items));
+    {
+        RecordsTimePlot plot(nullptr);
+        plot.setModel(model, 1);
+        // The first record has no time: the axis starts at the second one.
+        QCOMPARE(plot.sampleStore()->count(), 2);
+        QCOMPARE(plot.sampleStore()->at(0).id, 2u);
+        QCOMPARE(scale(plot.plot(), QwtPlot::xBottom), qMakePair(ms(10), ms(20)));
+        // Its values still belong to the ranges.
+        QCOMPARE(ys(plot.plotCurves().at(kPrs1)), (QList<double>{500.0 / 30, 1000.0 / 30}));
+    }
+    RecordsTimePlot plot(nullptr);
+    plot.setModel(model, 0);
+    QCOMPARE(plot.sampleStore()->count(), 4);
+}
+
+void TestPlot::singleRow()
+{
+    TableModel *model = makeModel();
+    model->SetTimeFrame(PlotLog99::at(20), PlotLog99::at(20));
+    model->RebuildQuery();
+    RecordsTimePlot plot(nullptr);
+    plot.setModel(model, 0);
+    QCOMPARE(plot.sampleStore()->count(), 1);
+    QCOMPARE(plot.selectedSampleIndex(), 0u);
+    QVERIFY(!button(&plot, "previousSampleToolButton")->isEnabled());
+    QVERIFY(!button(&plot, "nextSampleToolButton")->isEnabled());
+    // Every field is flat with one value.
+    for (QwtPlotCurve *curve : plot.plotCurves())
+        QCOMPARE(ys(curve), QList<double>{50});
+}
+
+QTEST_MAIN(TestPlot)
+#include "tst_plot.moc"
