@@ -425,6 +425,16 @@ private slots:
         QCOMPARE(records->tabText(tabs), QString(" - Graph Id"));
         centre.closeGraph();
         QTRY_COMPARE(records->count(), tabs);
+
+        // A view that goes takes its graph along, since the graph reads the view's model.
+        auto *gone = new TimeFrameView();
+        gone->setModel(new TableModel("tpchr", &items));
+        gone->showGraph(1);
+        QCOMPARE(records->count(), tabs + 1);
+        QPointer<QWidget> graph = gone->graph();
+        delete gone;
+        QVERIFY(!graph);
+        QCOMPARE(records->count(), tabs);
 #endif
     }
 };

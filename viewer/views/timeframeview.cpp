@@ -65,6 +65,8 @@ TimeFrameView::TimeFrameView(QWidget *parent) : QWidget(parent), ui(new Ui::Time
 
 TimeFrameView::~TimeFrameView()
 {
+    // The graph reads the model this view owns: it cannot outlive the view.
+    delete m_graph.data();
     delete ui;
 }
 
