@@ -19,9 +19,11 @@ namespace {
 
 // The parts every 24-x version shares. Sections copy the record list; the
 // event group is shared by pointer and lives as long as the format.
-struct Tractor {
+struct Tractor
+{
     // `texts`: the basic information's title and its captions of the model and the serial number.
-    Tractor(LogFormat *format, unsigned int minor, const QStringList &texts, QList<RecordItem> *list, int reach)
+    Tractor(LogFormat *format, unsigned int minor, const QStringList &texts, QList<RecordItem> *list,
+            int reach)
         : records(list), group(Tpchr24_1::GetEvents()), reach(reach)
     {
         format->major = 24;

@@ -13,10 +13,14 @@ QVariant gearStage(const void *r)
     const quint32 b = readU8(r, 12);
     const quint32 n = b & 0x0Fu;
     switch ((b >> 4) & 3u) {
-    case 0: return QStringLiteral("N");
-    case 1: return QStringLiteral("F") + QString::number(n);
-    case 2: return QStringLiteral("B") + QString::number(n);
-    default: return QStringLiteral("N/A");
+    case 0:
+        return QStringLiteral("N");
+    case 1:
+        return QStringLiteral("F") + QString::number(n);
+    case 2:
+        return QStringLiteral("B") + QString::number(n);
+    default:
+        return QStringLiteral("N/A");
     }
 }
 
