@@ -1,0 +1,151 @@
+#include "reportoptionswizard.h"
+#include "ui_reportoptionswizard.h"
+
+#include "columnsselectiondialog.h"
+#include "filesection.h"
+#include "logformat.h"
+#include "reportgenerator.h"
+#include "tablemodel.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScopedPointer>
+#include <QSqlQueryModel>
+
+namespace {
+const char *const SectName = "sectName";
+const char *const SectNameDialog = "sectNameDialog";
+const char *const ItemsSelectDialog = "itemsSelectDialog";
+} // namespace
+
+ReportOptionsWizard::ReportOptionsWizard(LogFormat *format, const QString &logPath, QWidget *parent)
+    : QWizard(parent)
+    , format(format)
+    , ui(new Ui::ReportOptionsWizard)
+{
+    ui->setupUi(this);
+    auto *grid = new QGridLayout(ui->sectionsSelectWizardPage);
+
+    const QList<FileSection *> sections = format ? format->sections : QList<FileSection *>();
+    for (int i = 0; i < sections.size(); ++i) {
+        FileSection *section = sections.at(i);
+        if (!section->show)
+            continue;
+        auto *box = new QCheckBox(section->description, ui->sectionsSelectWizardPage);
+        box->setChecked(true);
+        box->setProperty(SectName, section->table);
+        sectionBoxes << box;
+        grid->addWidget(box, i, 0);
+
+        if (section->type & FileSection::TimeTableView) {
+            auto *button = new QPushButton(tr("Columns"), ui->sectionsSelectWizardPage);
+            auto *dialog = new ColumnsSelectionDialog(section->items, this);
+            dialog->setProperty(SectNameDialog, section->table);
+            columnDialogs << dialog;
+            button->setProperty(ItemsSelectDialog, QVariant::fromValue<QObject *>(dialog));
+            connect(button, &QPushButton::clicked, this, &ReportOptionsWizard::ColumnsButtonClicked);
+            grid->addWidget(button, i, 1);
+        }
+    }
+
+    if (format && format->FindSection(QStringLiteral("tpchr"))) {
+        const QPair<QDateTime, QDateTime> range = fullTimeRange(QStringLiteral("tpchr"));
+        from = range.first;
+        to = range.second;
+        fullRanges.insert(QStringLiteral("tpchr"), range);
+        ui->fromDateTimeEdit->setDateTime(from);
+        ui->toDateTimeEdit->setDateTime(to);
+    }
+
+    const QFileInfo log(logPath);
+    ui->labelTmvFileName->setText(log.fileName());
+    ui->labelTmvFileName->setToolTip(logPath);
+    ui->outputReportNameLineEdit->setText(log.baseName());
+    setStartId(0);
+}
+
+ReportOptionsWizard::~ReportOptionsWizard()
+{
+    delete ui;
+}
+
+QString ReportOptionsWizard::reportFilePath() const
+{
+    return reportsFolderPath() + QDir::separator() + ui->outputReportNameLineEdit->text()
+        + QStringLiteral(".html");
+}
+
+QPair<QDateTime, QDateTime> ReportOptionsWizard::timeRange() const
+{
+    if (ui->selectedTimeFrameRadioButton->isChecked())
+        return qMakePair(ui->fromDateTimeEdit->dateTime(), ui->toDateTimeEdit->dateTime());
+    return qMakePair(from, to);
+}
+
+QPair<QDateTime, QDateTime> ReportOptionsWizard::timeRange(const QString &table)
+{
+    if (ui->selectedTimeFrameRadioButton->isChecked())
+        return timeRange();
+    // "All records" means every record of each table, not the records within the range of "tpchr".
+    if (!fullRanges.contains(table))
+        fullRanges.insert(table, fullTimeRange(table));
+    return fullRanges.value(table);
+}
+
+QStringList ReportOptionsWizard::selectedColumns(const QString &table) const
+{
+    for (ColumnsSelectionDialog *dialog : columnDialogs) {
+        if (dialog->property(SectNameDialog).toString() == table)
+            return dialog->selectedColumns();
+    }
+    return QStringList();
+}
+
+QStringList ReportOptionsWizard::selectedSections() const
+{
+    QStringList names;
+    for (QCheckBox *box : sectionBoxes) {
+        if (box->isChecked())
+            names << box->property(SectName).toString();
+    }
+    return names;
+}
+
+void ReportOptionsWizard::ColumnsButtonClicked()
+{
+    auto *button = qobject_cast<QPushButton *>(sender());
+    if (!button)
+        return;
+    auto *dialog = qobject_cast<ColumnsSelectionDialog *>(button->property(ItemsSelectDialog).value<QObject *>());
+    if (dialog)
+        dialog->exec();
+}
+
+void ReportOptionsWizard::done(int result)
+{
+    if (result == QDialog::Accepted && QFileInfo::exists(reportFilePath())) {
+        const QMessageBox::StandardButton answer =
+            QMessageBox::question(this, tr("Warning"), tr("File already exists. Rewrite?"),
+                                  QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes);
+        if (answer != QMessageBox::Yes)
+            return;
+    }
+    QWizard::done(result);
+}
+
+QPair<QDateTime, QDateTime> ReportOptionsWizard::fullTimeRange(const QString &table) const
+{
+    FileSection *section = format ? format->FindSection(table) : nullptr;
+    if (!section)
+        return QPair<QDateTime, QDateTime>();
+    // The model is only asked for the range; it goes again at once.
+    QScopedPointer<QSqlQueryModel> model(section->GetModel());
+    auto *tableModel = qobject_cast<TableModel *>(model.data());
+    if (!tableModel)
+        return QPair<QDateTime, QDateTime>();
+    return tableModel->GetFullTimeInterval();
+}

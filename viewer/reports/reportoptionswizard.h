@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QDateTime>
+#include <QHash>
+#include <QList>
+#include <QPair>
+#include <QString>
+#include <QStringList>
+#include <QWizard>
+
+class ColumnsSelectionDialog;
+class LogFormat;
+class QCheckBox;
+
+namespace Ui {
+class ReportOptionsWizard;
+}
+
+// The three pages on which the user states what a report contains: the time range, the sections
+// (with the fields of each time table) and the report's file name. Reads the log's database only
+// to find full time ranges; writes nothing. The column dialogs are its children. GUI thread only.
+class ReportOptionsWizard : public QWizard
+{
+    Q_OBJECT
+
+public:
+    ReportOptionsWizard(LogFormat *format, const QString &logPath, QWidget *parent = nullptr);
+    ~ReportOptionsWizard() override;
+
+    // Reports folder, separator, the typed name and ".html".
+    QString reportFilePath() const;
+    // The editors' range when "Selected time frame" is checked, else the full range of "tpchr".
+    QPair<QDateTime, QDateTime> timeRange() const;
+    // The range a time-table section reports: the editors' range when "Selected time frame" is
+    // checked, else that section's own full range.
+    QPair<QDateTime, QDateTime> timeRange(const QString &table);
+    // The fields checked in the column dialog of that table; empty when it has none.
+    QStringList selectedColumns(const QString &table) const;
+    // Table names of the checked sections, in the format's order.
+    QStringList selectedSections() const;
+
+    // Finish asks before an existing HTML file is replaced; any answer but Yes keeps the wizard open.
+    void done(int result) override;
+
+public slots:
+    void ColumnsButtonClicked();
+
+private:
+    QPair<QDateTime, QDateTime> fullTimeRange(const QString &table) const;
+
+    LogFormat *format;
+    QDateTime from;
+    QDateTime to;
+    Ui::ReportOptionsWizard *ui;
+    QList<QCheckBox *> sectionBoxes;
+    QList<ColumnsSelectionDialog *> columnDialogs;
+    QHash<QString, QPair<QDateTime, QDateTime>> fullRanges;
+};
