@@ -19,12 +19,7 @@
 #include "timeframeview.h"
 #include "urlopener.h"
 
-#if __has_include("reportgenerator.h")
 #include "reportgenerator.h"
-#define TESSARON_HAVE_REPORTS 1
-// Declared again here so the command does not depend on which header carries it.
-QString reportsFolderPath();
-#endif
 #if __has_include("reportgenerationoptionsdialog.h")
 #include "reportgenerationoptionsdialog.h"
 #define TESSARON_HAVE_REPORT_OPTIONS 1
@@ -146,19 +141,13 @@ void MainWindow::on_actionCreateReport_triggered()
                              QMessageBox::Ok);
         return;
     }
-#ifdef TESSARON_HAVE_REPORTS
     QScopedPointer<ReportGenerator> generator(new ReportGenerator());
     generator->generate(format, m_fileName);
-#else
-    qWarning("Reports are not available in this build");
-#endif
 }
 
 void MainWindow::on_actionOpenReportsFolder_triggered()
 {
-#ifdef TESSARON_HAVE_REPORTS
     UrlOpener::open(QUrl::fromLocalFile(reportsFolderPath()));
-#endif
 }
 
 void MainWindow::on_actionAbout_triggered()
