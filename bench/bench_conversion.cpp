@@ -498,8 +498,9 @@ int main(int argc, char **argv)
             firstPeak = peak;
         lastPeak = peak;
     }
-    std::printf("(seconds; decode = reading and decoding, insert = inserts and commits, events = event pass;\n"
-                " ratio = conversion rec/s / reference rec/s, ratio* = the same without packing)\n");
+    std::printf("(seconds; decode = reading and decoding, timed alone; insert = inserts and commits, that is the\n"
+                " records phase less the decode time; events = event pass, counted in the records phase for\n"
+                " registered formats; ratio = conversion rec/s / reference rec/s, ratio* = without packing)\n");
     if (firstPeak >= 0)
         std::printf("peak memory growth from first to last size: %.1f MB\n", (lastPeak - firstPeak) / 1024.0);
     return allOk ? 0 : 1;
