@@ -94,19 +94,23 @@ void run(int records)
     const double load = ms(timer);
     plot->show();
     QTest::qWaitForWindowExposed(plot);
-    plot->plot()->replot();
+    QwtPlot *qwt = plot->plot();
+    // Grabbing the canvas paints it whole, as the first frame on screen does.
+    qwt->replot();
+    qwt->canvas()->grab();
     const double first = ms(timer);
 
-    QwtPlot *qwt = plot->plot();
     const QwtScaleDiv div = qwt->axisScaleDiv(QwtPlot::xBottom);
     const double width = div.upperBound() - div.lowerBound();
     timer.restart();
     qwt->setAxisScale(QwtPlot::xBottom, div.lowerBound() + width / 10, div.upperBound() + width / 10);
     qwt->replot();
+    qwt->canvas()->grab();
     const double pan = ms(timer);
     timer.restart();
     qwt->setAxisScale(QwtPlot::xBottom, div.lowerBound() + width / 4, div.upperBound() - width / 4);
     qwt->replot();
+    qwt->canvas()->grab();
     const double zoom = ms(timer);
 
     std::printf("  load samples: %.0f ms, first frame: %.0f ms (goal at 1,000,000: 3000 ms)\n", load, first);

@@ -41,6 +41,36 @@ QVector<QColor> buildPalette()
 
 const QVector<QColor> kPalette = buildPalette();
 
+// Reads stored record times ("yyyy-MM-ddTHH:mm:ss[.zzz]", local time). The local
+// offset is looked up once per hour of the log rather than once per record: each
+// lookup asks the C library, which reads the time-zone file every time.
+struct LocalTimeReader
+{
+    QDateTime read(const QVariant &stored)
+    {
+        const QString text = stored.toString();
+        if (text.size() < 19 || text.at(10) != QLatin1Char('T'))
+            return stored.toDateTime();
+        const QDate date = QDate::fromString(text.left(10), Qt::ISODate);
+        const QTime time = QTime::fromString(text.mid(11), Qt::ISODate);
+        if (!date.isValid() || !time.isValid())
+            return stored.toDateTime();
+        if (date != hourDate || time.hour() != hour) {
+            const QDateTime probe(date, QTime(time.hour(), 0), Qt::LocalTime);
+            if (!probe.isValid())
+                return stored.toDateTime();
+            hourDate = date;
+            hour = time.hour();
+            offset = probe.offsetFromUtc();
+        }
+        return QDateTime(date, time, Qt::OffsetFromUTC, offset);
+    }
+
+    QDate hourDate;
+    int hour = -1;
+    int offset = 0;
+};
+
 bool isMouseEvent(QEvent::Type type)
 {
     return type == QEvent::MouseButtonPress || type == QEvent::MouseButtonRelease ||
@@ -173,11 +203,12 @@ void RecordsTimePlot::setModel(TableModel *newModel, int mode)
     QVector<double> maximum(fields, 0.0);
     const int rows = model->rowCount();
     const bool timeMode = !store->xIsId;
+    LocalTimeReader times;
     for (int r = 0; r < rows; ++r) {
         PlotSample sample;
         sample.id = model->data(model->index(r, 0), Qt::DisplayRole).toUInt();
         if (dateColumn >= 0)
-            sample.setTime(model->data(model->index(r, dateColumn), Qt::UserRole + 2).toDateTime());
+            sample.setTime(times.read(model->data(model->index(r, dateColumn), Qt::UserRole + 2)));
         sample.values.resize(fields);
         for (int i = 0; i < fields; ++i) {
             const double v = model->data(model->index(r, plotted.at(i)), Qt::DisplayRole).toDouble();
