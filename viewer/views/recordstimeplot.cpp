@@ -4,6 +4,7 @@
 #include "plotsamplestore.h"
 #include "plotseriesdata.h"
 #include "recorddetailsmodel.h"
+#include "recordplotcurve.h"
 #include "recordplotpicker.h"
 #include "tablemodel.h"
 #include "timescaledraw.h"
@@ -236,7 +237,7 @@ void RecordsTimePlot::setModel(TableModel *newModel, int mode)
     for (int i = 0; i < fields; ++i) {
         const int column = plotted.at(i);
         store->setFieldRange(i, minimum.at(i), maximum.at(i));
-        auto *curve = new QwtPlotCurve(QString());
+        auto *curve = new RecordPlotCurve(QString());
         curve->setTitle(model->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString());
         const QColor colour = palette.at(i % palette.size());
         const QPen pen(QBrush(colour), 0, Qt::SolidLine);

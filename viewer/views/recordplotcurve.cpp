@@ -1,0 +1,103 @@
+#include "recordplotcurve.h"
+
+#include "plotsamplestore.h"
+#include "plotseriesdata.h"
+
+#include <qwt_painter.h>
+#include <qwt_scale_map.h>
+
+#include <QPainter>
+#include <QPolygonF>
+
+RecordPlotCurve::RecordPlotCurve(const QString &title) : QwtPlotCurve(title) {}
+
+void RecordPlotCurve::drawSeries(QPainter *painter, const QwtScaleMap &xMap, const QwtScaleMap &yMap,
+                                 const QRectF &canvasRect, int from, int to) const
+{
+    const auto *series = dynamic_cast<const PlotSeriesData *>(data());
+    const int size = int(dataSize());
+    if (!series || size <= 0) {
+        QwtPlotCurve::drawSeries(painter, xMap, yMap, canvasRect, from, to);
+        return;
+    }
+    if (to < 0)
+        to = size - 1;
+    from = qMax(from, 0);
+    to = qMin(to, size - 1);
+
+    // The visible x range, one sample beyond each side so that lines leave the canvas.
+    const double low = qMin(xMap.s1(), xMap.s2());
+    const double high = qMax(xMap.s1(), xMap.s2());
+    const PlotSampleStore *store = series->store;
+    // First sample whose x is not below value; size when none.
+    const auto lowerBound = [store, size](double value) {
+        int begin = 0;
+        int end = size;
+        while (begin < end) {
+            const int mid = begin + (end - begin) / 2;
+            if (store->x(uint(mid)) < value)
+                begin = mid + 1;
+            else
+                end = mid;
+        }
+        return begin;
+    };
+    from = qMax(from, lowerBound(low) - 1);
+    to = qMin(to, lowerBound(high));
+    if (from > to)
+        return;
+    const int visible = to - from + 1;
+    if (visible > 2 * int(canvasRect.width()) + 2) {
+        drawDense(painter, xMap, yMap, canvasRect, from, to);
+        return;
+    }
+    QwtPlotCurve::drawSeries(painter, xMap, yMap, canvasRect, from, to);
+}
+
+void RecordPlotCurve::drawDense(QPainter *painter, const QwtScaleMap &xMap, const QwtScaleMap &yMap,
+                                const QRectF &canvasRect, int from, int to) const
+{
+    QPolygonF line;
+    line.reserve(4 * (int(canvasRect.width()) + 4));
+    bool open = false;
+    int column = 0;
+    double x = 0;
+    double firstY = 0;
+    double minY = 0;
+    double maxY = 0;
+    double lastY = 0;
+    const auto flush = [&]() {
+        line << QPointF(x, firstY);
+        if (minY != firstY)
+            line << QPointF(x, minY);
+        if (maxY != minY)
+            line << QPointF(x, maxY);
+        if (lastY != maxY)
+            line << QPointF(x, lastY);
+    };
+    for (int i = from; i <= to; ++i) {
+        const QPointF p = sample(i);
+        const double px = xMap.transform(p.x());
+        const double py = yMap.transform(p.y());
+        const int c = int(px);
+        if (!open || c != column) {
+            if (open)
+                flush();
+            open = true;
+            column = c;
+            x = c;
+            firstY = minY = maxY = lastY = py;
+            continue;
+        }
+        minY = qMin(minY, py);
+        maxY = qMax(maxY, py);
+        lastY = py;
+    }
+    if (open)
+        flush();
+    painter->save();
+    painter->setPen(pen());
+    painter->setBrush(Qt::NoBrush);
+    QwtPainter::drawPolyline(painter, line);
+    painter->restore();
+}

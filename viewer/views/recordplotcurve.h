@@ -1,0 +1,21 @@
+#pragma once
+
+#include <qwt_plot_curve.h>
+
+// A curve of the records plot. Its samples are in ascending x order, so a replot
+// draws only the samples in the visible x range (and one beyond each side); where
+// more samples than pixels are visible, each pixel column is drawn as the first,
+// lowest, highest and last value of its samples, without symbols, which would
+// merge into a band there anyway.
+class RecordPlotCurve : public QwtPlotCurve
+{
+public:
+    explicit RecordPlotCurve(const QString &title = QString());
+
+    void drawSeries(QPainter *painter, const QwtScaleMap &xMap, const QwtScaleMap &yMap,
+                    const QRectF &canvasRect, int from, int to) const override;
+
+private:
+    void drawDense(QPainter *painter, const QwtScaleMap &xMap, const QwtScaleMap &yMap,
+                   const QRectF &canvasRect, int from, int to) const;
+};
