@@ -64,10 +64,13 @@ QByteArray log11()
     for (int i = 0; i < 13; ++i)
         cycles.u32(4 * i, quint32(i * 3));
     QList<QByteArray> records;
-    for (int i = 0; i < 3; ++i) {
+    for (int i = 0; i < 6; ++i) {
         Bytes r(26);
-        r.put(0, packedStampBytes(2014, 6, 9, 7, 50 + i, 0)).u16(4, 0x1900).u16(6, 0x0A00).u16(14, 0x0280);
-        r.u16(16, 0x0500).u16(18, 0x0800).u16(20, 0x0500).u8(22, 50).u8(23, 0x12);
+        r.put(0, packedStampBytes(2014, 6, 9, 7, 50 + i, 0))
+            .u16(4, quint16(0x1900 + i * 0x0A00))
+            .u16(6, 0x0A00);
+        r.u16(14, quint16(0x0280 + (i % 3) * 0x0100)).u16(16, quint16(0x0500 + i * 0x0080)).u16(18, 0x0800);
+        r.u16(20, 0x0500).u8(22, quint8(50 + (i % 3) * 20)).u8(23, 0x12);
         records << r.data();
     }
     ContainerWriter w;
@@ -283,6 +286,34 @@ private slots:
         QVERIFY(model);
         window->closeFile();
         QVERIFY(model.isNull());
+        verifyNothingOpen();
+    }
+
+    // Graph tabs that a records view adds live until the log is closed, like the section tabs.
+    void graphTabsCloseWithTheLog()
+    {
+        QVERIFY(writeFile(path("crane.zkt"), log11()));
+        ModalBoxCatcher catcher;
+        openViaDialog(catcher, path("crane.zkt"));
+        QTabWidget *records = tabs("recordsTabWidget");
+        QCOMPARE(records->count(), 2);
+        auto *view = qobject_cast<TimeFrameView *>(records->widget(0));
+        QVERIFY(view);
+        view->showGraph(1);
+        QCOMPARE(records->count(), 3);
+        QPointer<QWidget> graph = records->widget(2);
+        QVERIFY(graph);
+        QCOMPARE(window->recordsTabIndexOf(graph->findChild<QWidget *>()), 2);
+
+        action("actionShowShortTermInfo")->trigger();
+        records->setCurrentIndex(2);
+        window->resize(1100, 650);
+        const QString png = QDir::current().absoluteFilePath("mainwindow_graph_tab.png");
+        QVERIFY(window->grab().save(png));
+        qInfo("Graph tab: %s", qPrintable(png));
+
+        action("actionClose")->trigger();
+        QVERIFY(graph.isNull());
         verifyNothingOpen();
     }
 
