@@ -10,8 +10,8 @@
 #include <QtCore/QLocale>
 #include <QtCore/QStandardPaths>
 #include <QtCore/QTemporaryDir>
-#include <QtWidgets/QTabWidget>
 #include <QtTest/QTest>
+#include <QtWidgets/QTabWidget>
 
 // A shown main window that opens container logs the way the Open.. command does (conversion,
 // renaming, tabs) from files written into a scratch folder of its own.

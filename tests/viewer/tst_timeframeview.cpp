@@ -44,7 +44,7 @@ QDateTime march(int day, int h, int m, int s)
 //      outputs "01"
 QByteArray craneLog()
 {
-    const QDateTime stamps[] = {march(4, 23, 59, 59), march(5, 0, 0, 0),  march(5, 12, 0, 0),
+    const QDateTime stamps[] = {march(4, 23, 59, 59),  march(5, 0, 0, 0),  march(5, 12, 0, 0),
                                 march(11, 23, 59, 59), march(12, 0, 0, 0), march(12, 7, 59, 59),
                                 march(12, 8, 0, 0),    march(12, 10, 0, 0)};
     QList<QByteArray> records;
@@ -102,8 +102,7 @@ class TestTimeFrameView : public QObject
     ViewerLogWindow *logWindow = nullptr;
     TimeFrameView *view = nullptr;
 
-    template <class T>
-    T *child(const char *name) const
+    template <class T> T *child(const char *name) const
     {
         T *w = view->findChild<T *>(QLatin1String(name));
         if (!w)
@@ -205,17 +204,18 @@ private slots:
         const QDateTime unused;
         QTest::newRow("all, last record included")
             << "allDatesRadioButton" << none << unused << unused << QList<uint>{1, 2, 3, 4, 5, 6, 7, 8};
-        QTest::newRow("last 2 hours") << "last2HoursRadioButton" << none << unused << unused << QList<uint>{7, 8};
+        QTest::newRow("last 2 hours")
+            << "last2HoursRadioButton" << none << unused << unused << QList<uint>{7, 8};
         QTest::newRow("day 5 March") << "dayRadioButton" << QDate(2015, 3, 5) << unused << unused
                                      << QList<uint>{2, 3};
-        QTest::newRow("day 12 March") << "dayRadioButton" << QDate(2015, 3, 12) << unused << unused
-                                      << QList<uint>{5, 6, 7, 8};
-        QTest::newRow("week from 5 March") << "weekRadioButton" << QDate(2015, 3, 5) << unused << unused
-                                           << QList<uint>{2, 3, 4};
+        QTest::newRow("day 12 March")
+            << "dayRadioButton" << QDate(2015, 3, 12) << unused << unused << QList<uint>{5, 6, 7, 8};
+        QTest::newRow("week from 5 March")
+            << "weekRadioButton" << QDate(2015, 3, 5) << unused << unused << QList<uint>{2, 3, 4};
         QTest::newRow("period") << "periodRadioButton" << none << march(5, 12, 0, 0) << march(12, 0, 0, 0)
                                 << QList<uint>{3, 4, 5};
-        QTest::newRow("period reversed") << "periodRadioButton" << none << march(12, 0, 0, 0)
-                                         << march(5, 12, 0, 0) << QList<uint>{};
+        QTest::newRow("period reversed")
+            << "periodRadioButton" << none << march(12, 0, 0, 0) << march(5, 12, 0, 0) << QList<uint>{};
     }
     void frames()
     {
@@ -250,7 +250,8 @@ private slots:
         QSignalSpy sample(view, &TimeFrameView::selectedSampleId);
         QSignalSpy row(view, &TimeFrameView::currentModelRowChanged);
         table()->setCurrentIndex(model()->index(7, 10));
-        QCOMPARE(child<QTextEdit>("fieldInfoTextEdit")->toPlainText(), QString("min: 0.00\tmax:256.00\twarn: 255.00"));
+        QCOMPARE(child<QTextEdit>("fieldInfoTextEdit")->toPlainText(),
+                 QString("min: 0.00\tmax:256.00\twarn: 255.00"));
         QCOMPARE(child<QLineEdit>("fieldValueLineEdit")->text(), QString("Load weight = 5.00 t"));
         QCOMPARE(sample.size(), 1);
         QCOMPARE(sample.first().first().toUInt(), 8u);

@@ -4,6 +4,7 @@
 #include "viewerlogwindow.h"
 
 #include <QAction>
+#include <QCalendarWidget>
 #include <QComboBox>
 #include <QDir>
 #include <QGroupBox>
@@ -15,7 +16,6 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QTableWidget>
-#include <QCalendarWidget>
 #include <QtTest>
 
 namespace {
@@ -29,7 +29,7 @@ QDateTime march(int day, int h, int m, int s)
 // 5.00 t (id 8); outputs "00" but "10" (id 7) and "01" (id 8).
 QByteArray craneLog()
 {
-    const QDateTime stamps[] = {march(4, 23, 59, 59), march(5, 0, 0, 0),  march(5, 12, 0, 0),
+    const QDateTime stamps[] = {march(4, 23, 59, 59),  march(5, 0, 0, 0),  march(5, 12, 0, 0),
                                 march(11, 23, 59, 59), march(12, 0, 0, 0), march(12, 7, 59, 59),
                                 march(12, 8, 0, 0),    march(12, 10, 0, 0)};
     const quint16 load[] = {0x0100, 0x0100, 0x0300, 0x0100, 0x0100, 0x0100, 0x0280, 0x0500};
@@ -46,7 +46,8 @@ QByteArray operationsLog()
     QList<QByteArray> records;
     const quint8 operations[] = {1, 2, 1};
     for (int i = 0; i < 3; ++i)
-        records << RecordLogs::record99(QDateTime(QDate(2015, 2, 1), QTime(10, 5 * i, 0)), operations[i]).data();
+        records
+            << RecordLogs::record99(QDateTime(QDate(2015, 2, 1), QTime(10, 5 * i, 0)), operations[i]).data();
     return RecordLogs::log99(records);
 }
 
@@ -80,19 +81,14 @@ class TestTimeFrameViewFilters : public QObject
     ViewerLogWindow *logWindow = nullptr;
     TimeFrameView *view = nullptr;
 
-    template <class T>
-    static T *child(QWidget *parent, const char *name)
+    template <class T> static T *child(QWidget *parent, const char *name)
     {
         T *w = parent->findChild<T *>(QLatin1String(name));
         if (!w)
             qWarning("no child %s", name);
         return w;
     }
-    template <class T>
-    T *child(const char *name) const
-    {
-        return child<T>(view, name);
-    }
+    template <class T> T *child(const char *name) const { return child<T>(view, name); }
     QAbstractItemModel *model() const { return child<QTableView>("tableView")->model(); }
     QStringList filterLines() const
     {
@@ -176,15 +172,23 @@ private slots:
         QTest::addColumn<QStringList>("lines");
         QTest::addColumn<QList<uint>>("expected");
         const QList<uint> all{1, 2, 3, 4, 5, 6, 7, 8};
-        QTest::newRow("2..5") << "2" << "5" << QStringList{"Load weight = [2..5]"} << QList<uint>{3, 7, 8};
-        QTest::newRow("-1..2.5") << "-1" << "2.5" << QStringList{"Load weight = [-1..2.5]"}
+        QTest::newRow("2..5") << "2"
+                              << "5" << QStringList{"Load weight = [2..5]"} << QList<uint>{3, 7, 8};
+        QTest::newRow("-1..2.5") << "-1"
+                                 << "2.5" << QStringList{"Load weight = [-1..2.5]"}
                                  << QList<uint>{1, 2, 4, 5, 6, 7};
-        QTest::newRow("letters") << "10" << "abc" << QStringList{} << all;
-        QTest::newRow("two minus signs") << "--" << "5" << QStringList{} << all;
-        QTest::newRow("lone minus") << "-" << "5" << QStringList{} << all;
-        QTest::newRow("empty") << "" << "5" << QStringList{} << all;
-        QTest::newRow("two points") << "1.2.3" << "5" << QStringList{} << all;
-        QTest::newRow("blank inside") << "1 " << "5" << QStringList{} << all;
+        QTest::newRow("letters") << "10"
+                                 << "abc" << QStringList{} << all;
+        QTest::newRow("two minus signs") << "--"
+                                         << "5" << QStringList{} << all;
+        QTest::newRow("lone minus") << "-"
+                                    << "5" << QStringList{} << all;
+        QTest::newRow("empty") << ""
+                               << "5" << QStringList{} << all;
+        QTest::newRow("two points") << "1.2.3"
+                                    << "5" << QStringList{} << all;
+        QTest::newRow("blank inside") << "1 "
+                                      << "5" << QStringList{} << all;
     }
     void range()
     {
@@ -231,7 +235,8 @@ private slots:
         QCOMPARE(table->horizontalHeaderItem(1)->text(), QString("Val"));
         QCOMPARE(table->item(0, 0)->text(), QString("out2"));
         QCOMPARE(table->item(1, 0)->text(), QString("out1"));
-        QCOMPARE(comboTexts(qobject_cast<QComboBox *>(table->cellWidget(0, 1))), (QStringList{"X", "0", "1"}));
+        QCOMPARE(comboTexts(qobject_cast<QComboBox *>(table->cellWidget(0, 1))),
+                 (QStringList{"X", "0", "1"}));
         QCOMPARE(child<QLineEdit>("lineEditDiscrMask")->text(), QString("XX"));
 
         // The leftmost character is the highest bit: out2.
@@ -258,16 +263,16 @@ private slots:
         QTest::addColumn<QStringList>("valueTexts");
         QTest::addColumn<QStringList>("entries");
         QTest::newRow("no value texts") << QStringList{} << QStringList{"X", "0", "1"};
-        QTest::newRow("three states") << QStringList{"0 = Off", "1 = On", "2 = Executing error"}
-                                      << QStringList{"X", "0", "1", "2"};
+        QTest::newRow("three states")
+            << QStringList{"0 = Off", "1 = On", "2 = Executing error"} << QStringList{"X", "0", "1", "2"};
         QTest::newRow("text without digit") << QStringList{"Off", "1 = On"} << QStringList{"X", "1"};
     }
     void maskEditor()
     {
         QFETCH(QStringList, valueTexts);
         QFETCH(QStringList, entries);
-        QList<RecordItem> items{RecordItem(RecordItem::StateDigits, "Outputs", "Outs", valueTexts,
-                                           {"A", "B", "C"}, nullptr)};
+        QList<RecordItem> items{
+            RecordItem(RecordItem::StateDigits, "Outputs", "Outs", valueTexts, {"A", "B", "C"}, nullptr)};
         TimeFrameView editor;
         editor.setModel(new TableModel("tpchr", &items));
         auto *table = child<QTableWidget>(&editor, "tableWidgetDiscrSelect");

@@ -44,7 +44,8 @@ bool isRangeBound(const QString &text)
 bool isNumericText(const QString &text)
 {
     for (const QChar c : text) {
-        if (!((c >= QLatin1Char('0') && c <= QLatin1Char('9')) || c == QLatin1Char('.') || c == QLatin1Char('-')))
+        if (!((c >= QLatin1Char('0') && c <= QLatin1Char('9')) || c == QLatin1Char('.') ||
+              c == QLatin1Char('-')))
             return false;
     }
     return true;
@@ -385,7 +386,8 @@ void TimeFrameView::combo_box_changed(int row)
 
 void TimeFrameView::on_buttonAddFilterValue_clicked()
 {
-    if (!m_model || !m_model->items || ui->comboBoxParams->count() == 0 || ui->comboBoxParams->currentIndex() < 0)
+    if (!m_model || !m_model->items || ui->comboBoxParams->count() == 0 ||
+        ui->comboBoxParams->currentIndex() < 0)
         return;
     const int field = fieldIndexOfComboRow(ui->comboBoxParams->currentIndex());
     if (field >= m_model->items->size())
@@ -394,13 +396,14 @@ void TimeFrameView::on_buttonAddFilterValue_clicked()
     bool added = false;
     switch (item.type) {
     case RecordItem::Text:
-        added = m_model->AddFilter(
-            RecordsFilter(item.name, item.caption, ui->comboBoxStringFilter->currentText(), RecordsFilter::Text));
+        added = m_model->AddFilter(RecordsFilter(
+            item.name, item.caption, ui->comboBoxStringFilter->currentText(), RecordsFilter::Text));
         break;
     case RecordItem::StateDigits: {
         const QString mask = ui->lineEditDiscrMask->text();
         if (!mask.isEmpty())
-            added = m_model->AddFilter(RecordsFilter(item.name, item.caption, mask, RecordsFilter::BitPattern));
+            added =
+                m_model->AddFilter(RecordsFilter(item.name, item.caption, mask, RecordsFilter::BitPattern));
         break;
     }
     case RecordItem::Number:

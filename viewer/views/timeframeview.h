@@ -18,9 +18,10 @@ class TimeFrameView;
 // filters, the description of the current cell, and the commands that open a graph of the
 // records as a page of the main window's records tab widget.
 //
-// The view owns its model (a Qt child) and its form; the graph is a page of the records tab
-// widget, which owns it, but it reads the view's model and so goes with the view. A custom-table model is shown whole: its time frame, value filters and graph commands
-// stay inert, since such tables carry no record dates. GUI thread only.
+// The view owns its model (a Qt child) and its form. The graph is a page of the records tab
+// widget, which owns it; it reads the view's model and so goes with the view. A custom-table
+// model is shown whole: its time frame, value filters and graph commands stay inert, since such
+// tables carry no record dates. GUI thread only.
 class TimeFrameView : public QWidget
 {
     Q_OBJECT
