@@ -25,9 +25,12 @@ void RecordPlotCurve::drawSeries(QPainter *painter, const QwtScaleMap &xMap, con
     from = qMax(from, 0);
     to = qMin(to, size - 1);
 
-    // The visible x range, one sample beyond each side so that lines leave the canvas.
-    const double low = qMin(xMap.s1(), xMap.s2());
-    const double high = qMax(xMap.s1(), xMap.s2());
+    // The x range of the whole canvas (which may reach past the scale's ends), one sample
+    // beyond each side so that lines leave the canvas.
+    const double left = xMap.invTransform(canvasRect.left());
+    const double right = xMap.invTransform(canvasRect.right());
+    const double low = qMin(left, right);
+    const double high = qMax(left, right);
     const PlotSampleStore *store = series->store;
     // First sample whose x is not below value; size when none.
     const auto lowerBound = [store, size](double value) {
@@ -43,7 +46,7 @@ void RecordPlotCurve::drawSeries(QPainter *painter, const QwtScaleMap &xMap, con
         return begin;
     };
     from = qMax(from, lowerBound(low) - 1);
-    to = qMin(to, lowerBound(high));
+    to = qMin(to, lowerBound(high) + 1);
     if (from > to)
         return;
     const int visible = to - from + 1;
