@@ -386,6 +386,29 @@ private slots:
         QVERIFY(q.exec("DROP TABLE areas_test"));
     }
 
+    // An empty table has no full interval: the calendar and the period keep what they had.
+    void emptyTable()
+    {
+        QSqlQuery q;
+        QVERIFY(q.exec("CREATE TABLE empty_test (id INTEGER PRIMARY KEY, RecordDate, Q)"));
+        QList<RecordItem> items{RecordItem(RecordItem::Date, "RecordDate", "Record Date", QString(), nullptr),
+                                RecordItem(RecordItem::Number, "Q", "Load weight", "t", 2, nullptr)};
+        TimeFrameView empty;
+        auto *calendar = empty.findChild<QCalendarWidget *>("calendarWidget");
+        auto *start = empty.findChild<QDateTimeEdit *>("startDateTimeEdit");
+        const QDate minimum = calendar->minimumDate();
+        const QDateTime startBefore = start->dateTime();
+        empty.setModel(new TableModel("empty_test", &items));
+        QCOMPARE(calendar->minimumDate(), minimum);
+        QCOMPARE(start->dateTime(), startBefore);
+        for (const char *button : {"allDatesRadioButton", "dayRadioButton", "weekRadioButton"}) {
+            empty.findChild<QRadioButton *>(button)->click();
+            empty.findChild<QPushButton *>("refreshTimeButton")->click();
+            QCOMPARE(empty.tableModel()->rowCount(), 0);
+        }
+        QVERIFY(q.exec("DROP TABLE empty_test"));
+    }
+
     void graphCommands()
     {
         refreshWith("last2HoursRadioButton");
