@@ -25,10 +25,6 @@
 #include <QTextEdit>
 #include <QtTest>
 
-#if __has_include("recordstimeplot.h")
-#define HAVE_RECORDS_PLOT 1
-#endif
-
 namespace {
 
 QDateTime march(int day, int h, int m, int s)
@@ -414,12 +410,6 @@ private slots:
         refreshWith("last2HoursRadioButton");
         QTabWidget *records = logWindow->window->recordsTabWidget();
         const int tabs = records->count();
-#ifndef HAVE_RECORDS_PLOT
-        // Without the plot class the commands open nothing.
-        child<QAction>("actionShowGraphId")->trigger();
-        QCOMPARE(records->count(), tabs);
-        QVERIFY(!view->graph());
-#else
         records->setCurrentIndex(0);
         child<QAction>("actionShowGraphId")->trigger();
         QCOMPARE(records->count(), tabs + 1);
@@ -459,7 +449,6 @@ private slots:
         delete gone;
         QVERIFY(!graph);
         QCOMPARE(records->count(), tabs);
-#endif
     }
 };
 

@@ -5,6 +5,7 @@
 #include "mainwindow.h"
 #include "recorditem.h"
 #include "recordsfilter.h"
+#include "recordstimeplot.h"
 #include "tablemodel.h"
 
 #include <QComboBox>
@@ -16,11 +17,6 @@
 #include <QStringListModel>
 #include <QTabWidget>
 #include <QTableWidgetItem>
-
-#if __has_include("recordstimeplot.h")
-#include "recordstimeplot.h"
-#define TESSARON_HAVE_RECORDS_PLOT 1
-#endif
 
 namespace {
 
@@ -245,8 +241,6 @@ void TimeFrameView::showGraph(int mode)
         return;
     closeGraph();
     QWidget *plot = createGraph(mode);
-    if (!plot)
-        return;
     QTabWidget *records = window->recordsTabWidget();
     const int own = window->recordsTabIndexOf(this);
     const QString section = own >= 0 ? records->tabText(own) : QString();
@@ -258,7 +252,6 @@ void TimeFrameView::showGraph(int mode)
 
 QWidget *TimeFrameView::createGraph(int mode)
 {
-#ifdef TESSARON_HAVE_RECORDS_PLOT
     auto *plot = new RecordsTimePlot(nullptr);
     plot->setModel(m_model, mode);
     connect(plot, &RecordsTimePlot::selectedSampleId, this, &TimeFrameView::setSelectedSampleId,
@@ -268,10 +261,6 @@ QWidget *TimeFrameView::createGraph(int mode)
     connect(this, &TimeFrameView::currentModelRowChanged, plot, &RecordsTimePlot::setDetailsModelRow,
             Qt::DirectConnection);
     return plot;
-#else
-    Q_UNUSED(mode)
-    return nullptr;
-#endif
 }
 
 void TimeFrameView::on_tableView_doubleClicked(QModelIndex index)
