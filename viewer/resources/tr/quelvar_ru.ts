@@ -122,6 +122,33 @@
     </message>
 </context>
 <context>
+    <name>FileSection_CanLog</name>
+    <message>
+        <source>CAN Log</source>
+        <translation>Журнал CAN</translation>
+    </message>
+    <message>
+        <source>Record Date</source>
+        <translation>Дата записи</translation>
+    </message>
+    <message>
+        <source>Record Time</source>
+        <translation>Время записи</translation>
+    </message>
+    <message>
+        <source>Flags</source>
+        <translation>Флаги</translation>
+    </message>
+    <message>
+        <source>0 = Off</source>
+        <translation>0 = Выкл</translation>
+    </message>
+    <message>
+        <source>1 = On</source>
+        <translation>1 = Вкл</translation>
+    </message>
+</context>
+<context>
     <name>FileSection_CraneOptime</name>
     <message>
         <source>Crane oper. times</source>
@@ -141,6 +168,21 @@
     </message>
 </context>
 <context>
+    <name>FileSection_CraneOptime_24_1</name>
+    <message>
+        <source>Tractor info</source>
+        <translation>Сведения о тракторе</translation>
+    </message>
+    <message>
+        <source>Summary distance</source>
+        <translation>Общий пробег</translation>
+    </message>
+    <message>
+        <source>Km</source>
+        <translation>км</translation>
+    </message>
+</context>
+<context>
     <name>FileSection_Cycles13</name>
     <message>
         <source>Load cycles</source>
@@ -153,6 +195,41 @@
     <message>
         <source>Load %</source>
         <translation>Нагрузка, %</translation>
+    </message>
+</context>
+<context>
+    <name>FileSection_Dtim</name>
+    <message>
+        <source>Setup device</source>
+        <translation>Настройка устройства</translation>
+    </message>
+    <message>
+        <source>Record Date</source>
+        <translation>Дата записи</translation>
+    </message>
+    <message>
+        <source>Record Time</source>
+        <translation>Время записи</translation>
+    </message>
+    <message>
+        <source>Tractor serial number</source>
+        <translation>Заводской номер трактора</translation>
+    </message>
+    <message>
+        <source>Operating hours</source>
+        <translation>Моточасы</translation>
+    </message>
+    <message>
+        <source>h</source>
+        <translation>ч</translation>
+    </message>
+    <message>
+        <source>Summary distance</source>
+        <translation>Общий пробег</translation>
+    </message>
+    <message>
+        <source>Km</source>
+        <translation>км</translation>
     </message>
 </context>
 <context>
@@ -274,6 +351,73 @@
     </message>
 </context>
 <context>
+    <name>LogFormat24_01Converter</name>
+    <message>
+        <source>Tractor info</source>
+        <translation>Сведения о тракторе</translation>
+    </message>
+    <message>
+        <source>Tractor model</source>
+        <translation>Модель трактора</translation>
+    </message>
+    <message>
+        <source>Tractor serial number</source>
+        <translation>Заводской номер трактора</translation>
+    </message>
+</context>
+<context>
+    <name>LogFormat24_02Converter</name>
+    <message>
+        <source>Tractor info</source>
+        <translation>Сведения о тракторе</translation>
+    </message>
+    <message>
+        <source>Tractor model</source>
+        <translation>Модель трактора</translation>
+    </message>
+    <message>
+        <source>Tractor serial number</source>
+        <translation>Заводской номер трактора</translation>
+    </message>
+</context>
+<context>
+    <name>LogFormat24_03Converter</name>
+    <message>
+        <source>Tractor info</source>
+        <translation>Сведения о тракторе</translation>
+    </message>
+    <message>
+        <source>Tractor model</source>
+        <translation>Модель трактора</translation>
+    </message>
+    <message>
+        <source>Tractor serial number</source>
+        <translation>Заводской номер трактора</translation>
+    </message>
+</context>
+<context>
+    <name>LogFormat24_04Converter</name>
+    <message>
+        <source>Tractor info</source>
+        <translation>Сведения о тракторе</translation>
+    </message>
+    <message>
+        <source>Tractor model</source>
+        <translation>Модель трактора</translation>
+    </message>
+    <message>
+        <source>Tractor serial number</source>
+        <translation>Заводской номер трактора</translation>
+    </message>
+</context>
+<context>
+    <name>QCoreApplication</name>
+    <message>
+        <source>h</source>
+        <translation>ч</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>%1 ON</source>
@@ -374,6 +518,10 @@
     <message>
         <source>Events table</source>
         <translation>Таблица событий</translation>
+    </message>
+    <message>
+        <source>Operating hours</source>
+        <translation>Моточасы</translation>
     </message>
 </context>
 <context>
@@ -1190,6 +1338,455 @@
     <message>
         <source>m/s</source>
         <translation>м/с</translation>
+    </message>
+</context>
+<context>
+    <name>Tpchr24_1</name>
+    <message>
+        <source>0 = Not set</source>
+        <translation>0 = Не установлен</translation>
+    </message>
+    <message>
+        <source>1 = Set</source>
+        <translation>1 = Установлен</translation>
+    </message>
+    <message>
+        <source>Record Date</source>
+        <translation>Дата записи</translation>
+    </message>
+    <message>
+        <source>Record Time</source>
+        <translation>Время записи</translation>
+    </message>
+    <message>
+        <source>Engine rpm</source>
+        <translation>Обороты двигателя</translation>
+    </message>
+    <message>
+        <source>rpm</source>
+        <translation>об/мин</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Скорость</translation>
+    </message>
+    <message>
+        <source>kmh</source>
+        <translation>км/ч</translation>
+    </message>
+    <message>
+        <source>Fuel level</source>
+        <translation>Уровень топлива</translation>
+    </message>
+    <message>
+        <source>Water temp</source>
+        <translation>Температура охлаждающей жидкости</translation>
+    </message>
+    <message>
+        <source>C</source>
+        <translation>C</translation>
+    </message>
+    <message>
+        <source>Engine pressure</source>
+        <translation>Давление масла двигателя</translation>
+    </message>
+    <message>
+        <source>bar</source>
+        <translation>бар</translation>
+    </message>
+    <message>
+        <source>Transmission temp</source>
+        <translation>Температура трансмиссии</translation>
+    </message>
+    <message>
+        <source>Transmission pressure</source>
+        <translation>Давление трансмиссии</translation>
+    </message>
+    <message>
+        <source>Pneumo pressure</source>
+        <translation>Давление в пневмосистеме</translation>
+    </message>
+    <message>
+        <source>Info flags</source>
+        <translation>Информационные флаги</translation>
+    </message>
+    <message>
+        <source>0 = Disabled</source>
+        <translation>0 = Отключено</translation>
+    </message>
+    <message>
+        <source>1 = Enabled</source>
+        <translation>1 = Включено</translation>
+    </message>
+    <message>
+        <source>Rear axle</source>
+        <translation>Задний мост</translation>
+    </message>
+    <message>
+        <source>Transmission stoppers</source>
+        <translation>Блокировки трансмиссии</translation>
+    </message>
+    <message>
+        <source>Thermostat</source>
+        <translation>Термостат</translation>
+    </message>
+    <message>
+        <source>Heater</source>
+        <translation>Подогреватель</translation>
+    </message>
+    <message>
+        <source>Service</source>
+        <translation>Обслуживание</translation>
+    </message>
+    <message>
+        <source>Battery no charging</source>
+        <translation>Нет заряда АКБ</translation>
+    </message>
+    <message>
+        <source>Check engine</source>
+        <translation>Проверьте двигатель</translation>
+    </message>
+    <message>
+        <source>Need service</source>
+        <translation>Требуется обслуживание</translation>
+    </message>
+    <message>
+        <source>Filters clogged</source>
+        <translation>Засорение фильтров</translation>
+    </message>
+    <message>
+        <source>0 = Ok</source>
+        <translation>0 = Норма</translation>
+    </message>
+    <message>
+        <source>1 = Clogged</source>
+        <translation>1 = Засорён</translation>
+    </message>
+    <message>
+        <source>Ai filter cloggedr</source>
+        <translation>Засорён воздушный фильтр</translation>
+    </message>
+    <message>
+        <source>Transmission oil filter clogged</source>
+        <translation>Засорён масляный фильтр трансмиссии</translation>
+    </message>
+    <message>
+        <source>Engine oil filter clogged</source>
+        <translation>Засорён масляный фильтр двигателя</translation>
+    </message>
+    <message>
+        <source>Rudder filter clogged</source>
+        <translation>Засорён фильтр рулевого управления</translation>
+    </message>
+    <message>
+        <source>Attachment filter clogged</source>
+        <translation>Засорён фильтр навесного оборудования</translation>
+    </message>
+    <message>
+        <source>Pressurized filter clogged</source>
+        <translation>Засорён напорный фильтр</translation>
+    </message>
+    <message>
+        <source>Sink filter clogged</source>
+        <translation>Засорён сливной фильтр</translation>
+    </message>
+    <message>
+        <source>Critical flags</source>
+        <translation>Критические флаги</translation>
+    </message>
+    <message>
+        <source>Critical water temp</source>
+        <translation>Критическая температура охлаждающей жидкости</translation>
+    </message>
+    <message>
+        <source>Emergency transmission oil pressure</source>
+        <translation>Аварийное давление масла трансмиссии</translation>
+    </message>
+    <message>
+        <source>Critical engine oil temp</source>
+        <translation>Критическая температура масла двигателя</translation>
+    </message>
+    <message>
+        <source>Invalid oil level in hydraulic tank</source>
+        <translation>Недопустимый уровень масла в гидробаке</translation>
+    </message>
+    <message>
+        <source>Critical hydrosystem temp</source>
+        <translation>Критическая температура гидросистемы</translation>
+    </message>
+    <message>
+        <source>Emergency pressure brake I stage</source>
+        <translation>Аварийное давление тормозов I ступени</translation>
+    </message>
+    <message>
+        <source>Emergency pressure brake II stage</source>
+        <translation>Аварийное давление тормозов II ступени</translation>
+    </message>
+    <message>
+        <source>Air filter clogged</source>
+        <translation>Засорён воздушный фильтр</translation>
+    </message>
+    <message>
+        <source>Watercool low level</source>
+        <translation>Низкий уровень охлаждающей жидкости</translation>
+    </message>
+    <message>
+        <source>Sleppage over 20%</source>
+        <translation>Буксование более 20%</translation>
+    </message>
+    <message>
+        <source>Max water temp</source>
+        <translation>Макс. температура охлаждающей жидкости</translation>
+    </message>
+    <message>
+        <source>Min engine pressure</source>
+        <translation>Мин. давление масла двигателя</translation>
+    </message>
+    <message>
+        <source>Max engine pressure</source>
+        <translation>Макс. давление масла двигателя</translation>
+    </message>
+    <message>
+        <source>Min transmission pressure</source>
+        <translation>Мин. давление трансмиссии</translation>
+    </message>
+    <message>
+        <source>Warn transmission pressure</source>
+        <translation>Предупреждение по давлению трансмиссии</translation>
+    </message>
+    <message>
+        <source>Max transmission pressure</source>
+        <translation>Макс. давление трансмиссии</translation>
+    </message>
+</context>
+<context>
+    <name>Tpchr24_2</name>
+    <message>
+        <source>Water temp</source>
+        <translation>Температура охлаждающей жидкости</translation>
+    </message>
+    <message>
+        <source>C</source>
+        <translation>C</translation>
+    </message>
+    <message>
+        <source>Engine pressure</source>
+        <translation>Давление масла двигателя</translation>
+    </message>
+    <message>
+        <source>bar</source>
+        <translation>бар</translation>
+    </message>
+</context>
+<context>
+    <name>Tpchr24_3</name>
+    <message>
+        <source>0 = Not set</source>
+        <translation>0 = Не установлен</translation>
+    </message>
+    <message>
+        <source>1 = Set</source>
+        <translation>1 = Установлен</translation>
+    </message>
+    <message>
+        <source>Record Date</source>
+        <translation>Дата записи</translation>
+    </message>
+    <message>
+        <source>Record Time</source>
+        <translation>Время записи</translation>
+    </message>
+    <message>
+        <source>Engine rpm</source>
+        <translation>Обороты двигателя</translation>
+    </message>
+    <message>
+        <source>rpm</source>
+        <translation>об/мин</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Скорость</translation>
+    </message>
+    <message>
+        <source>kmh</source>
+        <translation>км/ч</translation>
+    </message>
+    <message>
+        <source>Fuel level</source>
+        <translation>Уровень топлива</translation>
+    </message>
+    <message>
+        <source>Water temp</source>
+        <translation>Температура охлаждающей жидкости</translation>
+    </message>
+    <message>
+        <source>C</source>
+        <translation>C</translation>
+    </message>
+    <message>
+        <source>Engine pressure</source>
+        <translation>Давление масла двигателя</translation>
+    </message>
+    <message>
+        <source>bar</source>
+        <translation>бар</translation>
+    </message>
+    <message>
+        <source>Transmission temp</source>
+        <translation>Температура трансмиссии</translation>
+    </message>
+    <message>
+        <source>Transmission pressure</source>
+        <translation>Давление трансмиссии</translation>
+    </message>
+    <message>
+        <source>Pneumo pressure</source>
+        <translation>Давление в пневмосистеме</translation>
+    </message>
+    <message>
+        <source>Battery voltage</source>
+        <translation>Напряжение АКБ</translation>
+    </message>
+    <message>
+        <source>V</source>
+        <translation>V</translation>
+    </message>
+    <message>
+        <source>Gear stage</source>
+        <translation>Передача</translation>
+    </message>
+    <message>
+        <source>Slippage</source>
+        <translation>Буксование</translation>
+    </message>
+    <message>
+        <source>%</source>
+        <translation>%</translation>
+    </message>
+    <message>
+        <source>Wheel formula</source>
+        <translation>Колёсная формула</translation>
+    </message>
+    <message>
+        <source>Info flags</source>
+        <translation>Информационные флаги</translation>
+    </message>
+    <message>
+        <source>0 = Disabled</source>
+        <translation>0 = Отключено</translation>
+    </message>
+    <message>
+        <source>1 = Enabled</source>
+        <translation>1 = Включено</translation>
+    </message>
+    <message>
+        <source>Rear axle</source>
+        <translation>Задний мост</translation>
+    </message>
+    <message>
+        <source>Transmission stoppers</source>
+        <translation>Блокировки трансмиссии</translation>
+    </message>
+    <message>
+        <source>Parking brake</source>
+        <translation>Стояночный тормоз</translation>
+    </message>
+    <message>
+        <source>Service</source>
+        <translation>Обслуживание</translation>
+    </message>
+    <message>
+        <source>Battery no charging</source>
+        <translation>Нет заряда АКБ</translation>
+    </message>
+    <message>
+        <source>Check engine</source>
+        <translation>Проверьте двигатель</translation>
+    </message>
+    <message>
+        <source>Need service</source>
+        <translation>Требуется обслуживание</translation>
+    </message>
+    <message>
+        <source>Filters clogged</source>
+        <translation>Засорение фильтров</translation>
+    </message>
+    <message>
+        <source>0 = Ok</source>
+        <translation>0 = Норма</translation>
+    </message>
+    <message>
+        <source>1 = Clogged</source>
+        <translation>1 = Засорён</translation>
+    </message>
+    <message>
+        <source>Ai filter cloggedr</source>
+        <translation>Засорён воздушный фильтр</translation>
+    </message>
+    <message>
+        <source>Transmission oil filter clogged</source>
+        <translation>Засорён масляный фильтр трансмиссии</translation>
+    </message>
+    <message>
+        <source>Engine oil filter clogged</source>
+        <translation>Засорён масляный фильтр двигателя</translation>
+    </message>
+    <message>
+        <source>Rudder filter clogged</source>
+        <translation>Засорён фильтр рулевого управления</translation>
+    </message>
+    <message>
+        <source>Attachment filter clogged</source>
+        <translation>Засорён фильтр навесного оборудования</translation>
+    </message>
+    <message>
+        <source>Pressurized filter clogged</source>
+        <translation>Засорён напорный фильтр</translation>
+    </message>
+    <message>
+        <source>Sink filter clogged</source>
+        <translation>Засорён сливной фильтр</translation>
+    </message>
+    <message>
+        <source>Critical flags</source>
+        <translation>Критические флаги</translation>
+    </message>
+    <message>
+        <source>Critical water temp</source>
+        <translation>Критическая температура охлаждающей жидкости</translation>
+    </message>
+    <message>
+        <source>Emergency transmission oil pressure</source>
+        <translation>Аварийное давление масла трансмиссии</translation>
+    </message>
+    <message>
+        <source>Critical engine oil temp</source>
+        <translation>Критическая температура масла двигателя</translation>
+    </message>
+    <message>
+        <source>Invalid oil level in hydraulic tank</source>
+        <translation>Недопустимый уровень масла в гидробаке</translation>
+    </message>
+    <message>
+        <source>Critical hydrosystem temp</source>
+        <translation>Критическая температура гидросистемы</translation>
+    </message>
+    <message>
+        <source>Emergency pressure brake I stage</source>
+        <translation>Аварийное давление тормозов I ступени</translation>
+    </message>
+    <message>
+        <source>Emergency pressure brake II stage</source>
+        <translation>Аварийное давление тормозов II ступени</translation>
+    </message>
+    <message>
+        <source>Watercool low level</source>
+        <translation>Низкий уровень охлаждающей жидкости</translation>
+    </message>
+    <message>
+        <source>Sleppage over 20%</source>
+        <translation>Буксование более 20%</translation>
     </message>
 </context>
 <context>

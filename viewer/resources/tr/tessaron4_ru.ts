@@ -60,6 +60,25 @@
     </message>
 </context>
 <context>
+    <name>CredentialsDialog</name>
+    <message>
+        <source>Credentials</source>
+        <translation>Учётные данные</translation>
+    </message>
+    <message>
+        <source>E-mail</source>
+        <translation>Эл. почта</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Пароль</translation>
+    </message>
+    <message>
+        <source>Save credentials</source>
+        <translation>Сохранить учётные данные</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>Tessaron4</source>
@@ -271,6 +290,84 @@ Quelvar версия %5</translation>
     </message>
 </context>
 <context>
+    <name>NimbralOptionsDialog</name>
+    <message>
+        <source>Connection Options</source>
+        <translation>Параметры подключения</translation>
+    </message>
+    <message>
+        <source>Log database connection</source>
+        <translation>Подключение к базе журналов</translation>
+    </message>
+    <message>
+        <source>Host Name</source>
+        <translation>Имя хоста</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Порт</translation>
+    </message>
+    <message>
+        <source>Database Name</source>
+        <translation>Имя базы данных</translation>
+    </message>
+    <message>
+        <source>Username</source>
+        <translation>Имя пользователя</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Пароль</translation>
+    </message>
+    <message>
+        <source>User authorization</source>
+        <translation>Авторизация пользователя</translation>
+    </message>
+</context>
+<context>
+    <name>OpenRemoteDataDialog</name>
+    <message>
+        <source>Select device</source>
+        <translation>Выбор устройства</translation>
+    </message>
+    <message>
+        <source>Device Id</source>
+        <translation>Id устройства</translation>
+    </message>
+    <message>
+        <source>Link Date</source>
+        <translation>Дата привязки</translation>
+    </message>
+    <message>
+        <source>Raw Device Id</source>
+        <translation>Исходный Id устройства</translation>
+    </message>
+    <message>
+        <source>Format Id</source>
+        <translation>Id формата</translation>
+    </message>
+    <message>
+        <source>Format Version</source>
+        <translation>Версия формата</translation>
+    </message>
+    <message>
+        <source>Log database connection fault</source>
+        <translation>Ошибка подключения к базе журналов</translation>
+    </message>
+    <message>
+        <source>Connecting to users database</source>
+        <translation>Подключение к базе пользователей</translation>
+    </message>
+    <message>
+        <source>Users database connection fault</source>
+        <translation>Ошибка подключения к базе пользователей</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Готово</translation>
+    </message>
+</context>
+<context>
     <name>RecordDetailsModel</name>
     <message>
         <source>Parameter</source>
@@ -368,6 +465,139 @@ Shift переключает режим на горизонтальный и в�
     <message>
         <source>Vertical</source>
         <translation>По вертикали</translation>
+    </message>
+</context>
+<context>
+    <name>ReportGenerationOptionsDialog</name>
+    <message>
+        <source>Report Settings</source>
+        <translation>Настройки отчётов</translation>
+    </message>
+    <message>
+        <source>Reports Folder</source>
+        <translation>Папка отчётов</translation>
+    </message>
+    <message>
+        <source>Browse..</source>
+        <translation>Обзор..</translation>
+    </message>
+    <message>
+        <source>ConTeXt Path</source>
+        <translation>Путь к ConTeXt</translation>
+    </message>
+    <message>
+        <source>Default Report Format</source>
+        <translation>Формат отчёта по умолчанию</translation>
+    </message>
+    <message>
+        <source>HTML</source>
+        <translation>HTML</translation>
+    </message>
+    <message>
+        <source>PDF</source>
+        <translation>PDF</translation>
+    </message>
+    <message>
+        <source>Report Folder</source>
+        <translation>Папка отчётов</translation>
+    </message>
+    <message>
+        <source>ConTeXt exe file</source>
+        <translation>Исполняемый файл ConTeXt</translation>
+    </message>
+    <message>
+        <source>Executable file (*.exe)</source>
+        <translation>Исполняемый файл (*.exe)</translation>
+    </message>
+</context>
+<context>
+    <name>ReportGenerator</name>
+    <message>
+        <source>The reports folder %1 cannot be created.</source>
+        <translation>Не удаётся создать папку отчётов %1.</translation>
+    </message>
+    <message>
+        <source>Params logger report</source>
+        <translation>Отчёт регистратора параметров</translation>
+    </message>
+    <message>
+        <source>The report file %1 cannot be written.</source>
+        <translation>Не удаётся записать файл отчёта %1.</translation>
+    </message>
+    <message>
+        <source>The report file %1 cannot be read.</source>
+        <translation>Не удаётся прочитать файл отчёта %1.</translation>
+    </message>
+    <message>
+        <source>The report file %1 cannot be printed.</source>
+        <translation>Не удаётся напечатать файл отчёта %1.</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Ошибка</translation>
+    </message>
+</context>
+<context>
+    <name>ReportOptionsWizard</name>
+    <message>
+        <source>Report Wizard</source>
+        <translation>Мастер отчётов</translation>
+    </message>
+    <message>
+        <source>Time period selection</source>
+        <translation>Выбор периода времени</translation>
+    </message>
+    <message>
+        <source>Creating new report based on file:</source>
+        <translation>Создание нового отчёта по файлу:</translation>
+    </message>
+    <message>
+        <source>&lt;placeholder text&gt;</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Records output</source>
+        <translation>Вывод записей</translation>
+    </message>
+    <message>
+        <source>All records</source>
+        <translation>Все записи</translation>
+    </message>
+    <message>
+        <source>Selected time frame</source>
+        <translation>Выбранный период</translation>
+    </message>
+    <message>
+        <source>from</source>
+        <translation>с</translation>
+    </message>
+    <message>
+        <source>to</source>
+        <translation>по</translation>
+    </message>
+    <message>
+        <source>Report templates selection</source>
+        <translation>Выбор шаблонов отчёта</translation>
+    </message>
+    <message>
+        <source>Report file name</source>
+        <translation>Имя файла отчёта</translation>
+    </message>
+    <message>
+        <source>Created report will be placed in reports folder after "Finish" is clicked</source>
+        <translation>Созданный отчёт будет помещён в папку отчётов после нажатия «Готово»</translation>
+    </message>
+    <message>
+        <source>Columns</source>
+        <translation>Столбцы</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Предупреждение</translation>
+    </message>
+    <message>
+        <source>File already exists. Rewrite?</source>
+        <translation>Файл уже существует. Перезаписать?</translation>
     </message>
 </context>
 <context>
