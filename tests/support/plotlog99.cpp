@@ -5,7 +5,8 @@
 
 namespace {
 
-QByteArray record(int second, quint16 ms, quint16 prs1, quint16 prs2, quint8 oper, quint8 flags, quint16 average)
+QByteArray record(int second, quint16 ms, quint16 prs1, quint16 prs2, quint8 oper, quint8 flags,
+                  quint16 average)
 {
     Bytes b(14);
     b.put(0, packedStampBytes(2015, 6, 26, 10, 0, second));

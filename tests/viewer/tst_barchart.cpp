@@ -23,8 +23,8 @@ namespace {
 // Load-cycle counters 0, 3, 7, 1, 0 ... 0, 2 (highest 7); overload counters 5, 10, 20.
 const QList<quint32> kCycles = {0, 3, 7, 1, 0, 0, 0, 0, 0, 0, 0, 0, 2};
 const QList<quint32> kBlocks = {5, 10, 20};
-const QStringList kCycleKeys = {"(5;15)",   "[15;25)",  "[25;35)",   "[35;45)",   "[45;55)",
-                                "[55;65)",  "[65;75)",  "[75;85)",   "[85;95)",   "[95;105)",
+const QStringList kCycleKeys = {"(5;15)",    "[15;25)",   "[25;35)", "[35;45)", "[45;55)",
+                                "[55;65)",   "[65;75)",   "[75;85)", "[85;95)", "[95;105)",
                                 "[105;115)", "[115;125)", ">125"};
 
 QByteArray counterLog()
@@ -251,7 +251,7 @@ void TestBarChart::hues_data()
     QTest::addColumn<double>("to");
     QTest::addColumn<int>("bar");
     QTest::addColumn<int>("degrees");
-    QTest::newRow("13 bars, bar 3") << 13 << 1.0 / 3 << 0.0 << 3 << 90;   // (1 - 3/12) / 3 of 360
+    QTest::newRow("13 bars, bar 3") << 13 << 1.0 / 3 << 0.0 << 3 << 90; // (1 - 3/12) / 3 of 360
     QTest::newRow("13 bars, bar 9") << 13 << 1.0 / 3 << 0.0 << 9 << 30;
     QTest::newRow("single bar") << 1 << 1.0 / 3 << 0.0 << 0 << 0;
     QTest::newRow("two bars, first") << 2 << 0.2 << 0.8 << 0 << 72;
@@ -292,8 +292,8 @@ void TestBarChart::titlesByPosition()
 {
     FileSection *blocks = m_format->FindSection(QStringLiteral("blocks"));
     QList<RecordItem> items = blocks->items.mid(0, 2);
-    const QList<QPair<TitlePosition, QString>> titles = {{TitleLeft, "first"},  {TitleRight, "right"},
-                                                         {TitleTop, "top"},     {TitleLeft, "second"},
+    const QList<QPair<TitlePosition, QString>> titles = {{TitleLeft, "first"},    {TitleRight, "right"},
+                                                         {TitleTop, "top"},       {TitleLeft, "second"},
                                                          {TitlePosition(7), "x"}, {TitleBottom, "bottom"}};
     auto *m = new DiagramModel(blocks->table, &items, titles, qMakePair(0.0, 0.0));
     m_owned << m;

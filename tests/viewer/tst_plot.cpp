@@ -165,12 +165,10 @@ void TestPlot::form()
     RecordsTimePlot plot(nullptr);
     QCOMPARE(plot.windowTitle(), QStringLiteral("Plot"));
     QCOMPARE(plot.size(), QSize(835, 536));
-    const QList<QPair<const char *, QString>> buttons = {{"showAllToolButton", "Show All"},
-                                                         {"checkAllToolButton", "Check All"},
-                                                         {"checkNoneToolButton", "Check None"},
-                                                         {"previousSampleToolButton", "Previous"},
-                                                         {"nextSampleToolButton", "Next"},
-                                                         {"saveToolButton", "Save.."}};
+    const QList<QPair<const char *, QString>> buttons = {
+        {"showAllToolButton", "Show All"},     {"checkAllToolButton", "Check All"},
+        {"checkNoneToolButton", "Check None"}, {"previousSampleToolButton", "Previous"},
+        {"nextSampleToolButton", "Next"},      {"saveToolButton", "Save.."}};
     for (const auto &b : buttons) {
         QToolButton *tool = button(&plot, b.first);
         QVERIFY2(tool, b.first);
@@ -187,9 +185,10 @@ void TestPlot::form()
     QCOMPARE(plot.findChild<QLabel *>("label")->text(), QStringLiteral("Plot pan/magnify mode:"));
     auto *mode = plot.findChild<QLabel *>("panMagnifyModeLabel");
     QCOMPARE(mode->text(), QStringLiteral("Horizontal"));
-    QCOMPARE(mode->toolTip(), QStringLiteral("Hold left mouse button to pane plot\nUse mouse wheel to magnifiy\n"
-                                             "Control changes mode to Vertical\n"
-                                             "Shift changes mode to Horizontal/Vertical"));
+    QCOMPARE(mode->toolTip(),
+             QStringLiteral("Hold left mouse button to pane plot\nUse mouse wheel to magnifiy\n"
+                            "Control changes mode to Vertical\n"
+                            "Shift changes mode to Horizontal/Vertical"));
     auto *table = plot.findChild<QTableView *>("frameDataView");
     QVERIFY(table);
     QVERIFY(table->verticalHeader()->isHidden());
@@ -218,11 +217,10 @@ void TestPlot::form()
 
 void TestPlot::palette()
 {
-    const QVector<QColor> expected = {QColor(255, 0, 0),     QColor(0, 0, 255),   QColor(0, 255, 0),
-                                      QColor(255, 255, 0),   QColor(191, 255, 0), QColor(255, 0, 255),
-                                      QColor(0, 255, 255),   QColor(128, 0, 0),   QColor(0, 0, 128),
-                                      QColor(0, 128, 128),   QColor(191, 0, 255), QColor(128, 128, 0),
-                                      QColor(0, 0, 0)};
+    const QVector<QColor> expected = {
+        QColor(255, 0, 0),   QColor(0, 0, 255),   QColor(0, 255, 0), QColor(255, 255, 0), QColor(191, 255, 0),
+        QColor(255, 0, 255), QColor(0, 255, 255), QColor(128, 0, 0), QColor(0, 0, 128),   QColor(0, 128, 128),
+        QColor(191, 0, 255), QColor(128, 128, 0), QColor(0, 0, 0)};
     QCOMPARE(RecordsTimePlot::curvePalette(), expected);
 }
 
@@ -564,8 +562,8 @@ void TestPlot::hiddenColumnsMapToFields()
 {
     // Without RecordTime and time_ms every later field moves two columns left.
     TableModel *model = makeModel();
-    model->HideColumns({"RecordDate", "is_up1", "is_up2", "is_fix", "move_up", "move_down", "cur_oper", "prs1",
-                        "prs2", "Average"});
+    model->HideColumns({"RecordDate", "is_up1", "is_up2", "is_fix", "move_up", "move_down", "cur_oper",
+                        "prs1", "prs2", "Average"});
     RecordsTimePlot plot(nullptr);
     plot.setModel(model, 1);
     const QList<QwtPlotCurve *> &curves = plot.plotCurves();
@@ -620,8 +618,11 @@ void TestPlot::emptyModel()
     QCOMPARE(spy.size(), 0);
     // The time axis keeps the minute before the load.
     const auto x = scale(plot.plot(), QwtPlot::xBottom);
-    QVERIFY2(x.second >= before && x.second <= after,
-             qPrintable(QStringLiteral("%1 %2 %3 %4").arg(x.first, 0, 'f').arg(x.second, 0, 'f').arg(before, 0, 'f').arg(after, 0, 'f')));
+    QVERIFY2(x.second >= before && x.second <= after, qPrintable(QStringLiteral("%1 %2 %3 %4")
+                                                                     .arg(x.first, 0, 'f')
+                                                                     .arg(x.second, 0, 'f')
+                                                                     .arg(before, 0, 'f')
+                                                                     .arg(after, 0, 'f')));
     QCOMPARE(x.second - x.first, 60000.0);
     button(&plot, "showAllToolButton")->click();
     QCOMPARE(scale(plot.plot(), QwtPlot::xBottom), x);
@@ -629,7 +630,8 @@ void TestPlot::emptyModel()
     QCOMPARE(spy.size(), 0);
     auto *table = plot.findChild<QTableView *>("frameDataView");
     table->setCurrentIndex(plot.detailsModel()->index(3, 1));
-    QCOMPARE(plot.plotPicker()->trackerTextF(QPointF(ms(0), 50)).text(), QStringLiteral("2015-06-26\n10:00:00"));
+    QCOMPARE(plot.plotPicker()->trackerTextF(QPointF(ms(0), 50)).text(),
+             QStringLiteral("2015-06-26\n10:00:00"));
 }
 
 void TestPlot::invalidTimesSkipped()

@@ -98,12 +98,10 @@ void TestRecordDetails::values_data()
 {
     QTest::addColumn<int>("recordRow");
     QTest::addColumn<QStringList>("values");
-    QTest::newRow("first") << 0
-                           << QStringList{"1",  "26 Jun 2015", "10:00:00", "100", "0", "0", "0",
-                                          "1",  "0",           "measure",  "10",  "7", "0", ""};
-    QTest::newRow("third") << 2
-                           << QStringList{"3",   "26 Jun 2015", "10:00:05", "300", "0", "0", "0",
-                                          "1",   "0",           "install",  "40",  "7", "100", ""};
+    QTest::newRow("first") << 0 << QStringList{"1", "26 Jun 2015", "10:00:00", "100", "0", "0", "0",
+                                               "1", "0",           "measure",  "10",  "7", "0", ""};
+    QTest::newRow("third") << 2 << QStringList{"3", "26 Jun 2015", "10:00:05", "300", "0", "0",   "0",
+                                               "1", "0",           "install",  "40",  "7", "100", ""};
 }
 
 void TestRecordDetails::values()

@@ -2,7 +2,8 @@
 
 #include "tablemodel.h"
 
-RecordDetailsModel::RecordDetailsModel(QObject *parent) : QAbstractTableModel(parent), model(nullptr), recordRow(0)
+RecordDetailsModel::RecordDetailsModel(QObject *parent)
+    : QAbstractTableModel(parent), model(nullptr), recordRow(0)
 {
 }
 

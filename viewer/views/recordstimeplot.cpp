@@ -34,9 +34,9 @@ Qt::KeyboardModifiers lastModifiers = Qt::NoModifier;
 
 QVector<QColor> buildPalette()
 {
-    return {QColor(Qt::red),         QColor(Qt::blue),       QColor(Qt::green),    QColor(Qt::yellow),
-            QColor(191, 255, 0),     QColor(255, 0, 255),    QColor(0, 255, 255),  QColor(128, 0, 0),
-            QColor(0, 0, 128),       QColor(0, 128, 128),    QColor(191, 0, 255),  QColor(128, 128, 0),
+    return {QColor(Qt::red),     QColor(Qt::blue),    QColor(Qt::green),   QColor(Qt::yellow),
+            QColor(191, 255, 0), QColor(255, 0, 255), QColor(0, 255, 255), QColor(128, 0, 0),
+            QColor(0, 0, 128),   QColor(0, 128, 128), QColor(191, 0, 255), QColor(128, 128, 0),
             QColor(Qt::black)};
 }
 
@@ -87,8 +87,8 @@ const QVector<QColor> &RecordsTimePlot::curvePalette()
 
 RecordsTimePlot::RecordsTimePlot(QWidget *parent)
     : QWidget(parent), ui(new Ui::RecordsTimePlot),
-      timeScaleDraw(new TimeScaleDraw(QStringLiteral("yyyy-MM-dd\nhh:mm:ss"))), details(new RecordDetailsModel(this)),
-      emitting(false)
+      timeScaleDraw(new TimeScaleDraw(QStringLiteral("yyyy-MM-dd\nhh:mm:ss"))),
+      details(new RecordDetailsModel(this)), emitting(false)
 {
     ui->setupUi(this);
     ui->frameDataView->addAction(ui->actionCheckAll);
