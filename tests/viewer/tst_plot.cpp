@@ -122,6 +122,7 @@ private slots:
     void emptyModel();
     void invalidTimesSkipped();
     void singleRow();
+    void secondLoadIgnored();
 
 private:
     TableModel *makeModel(TableModel *model = nullptr);
@@ -667,6 +668,19 @@ void TestPlot::singleRow()
     // Every field is flat with one value.
     for (QwtPlotCurve *curve : plot.plotCurves())
         QCOMPARE(ys(curve), QList<double>{50});
+}
+
+void TestPlot::secondLoadIgnored()
+{
+    TableModel *model = makeModel();
+    RecordsTimePlot plot(nullptr);
+    plot.setModel(model, 0);
+    const PlotSampleStore *store = plot.sampleStore();
+    plot.setModel(model, 1);
+    QCOMPARE(plot.sampleStore(), store);
+    QCOMPARE(plot.plotCurves().size(), kCaptions.size());
+    QCOMPARE(plot.plot()->itemList(QwtPlotItem::Rtti_PlotCurve).size(), kCaptions.size());
+    QCOMPARE(plot.plot()->axisTitle(QwtPlot::xBottom).text(), QStringLiteral("Id"));
 }
 
 QTEST_MAIN(TestPlot)

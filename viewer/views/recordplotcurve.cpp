@@ -9,7 +9,13 @@
 #include <QPainter>
 #include <QPolygonF>
 
-RecordPlotCurve::RecordPlotCurve(const QString &title) : QwtPlotCurve(title) {}
+RecordPlotCurve::RecordPlotCurve(const QString &title) : QwtPlotCurve(title)
+{
+    // Qwt's own thinning for the samples drawn one by one: polygons clipped to the
+    // canvas, and points that fall on the pixel of their predecessor left out.
+    setPaintAttribute(QwtPlotCurve::ClipPolygons, true);
+    setPaintAttribute(QwtPlotCurve::FilterPoints, true);
+}
 
 void RecordPlotCurve::drawSeries(QPainter *painter, const QwtScaleMap &xMap, const QwtScaleMap &yMap,
                                  const QRectF &canvasRect, int from, int to) const

@@ -163,6 +163,9 @@ void RecordsTimePlot::addPanMagnifier(QwtPlot *plot, Qt::Orientations orientatio
 
 void RecordsTimePlot::setModel(TableModel *newModel, int mode)
 {
+    // Loaded once: the curves of a first load read the store for the page's whole life.
+    if (store)
+        return;
     model = newModel;
     details->setModel(model);
     if (!model)
@@ -170,7 +173,6 @@ void RecordsTimePlot::setModel(TableModel *newModel, int mode)
     while (model->canFetchMore())
         model->fetchMore();
 
-    delete store;
     store = new PlotSampleStore();
     store->xIsId = mode == 0;
     QwtPlot *plot = ui->logLinesPlot;

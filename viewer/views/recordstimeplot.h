@@ -41,6 +41,7 @@ public:
     ~RecordsTimePlot() override;
 
     // Loads the model: mode 0 plots over the record id, mode 1 over the record time.
+    // Called once; a later call changes nothing.
     void setModel(TableModel *model, int mode);
 
     bool eventFilter(QObject *watched, QEvent *event) override;
