@@ -8,13 +8,14 @@
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QDialog>
 #include <QtWidgets/QMessageBox>
+#include <QtWidgets/QPushButton>
 
 #include <functional>
 
 // Answers modal windows run by exec() deep inside the code under test. A short repeating timer
 // looks at the active modal widget: a message box is recorded and answered with the queued
 // button (Ok, Yes or No; the box's default when none is queued), any other dialog is handed to
-// the dialog handler once. Records every box it saw.
+// the dialog handler once each time it is shown. Records every box it saw.
 class ModalDriver : public QObject
 {
 public:
@@ -65,6 +66,8 @@ private:
         if (!dialog || m_handled.contains(dialog))
             return;
         m_handled << dialog;
+        // A dialog that was closed counts as new when it is shown again.
+        connect(dialog, &QDialog::finished, this, [this, dialog] { m_handled.removeAll(dialog); });
         // Later, outside this timer's slot: the handler may run nested modal loops of its own.
         QPointer<QDialog> guard(dialog);
         QTimer::singleShot(0, dialog, [this, guard] {

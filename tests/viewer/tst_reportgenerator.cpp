@@ -1,0 +1,389 @@
+#include "columnsselectiondialog.h"
+#include "defaultdblog.h"
+#include "filesection.h"
+#include "logformat.h"
+#include "messagecapture.h"
+#include "modaldriver.h"
+#include "reportgenerator.h"
+#include "reportlog.h"
+#include "reportoptionswizard.h"
+#include "urlopener.h"
+
+#include <QCheckBox>
+#include <QDateTimeEdit>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QLineEdit>
+#include <QProcess>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QUrl>
+#include <QtTest>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+const QString Head = QStringLiteral("<HTML>\n<meta http-equiv=\"Content-type\" content=\"text/html;charset=utf-8\">\n"
+                                    "   <HEAD>\n<TITLE>Params logger report</TITLE>\n   </HEAD>\n   <BODY>"
+                                    "<H1 ALIGN=CENTER>Params logger report</H1>");
+const QString End = QStringLiteral("   </BODY>\n</HTML>");
+
+QString readText(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return QString();
+    return QString::fromUtf8(file.readAll());
+}
+
+QString run(const QString &program, const QStringList &arguments)
+{
+    QProcess process;
+    process.start(program, arguments);
+    if (!process.waitForFinished(60000) || process.exitCode() != 0)
+        return QString();
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+// The part of the report from a level-2 heading up to the next one.
+QString part(const QString &html, const QString &heading)
+{
+    const QString start = QStringLiteral("<H2 ALIGN=CENTER>%1</H2>").arg(heading);
+    const int from = html.indexOf(start);
+    if (from < 0)
+        return QString();
+    const int next = html.indexOf(QLatin1String("<H2 "), from + start.size());
+    return html.mid(from, next < 0 ? -1 : next - from);
+}
+
+void checkColumns(ReportOptionsWizard *wizard, const QString &table, const QStringList &names)
+{
+    for (ColumnsSelectionDialog *dialog : wizard->findChildren<ColumnsSelectionDialog *>()) {
+        if (dialog->property("sectNameDialog").toString() != table)
+            continue;
+        for (QCheckBox *box : dialog->findChildren<QCheckBox *>()) {
+            if (box->property("recordName").isValid())
+                box->setChecked(names.contains(box->property("recordName").toString()));
+        }
+    }
+}
+
+void checkSections(ReportOptionsWizard *wizard, const QStringList &tables)
+{
+    for (QCheckBox *box : wizard->findChildren<QCheckBox *>()) {
+        if (box->property("sectName").isValid())
+            box->setChecked(tables.contains(box->property("sectName").toString()));
+    }
+}
+
+} // namespace
+
+class TestReportGenerator : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<DefaultDbLog> log;
+    LogFormat *format = nullptr;
+    QTemporaryDir scratch;
+    QList<QUrl> opened;
+    ModalDriver *driver = nullptr;
+    const QString logPath = QStringLiteral("/logs/KS-3577_77.tmv4");
+
+    // Runs a report: the wizard gets the choices, the name, and Finish (or Cancel).
+    int report(const QString &folder, const QString &name,
+               std::function<void(ReportOptionsWizard *)> choose = nullptr, bool finish = true)
+    {
+        QSettings().setValue("ReportDir", folder);
+        driver->onDialog = [=](QDialog *dialog) {
+            auto *wizard = qobject_cast<ReportOptionsWizard *>(dialog);
+            if (!wizard || !finish) {
+                dialog->reject();
+                return;
+            }
+            if (choose)
+                choose(wizard);
+            wizard->findChild<QLineEdit *>("outputReportNameLineEdit")->setText(name);
+            wizard->next();
+            wizard->next();
+            wizard->button(QWizard::FinishButton)->click();
+        };
+        ReportGenerator generator;
+        return generator.generate(format, logPath);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, QDir::tempPath());
+        QCoreApplication::setOrganizationName("Quorell");
+        QCoreApplication::setApplicationName("Tessaron4");
+        log.reset(new DefaultDbLog(ReportLog::container()));
+        QVERIFY2(log->ok(), qPrintable(log->error()));
+        format = ReportLog::formatWithLoadChart();
+        QVERIFY(format->FindSection("load_chart")->Process(ReportLog::loadChartPayload()));
+        UrlOpener::setTestHook([this](const QUrl &url) {
+            opened << url;
+            return true;
+        });
+    }
+
+    void init()
+    {
+        opened.clear();
+        driver = new ModalDriver;
+    }
+
+    void cleanup()
+    {
+        delete driver;
+        driver = nullptr;
+    }
+
+    void cleanupTestCase() { UrlOpener::setTestHook(nullptr); }
+
+    void reportsFolderSetting()
+    {
+        QSettings().remove("ReportDir");
+        QCOMPARE(reportsFolderPath(),
+                 QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) + "/Tessaron4Reports");
+        QSettings().setValue("ReportDir", "/srv/reports");
+        QCOMPARE(reportsFolderPath(), QString("/srv/reports"));
+        QVERIFY(!QFileInfo::exists("/srv/reports"));
+    }
+
+    void cancelWritesNothing()
+    {
+        const QString folder = scratch.filePath("cancelled");
+        QCOMPARE(report(folder, "r", nullptr, false), 0);
+        QVERIFY(!QFileInfo::exists(folder));
+        QVERIFY(opened.isEmpty());
+        QVERIFY(driver->boxes.isEmpty());
+    }
+
+    void wholeReport()
+    {
+        const QString folder = scratch.filePath("whole");
+        MessageCapture messages;
+        QCOMPARE(report(folder, "whole"), 1);
+        const QString htmlPath = folder + "/whole.html";
+        const QString pdfPath = folder + "/whole.pdf";
+        QCOMPARE(opened, QList<QUrl>({QUrl::fromLocalFile(pdfPath)}));
+        QVERIFY(driver->boxes.isEmpty());
+
+        QVERIFY(messages.contains("Report succesfully created"));
+        QVERIFY(messages.messages().indexOf(QRegularExpression("^Time elapsed for generate = \\d+ ms;$")) >= 0);
+        QVERIFY(messages.messages().contains(htmlPath + ";"));
+
+        const QString html = readText(htmlPath);
+        QVERIFY(html.startsWith(Head + "<H2 ALIGN=CENTER>Device info</H2>"));
+        QVERIFY(html.endsWith("</TABLE>" + End));
+
+        // Sections in the format's order.
+        const QStringList headings{"Device info", "Crane maximum params", "Load cycles", "Load chart",
+                                   "Последние часы работы", "Таблица перегрузок", "Field descriptions"};
+        int last = -1;
+        for (const QString &heading : headings) {
+            const int at = html.indexOf("<H2 ALIGN=CENTER>" + heading + "</H2>");
+            QVERIFY2(at > last, qPrintable(heading));
+            last = at;
+        }
+
+        // List sections.
+        QVERIFY(html.contains("<font size=\"4\">KS-3577</font>"));
+        QVERIFY(html.contains("<font size=\"4\">SYS-1</font>"));
+        QVERIFY(part(html, "Crane maximum params")
+                    .contains("<font size=\"4\">Max load weight</font></TD>\n"
+                              "       <TD ALIGN=RIGHT><font size=\"4\">20</font></TD>"));
+        // Counters: values above their classes.
+        const QString cycles = part(html, "Load cycles");
+        QVERIFY(cycles.contains("<TR>\n<TD ALIGN=CENTER><font size=\"4\">7</font></TD>\n"
+                                "<TD ALIGN=CENTER><font size=\"4\">3</font></TD>\n"
+                                "<TD ALIGN=CENTER><font size=\"4\">0</font></TD>"));
+        QVERIFY(cycles.contains("<TD ALIGN=CENTER><font size=\"4\">11</font></TD>\n</TR>"));
+        QVERIFY(cycles.indexOf(">7<") < cycles.indexOf("(5;15)"));
+        // Custom table: every row.
+        QVERIFY(part(html, "Load chart")
+                    .contains("<TR>\n<TD ALIGN=CENTER>Radius</TD>\n<TD ALIGN=CENTER>Point</TD>\n</TR>\n"
+                              "<TR>\n<TD>2.50</TD>\n<TD>P0</TD>\n</TR>\n<TR>\n<TD>4.00</TD>\n<TD>P1</TD>\n</TR>\n"
+                              "<TR>\n<TD>7.25</TD>\n<TD>P2</TD>\n</TR>\n</TABLE>"));
+        // Time tables, all fields, all records.
+        const QString tpchr = part(html, "Последние часы работы");
+        QVERIFY(tpchr.contains("<TR>\n<TD ALIGN=CENTER>id</TD>\n<TD ALIGN=CENTER>Record Date</TD>\n"
+                               "<TD ALIGN=CENTER>Record Time</TD>\n<TD ALIGN=CENTER>Boom angle</TD>"));
+        QVERIFY(tpchr.contains("<TR>\n<TD>1</TD>\n<TD>05 Mar 2015</TD>\n<TD>10:00:00</TD>\n<TD>25.00</TD>\n"
+                               "<TD>10.00</TD>\n"));
+        QVERIFY(tpchr.contains("<TD>3.00</TD>"));
+        QVERIFY(tpchr.contains("<TD>00000010</TD>"));
+        QVERIFY(tpchr.contains("<TR>\n<TD>2</TD>\n<TD>05 Mar 2015</TD>\n<TD>11:00:00</TD>"));
+        QVERIFY(tpchr.contains("<TR>\n<TD>3</TD>\n<TD>06 Mar 2015</TD>\n<TD>12:00:00</TD>"));
+        QVERIFY(tpchr.contains("<TD>5.00</TD>"));
+        // "All records" reaches the overload record older than every "tpchr" record.
+        const QString tp = part(html, "Таблица перегрузок");
+        QVERIFY(tp.contains("<TR>\n<TD>1</TD>\n<TD>01 Mar 2015</TD>\n<TD>08:00:00</TD>"));
+        QVERIFY(tp.contains("<TD>10.00</TD>"));
+        QVERIFY(tp.contains("<TR>\n<TD>2</TD>\n<TD>05 Mar 2015</TD>\n<TD>10:30:00</TD>"));
+        // Build section: the field documentation.
+        QVERIFY(part(html, "Field descriptions")
+                    .contains("<TD ALIGN=LEFT>Actions</TD>\n<TD ALIGN=LEFT>0 = Off</TD>\n<TD ALIGN=LEFT>8-Turn right</TD>"));
+
+        // The PDF: A3 landscape with the report's texts.
+        const QString info = run("pdfinfo", {pdfPath});
+        QVERIFY2(info.simplified().contains("Page size: 1191 x 842 pts (A3)"), qPrintable(info.simplified()));
+        const QString text = run("pdftotext", {"-layout", pdfPath, "-"});
+        for (const char *expected : {"Params logger report", "KS-3577", "Max load weight", "Load cycles", "(5;15)",
+                                     "Load chart", "7.25", "P2", "05 Mar", "10:00:00", "01 Mar", "08:00:00", "Boom",
+                                     "Field descriptions", "Turn right"})
+            QVERIFY2(text.contains(QString::fromUtf8(expected)), expected);
+
+        // The first page as a picture beside the test's files.
+        const QString picture = QDir::temp().filePath("report-page1");
+        QFile::remove(picture + ".png");
+        QVERIFY(QProcess::execute("pdftoppm", {"-png", "-singlefile", "-f", "1", "-l", "1", "-r", "60", pdfPath,
+                                               picture})
+                == 0);
+        QImage image(picture + ".png");
+        QVERIFY(!image.isNull());
+        QVERIFY(image.width() > image.height());
+    }
+
+    void timeFrameAndColumns()
+    {
+        const QString folder = scratch.filePath("frame");
+        QCOMPARE(report(folder, "frame",
+                        [](ReportOptionsWizard *wizard) {
+                            wizard->findChild<QRadioButton *>("selectedTimeFrameRadioButton")->setChecked(true);
+                            wizard->findChild<QDateTimeEdit *>("fromDateTimeEdit")->setDateTime(ReportLog::at(5, 10, 30));
+                            wizard->findChild<QDateTimeEdit *>("toDateTimeEdit")->setDateTime(ReportLog::at(6, 12, 0));
+                            checkSections(wizard, {"max_val", "tpchr", "tp"});
+                            checkColumns(wizard, "tpchr", {"Q", "RecordDate"});
+                        }),
+                 1);
+        const QString html = readText(folder + "/frame.html");
+        QVERIFY(html.startsWith(Head + "<H2 ALIGN=CENTER>Crane maximum params</H2>"));
+        QVERIFY(!html.contains("KS-3577"));
+        QVERIFY(!html.contains("Load cycles"));
+        // A list section ignores the time frame.
+        QVERIFY(html.contains("<font size=\"4\">20</font>"));
+        const QString tpchr = part(html, "Последние часы работы");
+        QVERIFY(tpchr.contains("<TR>\n<TD ALIGN=CENTER>id</TD>\n<TD ALIGN=CENTER>Record Date</TD>\n"
+                               "<TD ALIGN=CENTER>Load weight</TD>\n</TR>\n"
+                               "<TR>\n<TD>2</TD>\n<TD>05 Mar 2015</TD>\n<TD>2.50</TD>\n</TR>\n"
+                               "<TR>\n<TD>3</TD>\n<TD>06 Mar 2015</TD>\n<TD>5.00</TD>\n</TR>\n</TABLE>"));
+        // The other time table uses the same frame and keeps all its fields.
+        const QString tp = part(html, "Таблица перегрузок");
+        QVERIFY(tp.contains("<TR>\n<TD>2</TD>\n<TD>05 Mar 2015</TD>\n<TD>10:30:00</TD>"));
+        QVERIFY(!tp.contains("01 Mar 2015"));
+        QVERIFY(html.endsWith("</TABLE>" + End));
+
+        const QString text = run("pdftotext", {"-layout", folder + "/frame.pdf", "-"});
+        QVERIFY(text.contains("Load weight"));
+        QVERIFY(text.contains("2.50"));
+        QVERIFY(text.contains("5.00"));
+        QVERIFY(!text.contains("3.00"));
+    }
+
+    void emptyColumnChoiceLeavesTheIds()
+    {
+        const QString folder = scratch.filePath("ids");
+        QCOMPARE(report(folder, "ids",
+                        [](ReportOptionsWizard *wizard) {
+                            checkSections(wizard, {"tpchr"});
+                            checkColumns(wizard, "tpchr", {});
+                        }),
+                 1);
+        const QString html = readText(folder + "/ids.html");
+        QVERIFY(html.contains("<TR>\n<TD ALIGN=CENTER>id</TD>\n</TR>\n<TR>\n<TD>1</TD>\n</TR>\n<TR>\n<TD>2</TD>\n</TR>\n"
+                              "<TR>\n<TD>3</TD>\n</TR>\n</TABLE>"));
+    }
+
+    void noSectionGivesTheTitleAlone()
+    {
+        const QString folder = scratch.filePath("empty");
+        QCOMPARE(report(folder, "empty", [](ReportOptionsWizard *wizard) { checkSections(wizard, {}); }), 1);
+        QCOMPARE(readText(folder + "/empty.html"), Head + End);
+        const QString text = run("pdftotext", {folder + "/empty.pdf", "-"});
+        // The title and the page number.
+        QCOMPARE(text.simplified(), QString("Params logger report 1"));
+    }
+
+    void htmlInTheFileNameOnly()
+    {
+        // Nested missing folders are made; ".html" in a folder name stays.
+        const QString folder = scratch.filePath("x.html/deeper/reports");
+        QCOMPARE(report(folder, "a.html b", [](ReportOptionsWizard *wizard) { checkSections(wizard, {"max_val"}); }), 1);
+        QVERIFY(QFileInfo(folder + "/a.html b.html").isFile());
+        QVERIFY(QFileInfo(folder + "/a.pdf b.pdf").isFile());
+        QCOMPARE(opened, QList<QUrl>({QUrl::fromLocalFile(folder + "/a.pdf b.pdf")}));
+    }
+
+    void existingReportIsReplaced()
+    {
+        const QString folder = scratch.filePath("again");
+        QVERIFY(QDir().mkpath(folder));
+        for (const char *name : {"again.html", "again.pdf"}) {
+            QFile file(folder + "/" + name);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("old report");
+        }
+        driver->answers << QMessageBox::Yes;
+        QCOMPARE(report(folder, "again", [](ReportOptionsWizard *wizard) { checkSections(wizard, {"max_val"}); }), 1);
+        QCOMPARE(driver->boxes.size(), 1);
+        QCOMPARE(driver->boxes.at(0).text, QString("File already exists. Rewrite?"));
+        QVERIFY(readText(folder + "/again.html").startsWith(Head));
+        QFile pdf(folder + "/again.pdf");
+        QVERIFY(pdf.open(QIODevice::ReadOnly));
+        QVERIFY(pdf.read(5) == "%PDF-");
+        QCOMPARE(QDir(folder).entryList(QDir::Files), QStringList({"again.html", "again.pdf"}));
+    }
+
+    void failures_data()
+    {
+        QTest::addColumn<QString>("blocker");
+        QTest::addColumn<QString>("named");
+        QTest::addColumn<bool>("htmlWritten");
+        // A file where the reports folder should be: the folder cannot be made.
+        QTest::newRow("unwritable folder") << "fail1" << "fail1/reports" << false;
+        // A folder where the HTML file should be.
+        QTest::newRow("html not writable") << "fail2/reports/r.html/x" << "fail2/reports/r.html" << false;
+        // A folder where the PDF file should be: the printed file cannot be moved there.
+        QTest::newRow("pdf not replaceable") << "fail3/reports/r.pdf/x" << "fail3/reports/r.pdf" << true;
+    }
+
+    void failures()
+    {
+        QFETCH(QString, blocker);
+        QFETCH(QString, named);
+        QFETCH(bool, htmlWritten);
+        const QString blockerPath = scratch.filePath(blocker);
+        QVERIFY(QDir().mkpath(QFileInfo(blockerPath).absolutePath()));
+        QFile file(blockerPath);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.close();
+        const QString folder = scratch.filePath(blocker.section('/', 0, 0) + "/reports");
+        driver->answers << QMessageBox::Yes << QMessageBox::Ok;
+
+        QCOMPARE(report(folder, "r", [](ReportOptionsWizard *wizard) { checkSections(wizard, {"max_val"}); }), 0);
+        QVERIFY(opened.isEmpty());
+        QVERIFY(!driver->boxes.isEmpty());
+        const ModalDriver::Box box = driver->boxes.last();
+        QCOMPARE(box.icon, QMessageBox::Critical);
+        QVERIFY2(box.text.contains(QDir::toNativeSeparators(scratch.filePath(named))), qPrintable(box.text));
+        QCOMPARE(QFileInfo(folder + "/r.html").isFile(), htmlWritten);
+        QVERIFY(!QFileInfo(folder + "/r.pdf").isFile());
+        // No half-printed file is left behind.
+        if (QFileInfo(folder).isDir()) {
+            const QStringList left = QDir(folder).entryList(QDir::Files);
+            QCOMPARE(left, htmlWritten ? QStringList({"r.html"}) : QStringList());
+        }
+    }
+};
+
+QTEST_MAIN(TestReportGenerator)
+#include "tst_reportgenerator.moc"

@@ -1,0 +1,352 @@
+#include "columnsselectiondialog.h"
+#include "defaultdblog.h"
+#include "filesection.h"
+#include "logformat.h"
+#include "modaldriver.h"
+#include "reportlog.h"
+#include "reportoptionswizard.h"
+
+#include <QCheckBox>
+#include <QDateTimeEdit>
+#include <QDir>
+#include <QFile>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QWizardPage>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+template <typename T>
+T *child(QObject *parent, const char *name)
+{
+    T *widget = parent->findChild<T *>(QLatin1String(name));
+    if (!widget)
+        qWarning("no child %s", name);
+    return widget;
+}
+
+QCheckBox *fieldBox(ColumnsSelectionDialog *dialog, const QString &name)
+{
+    const QList<QCheckBox *> boxes = dialog->findChildren<QCheckBox *>();
+    for (QCheckBox *box : boxes) {
+        if (box->property("recordName").toString() == name)
+            return box;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+class TestReportWizard : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<DefaultDbLog> log;
+    LogFormat *format = nullptr;
+    QString logPath = QStringLiteral("/logs/KS-3577_77_09.06.2014.tmv4");
+    QTemporaryDir scratch;
+
+    QGridLayout *grid(ReportOptionsWizard &wizard)
+    {
+        return qobject_cast<QGridLayout *>(wizard.page(1)->layout());
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, QDir::tempPath());
+        QCoreApplication::setOrganizationName("Quorell");
+        QCoreApplication::setApplicationName("Tessaron4");
+        log.reset(new DefaultDbLog(ReportLog::container()));
+        QVERIFY2(log->ok(), qPrintable(log->error()));
+        format = ReportLog::formatWithLoadChart();
+        QVERIFY(format->FindSection("load_chart")->Process(ReportLog::loadChartPayload()));
+        QSettings().setValue("ReportDir", scratch.path());
+    }
+
+    void form()
+    {
+        ReportOptionsWizard wizard(format, logPath);
+        QCOMPARE(wizard.objectName(), QString("ReportOptionsWizard"));
+        QCOMPARE(wizard.windowTitle(), QString("Report Wizard"));
+        QCOMPARE(wizard.size(), QSize(400, 306));
+        QCOMPARE(wizard.pageIds(), QList<int>({0, 1, 2}));
+        QCOMPARE(wizard.startId(), 0);
+        QCOMPARE(wizard.page(0)->objectName(), QString("timePeriodWizardPage"));
+        QCOMPARE(wizard.page(1)->objectName(), QString("sectionsSelectWizardPage"));
+        QCOMPARE(wizard.page(2)->objectName(), QString("reportNameWizardPage"));
+        QCOMPARE(wizard.page(0)->title(), QString("Time period selection"));
+        QCOMPARE(wizard.page(1)->title(), QString("Report templates selection"));
+        QCOMPARE(wizard.page(2)->title(), QString("Report file name"));
+        QCOMPARE(child<QLabel>(&wizard, "label")->text(), QString("Creating new report based on file:"));
+        QCOMPARE(child<QLabel>(&wizard, "labelTmvFileName")->text(), QString("KS-3577_77_09.06.2014.tmv4"));
+        QCOMPARE(child<QLabel>(&wizard, "labelTmvFileName")->toolTip(), logPath);
+        QVERIFY(child<QRadioButton>(&wizard, "allRecordsRadioButton")->isChecked());
+        QVERIFY(!child<QRadioButton>(&wizard, "selectedTimeFrameRadioButton")->isChecked());
+        QVERIFY(child<QDateTimeEdit>(&wizard, "fromDateTimeEdit")->isEnabled());
+        QCOMPARE(child<QLabel>(&wizard, "label_2")->text(),
+                 QString("Created report will be placed in reports folder after \"Finish\" is clicked"));
+        QVERIFY(grid(wizard));
+    }
+
+    void defaultName_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("archive") << "/logs/KS-3577_77_09.06.2014.tmv4" << "KS-3577_77_09";
+        QTest::newRow("two dots") << "/logs/a.b.tmv4" << "a";
+        QTest::newRow("no dot") << "/logs/logfile" << "logfile";
+    }
+
+    void defaultName()
+    {
+        QFETCH(QString, path);
+        QFETCH(QString, name);
+        ReportOptionsWizard wizard(format, path);
+        QCOMPARE(child<QLineEdit>(&wizard, "outputReportNameLineEdit")->text(), name);
+        QCOMPARE(wizard.reportFilePath(), scratch.path() + "/" + name + ".html");
+    }
+
+    void reportFilePathTakesTheNameAsTyped()
+    {
+        ReportOptionsWizard wizard(format, logPath);
+        QSettings().setValue("ReportDir", "/srv/other reports");
+        child<QLineEdit>(&wizard, "outputReportNameLineEdit")->setText("");
+        QCOMPARE(wizard.reportFilePath(), QString("/srv/other reports/.html"));
+        child<QLineEdit>(&wizard, "outputReportNameLineEdit")->setText("week 10");
+        QCOMPARE(wizard.reportFilePath(), QString("/srv/other reports/week 10.html"));
+        QSettings().setValue("ReportDir", scratch.path());
+    }
+
+    void sectionGrid()
+    {
+        ReportOptionsWizard wizard(format, logPath);
+        QGridLayout *layout = grid(wizard);
+        const QStringList tables{"format", "basic_info", "max_val", "kran_optime", "cycles",
+                                 "load_chart", "tpchr", "tp", "field_desc"};
+        for (int row = 0; row < tables.size(); ++row) {
+            QLayoutItem *item = layout->itemAtPosition(row, 0);
+            QVERIFY(item);
+            auto *box = qobject_cast<QCheckBox *>(item->widget());
+            QVERIFY(box);
+            QVERIFY(box->isChecked());
+            QCOMPARE(box->property("sectName").toString(), tables.at(row));
+            QCOMPARE(box->text(), format->sections.at(row)->description);
+            const bool timeTable = tables.at(row) == "tpchr" || tables.at(row) == "tp";
+            QLayoutItem *second = layout->itemAtPosition(row, 1);
+            QCOMPARE(second != nullptr, timeTable);
+            if (!timeTable)
+                continue;
+            auto *button = qobject_cast<QPushButton *>(second->widget());
+            QVERIFY(button);
+            QCOMPARE(button->text(), QString("Columns"));
+            auto *dialog = qobject_cast<ColumnsSelectionDialog *>(button->property("itemsSelectDialog").value<QObject *>());
+            QVERIFY(dialog);
+            QCOMPARE(dialog->parent(), &wizard);
+            QCOMPARE(dialog->property("sectNameDialog").toString(), tables.at(row));
+        }
+        auto text = [&](int row) { return qobject_cast<QCheckBox *>(layout->itemAtPosition(row, 0)->widget())->text(); };
+        QCOMPARE(text(4), QString("Load cycles"));
+        QCOMPARE(text(5), QString("Load chart"));
+        QCOMPARE(text(6), QString("Последние часы работы"));
+        QCOMPARE(wizard.selectedSections(), tables);
+        QCOMPARE(wizard.findChildren<ColumnsSelectionDialog *>().size(), 2);
+    }
+
+    void hiddenSectionsKeepTheirRows()
+    {
+        QList<bool> shown;
+        for (FileSection *section : format->sections) {
+            shown << section->show;
+            section->show = section->table == "tp";
+        }
+        {
+            ReportOptionsWizard wizard(format, logPath);
+            QGridLayout *layout = grid(wizard);
+            QCOMPARE(layout->count(), 2);
+            auto *box = qobject_cast<QCheckBox *>(layout->itemAtPosition(7, 0)->widget());
+            QVERIFY(box);
+            QCOMPARE(box->property("sectName").toString(), QString("tp"));
+            QVERIFY(qobject_cast<QPushButton *>(layout->itemAtPosition(7, 1)->widget()));
+            QCOMPARE(wizard.selectedSections(), QStringList({"tp"}));
+        }
+        for (int i = 0; i < shown.size(); ++i)
+            format->sections[i]->show = shown.at(i);
+    }
+
+    void uncheckedSectionsAreLeftOut()
+    {
+        ReportOptionsWizard wizard(format, logPath);
+        QGridLayout *layout = grid(wizard);
+        for (int row : {1, 4, 8})
+            qobject_cast<QCheckBox *>(layout->itemAtPosition(row, 0)->widget())->setChecked(false);
+        QCOMPARE(wizard.selectedSections(),
+                 QStringList({"format", "max_val", "kran_optime", "load_chart", "tpchr", "tp"}));
+    }
+
+    void timeRanges()
+    {
+        ReportOptionsWizard wizard(format, logPath);
+        auto *fromEdit = child<QDateTimeEdit>(&wizard, "fromDateTimeEdit");
+        auto *toEdit = child<QDateTimeEdit>(&wizard, "toDateTimeEdit");
+        const QPair<QDateTime, QDateTime> tpchr(ReportLog::at(5, 10, 0), ReportLog::at(6, 12, 0));
+        QCOMPARE(fromEdit->dateTime(), tpchr.first);
+        QCOMPARE(toEdit->dateTime(), tpchr.second);
+
+        // "All records": the editors are ignored, each time table gets its own full range.
+        fromEdit->setDateTime(ReportLog::at(2, 0, 0));
+        toEdit->setDateTime(ReportLog::at(3, 0, 0));
+        QCOMPARE(wizard.timeRange(), tpchr);
+        QCOMPARE(wizard.timeRange("tpchr"), tpchr);
+        QCOMPARE(wizard.timeRange("tp"), qMakePair(ReportLog::at(1, 8, 0), ReportLog::at(5, 10, 30)));
+
+        child<QRadioButton>(&wizard, "selectedTimeFrameRadioButton")->setChecked(true);
+        const QPair<QDateTime, QDateTime> typed(ReportLog::at(2, 0, 0), ReportLog::at(3, 0, 0));
+        QCOMPARE(wizard.timeRange(), typed);
+        QCOMPARE(wizard.timeRange("tp"), typed);
+        QCOMPARE(wizard.timeRange("tpchr"), typed);
+
+        // A reversed range is taken as typed.
+        fromEdit->setDateTime(ReportLog::at(9, 0, 0));
+        QCOMPARE(wizard.timeRange(), qMakePair(ReportLog::at(9, 0, 0), ReportLog::at(3, 0, 0)));
+    }
+
+    void formatWithoutRecordsTable()
+    {
+        LogFormat listsOnly;
+        listsOnly.sections << format->FindSection("basic_info") << format->FindSection("max_val");
+        ReportOptionsWizard wizard(&listsOnly, logPath);
+        QVERIFY(wizard.timeRange() == qMakePair(QDateTime(), QDateTime()));
+        QVERIFY(wizard.timeRange().first.isNull());
+        QCOMPARE(wizard.findChildren<ColumnsSelectionDialog *>().size(), 0);
+        QCOMPARE(wizard.selectedColumns("basic_info"), QStringList());
+        QCOMPARE(wizard.selectedSections(), QStringList({"basic_info", "max_val"}));
+    }
+
+    void columnChoiceSurvivesCancel()
+    {
+        ReportOptionsWizard wizard(format, logPath);
+        const QStringList all = format->FindSection("tpchr")->GetItemsNames();
+        QCOMPARE(wizard.selectedColumns("tpchr"), all);
+        QCOMPARE(wizard.selectedColumns("basic_info"), QStringList());
+
+        ModalDriver driver;
+        int opened = 0;
+        driver.onDialog = [&](QDialog *dialog) {
+            ++opened;
+            auto *columns = qobject_cast<ColumnsSelectionDialog *>(dialog);
+            QVERIFY(columns);
+            QCOMPARE(columns->property("sectNameDialog").toString(), QString("tpchr"));
+            if (opened == 1)
+                fieldBox(columns, "Q")->click();
+            else
+                QVERIFY(!fieldBox(columns, "Q")->isChecked());
+            columns->reject();
+        };
+        QPushButton *button = qobject_cast<QPushButton *>(grid(wizard)->itemAtPosition(6, 1)->widget());
+        button->click();
+        QCOMPARE(opened, 1);
+        QStringList expected = all;
+        expected.removeAll("Q");
+        QCOMPARE(wizard.selectedColumns("tpchr"), expected);
+        QCOMPARE(wizard.selectedColumns("tp"), format->FindSection("tp")->GetItemsNames());
+        // The dialog only reads the field list.
+        QCOMPARE(format->FindSection("tpchr")->items.at(all.indexOf("Q")).visibility, RecordItem::Shown);
+
+        // Opening it again shows the same state.
+        button->click();
+        QCOMPARE(opened, 2);
+    }
+
+    void columnsSlotIgnoresOtherSenders()
+    {
+        ReportOptionsWizard wizard(format, logPath);
+        ModalDriver driver;
+        int opened = 0;
+        driver.onDialog = [&](QDialog *dialog) {
+            ++opened;
+            dialog->reject();
+        };
+        wizard.ColumnsButtonClicked();
+        QCheckBox box;
+        connect(&box, &QCheckBox::clicked, &wizard, &ReportOptionsWizard::ColumnsButtonClicked);
+        box.click();
+        QTest::qWait(50);
+        QCOMPARE(opened, 0);
+    }
+
+    void existingFile_data()
+    {
+        QTest::addColumn<bool>("exists");
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<bool>("accepted");
+        QTest::newRow("new file") << false << int(QMessageBox::NoButton) << true;
+        QTest::newRow("rewrite") << true << int(QMessageBox::Yes) << true;
+        QTest::newRow("keep") << true << int(QMessageBox::No) << false;
+    }
+
+    void existingFile()
+    {
+        QFETCH(bool, exists);
+        QFETCH(int, answer);
+        QFETCH(bool, accepted);
+        const QString path = scratch.filePath("question.html");
+        QFile::remove(path);
+        if (exists) {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("old");
+        }
+        ReportOptionsWizard wizard(format, logPath);
+        child<QLineEdit>(&wizard, "outputReportNameLineEdit")->setText("question");
+        wizard.show();
+        ModalDriver driver;
+        if (answer != QMessageBox::NoButton)
+            driver.answers << QMessageBox::StandardButton(answer);
+        wizard.done(QDialog::Accepted);
+
+        QCOMPARE(driver.boxes.size(), exists ? 1 : 0);
+        if (exists) {
+            QCOMPARE(driver.boxes.at(0).title, QString("Warning"));
+            QCOMPARE(driver.boxes.at(0).text, QString("File already exists. Rewrite?"));
+            QCOMPARE(driver.boxes.at(0).buttons, int(QMessageBox::Yes | QMessageBox::No));
+            QCOMPARE(driver.boxes.at(0).defaultButton, int(QMessageBox::Yes));
+        }
+        QCOMPARE(wizard.isVisible(), !accepted);
+        QCOMPARE(wizard.result() == QDialog::Accepted, accepted);
+        if (exists) {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            QCOMPARE(file.readAll(), QByteArray("old"));
+        }
+    }
+
+    void cancelAsksNothing()
+    {
+        const QString path = scratch.filePath("cancel.html");
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.close();
+        ReportOptionsWizard wizard(format, logPath);
+        child<QLineEdit>(&wizard, "outputReportNameLineEdit")->setText("cancel");
+        wizard.show();
+        ModalDriver driver;
+        wizard.done(QDialog::Rejected);
+        QCOMPARE(driver.boxes.size(), 0);
+        QVERIFY(!wizard.isVisible());
+        QCOMPARE(wizard.result(), int(QDialog::Rejected));
+    }
+};
+
+QTEST_MAIN(TestReportWizard)
+#include "tst_reportwizard.moc"
