@@ -7,7 +7,10 @@
 #include <qwt_symbol.h>
 
 #include <QImage>
+
 #include <QtTest>
+#include <algorithm>
+#include <functional>
 
 namespace {
 
@@ -51,6 +54,7 @@ private slots:
     void cleanup();
     void denseColumnsSpanTheirValues();
     void zoomedViewDrawsVisibleSamples();
+    void spikeWithinManySamplesShows();
     void sparseSamplesKeepSymbols();
     void emptyStoreDrawsNothing();
 
@@ -114,6 +118,29 @@ void TestPlotCurve::zoomedViewDrawsVisibleSamples()
         const QList<int> rows = redRows(image, x);
         QVERIFY2(!rows.isEmpty(), qPrintable(QString::number(x)));
         QVERIFY(qAbs(rows.first() - middle) <= 2);
+    }
+}
+
+void TestPlotCurve::spikeWithinManySamplesShows()
+{
+    // 400,000 samples at 0 but one at 100, far more than a pixel column holds: the spike's
+    // column reaches the top, a column far from it stays at the bottom. Drawn twice, as
+    // the second draw reuses what the first one summed up.
+    const int spike = 250013;
+    fill(m_store, 400000, [spike](int i) { return i == spike ? 100.0 : 0.0; });
+    for (int pass = 0; pass < 2; ++pass) {
+        const QImage image = render(0, 399999);
+        const int top = int(m_plot->transform(QwtPlot::yLeft, 100));
+        const int x = int(m_plot->transform(QwtPlot::xBottom, spike));
+        QList<int> rows;
+        for (int dx = -1; dx <= 1; ++dx)
+            rows += redRows(image, x + dx);
+        std::sort(rows.begin(), rows.end());
+        QVERIFY(!rows.isEmpty());
+        QVERIFY2(qAbs(rows.first() - top) <= 1, qPrintable(QString::number(rows.first())));
+        const QList<int> far = redRows(image, x / 2);
+        QVERIFY(!far.isEmpty());
+        QVERIFY(far.first() > top + 10);
     }
 }
 

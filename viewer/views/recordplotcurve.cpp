@@ -63,19 +63,40 @@ void RecordPlotCurve::drawSeries(QPainter *painter, const QwtScaleMap &xMap, con
     QwtPlotCurve::drawSeries(painter, xMap, yMap, canvasRect, from, to);
 }
 
+void RecordPlotCurve::buildBlocks() const
+{
+    const int size = int(dataSize());
+    blocks.reserve(size / BlockSize);
+    for (int start = 0; start + BlockSize <= size; start += BlockSize) {
+        const QPointF first = sample(start);
+        Block block{first.x(), first.x(), first.y(), first.y(), first.y(), first.y()};
+        for (int i = start + 1; i < start + BlockSize; ++i) {
+            const QPointF p = sample(i);
+            block.minY = qMin(block.minY, p.y());
+            block.maxY = qMax(block.maxY, p.y());
+            block.lastX = p.x();
+            block.lastY = p.y();
+        }
+        blocks.append(block);
+    }
+}
+
 void RecordPlotCurve::drawDense(QPainter *painter, const QwtScaleMap &xMap, const QwtScaleMap &yMap,
                                 const QRectF &canvasRect, int from, int to) const
 {
+    if (blocks.isEmpty() && int(dataSize()) >= BlockSize)
+        buildBlocks();
+
     QPolygonF line;
     line.reserve(4 * (int(canvasRect.width()) + 4));
     bool open = false;
     int column = 0;
-    double x = 0;
     double firstY = 0;
     double minY = 0;
     double maxY = 0;
     double lastY = 0;
     const auto flush = [&]() {
+        const double x = column;
         line << QPointF(x, firstY);
         if (minY != firstY)
             line << QPointF(x, minY);
@@ -84,23 +105,40 @@ void RecordPlotCurve::drawDense(QPainter *painter, const QwtScaleMap &xMap, cons
         if (lastY != maxY)
             line << QPointF(x, lastY);
     };
-    for (int i = from; i <= to; ++i) {
-        const QPointF p = sample(i);
-        const double px = xMap.transform(p.x());
-        const double py = yMap.transform(p.y());
-        const int c = int(px);
-        if (!open || c != column) {
-            if (open)
-                flush();
-            open = true;
-            column = c;
-            x = c;
-            firstY = minY = maxY = lastY = py;
-            continue;
+    // One sample, or a block of samples in one pixel column, joins the column of its x.
+    const auto add = [&](int c, double first, double low, double high, double last) {
+        if (open && c == column) {
+            minY = qMin(minY, low);
+            maxY = qMax(maxY, high);
+            lastY = last;
+            return;
         }
-        minY = qMin(minY, py);
-        maxY = qMax(maxY, py);
-        lastY = py;
+        if (open)
+            flush();
+        open = true;
+        column = c;
+        firstY = first;
+        minY = low;
+        maxY = high;
+        lastY = last;
+    };
+    int i = from;
+    while (i <= to) {
+        if (i % BlockSize == 0 && i + BlockSize - 1 <= to && i / BlockSize < blocks.size()) {
+            const Block &block = blocks.at(i / BlockSize);
+            const int c = int(xMap.transform(block.firstX));
+            if (c == int(xMap.transform(block.lastX))) {
+                const double a = yMap.transform(block.minY);
+                const double b = yMap.transform(block.maxY);
+                add(c, yMap.transform(block.firstY), qMin(a, b), qMax(a, b), yMap.transform(block.lastY));
+                i += BlockSize;
+                continue;
+            }
+        }
+        const QPointF p = sample(i);
+        const double py = yMap.transform(p.y());
+        add(int(xMap.transform(p.x())), py, py, py, py);
+        ++i;
     }
     if (open)
         flush();

@@ -2,11 +2,15 @@
 
 #include <qwt_plot_curve.h>
 
+#include <QVector>
+
 // A curve of the records plot. Its samples are in ascending x order, so a replot
 // draws only the samples in the visible x range (and one beyond each side); where
 // more samples than pixels are visible, each pixel column is drawn as the first,
 // lowest, highest and last value of its samples, without symbols, which would
-// merge into a band there anyway.
+// merge into a band there anyway. For that, runs of samples are summed up once into
+// blocks (first, lowest, highest and last value), so a view of a million samples
+// reads a few thousand blocks; the samples must not change after the first draw.
 class RecordPlotCurve : public QwtPlotCurve
 {
 public:
@@ -16,6 +20,20 @@ public:
                     const QRectF &canvasRect, int from, int to) const override;
 
 private:
+    struct Block
+    {
+        double firstX;
+        double lastX;
+        double firstY;
+        double minY;
+        double maxY;
+        double lastY;
+    };
+    static const int BlockSize = 64;
+
+    void buildBlocks() const;
     void drawDense(QPainter *painter, const QwtScaleMap &xMap, const QwtScaleMap &yMap,
                    const QRectF &canvasRect, int from, int to) const;
+
+    mutable QVector<Block> blocks;
 };
