@@ -52,7 +52,8 @@ private:
             m_handled << box;
             boxes << Box{box->windowTitle(), box->text(), box->icon(), int(box->standardButtons()),
                          int(box->standardButton(box->defaultButton()))};
-            QAbstractButton *button = answers.isEmpty() ? box->defaultButton() : box->button(answers.takeFirst());
+            QAbstractButton *button =
+                answers.isEmpty() ? box->defaultButton() : box->button(answers.takeFirst());
             if (!button)
                 button = box->buttons().value(0);
             QPointer<QMessageBox> guard(box);

@@ -31,9 +31,10 @@ public:
         fileName = QStringLiteral("load_chart");
         table = QStringLiteral("load_chart");
         description = QStringLiteral("Load chart");
-        items << RecordItem(RecordItem::Number, QStringLiteral("R"), QStringLiteral("Radius"), QStringLiteral("m"), 1,
-                            nullptr)
-              << RecordItem(RecordItem::Text, QStringLiteral("Name"), QStringLiteral("Point"), QString(), nullptr);
+        items << RecordItem(RecordItem::Number, QStringLiteral("R"), QStringLiteral("Radius"),
+                            QStringLiteral("m"), 1, nullptr)
+              << RecordItem(RecordItem::Text, QStringLiteral("Name"), QStringLiteral("Point"), QString(),
+                            nullptr);
     }
     // One row per uint16 (radius in hundredths of a metre).
     QStringList GetRowValues(const QByteArray &data, int row) override

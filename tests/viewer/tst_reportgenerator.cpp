@@ -29,9 +29,10 @@
 
 namespace {
 
-const QString Head = QStringLiteral("<HTML>\n<meta http-equiv=\"Content-type\" content=\"text/html;charset=utf-8\">\n"
-                                    "   <HEAD>\n<TITLE>Params logger report</TITLE>\n   </HEAD>\n   <BODY>"
-                                    "<H1 ALIGN=CENTER>Params logger report</H1>");
+const QString Head =
+    QStringLiteral("<HTML>\n<meta http-equiv=\"Content-type\" content=\"text/html;charset=utf-8\">\n"
+                   "   <HEAD>\n<TITLE>Params logger report</TITLE>\n   </HEAD>\n   <BODY>"
+                   "<H1 ALIGN=CENTER>Params logger report</H1>");
 const QString End = QStringLiteral("   </BODY>\n</HTML>");
 
 QString readText(const QString &path)
@@ -178,7 +179,8 @@ private slots:
         QVERIFY(driver->boxes.isEmpty());
 
         QVERIFY(messages.contains("Report succesfully created"));
-        QVERIFY(messages.messages().indexOf(QRegularExpression("^Time elapsed for generate = \\d+ ms;$")) >= 0);
+        QVERIFY(messages.messages().indexOf(QRegularExpression("^Time elapsed for generate = \\d+ ms;$")) >=
+                0);
         QVERIFY(messages.messages().contains(htmlPath + ";"));
 
         const QString html = readText(htmlPath);
@@ -186,8 +188,9 @@ private slots:
         QVERIFY(html.endsWith("</TABLE>" + End));
 
         // Sections in the format's order.
-        const QStringList headings{"Device info", "Crane maximum params", "Load cycles", "Load chart",
-                                   "Последние часы работы", "Таблица перегрузок", "Field descriptions"};
+        const QStringList headings{"Device info",       "Crane maximum params",  "Load cycles",
+                                   "Load chart",        "Последние часы работы", "Таблица перегрузок",
+                                   "Field descriptions"};
         int last = -1;
         for (const QString &heading : headings) {
             const int at = html.indexOf("<H2 ALIGN=CENTER>" + heading + "</H2>");
@@ -209,10 +212,11 @@ private slots:
         QVERIFY(cycles.contains("<TD ALIGN=CENTER><font size=\"4\">11</font></TD>\n</TR>"));
         QVERIFY(cycles.indexOf(">7<") < cycles.indexOf("(5;15)"));
         // Custom table: every row.
-        QVERIFY(part(html, "Load chart")
-                    .contains("<TR>\n<TD ALIGN=CENTER>Radius</TD>\n<TD ALIGN=CENTER>Point</TD>\n</TR>\n"
-                              "<TR>\n<TD>2.50</TD>\n<TD>P0</TD>\n</TR>\n<TR>\n<TD>4.00</TD>\n<TD>P1</TD>\n</TR>\n"
-                              "<TR>\n<TD>7.25</TD>\n<TD>P2</TD>\n</TR>\n</TABLE>"));
+        QVERIFY(
+            part(html, "Load chart")
+                .contains("<TR>\n<TD ALIGN=CENTER>Radius</TD>\n<TD ALIGN=CENTER>Point</TD>\n</TR>\n"
+                          "<TR>\n<TD>2.50</TD>\n<TD>P0</TD>\n</TR>\n<TR>\n<TD>4.00</TD>\n<TD>P1</TD>\n</TR>\n"
+                          "<TR>\n<TD>7.25</TD>\n<TD>P2</TD>\n</TR>\n</TABLE>"));
         // Time tables, all fields, all records.
         const QString tpchr = part(html, "Последние часы работы");
         QVERIFY(tpchr.contains("<TR>\n<TD ALIGN=CENTER>id</TD>\n<TD ALIGN=CENTER>Record Date</TD>\n"
@@ -231,23 +235,23 @@ private slots:
         QVERIFY(tp.contains("<TR>\n<TD>2</TD>\n<TD>05 Mar 2015</TD>\n<TD>10:30:00</TD>"));
         // Build section: the field documentation.
         QVERIFY(part(html, "Field descriptions")
-                    .contains("<TD ALIGN=LEFT>Actions</TD>\n<TD ALIGN=LEFT>0 = Off</TD>\n<TD ALIGN=LEFT>8-Turn right</TD>"));
+                    .contains("<TD ALIGN=LEFT>Actions</TD>\n<TD ALIGN=LEFT>0 = Off</TD>\n<TD "
+                              "ALIGN=LEFT>8-Turn right</TD>"));
 
         // The PDF: A3 landscape with the report's texts.
         const QString info = run("pdfinfo", {pdfPath});
         QVERIFY2(info.simplified().contains("Page size: 1191 x 842 pts (A3)"), qPrintable(info.simplified()));
         const QString text = run("pdftotext", {"-layout", pdfPath, "-"});
-        for (const char *expected : {"Params logger report", "KS-3577", "Max load weight", "Load cycles", "(5;15)",
-                                     "Load chart", "7.25", "P2", "05 Mar", "10:00:00", "01 Mar", "08:00:00", "Boom",
-                                     "Field descriptions", "Turn right"})
+        for (const char *expected : {"Params logger report", "KS-3577", "Max load weight", "Load cycles",
+                                     "(5;15)", "Load chart", "7.25", "P2", "05 Mar", "10:00:00", "01 Mar",
+                                     "08:00:00", "Boom", "Field descriptions", "Turn right"})
             QVERIFY2(text.contains(QString::fromUtf8(expected)), expected);
 
         // The first page as a picture beside the test's files.
         const QString picture = QDir::temp().filePath("report-page1");
         QFile::remove(picture + ".png");
-        QVERIFY(QProcess::execute("pdftoppm", {"-png", "-singlefile", "-f", "1", "-l", "1", "-r", "60", pdfPath,
-                                               picture})
-                == 0);
+        QVERIFY(QProcess::execute("pdftoppm", {"-png", "-singlefile", "-f", "1", "-l", "1", "-r", "60",
+                                               pdfPath, picture}) == 0);
         QImage image(picture + ".png");
         QVERIFY(!image.isNull());
         QVERIFY(image.width() > image.height());
@@ -256,15 +260,18 @@ private slots:
     void timeFrameAndColumns()
     {
         const QString folder = scratch.filePath("frame");
-        QCOMPARE(report(folder, "frame",
-                        [](ReportOptionsWizard *wizard) {
-                            wizard->findChild<QRadioButton *>("selectedTimeFrameRadioButton")->setChecked(true);
-                            wizard->findChild<QDateTimeEdit *>("fromDateTimeEdit")->setDateTime(ReportLog::at(5, 10, 30));
-                            wizard->findChild<QDateTimeEdit *>("toDateTimeEdit")->setDateTime(ReportLog::at(6, 12, 0));
-                            checkSections(wizard, {"max_val", "tpchr", "tp"});
-                            checkColumns(wizard, "tpchr", {"Q", "RecordDate"});
-                        }),
-                 1);
+        QCOMPARE(
+            report(folder, "frame",
+                   [](ReportOptionsWizard *wizard) {
+                       wizard->findChild<QRadioButton *>("selectedTimeFrameRadioButton")->setChecked(true);
+                       wizard->findChild<QDateTimeEdit *>("fromDateTimeEdit")
+                           ->setDateTime(ReportLog::at(5, 10, 30));
+                       wizard->findChild<QDateTimeEdit *>("toDateTimeEdit")
+                           ->setDateTime(ReportLog::at(6, 12, 0));
+                       checkSections(wizard, {"max_val", "tpchr", "tp"});
+                       checkColumns(wizard, "tpchr", {"Q", "RecordDate"});
+                   }),
+            1);
         const QString html = readText(folder + "/frame.html");
         QVERIFY(html.startsWith(Head + "<H2 ALIGN=CENTER>Crane maximum params</H2>"));
         QVERIFY(!html.contains("KS-3577"));
@@ -299,8 +306,9 @@ private slots:
                         }),
                  1);
         const QString html = readText(folder + "/ids.html");
-        QVERIFY(html.contains("<TR>\n<TD ALIGN=CENTER>id</TD>\n</TR>\n<TR>\n<TD>1</TD>\n</TR>\n<TR>\n<TD>2</TD>\n</TR>\n"
-                              "<TR>\n<TD>3</TD>\n</TR>\n</TABLE>"));
+        QVERIFY(html.contains(
+            "<TR>\n<TD ALIGN=CENTER>id</TD>\n</TR>\n<TR>\n<TD>1</TD>\n</TR>\n<TR>\n<TD>2</TD>\n</TR>\n"
+            "<TR>\n<TD>3</TD>\n</TR>\n</TABLE>"));
     }
 
     void noSectionGivesTheTitleAlone()
@@ -317,7 +325,9 @@ private slots:
     {
         // Nested missing folders are made; ".html" in a folder name stays.
         const QString folder = scratch.filePath("x.html/deeper/reports");
-        QCOMPARE(report(folder, "a.html b", [](ReportOptionsWizard *wizard) { checkSections(wizard, {"max_val"}); }), 1);
+        QCOMPARE(report(folder, "a.html b",
+                        [](ReportOptionsWizard *wizard) { checkSections(wizard, {"max_val"}); }),
+                 1);
         QVERIFY(QFileInfo(folder + "/a.html b.html").isFile());
         QVERIFY(QFileInfo(folder + "/a.pdf b.pdf").isFile());
         QCOMPARE(opened, QList<QUrl>({QUrl::fromLocalFile(folder + "/a.pdf b.pdf")}));
@@ -333,7 +343,9 @@ private slots:
             file.write("old report");
         }
         driver->answers << QMessageBox::Yes;
-        QCOMPARE(report(folder, "again", [](ReportOptionsWizard *wizard) { checkSections(wizard, {"max_val"}); }), 1);
+        QCOMPARE(
+            report(folder, "again", [](ReportOptionsWizard *wizard) { checkSections(wizard, {"max_val"}); }),
+            1);
         QCOMPARE(driver->boxes.size(), 1);
         QCOMPARE(driver->boxes.at(0).text, QString("File already exists. Rewrite?"));
         QVERIFY(readText(folder + "/again.html").startsWith(Head));
@@ -349,11 +361,14 @@ private slots:
         QTest::addColumn<QString>("named");
         QTest::addColumn<bool>("htmlWritten");
         // A file where the reports folder should be: the folder cannot be made.
-        QTest::newRow("unwritable folder") << "fail1" << "fail1/reports" << false;
+        QTest::newRow("unwritable folder") << "fail1"
+                                           << "fail1/reports" << false;
         // A folder where the HTML file should be.
-        QTest::newRow("html not writable") << "fail2/reports/r.html/x" << "fail2/reports/r.html" << false;
+        QTest::newRow("html not writable") << "fail2/reports/r.html/x"
+                                           << "fail2/reports/r.html" << false;
         // A folder where the PDF file should be: the printed file cannot be moved there.
-        QTest::newRow("pdf not replaceable") << "fail3/reports/r.pdf/x" << "fail3/reports/r.pdf" << true;
+        QTest::newRow("pdf not replaceable") << "fail3/reports/r.pdf/x"
+                                             << "fail3/reports/r.pdf" << true;
     }
 
     void failures()
@@ -369,7 +384,8 @@ private slots:
         const QString folder = scratch.filePath(blocker.section('/', 0, 0) + "/reports");
         driver->answers << QMessageBox::Yes << QMessageBox::Ok;
 
-        QCOMPARE(report(folder, "r", [](ReportOptionsWizard *wizard) { checkSections(wizard, {"max_val"}); }), 0);
+        QCOMPARE(report(folder, "r", [](ReportOptionsWizard *wizard) { checkSections(wizard, {"max_val"}); }),
+                 0);
         QVERIFY(opened.isEmpty());
         QVERIFY(!driver->boxes.isEmpty());
         const ModalDriver::Box box = driver->boxes.last();

@@ -17,8 +17,7 @@
 
 namespace {
 
-template <typename T>
-T *child(QObject *parent, const char *name)
+template <typename T> T *child(QObject *parent, const char *name)
 {
     return parent->findChild<T *>(QLatin1String(name));
 }
@@ -72,8 +71,8 @@ private slots:
         QCOMPARE(dialog.objectName(), QString("ReportGenerationOptionsDialog"));
         QCOMPARE(dialog.windowTitle(), QString("Report Settings"));
         QCOMPARE(dialog.size(), QSize(400, 190));
-        for (const char *name : {"verticalLayout_2", "formLayout", "horizontalLayout", "horizontalLayout_2",
-                                 "verticalLayout"})
+        for (const char *name :
+             {"verticalLayout_2", "formLayout", "horizontalLayout", "horizontalLayout_2", "verticalLayout"})
             QVERIFY2(dialog.findChild<QLayout *>(name), name);
         QCOMPARE(child<QPushButton>(&dialog, "reportsFolderBrowseButton")->text(), QString("Browse.."));
         QCOMPARE(child<QPushButton>(&dialog, "contextPathBrowseButton")->text(), QString("Browse.."));
@@ -105,7 +104,8 @@ private slots:
         store("/srv/reports", "/opt/context/context.exe", type);
         ReportGenerationOptionsDialog dialog;
         QCOMPARE(child<QLineEdit>(&dialog, "reportsFolderLineEdit")->text(), QString("/srv/reports"));
-        QCOMPARE(child<QLineEdit>(&dialog, "contextPathLineEdit")->text(), QString("/opt/context/context.exe"));
+        QCOMPARE(child<QLineEdit>(&dialog, "contextPathLineEdit")->text(),
+                 QString("/opt/context/context.exe"));
         QCOMPARE(child<QRadioButton>(&dialog, "pdfRadioButton")->isChecked(), pdf);
         QCOMPARE(child<QRadioButton>(&dialog, "htmlRadioButton")->isChecked(), !pdf);
     }
@@ -138,7 +138,8 @@ private slots:
             QVERIFY(files);
             title = files->windowTitle();
             start = files->directory().absolutePath();
-            dirsOnly = files->fileMode() == QFileDialog::Directory || files->fileMode() == QFileDialog::DirectoryOnly;
+            dirsOnly = files->fileMode() == QFileDialog::Directory ||
+                       files->fileMode() == QFileDialog::DirectoryOnly;
             if (accept) {
                 // Typed into the dialog's name field, as a user would.
                 files->findChild<QLineEdit *>("fileNameEdit")->setText(chosen);

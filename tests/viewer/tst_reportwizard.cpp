@@ -25,8 +25,7 @@
 
 namespace {
 
-template <typename T>
-T *child(QObject *parent, const char *name)
+template <typename T> T *child(QObject *parent, const char *name)
 {
     T *widget = parent->findChild<T *>(QLatin1String(name));
     if (!widget)
@@ -103,9 +102,12 @@ private slots:
     {
         QTest::addColumn<QString>("path");
         QTest::addColumn<QString>("name");
-        QTest::newRow("archive") << "/logs/KS-3577_77_09.06.2014.tmv4" << "KS-3577_77_09";
-        QTest::newRow("two dots") << "/logs/a.b.tmv4" << "a";
-        QTest::newRow("no dot") << "/logs/logfile" << "logfile";
+        QTest::newRow("archive") << "/logs/KS-3577_77_09.06.2014.tmv4"
+                                 << "KS-3577_77_09";
+        QTest::newRow("two dots") << "/logs/a.b.tmv4"
+                                  << "a";
+        QTest::newRow("no dot") << "/logs/logfile"
+                                << "logfile";
     }
 
     void defaultName()
@@ -132,8 +134,8 @@ private slots:
     {
         ReportOptionsWizard wizard(format, logPath);
         QGridLayout *layout = grid(wizard);
-        const QStringList tables{"format", "basic_info", "max_val", "kran_optime", "cycles",
-                                 "load_chart", "tpchr", "tp", "field_desc"};
+        const QStringList tables{"format",     "basic_info", "max_val", "kran_optime", "cycles",
+                                 "load_chart", "tpchr",      "tp",      "field_desc"};
         for (int row = 0; row < tables.size(); ++row) {
             QLayoutItem *item = layout->itemAtPosition(row, 0);
             QVERIFY(item);
@@ -150,12 +152,15 @@ private slots:
             auto *button = qobject_cast<QPushButton *>(second->widget());
             QVERIFY(button);
             QCOMPARE(button->text(), QString("Columns"));
-            auto *dialog = qobject_cast<ColumnsSelectionDialog *>(button->property("itemsSelectDialog").value<QObject *>());
+            auto *dialog = qobject_cast<ColumnsSelectionDialog *>(
+                button->property("itemsSelectDialog").value<QObject *>());
             QVERIFY(dialog);
             QCOMPARE(dialog->parent(), &wizard);
             QCOMPARE(dialog->property("sectNameDialog").toString(), tables.at(row));
         }
-        auto text = [&](int row) { return qobject_cast<QCheckBox *>(layout->itemAtPosition(row, 0)->widget())->text(); };
+        auto text = [&](int row) {
+            return qobject_cast<QCheckBox *>(layout->itemAtPosition(row, 0)->widget())->text();
+        };
         QCOMPARE(text(4), QString("Load cycles"));
         QCOMPARE(text(5), QString("Load chart"));
         QCOMPARE(text(6), QString("Последние часы работы"));

@@ -98,8 +98,9 @@ private slots:
         QTest::addColumn<QStringList>("expected");
         QTest::newRow("tables") << "$db/table/string(@name)"
                                 << QStringList({"tpchr", "tp", "events_log", "record_descriptions",
-                                                "selected_columns", "notes", "we\"ird", "tp_record_descriptions",
-                                                "tpchr_record_descriptions", "events_log_record_descriptions"});
+                                                "selected_columns", "notes", "we\"ird",
+                                                "tp_record_descriptions", "tpchr_record_descriptions",
+                                                "events_log_record_descriptions"});
         QTest::newRow("root") << "local-name($db)" << QStringList({"database"});
         // SQLite names an unaliased column as the table declares it.
         QTest::newRow("columns of a time table")
@@ -110,31 +111,36 @@ private slots:
         QTest::newRow("date and time columns")
             << "$db/table[@name='tpchr']/record/*[position() = 2 or position() = 3]/string()"
             << QStringList({"05 Mar 2015", "11:00:00", "06 Mar 2015", "12:00:00"});
-        QTest::newRow("text column unrounded") << "$db/table[@name='tpchr']/record/string(Name)"
-                                               << QStringList({"b", "c"});
+        QTest::newRow("text column unrounded")
+            << "$db/table[@name='tpchr']/record/string(Name)" << QStringList({"b", "c"});
         QTest::newRow("table without range, whole number type")
-            << "$db/table[@name='tp']/record/*/string()" << QStringList({"1", "01 Mar 2015", "08:00:00", "10.5"});
+            << "$db/table[@name='tp']/record/*/string()"
+            << QStringList({"1", "01 Mar 2015", "08:00:00", "10.5"});
         QTest::newRow("events joined to their records")
             << "$db/table[@name='events_log']/record/*/string()"
             << QStringList({"1", "05 Mar 2015", "11:00:00", "Overload", "3"});
         QTest::newRow("visible descriptions of tpchr")
-            << "$db/table[@name='tpchr_record_descriptions']/record/string(name)" << QStringList({"Q", "Name"});
+            << "$db/table[@name='tpchr_record_descriptions']/record/string(name)"
+            << QStringList({"Q", "Name"});
         QTest::newRow("visible descriptions of tp")
             << "$db/table[@name='tp_record_descriptions']/record/string(digits)" << QStringList({"1"});
         QTest::newRow("plain table, text read as a date")
-            << "$db/table[@name='notes']/record/*/string()" << QStringList({"1", "26 Jun 2015 10:00:00", "plain"});
-        QTest::newRow("quoted table name") << "$db/table[@name='we\"ird']/record/string(v)" << QStringList({"odd"});
-        QTest::newRow("record count") << "string(count($db/table[@name='tpchr']/record))" << QStringList({"2"});
+            << "$db/table[@name='notes']/record/*/string()"
+            << QStringList({"1", "26 Jun 2015 10:00:00", "plain"});
+        QTest::newRow("quoted table name")
+            << "$db/table[@name='we\"ird']/record/string(v)" << QStringList({"odd"});
+        QTest::newRow("record count")
+            << "string(count($db/table[@name='tpchr']/record))" << QStringList({"2"});
         QTest::newRow("table and record of equal numbers are two nodes")
             << "string(count($db/table[2] | $db/table[1]/record[2]))" << QStringList({"2"});
         QTest::newRow("nodes with the same data word are distinct")
             << "string(count($db/table[1] | $db/table[1]/@name | $db/table[1]/record[1] | "
                "$db/table[1]/record[1]/*[1] | $db/table[1]/record[1]/*[1]/text()))"
             << QStringList({"5"});
-        QTest::newRow("document order")
-            << "for $n in ($db/table[1]/record[2]/*[1] | $db/table[2] | $db/table[1]/record[1]/*[2] | $db/table[1]) "
-               "return local-name($n)"
-            << QStringList({"table", "RecordDate", "id", "table"});
+        QTest::newRow("document order") << "for $n in ($db/table[1]/record[2]/*[1] | $db/table[2] | "
+                                           "$db/table[1]/record[1]/*[2] | $db/table[1]) "
+                                           "return local-name($n)"
+                                        << QStringList({"table", "RecordDate", "id", "table"});
     }
 
     void queries()
@@ -162,7 +168,8 @@ private slots:
         QSqlXmlNodeModel model(pool, {});
         MessageCapture messages;
         QCOMPARE(model.documentUri(model.root(QXmlNodeModelIndex())), QUrl("sql:///"));
-        QVERIFY(messages.contains("virtual QUrl QSqlXmlNodeModel::documentUri(const QXmlNodeModelIndex&) const call"));
+        QVERIFY(messages.contains(
+            "virtual QUrl QSqlXmlNodeModel::documentUri(const QXmlNodeModelIndex&) const call"));
     }
 
     void missingDescriptions()

@@ -57,8 +57,7 @@ quint64 recordOfValue(const QXmlNodeModelIndex &node)
 } // namespace
 
 QSqlXmlNodeModel::QSqlXmlNodeModel(const QXmlNamePool &namePool, const TimeRanges &timeRanges)
-    : QSimpleXmlNodeModel(namePool)
-    , timeRanges(timeRanges)
+    : QSimpleXmlNodeModel(namePool), timeRanges(timeRanges)
 {
     QXmlNamePool pool = QSimpleXmlNodeModel::namePool();
     const char *const names[] = {"database", "table", "record", "value", "name", "id", "datetime", "text"};
@@ -126,7 +125,8 @@ QString QSqlXmlNodeModel::selectText(const QString &table) const
             qDebug("RED Query fault %s", qPrintable(error));
             return QString();
         }
-        QString text = QStringLiteral("SELECT id, recorddate, recorddate %1 FROM %2").arg(list, quoted(table));
+        QString text =
+            QStringLiteral("SELECT id, recorddate, recorddate %1 FROM %2").arg(list, quoted(table));
         if (ranged)
             text += QStringLiteral(" WHERE recorddate >= ? AND recorddate <= ?");
         return text;
@@ -136,9 +136,10 @@ QString QSqlXmlNodeModel::selectText(const QString &table) const
         QString error;
         if (!columnList(table, QStringLiteral("tpchr."), &list, &error))
             return QString();
-        QString text = QStringLiteral("SELECT events_log.id, tpchr.recorddate, tpchr.recorddate, events_log.text %1 "
-                                      "FROM tpchr JOIN events_log ON tpchr.id = events_log.new_state_id")
-                           .arg(list);
+        QString text =
+            QStringLiteral("SELECT events_log.id, tpchr.recorddate, tpchr.recorddate, events_log.text %1 "
+                           "FROM tpchr JOIN events_log ON tpchr.id = events_log.new_state_id")
+                .arg(list);
         if (ranged)
             text += QStringLiteral(" WHERE tpchr.recorddate >= ? AND tpchr.recorddate <= ?");
         return text;
@@ -162,8 +163,10 @@ bool QSqlXmlNodeModel::prepareAndRun(QSqlQuery &query, const QString &table, boo
         // Bound as ISO 8601 text, the form the dates are stored in. Without the range (when only
         // the column names are wanted) the placeholders get nulls and the query has no rows.
         const QPair<QDateTime, QDateTime> range = timeRanges.value(table);
-        query.addBindValue(bindRange ? QVariant(range.first.toString(Qt::ISODate)) : QVariant(QVariant::String));
-        query.addBindValue(bindRange ? QVariant(range.second.toString(Qt::ISODate)) : QVariant(QVariant::String));
+        query.addBindValue(bindRange ? QVariant(range.first.toString(Qt::ISODate))
+                                     : QVariant(QVariant::String));
+        query.addBindValue(bindRange ? QVariant(range.second.toString(Qt::ISODate))
+                                     : QVariant(QVariant::String));
     }
     return query.exec();
 }
@@ -346,7 +349,8 @@ QVariant QSqlXmlNodeModel::typedValue(const QXmlNodeModelIndex &node) const
     return value;
 }
 
-QXmlNodeModelIndex QSqlXmlNodeModel::nextFromSimpleAxis(SimpleAxis axis, const QXmlNodeModelIndex &origin) const
+QXmlNodeModelIndex QSqlXmlNodeModel::nextFromSimpleAxis(SimpleAxis axis,
+                                                        const QXmlNodeModelIndex &origin) const
 {
     const qint64 data = origin.data();
     const qint64 additional = origin.additionalData();

@@ -14,8 +14,7 @@ QString storedValue(const QString &key, const QString &fallback = QString())
 } // namespace
 
 ReportGenerationOptionsDialog::ReportGenerationOptionsDialog(QWidget *parent)
-    : QDialog(parent)
-    , ui(new Ui::ReportGenerationOptionsDialog)
+    : QDialog(parent), ui(new Ui::ReportGenerationOptionsDialog)
 {
     ui->setupUi(this);
     ui->contextPathLineEdit->setText(storedValue(QStringLiteral("ContextPath")));

@@ -53,8 +53,8 @@ QString reportsFolderPath()
     QSettings settings;
     if (settings.contains(QStringLiteral("ReportDir")))
         return settings.value(QStringLiteral("ReportDir")).toString();
-    return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) + QDir::separator()
-        + QStringLiteral("Tessaron4Reports");
+    return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) + QDir::separator() +
+           QStringLiteral("Tessaron4Reports");
 }
 
 ReportGenerator::ReportGenerator() : QObject(nullptr) {}
@@ -135,8 +135,8 @@ bool ReportGenerator::printPdf(const QString &htmlPath, const QString &pdfPath)
     const QFileInfo target(pdfPath);
     QString partPath;
     {
-        QTemporaryFile part(target.absolutePath() + QLatin1Char('/') + target.fileName()
-                            + QStringLiteral(".XXXXXX"));
+        QTemporaryFile part(target.absolutePath() + QLatin1Char('/') + target.fileName() +
+                            QStringLiteral(".XXXXXX"));
         part.setAutoRemove(false);
         if (part.open())
             partPath = part.fileName();

@@ -23,9 +23,7 @@ const char *const ItemsSelectDialog = "itemsSelectDialog";
 } // namespace
 
 ReportOptionsWizard::ReportOptionsWizard(LogFormat *format, const QString &logPath, QWidget *parent)
-    : QWizard(parent)
-    , format(format)
-    , ui(new Ui::ReportOptionsWizard)
+    : QWizard(parent), format(format), ui(new Ui::ReportOptionsWizard)
 {
     ui->setupUi(this);
     auto *grid = new QGridLayout(ui->sectionsSelectWizardPage);
@@ -75,8 +73,8 @@ ReportOptionsWizard::~ReportOptionsWizard()
 
 QString ReportOptionsWizard::reportFilePath() const
 {
-    return reportsFolderPath() + QDir::separator() + ui->outputReportNameLineEdit->text()
-        + QStringLiteral(".html");
+    return reportsFolderPath() + QDir::separator() + ui->outputReportNameLineEdit->text() +
+           QStringLiteral(".html");
 }
 
 QPair<QDateTime, QDateTime> ReportOptionsWizard::timeRange() const
@@ -120,7 +118,8 @@ void ReportOptionsWizard::ColumnsButtonClicked()
     auto *button = qobject_cast<QPushButton *>(sender());
     if (!button)
         return;
-    auto *dialog = qobject_cast<ColumnsSelectionDialog *>(button->property(ItemsSelectDialog).value<QObject *>());
+    auto *dialog =
+        qobject_cast<ColumnsSelectionDialog *>(button->property(ItemsSelectDialog).value<QObject *>());
     if (dialog)
         dialog->exec();
 }
