@@ -13,14 +13,9 @@ QString tr(const char *text)
 
 } // namespace
 
-FileSection_BasicInfo::FileSection_BasicInfo(bool show) : FileSection_AbstractBasicInfo(show)
+FileSection_BasicInfo::FileSection_BasicInfo(bool show)
+    : FileSection_AbstractBasicInfo(show, tr("Crane info"), kPayloadSize)
 {
-    fileName = QStringLiteral("basic_info");
-    table = QStringLiteral("basic_info");
-    description = tr("Crane info");
-    type = FileSection::SectionType(type | 0x400);
-    reach = int(kPayloadSize);
-
     const auto T = RecordItem::Text;
     const QString noUnit;
     // Only the first 16 of the 32 model bytes belong to the model text.
@@ -35,9 +30,4 @@ FileSection_BasicInfo::FileSection_BasicInfo(bool show) : FileSection_AbstractBa
         RecordItem(T, QStringLiteral("MountDate"), tr("Date of mounting"), noUnit, &DateDecoder<64>));
     items.append(
         RecordItem(T, QStringLiteral("SetupDate"), tr("Setup date"), noUnit, &SetupDateDecoder<70, 64>));
-}
-
-bool FileSection_BasicInfo::Process(const QByteArray &data)
-{
-    return FillTableParamValue(data, kPayloadSize);
 }

@@ -10,6 +10,4 @@ class QUELVAR4_EXPORT FileSection_BasicInfo : public FileSection_AbstractBasicIn
 {
 public:
     explicit FileSection_BasicInfo(bool show);
-
-    bool Process(const QByteArray &data) override;
 };

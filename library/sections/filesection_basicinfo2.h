@@ -10,6 +10,4 @@ class QUELVAR4_EXPORT FileSection_BasicInfo2 : public FileSection_AbstractBasicI
 {
 public:
     explicit FileSection_BasicInfo2(bool show);
-
-    bool Process(const QByteArray &data) override;
 };

@@ -13,14 +13,9 @@ QString tr(const char *text)
 
 } // namespace
 
-FileSection_BasicInfo3::FileSection_BasicInfo3(bool show) : FileSection_AbstractBasicInfo(show)
+FileSection_BasicInfo3::FileSection_BasicInfo3(bool show)
+    : FileSection_AbstractBasicInfo(show, tr("Crane info"), kPayloadSize)
 {
-    fileName = QStringLiteral("basic_info");
-    table = QStringLiteral("basic_info");
-    description = tr("Crane info");
-    type = FileSection::SectionType(type | 0x400);
-    reach = int(kPayloadSize);
-
     const auto T = RecordItem::Text;
     const QString noUnit;
     items.append(RecordItem(T, QStringLiteral("CraneModel"), tr("Crane model"), noUnit, &TextDecoder<0, 32>));
@@ -36,9 +31,4 @@ FileSection_BasicInfo3::FileSection_BasicInfo3(bool show) : FileSection_Abstract
         RecordItem(T, QStringLiteral("SetupDate"), tr("Setup date"), noUnit, &SetupDateDecoder<102, 96>));
     items.append(RecordItem(T, QStringLiteral("ReadDateTime"), tr("Date/time of reading"), noUnit,
                             &DateTimeDecoder<108>));
-}
-
-bool FileSection_BasicInfo3::Process(const QByteArray &data)
-{
-    return FillTableParamValue(data, kPayloadSize);
 }
