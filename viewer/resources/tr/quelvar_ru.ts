@@ -1,4 +1,4 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="ru_RU">
 <context>
@@ -522,6 +522,38 @@
     <message>
         <source>Operating hours</source>
         <translation>Моточасы</translation>
+    </message>
+    <message>
+        <source>Crane oper. times</source>
+        <translation>Наработка крана</translation>
+    </message>
+    <message>
+        <source>Total lifted weights normalized</source>
+        <translation>Суммарная приведённая масса грузов</translation>
+    </message>
+    <message>
+        <source>Characteristic number</source>
+        <translation>Характеристическое число</translation>
+    </message>
+    <message>
+        <source>Crane maximum params</source>
+        <translation>Максимальные параметры крана</translation>
+    </message>
+    <message>
+        <source>Max load weight</source>
+        <translation>Макс. масса груза</translation>
+    </message>
+    <message>
+        <source>Max radius</source>
+        <translation>Макс. вылет</translation>
+    </message>
+    <message>
+        <source>Max height</source>
+        <translation>Макс. высота</translation>
+    </message>
+    <message>
+        <source>Max boom length</source>
+        <translation>Макс. длина стрелы</translation>
     </message>
 </context>
 <context>
@@ -1384,7 +1416,7 @@
     </message>
     <message>
         <source>C</source>
-        <translation>C</translation>
+        <translation>°C</translation>
     </message>
     <message>
         <source>Engine pressure</source>
@@ -1567,7 +1599,7 @@
     </message>
     <message>
         <source>C</source>
-        <translation>C</translation>
+        <translation>°C</translation>
     </message>
     <message>
         <source>Engine pressure</source>
@@ -1622,7 +1654,7 @@
     </message>
     <message>
         <source>C</source>
-        <translation>C</translation>
+        <translation>°C</translation>
     </message>
     <message>
         <source>Engine pressure</source>
@@ -1650,7 +1682,7 @@
     </message>
     <message>
         <source>V</source>
-        <translation>V</translation>
+        <translation>В</translation>
     </message>
     <message>
         <source>Gear stage</source>
