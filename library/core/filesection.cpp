@@ -1,6 +1,9 @@
 #include "filesection.h"
 
+#include "htmlbuilder.h"
+
 #include <QDateTime>
+#include <QSqlQuery>
 #include <QTime>
 
 #include <algorithm>
@@ -18,6 +21,20 @@ QString valueText(const QVariant &value)
         return value.toTime().toString(Qt::ISODate);
     default:
         return value.toString();
+    }
+}
+
+QString reportCell(const RecordItem &item, const QVariant &value)
+{
+    switch (int(item.type)) {
+    case 4:
+        return value.toDateTime().date().toString(QStringLiteral("dd MMM yyyy"));
+    case 5:
+        return value.toTime().toString(QStringLiteral("HH:mm:ss"));
+    case 0:
+        return QString::number(value.toDouble(), 'f', 2);
+    default:
+        return value.toString().toHtmlEscaped();
     }
 }
 
@@ -94,4 +111,16 @@ bool FileSection::SetItemCaption(const QString &name, const QString &caption)
         return false;
     items[index].caption = caption;
     return true;
+}
+
+void FileSection::AddReportRows(HtmlBuilder &html, QSqlQuery &query, const QList<RecordItem> &columns)
+{
+    const int count = columns.size();
+    for (bool valid = query.first(); valid; valid = query.next()) {
+        QStringList cells;
+        cells.reserve(count);
+        for (int i = 0; i < count; ++i)
+            cells << reportCell(columns.at(i), query.value(i));
+        html.AddLineToTable(cells);
+    }
 }

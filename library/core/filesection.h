@@ -9,6 +9,8 @@
 #include <QString>
 #include <QStringList>
 
+class HtmlBuilder;
+class QSqlQuery;
 class QSqlQueryModel;
 
 // The abstract section of a log format: its name in the container and in the
@@ -65,6 +67,11 @@ public:
 
     // Retitles the first item of that name; false when there is none.
     bool SetItemCaption(const QString &name, const QString &caption);
+
+    // Adds one report table line per row of the executed query, whose values stand in
+    // the order of columns: dates and times in display form, numbers with two
+    // decimals, anything else as stored, escaped (it comes from the log).
+    static void AddReportRows(HtmlBuilder &html, QSqlQuery &query, const QList<RecordItem> &columns);
 
     QString fileName;
     QString table;

@@ -6,24 +6,6 @@
 
 #include <QSqlDatabase>
 
-namespace {
-// Report cells: dates and times in display form, numbers with two decimals,
-// anything else as stored (escaped: it comes from the log).
-QString reportCell(const RecordItem &item, const QVariant &value)
-{
-    switch (int(item.type)) {
-    case 4:
-        return value.toDateTime().date().toString(QStringLiteral("dd MMM yyyy"));
-    case 5:
-        return value.toTime().toString(QStringLiteral("HH:mm:ss"));
-    case 0:
-        return QString::number(value.toDouble(), 'f', 2);
-    default:
-        return value.toString().toHtmlEscaped();
-    }
-}
-} // namespace
-
 FileSection_CustomTable::FileSection_CustomTable(bool show)
     : FileSection(show)
 {
@@ -103,14 +85,7 @@ QStringList FileSection_CustomTable::GetReport(ReportParams params)
     QSqlQuery query;
     query.setForwardOnly(true);
     query.exec(QStringLiteral("SELECT %1 FROM %2").arg(names.join(QStringLiteral(", ")), table));
-    const int count = columns.size();
-    for (bool valid = query.first(); valid; valid = query.next()) {
-        QStringList cells;
-        cells.reserve(count);
-        for (int i = 0; i < count; ++i)
-            cells << reportCell(columns.at(i), query.value(i));
-        html.AddLineToTable(cells);
-    }
+    AddReportRows(html, query, columns);
 
     html.EndTable();
     return html.Release();

@@ -16,22 +16,6 @@ QVariant nullText(const void *)
     return QVariant(QString());
 }
 
-// Report cells: dates and times in display form, numbers with two decimals,
-// anything else as stored (escaped: it comes from the log).
-QString reportCell(const RecordItem &item, const QVariant &value)
-{
-    switch (int(item.type)) {
-    case 4:
-        return value.toDateTime().date().toString(QStringLiteral("dd MMM yyyy"));
-    case 5:
-        return value.toTime().toString(QStringLiteral("HH:mm:ss"));
-    case 0:
-        return QString::number(value.toDouble(), 'f', 2);
-    default:
-        return value.toString().toHtmlEscaped();
-    }
-}
-
 bool isErased(const QByteArray &record)
 {
     return record.size() >= 4
@@ -235,14 +219,7 @@ QStringList FileSection_Records::GetReport(ReportParams params)
     html.AddLineToTable(HtmlBuilder::AlignCenter, header, 0, 0);
 
     QSqlQuery query = GetQuery(table, &columns, qMakePair(params.from, params.to));
-    const int count = columns.size();
-    for (bool valid = query.first(); valid; valid = query.next()) {
-        QStringList cells;
-        cells.reserve(count);
-        for (int i = 0; i < count; ++i)
-            cells << reportCell(columns.at(i), query.value(i));
-        html.AddLineToTable(cells);
-    }
+    AddReportRows(html, query, columns);
 
     html.EndTable();
     return html.Release();
