@@ -26,8 +26,8 @@ inline void enter(int argc, char **argv)
     if (qEnvironmentVariableIsSet(marker()))
         return;
     QString dir = qEnvironmentVariable("QUELVAR_TEST_SOURCE_DIR");
-    QString script = dir.isEmpty() ? QFileInfo(QStringLiteral(__FILE__)).absolutePath()
-                                   : dir + QStringLiteral("/support");
+    QString script =
+        dir.isEmpty() ? QFileInfo(QStringLiteral(__FILE__)).absolutePath() : dir + QStringLiteral("/support");
     script += QStringLiteral("/run-with-keyring.sh");
     if (!QFileInfo::exists(script))
         return;

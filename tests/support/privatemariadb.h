@@ -47,7 +47,8 @@ public:
         install.setProcessChannelMode(QProcess::MergedChannels);
         install.start(installer, installArgs);
         if (!install.waitForFinished(120000) || install.exitCode() != 0)
-            return fail(error, QStringLiteral("mariadb-install-db failed: ") + QString::fromLocal8Bit(install.readAll()));
+            return fail(error, QStringLiteral("mariadb-install-db failed: ") +
+                                   QString::fromLocal8Bit(install.readAll()));
 
         m_port = freePort();
         m_socket = m_folder + QStringLiteral("/mysqld.sock");
@@ -127,7 +128,8 @@ private:
     {
         QString path = QStandardPaths::findExecutable(name);
         if (path.isEmpty())
-            path = QStandardPaths::findExecutable(name, {QStringLiteral("/usr/sbin"), QStringLiteral("/usr/bin")});
+            path = QStandardPaths::findExecutable(name,
+                                                  {QStringLiteral("/usr/sbin"), QStringLiteral("/usr/bin")});
         return path;
     }
 

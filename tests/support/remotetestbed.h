@@ -23,7 +23,8 @@ public:
             return false;
         const QStringList setup{
             QStringLiteral("CREATE DATABASE telemetry"),
-            QStringLiteral("CREATE USER 'viewer'@'127.0.0.1' IDENTIFIED BY '") + password() + QStringLiteral("'"),
+            QStringLiteral("CREATE USER 'viewer'@'127.0.0.1' IDENTIFIED BY '") + password() +
+                QStringLiteral("'"),
             QStringLiteral("GRANT SELECT ON telemetry.* TO 'viewer'@'127.0.0.1'"),
             QStringLiteral("CREATE TABLE telemetry.tessaron (row_no INT AUTO_INCREMENT PRIMARY KEY,"
                            " dev_id VARCHAR(20), format_id VARCHAR(16), format_ver VARCHAR(16),"
@@ -36,18 +37,21 @@ public:
     }
 
     // Adds one row; rows come back in the order they were added.
-    bool addRow(const QString &devId, const QString &formatId, const QString &formatVer, const QString &recType,
-                int recId, const QByteArray &data, const QDateTime &date = QDateTime())
+    bool addRow(const QString &devId, const QString &formatId, const QString &formatVer,
+                const QString &recType, int recId, const QByteArray &data,
+                const QDateTime &date = QDateTime())
     {
         QSqlQuery query(server.rootConnection());
-        query.prepare(QStringLiteral("INSERT INTO telemetry.tessaron (dev_id, format_id, format_ver, rec_type,"
-                                     " rec_id, rec_date, rec_data) VALUES (?, ?, ?, ?, ?, ?, ?)"));
+        query.prepare(
+            QStringLiteral("INSERT INTO telemetry.tessaron (dev_id, format_id, format_ver, rec_type,"
+                           " rec_id, rec_date, rec_data) VALUES (?, ?, ?, ?, ?, ?, ?)"));
         query.addBindValue(devId);
         query.addBindValue(formatId);
         query.addBindValue(formatVer);
         query.addBindValue(recType);
         query.addBindValue(recId);
-        query.addBindValue(date.isValid() ? QVariant(date) : QVariant(QDateTime(QDate(2020, 1, 2), QTime(3, 4, 5))));
+        query.addBindValue(date.isValid() ? QVariant(date)
+                                          : QVariant(QDateTime(QDate(2020, 1, 2), QTime(3, 4, 5))));
         query.addBindValue(QString::fromLatin1(data.toBase64()));
         return query.exec();
     }

@@ -24,18 +24,19 @@ public:
         ext.write("subjectAltName=IP:127.0.0.1\nbasicConstraints=CA:FALSE\n");
         ext.close();
         const char *days = "2";
-        if (!run({"req", "-x509", "-newkey", "rsa:2048", "-nodes", "-keyout", "ca.key", "-out", "ca.pem", "-days",
-                  days, "-subj", "/CN=Tessaron Test CA", "-addext", "basicConstraints=critical,CA:TRUE", "-addext",
-                  "keyUsage=critical,keyCertSign,cRLSign"},
+        if (!run({"req", "-x509", "-newkey", "rsa:2048", "-nodes", "-keyout", "ca.key", "-out", "ca.pem",
+                  "-days", days, "-subj", "/CN=Tessaron Test CA", "-addext",
+                  "basicConstraints=critical,CA:TRUE", "-addext", "keyUsage=critical,keyCertSign,cRLSign"},
                  error) ||
-            !run({"req", "-newkey", "rsa:2048", "-nodes", "-keyout", "server.key", "-out", "server.csr", "-subj",
-                  "/CN=127.0.0.1"},
+            !run({"req", "-newkey", "rsa:2048", "-nodes", "-keyout", "server.key", "-out", "server.csr",
+                  "-subj", "/CN=127.0.0.1"},
                  error) ||
-            !run({"x509", "-req", "-in", "server.csr", "-CA", "ca.pem", "-CAkey", "ca.key", "-CAcreateserial", "-out",
-                  "server.pem", "-days", days, "-extfile", "server.ext"},
+            !run({"x509", "-req", "-in", "server.csr", "-CA", "ca.pem", "-CAkey", "ca.key", "-CAcreateserial",
+                  "-out", "server.pem", "-days", days, "-extfile", "server.ext"},
                  error) ||
             !run({"req", "-x509", "-newkey", "rsa:2048", "-nodes", "-keyout", "stranger.key", "-out",
-                  "stranger.pem", "-days", days, "-subj", "/CN=127.0.0.1", "-addext", "subjectAltName=IP:127.0.0.1"},
+                  "stranger.pem", "-days", days, "-subj", "/CN=127.0.0.1", "-addext",
+                  "subjectAltName=IP:127.0.0.1"},
                  error))
             return false;
         ca = certificate(QStringLiteral("ca.pem"));
@@ -65,8 +66,8 @@ private:
         openssl.setProcessChannelMode(QProcess::MergedChannels);
         openssl.start(QStringLiteral("openssl"), list);
         if (!openssl.waitForFinished(60000) || openssl.exitCode() != 0)
-            return fail(error, QStringLiteral("openssl ") + list.join(QLatin1Char(' ')) + QStringLiteral(": ") +
-                                   QString::fromLocal8Bit(openssl.readAll()));
+            return fail(error, QStringLiteral("openssl ") + list.join(QLatin1Char(' ')) +
+                                   QStringLiteral(": ") + QString::fromLocal8Bit(openssl.readAll()));
         return true;
     }
 

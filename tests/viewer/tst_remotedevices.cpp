@@ -40,7 +40,8 @@ struct Box
 class ModalScript : public QObject
 {
 public:
-    explicit ModalScript(std::function<void(OpenRemoteDataDialog *)> onDialog = nullptr) : m_onDialog(onDialog)
+    explicit ModalScript(std::function<void(OpenRemoteDataDialog *)> onDialog = nullptr)
+        : m_onDialog(onDialog)
     {
         connect(&m_timer, &QTimer::timeout, this, [this] { poll(); });
         m_timer.start(20);
@@ -66,7 +67,8 @@ private:
             for (int row = 0; row < table->rowCount(); ++row) {
                 QStringList cells;
                 for (int column = 0; column < table->columnCount(); ++column)
-                    cells << (table->item(row, column) ? table->item(row, column)->text() : QStringLiteral("<none>"));
+                    cells << (table->item(row, column) ? table->item(row, column)->text()
+                                                       : QStringLiteral("<none>"));
                 shownRows << cells;
             }
             if (m_onDialog)
@@ -233,13 +235,14 @@ void TestRemoteDevices::listsDevicesWithTheirFormats()
     QVERIFY(m_bed.addRow("0000000012345", "2", "9", "tpchr", 2, "c"));
     QVERIFY(m_bed.addRow("12345678901234", "99", "0", "format", 1, "d"));
     QVERIFY(m_bed.addRow("0000000000555", "1", "1", "format", 1, "other device"));
-    m_service.setContent(serialsPath.toLatin1(),
-                         serials("{\"number\": 12345, \"formated\": \"SN 12345\", \"linked\": \"2020-01-01\"},"
-                                 "{\"number\": 12345678901234, \"formated\": \"Long\", \"linked\": \"L\", \"x\": 1},"
-                                 "{\"number\": 777, \"formated\": \"Empty\", \"linked\": \"E\"},"
-                                 "7,"
-                                 "{\"number\": \"555\", \"formated\": \"Text number\"}"),
-                         "application/json");
+    m_service.setContent(
+        serialsPath.toLatin1(),
+        serials("{\"number\": 12345, \"formated\": \"SN 12345\", \"linked\": \"2020-01-01\"},"
+                "{\"number\": 12345678901234, \"formated\": \"Long\", \"linked\": \"L\", \"x\": 1},"
+                "{\"number\": 777, \"formated\": \"Empty\", \"linked\": \"E\"},"
+                "7,"
+                "{\"number\": \"555\", \"formated\": \"Text number\"}"),
+        "application/json");
 
     OpenRemoteDataDialog dialog(nullptr);
     ModalScript script(acceptRow(1));
@@ -264,7 +267,8 @@ void TestRemoteDevices::listsDevicesWithTheirFormats()
 
 void TestRemoteDevices::acceptedNotAvailableRowGivesZeros()
 {
-    m_service.setContent(serialsPath.toLatin1(), serials("{\"number\": 1, \"formated\": \"One\", \"linked\": \"x\"}"),
+    m_service.setContent(serialsPath.toLatin1(),
+                         serials("{\"number\": 1, \"formated\": \"One\", \"linked\": \"x\"}"),
                          "application/json");
     OpenRemoteDataDialog dialog(nullptr);
     ModalScript script(acceptRow(0));
@@ -306,7 +310,8 @@ void TestRemoteDevices::logDatabaseFault()
     QCOMPARE(script.dialogsShown, 0);
     QCOMPARE(script.boxes.size(), 1);
     QCOMPARE(script.boxes.first().title, QStringLiteral("Log database connection fault"));
-    QVERIFY2(script.boxes.first().text.contains(QStringLiteral("Access denied")), qPrintable(script.boxes.first().text));
+    QVERIFY2(script.boxes.first().text.contains(QStringLiteral("Access denied")),
+             qPrintable(script.boxes.first().text));
     QVERIFY(!script.boxes.first().text.contains(QStringLiteral("wrong password")));
     QCOMPARE(m_service.requests().size(), requests);
 }
@@ -327,7 +332,8 @@ void TestRemoteDevices::usersDatabaseFault()
     QFETCH(QString, expected);
     QSettings settings;
     if (kind == QLatin1String("404")) {
-        m_service.setAnswer(serialsPath.toLatin1(), LoopbackHttpServer::Answer{404, "gone", "text/plain", {}, false});
+        m_service.setAnswer(serialsPath.toLatin1(),
+                            LoopbackHttpServer::Answer{404, "gone", "text/plain", {}, false});
     } else if (kind == QLatin1String("tls")) {
         useService(m_stranger);
     } else if (kind == QLatin1String("refused")) {
@@ -345,7 +351,8 @@ void TestRemoteDevices::usersDatabaseFault()
     QCOMPARE(script.boxes.size(), 1);
     QCOMPARE(script.boxes.first().title, QStringLiteral("Users database connection fault"));
     QVERIFY(!script.boxes.first().text.isEmpty());
-    QVERIFY2(script.boxes.first().text.contains(expected, Qt::CaseInsensitive), qPrintable(script.boxes.first().text));
+    QVERIFY2(script.boxes.first().text.contains(expected, Qt::CaseInsensitive),
+             qPrintable(script.boxes.first().text));
 }
 
 void TestRemoteDevices::openConnectionIsReused()
@@ -357,7 +364,8 @@ void TestRemoteDevices::openConnectionIsReused()
         QCOMPARE(script.dialogsShown, 1);
     }
     // Settings are not read again while the connection stays open.
-    QSettings().setValue(QStringLiteral("VelmoraConnection/HostName"), QStringLiteral("no-such-host.invalid"));
+    QSettings().setValue(QStringLiteral("VelmoraConnection/HostName"),
+                         QStringLiteral("no-such-host.invalid"));
     MessageCapture capture;
     OpenRemoteDataDialog dialog(nullptr);
     ModalScript script;
@@ -377,7 +385,8 @@ void TestRemoteDevices::remoteLoadBuildsTabs()
     Bytes shortRecord(8);
     shortRecord.put(0, packedStampBytes(2016, 3, 4, 5, 6, 3)).u16(4, 300).u16(6, 30);
     QVERIFY(m_bed.addRow(dev, "99", "0", "tpchr", 5, shortRecord.data()));
-    m_service.setContent(serialsPath.toLatin1(), serials("{\"number\": 12345, \"formated\": \"A\", \"linked\": \"B\"}"),
+    m_service.setContent(serialsPath.toLatin1(),
+                         serials("{\"number\": 12345, \"formated\": \"A\", \"linked\": \"B\"}"),
                          "application/json");
 
     MainWindow window;
@@ -395,7 +404,8 @@ void TestRemoteDevices::remoteLoadBuildsTabs()
     QVERIFY(q.exec(QStringLiteral("SELECT time_ms, prs1, prs2, Average FROM tpchr ORDER BY id")));
     QStringList rows;
     while (q.next())
-        rows << QStringList{q.value(0).toString(), q.value(1).toString(), q.value(2).toString(), q.value(3).toString()}
+        rows << QStringList{q.value(0).toString(), q.value(1).toString(), q.value(2).toString(),
+                            q.value(3).toString()}
                     .join(',');
     // The short record reads as zero-filled past its 8 bytes.
     QCOMPARE(rows, QStringList() << "100,10,7,60"
@@ -408,7 +418,8 @@ void TestRemoteDevices::remoteLoadBuildsTabs()
 
 void TestRemoteDevices::remoteLoadOfUnknownFormat()
 {
-    m_service.setContent(serialsPath.toLatin1(), serials("{\"number\": 4, \"formated\": \"A\", \"linked\": \"B\"}"),
+    m_service.setContent(serialsPath.toLatin1(),
+                         serials("{\"number\": 4, \"formated\": \"A\", \"linked\": \"B\"}"),
                          "application/json");
     MainWindow window;
     window.show();
@@ -426,7 +437,8 @@ void TestRemoteDevices::cancelledRemoteLoadKeepsTheOpenLog()
     QVERIFY(m_bed.addRow(dev, "99", "0", "format", 1, ContainerWriter::formatData("REMOTE-99", 99, 0)));
     QVERIFY(m_bed.addRow(dev, "99", "0", "tpchr", 2, record99(1, 100, 10, 7, 60)));
     m_service.setContent(serialsPath.toLatin1(),
-                         serials("{\"number\": 12345, \"formated\": \"A\", \"linked\": \"B\"}"), "application/json");
+                         serials("{\"number\": 12345, \"formated\": \"A\", \"linked\": \"B\"}"),
+                         "application/json");
     MainWindow window;
     window.show();
     {

@@ -128,8 +128,9 @@ void TestRemoteInput::readSectionIntoBuffer()
 void TestRemoteInput::base64SkipsForeignCharacters()
 {
     // "QUJD" is "ABC"; the line break and the star are not Base64 and are skipped.
-    QVERIFY(m_bed.server.rootQuery(QStringLiteral("INSERT INTO telemetry.tessaron (dev_id, rec_type, rec_id, rec_data)"
-                                                  " VALUES ('0000000012345', 'sect', 1, 'QU\\nJ*D')")));
+    QVERIFY(m_bed.server.rootQuery(
+        QStringLiteral("INSERT INTO telemetry.tessaron (dev_id, rec_type, rec_id, rec_data)"
+                       " VALUES ('0000000012345', 'sect', 1, 'QU\\nJ*D')")));
     NimbConverterInput input;
     input.deviceId = devA;
     QCOMPARE(input.readSection("sect"), QByteArray("ABC"));
@@ -367,10 +368,12 @@ void TestRemoteInput::pollerStopsAtTheFirstFailingSection()
     NimbralProcessor processor(devA);
     processor.trackSection(QStringLiteral("a"), 0);
     processor.trackSection(QStringLiteral("b"), 0);
-    QVERIFY(m_bed.server.rootQuery(QStringLiteral("RENAME TABLE telemetry.tessaron TO telemetry.tessaron_away")));
+    QVERIFY(
+        m_bed.server.rootQuery(QStringLiteral("RENAME TABLE telemetry.tessaron TO telemetry.tessaron_away")));
     MessageCapture capture;
     processor.slotUpdateDataTimerTimeout();
-    QVERIFY(m_bed.server.rootQuery(QStringLiteral("RENAME TABLE telemetry.tessaron_away TO telemetry.tessaron")));
+    QVERIFY(
+        m_bed.server.rootQuery(QStringLiteral("RENAME TABLE telemetry.tessaron_away TO telemetry.tessaron")));
     QCOMPARE(capture.messages().size(), 1);
     QVERIFY2(capture.messages().first().startsWith(QStringLiteral("Unable to exec query ")),
              qPrintable(capture.messages().first()));

@@ -30,9 +30,8 @@ const QString auth = QStringLiteral("NimbralAuthentication");
 QString keyringSecret(const QString &group)
 {
     QProcess tool;
-    tool.start(QStringLiteral("secret-tool"),
-               {QStringLiteral("lookup"), QStringLiteral("server"), QStringLiteral("Tessaron4"), QStringLiteral("user"),
-                group});
+    tool.start(QStringLiteral("secret-tool"), {QStringLiteral("lookup"), QStringLiteral("server"),
+                                               QStringLiteral("Tessaron4"), QStringLiteral("user"), group});
     if (!tool.waitForFinished(20000) || tool.exitCode() != 0)
         return QString();
     return QString::fromUtf8(tool.readAllStandardOutput());
@@ -130,7 +129,8 @@ void TestRemoteSettings::initTestCase()
     LoopbackHttpServer::Answer challenge;
     challenge.status = 401;
     challenge.body = "who are you";
-    challenge.headers.append(qMakePair(QByteArray("WWW-Authenticate"), QByteArray("Basic realm=\"telemetry\"")));
+    challenge.headers.append(
+        qMakePair(QByteArray("WWW-Authenticate"), QByteArray("Basic realm=\"telemetry\"")));
     m_https.setAnswer("/api/v1.0/serials", challenge);
     m_http.setAnswer("/api/v1.0/serials", challenge);
 }
@@ -195,10 +195,14 @@ void TestRemoteSettings::optionsDialogOkStoresPasswordsInTheKeyringOnly()
         QCOMPARE(dialog.result(), int(QDialog::Accepted));
     }
     QSettings settings;
-    QCOMPARE(settings.value(QStringLiteral("NimbralAuthentication/User")).toString(), QStringLiteral("bob@example.org"));
-    QCOMPARE(settings.value(QStringLiteral("VelmoraConnection/HostName")).toString(), QStringLiteral("10.0.0.5"));
-    QCOMPARE(settings.value(QStringLiteral("VelmoraConnection/DatabaseName")).toString(), QStringLiteral("telemetry"));
-    QCOMPARE(settings.value(QStringLiteral("VelmoraConnection/UserName")).toString(), QStringLiteral("viewer"));
+    QCOMPARE(settings.value(QStringLiteral("NimbralAuthentication/User")).toString(),
+             QStringLiteral("bob@example.org"));
+    QCOMPARE(settings.value(QStringLiteral("VelmoraConnection/HostName")).toString(),
+             QStringLiteral("10.0.0.5"));
+    QCOMPARE(settings.value(QStringLiteral("VelmoraConnection/DatabaseName")).toString(),
+             QStringLiteral("telemetry"));
+    QCOMPARE(settings.value(QStringLiteral("VelmoraConnection/UserName")).toString(),
+             QStringLiteral("viewer"));
     QCOMPARE(settings.value(QStringLiteral("VelmoraConnection/Port")), QVariant(QStringLiteral("3306")));
     QCOMPARE(keyringSecret(auth), QStringLiteral("Tele-Secret-1"));
     QCOMPARE(keyringSecret(velmora), QStringLiteral("Db-Secret-2"));
@@ -269,7 +273,8 @@ void TestRemoteSettings::credentialsDialogSaves()
     QCOMPARE(dialog.result(), int(QDialog::Accepted));
     QSettings settings;
     QCOMPARE(settings.value(QStringLiteral("NimbralAuthentication/SaveCredentials")).toBool(), true);
-    QCOMPARE(settings.value(QStringLiteral("NimbralAuthentication/User")).toString(), QStringLiteral("dee@example.org"));
+    QCOMPARE(settings.value(QStringLiteral("NimbralAuthentication/User")).toString(),
+             QStringLiteral("dee@example.org"));
     QCOMPARE(keyringSecret(auth), QStringLiteral("Dee-Secret-3"));
     QVERIFY(!settingsFileText().contains("Dee-Secret-3"));
 }

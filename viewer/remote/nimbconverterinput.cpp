@@ -48,8 +48,8 @@ bool NimbConverterInput::openRecordSection(const QByteArray &name, bool onlyNew,
 {
     const int startId = onlyNew ? lastRecordId(name) + 1 : 0;
     recordQuery = QSqlQuery(database);
-    recordQuery.prepare(
-        QStringLiteral("SELECT rec_data, rec_id from tessaron WHERE dev_id = ? AND rec_type = ? AND rec_id >= ?"));
+    recordQuery.prepare(QStringLiteral(
+        "SELECT rec_data, rec_id from tessaron WHERE dev_id = ? AND rec_type = ? AND rec_id >= ?"));
     recordQuery.addBindValue(deviceId);
     recordQuery.addBindValue(QString::fromLocal8Bit(name));
     recordQuery.addBindValue(startId);
@@ -106,6 +106,4 @@ QString NimbConverterInput::errorString() const
     return QString();
 }
 
-void NimbConverterInput::reserved()
-{
-}
+void NimbConverterInput::reserved() {}

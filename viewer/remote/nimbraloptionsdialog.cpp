@@ -10,7 +10,8 @@ const QString velmoraGroup = QStringLiteral("VelmoraConnection");
 const QString authGroup = QStringLiteral("NimbralAuthentication");
 } // namespace
 
-NimbralOptionsDialog::NimbralOptionsDialog(QWidget *parent) : QDialog(parent), ui(new Ui::NimbralOptionsDialog)
+NimbralOptionsDialog::NimbralOptionsDialog(QWidget *parent)
+    : QDialog(parent), ui(new Ui::NimbralOptionsDialog)
 {
     ui->setupUi(this);
 

@@ -31,8 +31,9 @@ void NimbralProcessor::slotUpdateDataTimerTimeout()
     QSqlDatabase db = QSqlDatabase::database(QStringLiteral("velmora"), true);
     for (auto it = lastIdsBySection.begin(); it != lastIdsBySection.end(); ++it) {
         QSqlQuery query(db);
-        query.prepare(QStringLiteral("SELECT rec_id, rec_date, rec_data from tessaron WHERE dev_id = ? AND "
-                                     "format_id = ? AND format_ver = ? AND rec_type = ? AND rec_id > ? LIMIT 100"));
+        query.prepare(
+            QStringLiteral("SELECT rec_id, rec_date, rec_data from tessaron WHERE dev_id = ? AND "
+                           "format_id = ? AND format_ver = ? AND rec_type = ? AND rec_id > ? LIMIT 100"));
         query.addBindValue(deviceId);
         query.addBindValue(QStringLiteral("test"));
         query.addBindValue(QStringLiteral("1.0"));

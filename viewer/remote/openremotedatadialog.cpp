@@ -33,7 +33,8 @@ QString deviceIdOf(const QJsonObject &device)
 
 } // namespace
 
-OpenRemoteDataDialog::OpenRemoteDataDialog(QWidget *parent) : QDialog(parent), ui(new Ui::OpenRemoteDataDialog)
+OpenRemoteDataDialog::OpenRemoteDataDialog(QWidget *parent)
+    : QDialog(parent), ui(new Ui::OpenRemoteDataDialog)
 {
     ui->setupUi(this);
     ui->tableWidget->setColumnHidden(2, true);
@@ -72,7 +73,8 @@ bool OpenRemoteDataDialog::openLogDatabase()
         db.setPort(port);
 
     if (!db.open()) {
-        QMessageBox::critical(this, tr("Log database connection fault"), db.lastError().text(), QMessageBox::Ok);
+        QMessageBox::critical(this, tr("Log database connection fault"), db.lastError().text(),
+                              QMessageBox::Ok);
         return false;
     }
     return true;
@@ -113,7 +115,8 @@ void OpenRemoteDataDialog::fillRows(const QByteArray &body)
     const QJsonArray serials = document.object().value(QStringLiteral("serials")).toArray();
 
     QSqlQuery query(QSqlDatabase::database(connectionName, false));
-    query.prepare(QStringLiteral("SELECT DISTINCT dev_id, format_id, format_ver FROM tessaron WHERE dev_id = ?"));
+    query.prepare(
+        QStringLiteral("SELECT DISTINCT dev_id, format_id, format_ver FROM tessaron WHERE dev_id = ?"));
 
     QTableWidget *table = ui->tableWidget;
     auto appendRow = [table](const QStringList &cells) {
