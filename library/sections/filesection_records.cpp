@@ -96,9 +96,19 @@ bool FileSection_Records::StartProcess()
 
 bool FileSection_Records::Process(const QByteArray &record)
 {
-    if (record.isEmpty())
+    if (record.isEmpty() || !CountRecord())
         return false;
 
+    if (isErased(record))
+        return true;
+    if (!DataValidation(record))
+        return true;
+
+    return DbQuery::RowBindValues(GetRecordValues(record), insertQuery);
+}
+
+bool FileSection_Records::CountRecord()
+{
     if (recordCounter > 0 && recordCounter % kCommitBlock == 0) {
         // A lost block is not bad data: stop the section and fail the run.
         if (!DbQuery::Commit() || !DbQuery::Transaction()) {
@@ -108,13 +118,7 @@ bool FileSection_Records::Process(const QByteArray &record)
         }
     }
     ++recordCounter;
-
-    if (isErased(record))
-        return true;
-    if (!DataValidation(record))
-        return true;
-
-    return DbQuery::RowBindValues(GetRecordValues(record), insertQuery);
+    return true;
 }
 
 bool FileSection_Records::EndProcess()

@@ -59,6 +59,11 @@ public:
     int recordCounter;
     QSqlQuery insertQuery;
 
+protected:
+    // Counts one record; before every block of 500 the open block is committed and a
+    // new transaction begun. False when that fails: the section stops and the run fails.
+    bool CountRecord();
+
 private:
     void init(QString name, QString description, QList<RecordItem> *items);
 

@@ -54,17 +54,10 @@ FileSection_Statch::~FileSection_Statch() = default;
 
 bool FileSection_Statch::Process(const QByteArray &record)
 {
-    if (record.isEmpty())
+    // As in every records section, a block that does not commit ends the section
+    // and fails the run.
+    if (record.isEmpty() || !CountRecord())
         return false;
-
-    if (recordCounter > 0 && recordCounter % 500 == 0) {
-        // As in every records section, a block that does not commit ends the section.
-        if (!DbQuery::Commit() || !DbQuery::Transaction()) {
-            qWarning("Error committing section %s", qPrintable(table));
-            return false;
-        }
-    }
-    ++recordCounter;
 
     // A short record is read as if padded with zero bytes up to its 12 bytes.
     uchar bytes[kStatchRecordSize] = {};

@@ -364,6 +364,28 @@ private slots:
         QSqlDatabase::removeDatabase("reader");
     }
 
+    // A block commit that fails stops the section and fails the run, even when the
+    // last commit then succeeds: the records after the block were never stored.
+    void lostBlockFailsTheRun()
+    {
+        CommonSectionDb db;
+        QSqlQuery sql;
+        // A deferred foreign key makes COMMIT itself fail, as a full disk would.
+        QVERIFY(sql.exec("PRAGMA foreign_keys = ON"));
+        QVERIFY(sql.exec("CREATE TABLE parent (code TEXT PRIMARY KEY)"));
+        QVERIFY(sql.exec("CREATE TABLE statch (id INTEGER PRIMARY KEY ASC AUTOINCREMENT, RecordDate, RecordTime, "
+                         "SPN REFERENCES parent(code) DEFERRABLE INITIALLY DEFERRED, PrmName, Value, Units, Desc)"));
+        FileSection_Statch s(true);
+        QVERIFY(s.StartProcess());
+        for (int i = 0; i < 500; ++i)
+            QVERIFY(s.Process(record(quint32(i), 1, 0)));
+        QVERIFY(!s.Process(record(500, 1, 0)));
+        // The parent row lets the final commit pass; the lost block still fails the run.
+        QVERIFY(sql.exec("INSERT INTO parent VALUES ('0x00000001')"));
+        QVERIFY(!s.EndProcess());
+        QCOMPARE(countRows(QSqlDatabase::defaultConnection), 500);
+    }
+
     void model()
     {
         CommonSectionDb db;
