@@ -93,6 +93,13 @@ bool FileSection_Statch::Process(const QByteArray &record)
     return DbQuery::RowBindValues(values, insertQuery);
 }
 
+void FileSection_Statch::AddParams(std::initializer_list<Param> rows)
+{
+    for (const Param &row : rows)
+        spnDescriptions.append(SpnDescription(QString::fromLatin1(row.name), row.code, row.scale, row.offset,
+                                              row.units, QStringLiteral("")));
+}
+
 CustomTableModel *FileSection_Statch::GetModel()
 {
     return new CustomTableModel(table, &items, nullptr);

@@ -10,6 +10,8 @@
 #include <QSqlQuery>
 #include <QString>
 
+#include <initializer_list>
+
 // The settings-change log ("statch"): each 12-byte record says that one controller
 // parameter took a new raw value at a moment. The record's parameter code is looked up
 // in spnDescriptions, which names and scales the value; this class keeps the table empty
@@ -30,4 +32,17 @@ public:
     QSqlQuery GetQuery(QString table);
 
     QList<SpnDescription> spnDescriptions;
+
+protected:
+    // One row of a parameter table: value = raw * scale - offset.
+    struct Param
+    {
+        const char *name;
+        unsigned int code;
+        float scale;
+        float offset;
+        QString units;
+    };
+    // Appends the rows to spnDescriptions, in order, with empty descriptions.
+    void AddParams(std::initializer_list<Param> rows);
 };
