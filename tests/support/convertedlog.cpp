@@ -1,54 +1,20 @@
 #include "convertedlog.h"
 
-#include "dbquery.h"
-#include "quelvar4.h"
+#include "logconversion.h"
 
-#include <QElapsedTimer>
-#include <QFile>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QSqlRecord>
-#include <QTest>
 #include <QUuid>
-
-#include <quazip/JlCompress.h>
 
 ConvertedLog::ConvertedLog(const QByteArray &container)
     : m_connection(QStringLiteral("converted_") + QUuid::createUuid().toString(QUuid::Id128))
 {
-    const QString input = m_dir.filePath(QStringLiteral("log.zkt"));
-    const QString output = input + QStringLiteral(".tmv4");
-    QFile file(input);
-    if (!file.open(QIODevice::WriteOnly) || file.write(container) != container.size()) {
-        m_error = QStringLiteral("cannot write the container");
+    const QString database = LogConversion::convertAndUnpack(container, m_dir.path(), &m_error);
+    if (database.isEmpty())
         return;
-    }
-    file.close();
-
-    {
-        Quelvar4 facade(nullptr);
-        if (!facade.startConversion(input, output)) {
-            m_error = facade.errorString();
-            return;
-        }
-        QElapsedTimer timer;
-        timer.start();
-        while (!facade.isFinished() && timer.elapsed() < 120000)
-            QTest::qWait(5);
-        if (!facade.isFinished() || !facade.isOk()) {
-            m_error = facade.isFinished() ? facade.errorString() : QStringLiteral("conversion hangs");
-            return;
-        }
-    }
-    DbQuery::CloseDatabase();
-
-    const QString unpacked = m_dir.filePath(QStringLiteral("unpacked"));
-    if (JlCompress::extractDir(output, unpacked).isEmpty()) {
-        m_error = QStringLiteral("cannot unpack the archive");
-        return;
-    }
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connection);
-    db.setDatabaseName(unpacked + QStringLiteral("/records.sqlite3"));
+    db.setDatabaseName(database);
     m_ok = db.open();
     if (!m_ok)
         m_error = QStringLiteral("cannot open the database");
