@@ -26,6 +26,8 @@ public:
         QMessageBox::Icon icon;
         int buttons;
         int defaultButton;
+        QString informativeText;
+        bool hasParent;
     };
 
     // Gets each modal dialog that is not a message box, once; it must close the dialog itself.
@@ -51,7 +53,8 @@ private:
                 return;
             m_handled << box;
             boxes << Box{box->windowTitle(), box->text(), box->icon(), int(box->standardButtons()),
-                         int(box->standardButton(box->defaultButton()))};
+                         int(box->standardButton(box->defaultButton())), box->informativeText(),
+                         box->parentWidget() != nullptr};
             QAbstractButton *button =
                 answers.isEmpty() ? box->defaultButton() : box->button(answers.takeFirst());
             if (!button)

@@ -5,7 +5,7 @@
 #include "appcastupdater.h"
 #include "availableupdate.h"
 #include "loopbackhttpserver.h"
-#include "messageboxcatcher.h"
+#include "modaldriver.h"
 #include "updateconfirmdialog.h"
 #include "updatewindow.h"
 #include "urlopener.h"
@@ -178,7 +178,7 @@ void TestUpdateChecker::cleanup()
 
 void TestUpdateChecker::newerVersionShowsWindowWithReleaseNotes()
 {
-    MessageBoxCatcher boxes;
+    ModalDriver modal;
     serveOffer("2.7");
     const int feedRequests = m_server.requestCount("/appcast.xml");
     QVERIFY(AppcastUpdater::instance()->CheckForUpdatesSilent());
@@ -216,7 +216,7 @@ void TestUpdateChecker::newerVersionShowsWindowWithReleaseNotes()
     QTRY_VERIFY(web->page()->mainFrame()->toPlainText().contains(QStringLiteral("Release notes of 2.7")));
     QCOMPARE(web->url(), m_server.url(QStringLiteral("/notes.html")));
     QVERIFY(m_server.requestCount("/notes.html") >= 1);
-    QVERIFY(boxes.boxes().isEmpty());
+    QVERIFY(modal.boxes.isEmpty());
 }
 
 void TestUpdateChecker::newerCheckReplacesOpenWindow()
@@ -250,13 +250,13 @@ void TestUpdateChecker::skipStoresVersionAndHidesIt()
     QCOMPARE(QSettings().value(QStringLiteral("UpdateLatestSkippedVersion")).toString(),
              QStringLiteral("2.7"));
 
-    MessageBoxCatcher boxes;
+    ModalDriver modal;
     AppcastUpdater::instance()->CheckForUpdatesNotSilent();
-    QTRY_COMPARE(boxes.boxes().size(), 1);
-    QCOMPARE(boxes.boxes().at(0).icon, QMessageBox::Information);
-    QCOMPARE(boxes.boxes().at(0).text, QStringLiteral("Information"));
-    QCOMPARE(boxes.boxes().at(0).informativeText, QStringLiteral("No updates were found."));
-    QVERIFY(!boxes.boxes().at(0).hasParent);
+    QTRY_COMPARE(modal.boxes.size(), 1);
+    QCOMPARE(modal.boxes.at(0).icon, QMessageBox::Information);
+    QCOMPARE(modal.boxes.at(0).text, QStringLiteral("Information"));
+    QCOMPARE(modal.boxes.at(0).informativeText, QStringLiteral("No updates were found."));
+    QVERIFY(!modal.boxes.at(0).hasParent);
     QVERIFY(!updateWindow());
 }
 
@@ -339,13 +339,13 @@ void TestUpdateChecker::browserFailureIsShownEvenWhenSilent()
     QTRY_VERIFY(updateWindow());
     QTest::mouseClick(updateWindow()->findChild<QPushButton *>("installUpdateButton"), Qt::LeftButton);
 
-    MessageBoxCatcher boxes;
+    ModalDriver modal;
     auto *buttons = confirmDialog()->findChild<QDialogButtonBox *>("confirmButtonBox");
     QTest::mouseClick(buttons->button(QDialogButtonBox::Ok), Qt::LeftButton);
-    QCOMPARE(boxes.boxes().size(), 1);
-    QCOMPARE(boxes.boxes().at(0).icon, QMessageBox::Critical);
-    QCOMPARE(boxes.boxes().at(0).text, QStringLiteral("Error"));
-    QCOMPARE(boxes.boxes().at(0).informativeText,
+    QCOMPARE(modal.boxes.size(), 1);
+    QCOMPARE(modal.boxes.at(0).icon, QMessageBox::Critical);
+    QCOMPARE(modal.boxes.at(0).text, QStringLiteral("Error"));
+    QCOMPARE(modal.boxes.at(0).informativeText,
              QStringLiteral("Unable to open this link in a browser. Please do it manually."));
     QCOMPARE(m_opened, QList<QUrl>{downloadUrl()});
     QVERIFY(updateWindow());
@@ -402,17 +402,17 @@ void TestUpdateChecker::linkLabelOpensLinkItself()
 
 void TestUpdateChecker::noUpdateShownOnlyWhenNotSilent()
 {
-    MessageBoxCatcher boxes;
+    ModalDriver modal;
     serveOffer("2.6.1");
     AppcastUpdater::instance()->CheckForUpdatesSilent();
     QTRY_VERIFY(checkFinished());
-    QVERIFY(boxes.boxes().isEmpty());
+    QVERIFY(modal.boxes.isEmpty());
     QVERIFY(!updateWindow());
 
     AppcastUpdater::instance()->CheckForUpdatesNotSilent();
-    QTRY_COMPARE(boxes.boxes().size(), 1);
-    QCOMPARE(boxes.boxes().at(0).icon, QMessageBox::Information);
-    QCOMPARE(boxes.boxes().at(0).informativeText, QStringLiteral("No updates were found."));
+    QTRY_COMPARE(modal.boxes.size(), 1);
+    QCOMPARE(modal.boxes.at(0).icon, QMessageBox::Information);
+    QCOMPARE(modal.boxes.at(0).informativeText, QStringLiteral("No updates were found."));
     QVERIFY(!updateWindow());
     QVERIFY(!AppcastUpdater::instance()->proposedUpdate());
 }
@@ -420,19 +420,19 @@ void TestUpdateChecker::noUpdateShownOnlyWhenNotSilent()
 void TestUpdateChecker::skippedVersionIsNotOffered()
 {
     QSettings().setValue(QStringLiteral("UpdateLatestSkippedVersion"), QStringLiteral("2.7"));
-    MessageBoxCatcher boxes;
+    ModalDriver modal;
     serveOffer("2.7");
     AppcastUpdater::instance()->CheckForUpdatesNotSilent();
-    QTRY_COMPARE(boxes.boxes().size(), 1);
-    QCOMPARE(boxes.boxes().at(0).informativeText, QStringLiteral("No updates were found."));
+    QTRY_COMPARE(modal.boxes.size(), 1);
+    QCOMPARE(modal.boxes.at(0).informativeText, QStringLiteral("No updates were found."));
     QVERIFY(!updateWindow());
 
     // A newer version than the skipped one is offered again.
-    boxes.clear();
+    modal.boxes.clear();
     serveOffer("2.7.1");
     AppcastUpdater::instance()->CheckForUpdatesNotSilent();
     QTRY_VERIFY(updateWindow());
-    QVERIFY(boxes.boxes().isEmpty());
+    QVERIFY(modal.boxes.isEmpty());
 }
 
 void TestUpdateChecker::unreachableServer()
@@ -443,16 +443,16 @@ void TestUpdateChecker::unreachableServer()
     closed.close();
     AppcastUpdater::instance()->setFeedURL(QStringLiteral("http://127.0.0.1:%1/appcast.xml").arg(port));
 
-    MessageBoxCatcher boxes;
+    ModalDriver modal;
     QVERIFY(AppcastUpdater::instance()->CheckForUpdatesSilent());
     QTRY_VERIFY(checkFinished());
-    QVERIFY(boxes.boxes().isEmpty());
+    QVERIFY(modal.boxes.isEmpty());
 
     AppcastUpdater::instance()->CheckForUpdatesNotSilent();
-    QTRY_COMPARE(boxes.boxes().size(), 1);
-    QCOMPARE(boxes.boxes().at(0).icon, QMessageBox::Critical);
-    QCOMPARE(boxes.boxes().at(0).text, QStringLiteral("Error"));
-    QCOMPARE(boxes.boxes().at(0).informativeText,
+    QTRY_COMPARE(modal.boxes.size(), 1);
+    QCOMPARE(modal.boxes.at(0).icon, QMessageBox::Critical);
+    QCOMPARE(modal.boxes.at(0).text, QStringLiteral("Error"));
+    QCOMPARE(modal.boxes.at(0).informativeText,
              QStringLiteral("Feed download failed: Connection refused."));
 }
 
@@ -493,19 +493,19 @@ void TestUpdateChecker::redirects()
         AppcastUpdater::destroyInstance();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         const int before = feedRequests();
-        MessageBoxCatcher boxes;
+        ModalDriver modal;
         AppcastUpdater::instance()->setFeedURL(m_server.url(QString::fromLatin1(start)));
         QVERIFY(AppcastUpdater::instance()->CheckForUpdates(silent));
         if (message.isEmpty()) {
             QTRY_VERIFY(updateWindow());
-            QVERIFY(boxes.boxes().isEmpty());
+            QVERIFY(modal.boxes.isEmpty());
         } else if (silent) {
             QTRY_VERIFY(checkFinished());
-            QVERIFY(boxes.boxes().isEmpty());
+            QVERIFY(modal.boxes.isEmpty());
         } else {
-            QTRY_COMPARE(boxes.boxes().size(), 1);
-            QCOMPARE(boxes.boxes().at(0).icon, QMessageBox::Critical);
-            QCOMPARE(boxes.boxes().at(0).informativeText, message);
+            QTRY_COMPARE(modal.boxes.size(), 1);
+            QCOMPARE(modal.boxes.at(0).icon, QMessageBox::Critical);
+            QCOMPARE(modal.boxes.at(0).informativeText, message);
         }
         QVERIFY(checkFinished());
         QCOMPARE(feedRequests() - before, requests);
@@ -585,12 +585,12 @@ void TestUpdateChecker::httpsFeedMayNotRedirectToHttp()
     QTest::mouseClick(updateWindow()->findChild<QPushButton *>("remindMeLaterButton"), Qt::LeftButton);
 
     // From https to http is refused, and the feed address stays.
-    MessageBoxCatcher boxes;
+    ModalDriver modal;
     const int httpRequests = m_server.requestCount("/appcast.xml");
     AppcastUpdater::instance()->setFeedURL(tls.url(QStringLiteral("/down.xml")));
     AppcastUpdater::instance()->CheckForUpdatesNotSilent();
-    QTRY_COMPARE(boxes.boxes().size(), 1);
-    QCOMPARE(boxes.boxes().at(0).informativeText, QStringLiteral("Feed download failed: Insecure redirect."));
+    QTRY_COMPARE(modal.boxes.size(), 1);
+    QCOMPARE(modal.boxes.at(0).informativeText, QStringLiteral("Feed download failed: Insecure redirect."));
     QCOMPARE(tls.requestCount("/down.xml"), 1);
     QCOMPARE(m_server.requestCount("/appcast.xml"), httpRequests);
     QCOMPARE(AppcastUpdater::instance()->feedURL(), tls.url(QStringLiteral("/down.xml")).toString());
@@ -599,7 +599,7 @@ void TestUpdateChecker::httpsFeedMayNotRedirectToHttp()
 
 void TestUpdateChecker::secondCheckAbortsFirstQuietly()
 {
-    MessageBoxCatcher boxes;
+    ModalDriver modal;
     m_server.setHang("/slow.xml");
     AppcastUpdater::instance()->setFeedURL(m_server.url(QStringLiteral("/slow.xml")));
     QVERIFY(AppcastUpdater::instance()->CheckForUpdatesNotSilent());
@@ -607,8 +607,8 @@ void TestUpdateChecker::secondCheckAbortsFirstQuietly()
 
     serveOffer("2.6.1");
     QVERIFY(AppcastUpdater::instance()->CheckForUpdatesNotSilent());
-    QTRY_COMPARE(boxes.boxes().size(), 1);
-    QCOMPARE(boxes.boxes().at(0).informativeText, QStringLiteral("No updates were found."));
+    QTRY_COMPARE(modal.boxes.size(), 1);
+    QCOMPARE(modal.boxes.at(0).informativeText, QStringLiteral("No updates were found."));
     QVERIFY(checkFinished());
 }
 

@@ -5,7 +5,7 @@
 #include "appcastupdater.h"
 #include "availableupdate.h"
 #include "loopbackhttpserver.h"
-#include "messageboxcatcher.h"
+#include "modaldriver.h"
 #include "updatewindow.h"
 
 #include <QDir>
@@ -184,17 +184,17 @@ void TestUpdateFeed::faultyFeeds()
         m_server.setContent(path, feed, "application/xml");
     AppcastUpdater::instance()->setFeedURL(m_server.url(QString::fromLatin1(path)));
 
-    MessageBoxCatcher boxes;
+    ModalDriver modal;
     QVERIFY(AppcastUpdater::instance()->CheckForUpdatesSilent());
     QTRY_VERIFY(checkFinished());
-    QVERIFY(boxes.boxes().isEmpty());
+    QVERIFY(modal.boxes.isEmpty());
 
     QVERIFY(AppcastUpdater::instance()->CheckForUpdatesNotSilent());
-    QTRY_COMPARE(boxes.boxes().size(), 1);
-    QCOMPARE(int(boxes.boxes().at(0).icon), icon);
-    QCOMPARE(boxes.boxes().at(0).text,
+    QTRY_COMPARE(modal.boxes.size(), 1);
+    QCOMPARE(int(modal.boxes.at(0).icon), icon);
+    QCOMPARE(modal.boxes.at(0).text,
              icon == QMessageBox::Critical ? QStringLiteral("Error") : QStringLiteral("Information"));
-    QCOMPARE(boxes.boxes().at(0).informativeText, message);
+    QCOMPARE(modal.boxes.at(0).informativeText, message);
     QVERIFY(!AppcastUpdater::instance()->proposedUpdate());
     QCOMPARE(visibleUpdateWindows(), 0);
 }
@@ -295,10 +295,10 @@ void TestUpdateFeed::acceptedItems()
 
     m_server.setContent("/feed.xml", feed, "application/xml");
     AppcastUpdater::instance()->setFeedURL(m_server.url(QStringLiteral("/feed.xml")));
-    MessageBoxCatcher boxes;
+    ModalDriver modal;
     QVERIFY(AppcastUpdater::instance()->CheckForUpdatesNotSilent());
     QTRY_COMPARE(visibleUpdateWindows(), 1);
-    QVERIFY(boxes.boxes().isEmpty());
+    QVERIFY(modal.boxes.isEmpty());
 
     AvailableUpdate *update = AppcastUpdater::instance()->proposedUpdate();
     QVERIFY(update);
