@@ -32,6 +32,16 @@ QMutex &destructionMutex()
 }
 
 const char NullUpdateWarning[] = "Proposed update is NULL (shouldn't be at this point)";
+
+// A parentless modal box: the caption as its text, the message as its informative text.
+void execMessageBox(QMessageBox::Icon icon, const QString &caption, const QString &message)
+{
+    QMessageBox box;
+    box.setIcon(icon);
+    box.setText(caption);
+    box.setInformativeText(message);
+    box.exec();
+}
 } // namespace
 
 AppcastUpdater *AppcastUpdater::instance()
@@ -241,22 +251,14 @@ void AppcastUpdater::reportError(const QString &message, bool forced)
 {
     if (m_silent && !forced)
         return;
-    QMessageBox box;
-    box.setIcon(QMessageBox::Critical);
-    box.setText(tr("Error"));
-    box.setInformativeText(message);
-    box.exec();
+    execMessageBox(QMessageBox::Critical, tr("Error"), message);
 }
 
 void AppcastUpdater::reportInformation(const QString &message, bool forced)
 {
     if (m_silent && !forced)
         return;
-    QMessageBox box;
-    box.setIcon(QMessageBox::Information);
-    box.setText(tr("Information"));
-    box.setInformativeText(message);
-    box.exec();
+    execMessageBox(QMessageBox::Information, tr("Information"), message);
 }
 
 void AppcastUpdater::showUpdateWindow()
