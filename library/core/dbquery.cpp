@@ -179,6 +179,23 @@ bool DbQuery::Commit()
     return QSqlDatabase::database(QLatin1String(QSqlDatabase::defaultConnection), false).commit();
 }
 
+bool DbQuery::InsertRows(const QString &table, const QStringList &columns, const QList<QStringList> &rows)
+{
+    QSqlQuery insert = RowPrepare(table, columns);
+    Transaction();
+    bool result = true;
+    for (const QStringList &row : rows)
+        result = RowBindValues(row, insert) && result;
+    insert.finish();
+    if (!Commit()) {
+        // Rows were lost: fail and leave no transaction open.
+        qWarning("Error committing section %s", qPrintable(table));
+        QSqlDatabase::database(QLatin1String(QSqlDatabase::defaultConnection), false).rollback();
+        return false;
+    }
+    return result;
+}
+
 QVariant DbQuery::GetParamValue(const QString &table, const QString &keyColumn, const QString &key,
                                 const QString &valueColumn)
 {

@@ -31,6 +31,9 @@ public:
     static QSqlQuery RowPrepare(const QString &table, const QStringList &columns);
     static bool RowBindValues(const QStringList &values, QSqlQuery query);
     static bool AddRow(const QString &table, const QStringList &columns, const QStringList &values);
+    // Writes the rows in one transaction through one prepared insert. False when a row
+    // or the commit fails; a failed commit is rolled back, so no transaction stays open.
+    static bool InsertRows(const QString &table, const QStringList &columns, const QList<QStringList> &rows);
 
     // The value and the id are bound, never written into the statement.
     static bool UpdateRow(const QString &table, int id, const QString &column, const QString &value);

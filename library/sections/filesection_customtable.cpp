@@ -4,7 +4,6 @@
 #include "dbquery.h"
 #include "htmlbuilder.h"
 
-#include <QSqlDatabase>
 
 FileSection_CustomTable::FileSection_CustomTable(bool show)
     : FileSection(show)
@@ -28,22 +27,14 @@ bool FileSection_CustomTable::Process(const QByteArray &data)
     if (!DbQuery::TableExist(table) && !DbQuery::AddTable(table, columns))
         return false;
 
-    QSqlQuery insert = DbQuery::RowPrepare(table, columns);
-    DbQuery::Transaction();
-    bool result = true;
+    QList<QStringList> rows;
     for (int row = 0;; ++row) {
-        const QStringList values = GetRowValues(data, row);
+        QStringList values = GetRowValues(data, row);
         if (values.size() != columns.size())
             break;
-        result = DbQuery::RowBindValues(values, insert) && result;
+        rows.append(std::move(values));
     }
-    if (!DbQuery::Commit()) {
-        // Rows were lost: fail the section and leave no transaction open.
-        qWarning("Error committing section %s", qPrintable(table));
-        QSqlDatabase::database(QLatin1String(QSqlDatabase::defaultConnection), false).rollback();
-        return false;
-    }
-    return result;
+    return DbQuery::InsertRows(table, columns, rows);
 }
 
 QSqlQuery FileSection_CustomTable::GetQuery(QString table)

@@ -130,11 +130,6 @@ bool Section_BuildTp::Process(const QByteArray &)
     // A lift still open at the end of the table is dropped.
     qDebug().noquote() << QStringLiteral("Add tp lines from tpchr, count %1").arg(results.size());
 
-    bool ok = true;
-    DbQuery::Transaction();
-    QSqlQuery insert = DbQuery::RowPrepare(table, names);
-    for (const QStringList &row : qAsConst(results))
-        ok = DbQuery::RowBindValues(row, insert) && ok;
-    DbQuery::Commit();
-    return ok;
+    // A failed commit loses the lines, so it fails the section.
+    return DbQuery::InsertRows(table, names, results);
 }

@@ -219,6 +219,25 @@ private slots:
         QVERIFY(s.Process(QByteArray()));
     }
 
+    // Lines whose commit fails are lost: the build fails and leaves no transaction open.
+    void failedCommitFailsTheBuild()
+    {
+        CommonSectionDb db;
+        fillTpchr(quietHook(30));
+        QSqlQuery q;
+        // A deferred foreign key makes COMMIT itself fail, as a full disk would.
+        QVERIFY(q.exec("PRAGMA foreign_keys = ON"));
+        QVERIFY(q.exec("CREATE TABLE parent (id INTEGER PRIMARY KEY)"));
+        QVERIFY(q.exec("CREATE TABLE tp (id INTEGER PRIMARY KEY ASC AUTOINCREMENT, RecordDate, Q, "
+                       "Mz REFERENCES parent(id) DEFERRABLE INITIALLY DEFERRED, Psh, Remark)"));
+        QList<RecordItem> items = fields(true);
+        Section_BuildTp s("tp", "Overloads", &items, true);
+        QVERIFY(!s.Process(QByteArray()));
+        QVERIFY(DbQuery::Transaction());
+        QVERIFY(DbQuery::Commit());
+        QVERIFY(CommonSectionDb::rows("SELECT * FROM tp").isEmpty());
+    }
+
     void emptyTpchr()
     {
         CommonSectionDb db;
