@@ -65,6 +65,27 @@ void removeDefaultConnection()
 {
     QSqlDatabase::removeDatabase(QLatin1String(QSqlDatabase::defaultConnection));
 }
+
+// The section's model in the view made for its type; an empty table when the model is of
+// another type.
+template <typename Model, typename View>
+QWidget *createSectionView(FileSection *section, const char *modelKind)
+{
+    QAbstractItemModel *model = section->GetModel();
+    auto *typedModel = qobject_cast<Model *>(model);
+    if (!typedModel) {
+        qWarning("Section %s has no %s model; its tab stays empty", qPrintable(section->table),
+                 modelKind);
+        delete model;
+        auto *empty = new QTableView();
+        empty->verticalHeader()->hide();
+        return empty;
+    }
+    auto *view = new View(nullptr);
+    typedModel->setParent(view);
+    view->setModel(typedModel);
+    return view;
+}
 } // namespace
 
 MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent), ui(new Ui::MainWindow)
@@ -545,36 +566,12 @@ void MainWindow::addSectionTab(FileSection *section, QWidget *view, QTabWidget *
 
 QWidget *MainWindow::createTimeFrameTab(FileSection *section)
 {
-    QAbstractItemModel *model = section->GetModel();
-    auto *tableModel = qobject_cast<TableModel *>(model);
-    if (!tableModel) {
-        qWarning("Section %s has no records model; its tab stays empty", qPrintable(section->table));
-        delete model;
-        auto *empty = new QTableView();
-        empty->verticalHeader()->hide();
-        return empty;
-    }
-    auto *view = new TimeFrameView(nullptr);
-    tableModel->setParent(view);
-    view->setModel(tableModel);
-    return view;
+    return createSectionView<TableModel, TimeFrameView>(section, "records");
 }
 
 QWidget *MainWindow::createBarChartTab(FileSection *section)
 {
-    QAbstractItemModel *model = section->GetModel();
-    auto *diagramModel = qobject_cast<DiagramModel *>(model);
-    if (!diagramModel) {
-        qWarning("Section %s has no diagram model; its tab stays empty", qPrintable(section->table));
-        delete model;
-        auto *empty = new QTableView();
-        empty->verticalHeader()->hide();
-        return empty;
-    }
-    auto *view = new BarChartCyclesView(nullptr);
-    diagramModel->setParent(view);
-    view->setModel(diagramModel);
-    return view;
+    return createSectionView<DiagramModel, BarChartCyclesView>(section, "diagram");
 }
 
 void MainWindow::buildTabs(LogFormat *format)
