@@ -7,6 +7,7 @@
 
 #include <QtCore/QByteArray>
 #include <QtCore/QFileInfo>
+#include <QtCore/QProcess>
 #include <QtCore/QString>
 #include <QtCore/QtGlobal>
 
@@ -48,6 +49,20 @@ inline void enter(int argc, char **argv)
 inline bool available()
 {
     return qEnvironmentVariableIsSet(marker()) && qEnvironmentVariableIsSet("DBUS_SESSION_BUS_ADDRESS");
+}
+
+// Stores the secret under the application's server name and the group, as the viewer looks it up.
+inline bool store(const QString &group, const QString &secret)
+{
+    QProcess tool;
+    tool.start(QStringLiteral("secret-tool"),
+               {QStringLiteral("store"), QStringLiteral("--label=test"), QStringLiteral("server"),
+                QStringLiteral("Tessaron4"), QStringLiteral("user"), group, QStringLiteral("type"),
+                QStringLiteral("plaintext")});
+    tool.waitForStarted();
+    tool.write(secret.toUtf8());
+    tool.closeWriteChannel();
+    return tool.waitForFinished(20000) && tool.exitCode() == 0;
 }
 
 } // namespace KeyringSession

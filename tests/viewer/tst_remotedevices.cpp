@@ -6,6 +6,7 @@
 #include "loopbackhttpserver.h"
 #include "mainwindow.h"
 #include "messagecapture.h"
+#include "modaldriver.h"
 #include "openremotedatadialog.h"
 #include "packedstampwriter.h"
 #include "remotetestbed.h"
@@ -29,39 +30,19 @@ namespace {
 
 const QString serialsPath = QStringLiteral("/api/v1.0/serials");
 
-struct Box
-{
-    QString title;
-    QString text;
-};
-
 // Watches the modal widgets: message boxes are recorded and closed, a device dialog gets the
 // given action (with its table as it was shown).
-class ModalScript : public QObject
+class ModalScript : public ModalDriver
 {
 public:
-    explicit ModalScript(std::function<void(OpenRemoteDataDialog *)> onDialog = nullptr)
-        : m_onDialog(onDialog)
+    explicit ModalScript(std::function<void(OpenRemoteDataDialog *)> onDevices = nullptr)
     {
-        connect(&m_timer, &QTimer::timeout, this, [this] { poll(); });
-        m_timer.start(20);
-    }
-
-    QList<Box> boxes;
-    int dialogsShown = 0;
-    QList<QStringList> shownRows;
-
-private:
-    void poll()
-    {
-        QWidget *modal = QApplication::activeModalWidget();
-        if (!modal || m_seen.contains(modal))
-            return;
-        m_seen.append(modal);
-        if (auto *box = qobject_cast<QMessageBox *>(modal)) {
-            boxes.append({box->windowTitle(), box->text()});
-            box->done(QMessageBox::Ok);
-        } else if (auto *dialog = qobject_cast<OpenRemoteDataDialog *>(modal)) {
+        onDialog = [this, onDevices](QDialog *shown) {
+            auto *dialog = qobject_cast<OpenRemoteDataDialog *>(shown);
+            if (!dialog) {
+                shown->reject();
+                return;
+            }
             ++dialogsShown;
             QTableWidget *table = dialog->tableWidget();
             for (int row = 0; row < table->rowCount(); ++row) {
@@ -71,16 +52,15 @@ private:
                                                        : QStringLiteral("<none>"));
                 shownRows << cells;
             }
-            if (m_onDialog)
-                m_onDialog(dialog);
+            if (onDevices)
+                onDevices(dialog);
             else
                 dialog->reject();
-        }
+        };
     }
 
-    std::function<void(OpenRemoteDataDialog *)> m_onDialog;
-    QList<QPointer<QWidget>> m_seen;
-    QTimer m_timer;
+    int dialogsShown = 0;
+    QList<QStringList> shownRows;
 };
 
 std::function<void(OpenRemoteDataDialog *)> acceptRow(int row)
@@ -90,19 +70,6 @@ std::function<void(OpenRemoteDataDialog *)> acceptRow(int row)
             dialog->tableWidget()->setCurrentCell(row, 0);
         dialog->accept();
     };
-}
-
-bool storeInKeyring(const QString &group, const QString &secret)
-{
-    QProcess tool;
-    tool.start(QStringLiteral("secret-tool"),
-               {QStringLiteral("store"), QStringLiteral("--label=test"), QStringLiteral("server"),
-                QStringLiteral("Tessaron4"), QStringLiteral("user"), group, QStringLiteral("type"),
-                QStringLiteral("plaintext")});
-    tool.waitForStarted();
-    tool.write(secret.toUtf8());
-    tool.closeWriteChannel();
-    return tool.waitForFinished(20000) && tool.exitCode() == 0;
 }
 
 QByteArray serials(const QByteArray &items)
@@ -191,7 +158,7 @@ void TestRemoteDevices::init()
     settings.setValue(QStringLiteral("VelmoraConnection/UserName"), RemoteTestbed::userName());
     settings.setValue(QStringLiteral("NimbralService/Host"), QStringLiteral("127.0.0.1"));
     settings.setValue(QStringLiteral("NimbralService/Port"), m_service.serverPort());
-    QVERIFY(storeInKeyring(QStringLiteral("VelmoraConnection"), RemoteTestbed::password()));
+    QVERIFY(KeyringSession::store(QStringLiteral("VelmoraConnection"), RemoteTestbed::password()));
     m_service.setContent(serialsPath.toLatin1(), serials(""), "application/json");
 }
 
@@ -302,7 +269,7 @@ void TestRemoteDevices::replyThatIsNotJsonShowsAnEmptyTable()
 
 void TestRemoteDevices::logDatabaseFault()
 {
-    QVERIFY(storeInKeyring(QStringLiteral("VelmoraConnection"), QStringLiteral("wrong password")));
+    QVERIFY(KeyringSession::store(QStringLiteral("VelmoraConnection"), QStringLiteral("wrong password")));
     const int requests = m_service.requests().size();
     OpenRemoteDataDialog dialog(nullptr);
     ModalScript script;

@@ -37,19 +37,6 @@ QString keyringSecret(const QString &group)
     return QString::fromUtf8(tool.readAllStandardOutput());
 }
 
-bool storeInKeyring(const QString &group, const QString &secret)
-{
-    QProcess tool;
-    tool.start(QStringLiteral("secret-tool"),
-               {QStringLiteral("store"), QStringLiteral("--label=test"), QStringLiteral("server"),
-                QStringLiteral("Tessaron4"), QStringLiteral("user"), group, QStringLiteral("type"),
-                QStringLiteral("plaintext")});
-    tool.waitForStarted();
-    tool.write(secret.toUtf8());
-    tool.closeWriteChannel();
-    return tool.waitForFinished(20000) && tool.exitCode() == 0;
-}
-
 QByteArray settingsFileText()
 {
     QSettings settings;
@@ -167,8 +154,8 @@ void TestRemoteSettings::optionsDialogFillsFromSettingsAndKeyring()
     settings.setValue(QStringLiteral("VelmoraConnection/DatabaseName"), QStringLiteral("logs"));
     settings.setValue(QStringLiteral("VelmoraConnection/UserName"), QStringLiteral("reader"));
     settings.setValue(QStringLiteral("VelmoraConnection/Port"), QStringLiteral("3307"));
-    QVERIFY(storeInKeyring(velmora, QStringLiteral("db pass")));
-    QVERIFY(storeInKeyring(auth, QStringLiteral("user pass")));
+    QVERIFY(KeyringSession::store(velmora, QStringLiteral("db pass")));
+    QVERIFY(KeyringSession::store(auth, QStringLiteral("user pass")));
 
     NimbralOptionsDialog dialog(nullptr);
     QCOMPARE(edit(&dialog, "userLoginLineEdit")->text(), QStringLiteral("ann@example.org"));
@@ -252,7 +239,7 @@ void TestRemoteSettings::credentialsDialogFill()
     if (save.isValid())
         settings.setValue(QStringLiteral("NimbralAuthentication/SaveCredentials"), save);
     settings.setValue(QStringLiteral("NimbralAuthentication/User"), QStringLiteral("cy@example.org"));
-    QVERIFY(storeInKeyring(auth, QStringLiteral("cy pass")));
+    QVERIFY(KeyringSession::store(auth, QStringLiteral("cy pass")));
 
     CredentialsDialog dialog(nullptr);
     QCOMPARE(dialog.windowTitle(), QStringLiteral("Credentials"));
@@ -284,7 +271,7 @@ void TestRemoteSettings::credentialsDialogUntickedForgets()
     QSettings settings;
     settings.setValue(QStringLiteral("NimbralAuthentication/SaveCredentials"), true);
     settings.setValue(QStringLiteral("NimbralAuthentication/User"), QStringLiteral("eve@example.org"));
-    QVERIFY(storeInKeyring(auth, QStringLiteral("eve pass")));
+    QVERIFY(KeyringSession::store(auth, QStringLiteral("eve pass")));
     {
         CredentialsDialog dialog(nullptr);
         QCOMPARE(dialog.login(), QStringLiteral("eve@example.org"));
@@ -320,7 +307,7 @@ void TestRemoteSettings::authenticatorUsesSavedAccount()
     QSettings settings;
     settings.setValue(QStringLiteral("NimbralAuthentication/SaveCredentials"), true);
     settings.setValue(QStringLiteral("NimbralAuthentication/User"), QStringLiteral("fay@example.org"));
-    QVERIFY(storeInKeyring(auth, QStringLiteral("fay pass")));
+    QVERIFY(KeyringSession::store(auth, QStringLiteral("fay pass")));
     const int before = m_https.requests().size();
     int shown = 0;
     QScopedPointer<QObject> watcher(
@@ -387,7 +374,7 @@ void TestRemoteSettings::authenticatorGivesNothingOutsideTheService()
     QSettings settings;
     settings.setValue(QStringLiteral("NimbralAuthentication/SaveCredentials"), true);
     settings.setValue(QStringLiteral("NimbralAuthentication/User"), QStringLiteral("hal@example.org"));
-    QVERIFY(storeInKeyring(auth, QStringLiteral("hal pass")));
+    QVERIFY(KeyringSession::store(auth, QStringLiteral("hal pass")));
 
     LoopbackHttpServer *server = &m_https;
     QUrl url = m_https.url(QStringLiteral("/api/v1.0/serials"));
