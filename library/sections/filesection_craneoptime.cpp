@@ -8,28 +8,26 @@ namespace {
 
 constexpr unsigned int kPayloadSize = 12;
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("QObject", text);
-}
-
 } // namespace
 
 FileSection_CraneOptime::FileSection_CraneOptime(bool show) : FileSection_List(show)
 {
     fileName = QStringLiteral("kran_optime");
     table = QStringLiteral("kran_optime");
-    description = tr("Crane oper. times");
+    description = QCoreApplication::translate("QObject", "Crane oper. times");
     type = FileSection::SectionType(type | 0x200);
     reach = int(kPayloadSize);
 
     const auto N = RecordItem::Number;
     const QString noUnit;
-    items.append(RecordItem(N, QStringLiteral("Mch"), tr("Operating hours"), noUnit,
+    items.append(RecordItem(N, QStringLiteral("Mch"),
+                            QCoreApplication::translate("QObject", "Operating hours"), noUnit,
                             &FileSection_MaxVal::FloatDecoder<0>));
-    items.append(RecordItem(N, QStringLiteral("q_sum"), tr("Total lifted weights normalized"), noUnit,
+    items.append(RecordItem(N, QStringLiteral("q_sum"),
+                            QCoreApplication::translate("QObject", "Total lifted weights normalized"), noUnit,
                             &FileSection_MaxVal::FloatDecoder<4>));
-    items.append(RecordItem(N, QStringLiteral("Np"), tr("Characteristic number"), noUnit,
+    items.append(RecordItem(N, QStringLiteral("Np"),
+                            QCoreApplication::translate("QObject", "Characteristic number"), noUnit,
                             &FileSection_MaxVal::FloatDecoder<8>));
 }
 

@@ -9,28 +9,28 @@ namespace {
 
 constexpr unsigned int kPayloadSize = 16;
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("QObject", text);
-}
-
 } // namespace
 
 FileSection_MaxVal::FileSection_MaxVal(bool show) : FileSection_List(show)
 {
     fileName = QStringLiteral("max_val");
     table = QStringLiteral("max_val");
-    description = tr("Crane maximum params");
+    description = QCoreApplication::translate("QObject", "Crane maximum params");
     type = FileSection::SectionType(type | 0x200);
     reach = int(kPayloadSize);
 
     const auto N = RecordItem::Number;
     const QString noUnit;
-    items.append(RecordItem(N, QStringLiteral("Qmax"), tr("Max load weight"), noUnit, &FloatDecoder<0>));
-    items.append(RecordItem(N, QStringLiteral("RadMax"), tr("Max radius"), noUnit, &FloatDecoder<4>));
-    items.append(RecordItem(N, QStringLiteral("HeightMax"), tr("Max height"), noUnit, &FloatDecoder<8>));
-    items.append(
-        RecordItem(N, QStringLiteral("BoomLenMax"), tr("Max boom length"), noUnit, &FloatDecoder<12>));
+    items.append(RecordItem(N, QStringLiteral("Qmax"),
+                            QCoreApplication::translate("QObject", "Max load weight"), noUnit,
+                            &FloatDecoder<0>));
+    items.append(RecordItem(N, QStringLiteral("RadMax"), QCoreApplication::translate("QObject", "Max radius"),
+                            noUnit, &FloatDecoder<4>));
+    items.append(RecordItem(N, QStringLiteral("HeightMax"),
+                            QCoreApplication::translate("QObject", "Max height"), noUnit, &FloatDecoder<8>));
+    items.append(RecordItem(N, QStringLiteral("BoomLenMax"),
+                            QCoreApplication::translate("QObject", "Max boom length"), noUnit,
+                            &FloatDecoder<12>));
 }
 
 bool FileSection_MaxVal::Process(const QByteArray &data)

@@ -19,20 +19,11 @@
 #include "timeframeview.h"
 #include "urlopener.h"
 
-#include "reportgenerator.h"
-#if __has_include("reportgenerationoptionsdialog.h")
-#include "reportgenerationoptionsdialog.h"
-#define TESSARON_HAVE_REPORT_OPTIONS 1
-#endif
-#if __has_include("nimbraloptionsdialog.h")
-#include "nimbraloptionsdialog.h"
-#define TESSARON_HAVE_NIMBRAL_OPTIONS 1
-#endif
-#if __has_include("openremotedatadialog.h") && __has_include("nimbconverterinput.h")
 #include "nimbconverterinput.h"
+#include "nimbraloptionsdialog.h"
 #include "openremotedatadialog.h"
-#define TESSARON_HAVE_REMOTE 1
-#endif
+#include "reportgenerationoptionsdialog.h"
+#include "reportgenerator.h"
 
 #include <QActionGroup>
 #include <QApplication>
@@ -198,18 +189,14 @@ void MainWindow::on_actionHelp_triggered()
 
 void MainWindow::on_actionReport_Generation_triggered()
 {
-#ifdef TESSARON_HAVE_REPORT_OPTIONS
     ReportGenerationOptionsDialog dialog(nullptr);
     dialog.exec();
-#endif
 }
 
 void MainWindow::on_actionNimbral_Connection_triggered()
 {
-#ifdef TESSARON_HAVE_NIMBRAL_OPTIONS
     NimbralOptionsDialog dialog(nullptr);
     dialog.exec();
-#endif
 }
 
 void MainWindow::on_actionExit_triggered()
@@ -494,7 +481,6 @@ void MainWindow::on_actionOpenRemoteData_triggered()
 {
     if (m_busy)
         return;
-#ifdef TESSARON_HAVE_REMOTE
     OpenRemoteDataDialog dialog(this);
     if (dialog.exec() != QDialog::Accepted)
         return;
@@ -526,7 +512,6 @@ void MainWindow::on_actionOpenRemoteData_triggered()
     }
     buildTabs(m_remoteConverter->CurrentFormat());
     m_logOpen = true;
-#endif
 }
 
 // Section tabs ---------------------------------------------------------------------------

@@ -149,25 +149,6 @@
     </message>
 </context>
 <context>
-    <name>FileSection_CraneOptime</name>
-    <message>
-        <source>Crane oper. times</source>
-        <translation>Наработка крана</translation>
-    </message>
-    <message>
-        <source>Operating hours</source>
-        <translation>Моточасы</translation>
-    </message>
-    <message>
-        <source>Total lifted weights normalized</source>
-        <translation>Суммарная приведённая масса грузов</translation>
-    </message>
-    <message>
-        <source>Characteristic number</source>
-        <translation>Характеристическое число</translation>
-    </message>
-</context>
-<context>
     <name>FileSection_CraneOptime_24_1</name>
     <message>
         <source>Tractor info</source>
@@ -230,29 +211,6 @@
     <message>
         <source>Km</source>
         <translation>км</translation>
-    </message>
-</context>
-<context>
-    <name>FileSection_MaxVal</name>
-    <message>
-        <source>Crane maximum params</source>
-        <translation>Максимальные параметры крана</translation>
-    </message>
-    <message>
-        <source>Max load weight</source>
-        <translation>Макс. масса груза</translation>
-    </message>
-    <message>
-        <source>Max radius</source>
-        <translation>Макс. вылет</translation>
-    </message>
-    <message>
-        <source>Max height</source>
-        <translation>Макс. высота</translation>
-    </message>
-    <message>
-        <source>Max boom length</source>
-        <translation>Макс. длина стрелы</translation>
     </message>
 </context>
 <context>
