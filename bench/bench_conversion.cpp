@@ -45,7 +45,8 @@ const unsigned BenchMajor = 98;
 const unsigned BenchMinor = 0;
 const int BenchRecordSize = 96;
 
-const EnumText modeTexts[] = {{0, "Idle"}, {1, "Lift"}, {2, "Lower"}, {3, "Slew"}, {4, "Telescope"}, {5, "Stop"}};
+const EnumText modeTexts[] = {{0, "Idle"}, {1, "Lift"},      {2, "Lower"},
+                              {3, "Slew"}, {4, "Telescope"}, {5, "Stop"}};
 const EnumTable modeTable = {nullptr, "Unknown", modeTexts, 6};
 
 QElapsedTimer clock_;
@@ -127,11 +128,17 @@ QList<RecordItem> benchFields()
     const QStringList onOff{"0 = Off", "1 = On"};
     const QStringList bits{"b0", "b1", "b2", "b3", "b4", "b5", "b6", "b7"};
     f << RecordItem(RecordItem::RecordType(6), "Flags", "Flags", onOff, bits,
-                    &digits<Bit<48, 7>, Bit<48, 6>, Bit<48, 5>, Bit<48, 4>, Bit<48, 3>, Bit<48, 2>, Bit<48, 1>, Bit<48, 0>>, n)
+                    &digits<Bit<48, 7>, Bit<48, 6>, Bit<48, 5>, Bit<48, 4>, Bit<48, 3>, Bit<48, 2>,
+                            Bit<48, 1>, Bit<48, 0>>,
+                    n)
       << RecordItem(RecordItem::RecordType(6), "Outs", "Outputs", onOff, bits,
-                    &digits<Bit<49, 7>, Bit<49, 6>, Bit<49, 5>, Bit<49, 4>, Bit<49, 3>, Bit<49, 2>, Bit<49, 1>, Bit<49, 0>>, n)
+                    &digits<Bit<49, 7>, Bit<49, 6>, Bit<49, 5>, Bit<49, 4>, Bit<49, 3>, Bit<49, 2>,
+                            Bit<49, 1>, Bit<49, 0>>,
+                    n)
       << RecordItem(RecordItem::RecordType(6), "Ins", "Inputs", onOff, bits,
-                    &digits<Bit<50, 7>, Bit<50, 6>, Bit<50, 5>, Bit<50, 4>, Bit<50, 3>, Bit<50, 2>, Bit<50, 1>, Bit<50, 0>>, n)
+                    &digits<Bit<50, 7>, Bit<50, 6>, Bit<50, 5>, Bit<50, 4>, Bit<50, 3>, Bit<50, 2>,
+                            Bit<50, 1>, Bit<50, 0>>,
+                    n)
       << RecordItem(RecordItem::RecordType(6), "Blocks", "Blocks", QStringList{"0", "1", "2", "3"},
                     QStringList{"B1", "B2", "B3", "B4"},
                     &digits<Bits<51, 6, 2>, Bits<51, 4, 2>, Bits<51, 2, 2>, Bits<51, 0, 2>>, n);
@@ -182,7 +189,8 @@ public:
         timedRecords->reach = BenchRecordSize;
         if (durable)
             sections << new DurableSection;
-        sections << new FileSection_BBoxFormat(true) << timedRecords << new Section_Events(&items, group, true);
+        sections << new FileSection_BBoxFormat(true) << timedRecords
+                 << new Section_Events(&items, group, true);
     }
 };
 
@@ -301,10 +309,12 @@ bool reference(const QString &log, const QString &db, FileSection *section, doub
     QStringList marks;
     for (int i = 0; i < names.size(); ++i)
         marks << "?";
-    const QByteArray create =
-        QStringLiteral("CREATE TABLE %1 (id INTEGER PRIMARY KEY ASC AUTOINCREMENT, %2)").arg(section->table, names.join(", ")).toUtf8();
-    const QByteArray insert =
-        QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(section->table, names.join(", "), marks.join(", ")).toUtf8();
+    const QByteArray create = QStringLiteral("CREATE TABLE %1 (id INTEGER PRIMARY KEY ASC AUTOINCREMENT, %2)")
+                                  .arg(section->table, names.join(", "))
+                                  .toUtf8();
+    const QByteArray insert = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                                  .arg(section->table, names.join(", "), marks.join(", "))
+                                  .toUtf8();
     QElapsedTimer total;
     total.start();
     qint64 inserting = 0;
@@ -374,8 +384,8 @@ int runOne(qint64 count, unsigned major, unsigned minor, bool durable)
         std::fprintf(stderr, "format %u-%u is not registered\n", major, minor);
         return 1;
     }
-    FileSection *records = LogFormat::FindSection(facade.converter->CurrentFormat()->sections,
-                                                  FileSection::SectionType(0x1));
+    FileSection *records =
+        LogFormat::FindSection(facade.converter->CurrentFormat()->sections, FileSection::SectionType(0x1));
     if (!records) {
         std::fprintf(stderr, "format %u-%u has no record section\n", major, minor);
         return 1;
@@ -447,7 +457,9 @@ int main(int argc, char **argv)
         } else if (args[i] == "--one" && i + 1 < args.size()) {
             one = args[++i].toLongLong();
         } else {
-            std::fprintf(stderr, "usage: bench_conversion [--format bench|MAJOR-MINOR] [--sizes N,N,...] [--durable]\n");
+            std::fprintf(
+                stderr,
+                "usage: bench_conversion [--format bench|MAJOR-MINOR] [--sizes N,N,...] [--durable]\n");
             return 2;
         }
     }
@@ -461,8 +473,8 @@ int main(int argc, char **argv)
         return runOne(one, major, minor, durable);
 
     std::printf("format %s%s\n", qPrintable(format), durable ? ", durable scratch database" : "");
-    std::printf("%9s %10s %9s | %9s %9s %9s %9s | %11s %7s %7s | %9s\n", "records", "rec/s", "total s", "decode",
-                "insert", "events", "packing", "ref rec/s", "ratio", "ratio*", "peak MB");
+    std::printf("%9s %10s %9s | %9s %9s %9s %9s | %11s %7s %7s | %9s\n", "records", "rec/s", "total s",
+                "decode", "insert", "events", "packing", "ref rec/s", "ratio", "ratio*", "peak MB");
     std::fflush(stdout);
     long firstPeak = -1, lastPeak = -1;
     bool allOk = true;
@@ -484,8 +496,10 @@ int main(int argc, char **argv)
             allOk = false;
             continue;
         }
-        const double total = fields[1].toDouble(), decode = fields[2].toDouble(), records = fields[3].toDouble();
-        const double events = fields[4].toDouble(), packing = fields[5].toDouble(), ref = fields[6].toDouble();
+        const double total = fields[1].toDouble(), decode = fields[2].toDouble(),
+                     records = fields[3].toDouble();
+        const double events = fields[4].toDouble(), packing = fields[5].toDouble(),
+                     ref = fields[6].toDouble();
         const long peak = fields[8].toLong();
         const double rate = n / (total / 1000.0), refRate = n / (ref / 1000.0);
         // ratio: whole conversion against the reference; ratio*: without packing the archive.
@@ -498,9 +512,10 @@ int main(int argc, char **argv)
             firstPeak = peak;
         lastPeak = peak;
     }
-    std::printf("(seconds; decode = reading and decoding, timed alone; insert = inserts and commits, that is the\n"
-                " records phase less the decode time; events = event pass, counted in the records phase for\n"
-                " registered formats; ratio = conversion rec/s / reference rec/s, ratio* = without packing)\n");
+    std::printf(
+        "(seconds; decode = reading and decoding, timed alone; insert = inserts and commits, that is the\n"
+        " records phase less the decode time; events = event pass, counted in the records phase for\n"
+        " registered formats; ratio = conversion rec/s / reference rec/s, ratio* = without packing)\n");
     if (firstPeak >= 0)
         std::printf("peak memory growth from first to last size: %.1f MB\n", (lastPeak - firstPeak) / 1024.0);
     return allOk ? 0 : 1;

@@ -66,8 +66,8 @@ QList<RecordItem> fieldList()
     QStringList bits;
     for (int i = 0; i < kFlagDigits; ++i)
         bits << QStringLiteral("bit %1").arg(i);
-    items << RecordItem(RecordItem::StateDigits, "Flags", "State", QStringList{"1 = On", "0 = Off"}, bits, nullptr,
-                        RecordItem::Shown);
+    items << RecordItem(RecordItem::StateDigits, "Flags", "State", QStringList{"1 = On", "0 = Off"}, bits,
+                        nullptr, RecordItem::Shown);
     items << RecordItem(RecordItem::Text, "Remark", "Remark", QString(), nullptr, RecordItem::Shown);
     return items;
 }
@@ -257,8 +257,8 @@ double apiMs(const QString &path, const QString &sql, int *rows)
     sqlite3 *db = nullptr;
     if (sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK)
         return -1;
-    sqlite3_create_function(db, "num_to_bits", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, numToBits, nullptr,
-                            nullptr);
+    sqlite3_create_function(db, "num_to_bits", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, numToBits,
+                            nullptr, nullptr);
     QVector<double> times;
     const QByteArray text = sql.toUtf8();
     for (int r = 0; r < kRepeats; ++r) {
@@ -302,8 +302,8 @@ int main(int argc, char **argv)
     QTextStream out(stdout);
 
     if (storedRows(path) != rows) {
-        out << "Generating " << rows << " rows x " << allColumns().size() << " text columns in " << path << " ..."
-            << Qt::endl;
+        out << "Generating " << rows << " rows x " << allColumns().size() << " text columns in " << path
+            << " ..." << Qt::endl;
         const double ms = timeMs([&] {
             if (!generate(path, rows))
                 rows == 0 ? void() : void(std::fprintf(stderr, "generation failed\n"));
@@ -337,9 +337,15 @@ int main(int argc, char **argv)
         {"time frame: last 10%", recordTime(rows * 9 / 10), last, {}},
         {"range Mz 95..100 (5%)", first, last, {RecordsFilter("Mz", "Load", "95", "100")}},
         {"range Mz 99.99..100 (0.01%)", first, last, {RecordsFilter("Mz", "Load", "99.99", "100")}},
-        {"bits 1x..x1 (25%)", first, last,
-         {RecordsFilter("Flags", "State", "1" + QString(kFlagDigits - 2, 'x') + "1", RecordsFilter::BitPattern)}},
-        {"bits, 8 fixed (0.4%)", first, last, {RecordsFilter("Flags", "State", bitRare, RecordsFilter::BitPattern)}},
+        {"bits 1x..x1 (25%)",
+         first,
+         last,
+         {RecordsFilter("Flags", "State", "1" + QString(kFlagDigits - 2, 'x') + "1",
+                        RecordsFilter::BitPattern)}},
+        {"bits, 8 fixed (0.4%)",
+         first,
+         last,
+         {RecordsFilter("Flags", "State", bitRare, RecordsFilter::BitPattern)}},
     };
 
     int ignored = 0;
@@ -347,8 +353,8 @@ int main(int argc, char **argv)
     out << QString::asprintf("sqlite3 shell start-up alone (SELECT 1): %.2f ms", shellStart) << Qt::endl;
 
     out << Qt::endl
-        << QString::asprintf("%-30s %10s %8s %12s %8s %12s %8s", "case (50 rows x 31 columns)", "model ms", "fetched",
-                             "sqlite3 ms", "ratio", "C API ms", "ratio")
+        << QString::asprintf("%-30s %10s %8s %12s %8s %12s %8s", "case (50 rows x 31 columns)", "model ms",
+                             "fetched", "sqlite3 ms", "ratio", "C API ms", "ratio")
         << Qt::endl;
     bool goals = true;
     for (const Case &c : cases) {
@@ -358,11 +364,13 @@ int main(int argc, char **argv)
         int apiRows = 0;
         const double shell = shellMs(path, withoutNumToBits(limited), &shellRows);
         const double api = apiMs(path, limited, &apiRows);
-        out << QString::asprintf("%-30s %10.2f %8d %12.2f %8.2f %12.2f %8.2f", qPrintable(c.name), s.ms, s.fetched,
-                                 shell, shell > 0 ? s.ms / shell : 0.0, api, api > 0 ? s.ms / api : 0.0)
+        out << QString::asprintf("%-30s %10.2f %8d %12.2f %8.2f %12.2f %8.2f", qPrintable(c.name), s.ms,
+                                 s.fetched, shell, shell > 0 ? s.ms / shell : 0.0, api,
+                                 api > 0 ? s.ms / api : 0.0)
             << Qt::endl;
         if (shellRows != s.shown || apiRows != s.shown)
-            out << QString::asprintf("  ! rows differ: model %d, shell %d, C API %d", s.shown, shellRows, apiRows)
+            out << QString::asprintf("  ! rows differ: model %d, shell %d, C API %d", s.shown, shellRows,
+                                     apiRows)
                 << Qt::endl;
         if (c.filters.isEmpty() && c.from == first)
             goals = goals && s.ms <= 100.0;

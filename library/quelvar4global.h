@@ -4,7 +4,7 @@
 
 // The library exports its classes whole; everything else stays hidden.
 #if defined(QUELVAR4_LIBRARY)
-#  define QUELVAR4_EXPORT Q_DECL_EXPORT
+#define QUELVAR4_EXPORT Q_DECL_EXPORT
 #else
-#  define QUELVAR4_EXPORT Q_DECL_IMPORT
+#define QUELVAR4_EXPORT Q_DECL_IMPORT
 #endif

@@ -19,9 +19,7 @@ QCoreApplication *application = nullptr;
 LogFormatConverter *registry = nullptr;
 QTemporaryDir *scratch = nullptr;
 
-void quiet(QtMsgType, const QMessageLogContext &, const QString &)
-{
-}
+void quiet(QtMsgType, const QMessageLogContext &, const QString &) {}
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)

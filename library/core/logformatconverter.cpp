@@ -208,7 +208,8 @@ bool LogFormatConverter::FillRecordsDatabase()
         } else if (type & 0x1) {
             unsigned int recordSize = 0;
             unsigned int recordCount = 0;
-            if (!input->openRecordSection(section->fileName.toLocal8Bit(), false, &recordSize, &recordCount)) {
+            if (!input->openRecordSection(section->fileName.toLocal8Bit(), false, &recordSize,
+                                          &recordCount)) {
                 qWarning().noquote() << QStringLiteral("NOT GET LOG SECTION %1").arg(section->table);
                 continue;
             }
@@ -291,7 +292,8 @@ bool LogFormatConverter::insertOrUpdateInfoRecord(const QString &tableKey, const
     if (tableId < 0)
         return false;
     QSqlQuery query;
-    query.prepare(QStringLiteral("INSERT INTO long_term_data (key, name, value, table_id) VALUES(?, ?, ?, ?)"));
+    query.prepare(
+        QStringLiteral("INSERT INTO long_term_data (key, name, value, table_id) VALUES(?, ?, ?, ?)"));
     query.addBindValue(key);
     query.addBindValue(name);
     query.addBindValue(value);
@@ -304,7 +306,8 @@ bool LogFormatConverter::appendDeviceInfoRecord(const QString &key, const QStrin
     return insertOrUpdateInfoRecord(QStringLiteral("device_info"), key, name, value);
 }
 
-QString LogFormatConverter::getOutputFileName(const QString &model, const QString &number, const QDateTime &time)
+QString LogFormatConverter::getOutputFileName(const QString &model, const QString &number,
+                                              const QDateTime &time)
 {
     static const QString forbidden = QStringLiteral("\\/?*:<>\"|");
     QString name = QStringLiteral("%1 \u2116%2 %3.tmv")

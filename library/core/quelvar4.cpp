@@ -60,11 +60,13 @@ bool Quelvar4::startConversion(const QString &inputPath, const QString &outputPa
 
     input.setFileName(inputPath);
     if (!input.QFile::open(QIODevice::ReadOnly)) {
-        error = QCoreApplication::translate("QObject", "Error opening input file %1").arg(input.errorString());
+        error =
+            QCoreApplication::translate("QObject", "Error opening input file %1").arg(input.errorString());
         return false;
     }
 
-    const QString preparing = QCoreApplication::translate("QObject", "Error preparing output file %1").arg(outputPath);
+    const QString preparing =
+        QCoreApplication::translate("QObject", "Error preparing output file %1").arg(outputPath);
     if (!archive->prepare()) {
         error = preparing;
         input.close();

@@ -7,8 +7,8 @@
 #include "logformatconverter.h"
 #include "outputarchive.h"
 
-QuelvarThread::QuelvarThread(AbstractConverterInput *input, OutputArchive *archive, LogFormatConverter *converter,
-                             QObject *parent)
+QuelvarThread::QuelvarThread(AbstractConverterInput *input, OutputArchive *archive,
+                             LogFormatConverter *converter, QObject *parent)
     : QThread(parent), converter(converter), input(input), archive(archive)
 {
 }

@@ -63,58 +63,64 @@ inline quint32 readU32(const void *record, int offset)
     const quint8 *p = static_cast<const quint8 *>(record) + offset;
     return quint32(p[0]) | (quint32(p[1]) << 8) | (quint32(p[2]) << 16) | (quint32(p[3]) << 24);
 }
-inline qint32 readI8(const void *record, int offset) { return qint8(quint8(readU8(record, offset))); }
-inline qint32 readI16(const void *record, int offset) { return qint16(quint16(readU16(record, offset))); }
-inline qint32 readI32(const void *record, int offset) { return qint32(readU32(record, offset)); }
+inline qint32 readI8(const void *record, int offset)
+{
+    return qint8(quint8(readU8(record, offset)));
+}
+inline qint32 readI16(const void *record, int offset)
+{
+    return qint16(quint16(readU16(record, offset)));
+}
+inline qint32 readI32(const void *record, int offset)
+{
+    return qint32(readU32(record, offset));
+}
 QUELVAR4_EXPORT float readF32(const void *record, int offset);
 
 // ---- Raw sources: `get(record)` and `end` (the byte end the source reads). ----
 
 // (uint8 at Off >> Shift) & Mask
-template <int Off, int Shift = 0, quint32 Mask = 0xFFu>
-struct U8 {
+template <int Off, int Shift = 0, quint32 Mask = 0xFFu> struct U8
+{
     static constexpr int end = Off + 1;
     static quint32 get(const void *r) { return (readU8(r, Off) >> Shift) & Mask; }
 };
 // (uint16 at Off >> Shift) & Mask
-template <int Off, int Shift = 0, quint32 Mask = 0xFFFFu>
-struct U16 {
+template <int Off, int Shift = 0, quint32 Mask = 0xFFFFu> struct U16
+{
     static constexpr int end = Off + 2;
     static quint32 get(const void *r) { return (readU16(r, Off) >> Shift) & Mask; }
 };
 // (uint32 at Off >> Shift) & Mask
-template <int Off, int Shift = 0, quint32 Mask = 0xFFFFFFFFu>
-struct U32 {
+template <int Off, int Shift = 0, quint32 Mask = 0xFFFFFFFFu> struct U32
+{
     static constexpr int end = Off + 4;
     static quint32 get(const void *r) { return (readU32(r, Off) >> Shift) & Mask; }
 };
 // Signed sources (two's complement). Against a guard a negative value counts
 // as its unsigned 32-bit pattern, so it is above every guard.
-template <int Off>
-struct I8 {
+template <int Off> struct I8
+{
     static constexpr int end = Off + 1;
     static qint32 get(const void *r) { return readI8(r, Off); }
 };
-template <int Off>
-struct I16 {
+template <int Off> struct I16
+{
     static constexpr int end = Off + 2;
     static qint32 get(const void *r) { return readI16(r, Off); }
 };
-template <int Off>
-struct I32 {
+template <int Off> struct I32
+{
     static constexpr int end = Off + 4;
     static qint32 get(const void *r) { return readI32(r, Off); }
 };
 // Byte Off bit N (0 or 1), and Count bits from bit N of byte Off (a small state);
 // a small field that spans two bytes is a U16 with shift and mask.
-template <int Off, int N>
-using Bit = U8<Off, N, 1u>;
-template <int Off, int N, int Count>
-using Bits = U8<Off, N, (1u << Count) - 1u>;
+template <int Off, int N> using Bit = U8<Off, N, 1u>;
+template <int Off, int N, int Count> using Bits = U8<Off, N, (1u << Count) - 1u>;
 
 namespace detail {
-template <class Src>
-inline bool guarded(const void *r, quint32 guard)
+template <class Src> inline bool guarded(const void *r, quint32 guard)
 {
     return quint32(Src::get(r)) > guard;
 }
@@ -138,10 +144,11 @@ QUELVAR4_EXPORT QTime localTimeOfDay(const QDate &date, const QTime &time);
 
 // Signed 32-bit seconds since 1970-01-01T00:00:00 UTC at Off, as local date-time / its time.
 QUELVAR4_EXPORT QDateTime unixStamp(const void *record, int offset);
-template <int Off>
-QVariant unixDate(const void *r) { return unixStamp(r, Off); }
-template <int Off>
-QVariant unixTime(const void *r)
+template <int Off> QVariant unixDate(const void *r)
+{
+    return unixStamp(r, Off);
+}
+template <int Off> QVariant unixTime(const void *r)
 {
     const QDateTime dt = unixStamp(r, Off);
     return dt.isValid() ? dt.time() : QTime();
@@ -149,37 +156,39 @@ QVariant unixTime(const void *r)
 
 // Six bytes from Off: day, month, year - 2000, second, minute, hour.
 QUELVAR4_EXPORT QDateTime dmy6Stamp(const void *record, int offset);
-template <int Off>
-QVariant dmy6Date(const void *r) { return dmy6Stamp(r, Off); }
+template <int Off> QVariant dmy6Date(const void *r)
+{
+    return dmy6Stamp(r, Off);
+}
 QUELVAR4_EXPORT QTime dmy6TimeOfDay(const void *record, int offset);
-template <int Off>
-QVariant dmy6Time(const void *r) { return dmy6TimeOfDay(r, Off); }
+template <int Off> QVariant dmy6Time(const void *r)
+{
+    return dmy6TimeOfDay(r, Off);
+}
 
 // ---- Plain values ----
 // Source value as unsigned integer; above Guard gives 0; otherwise times Mul.
-template <class Src, quint32 Guard = NoGuard, quint32 Mul = 1>
-QVariant asUInt(const void *r)
+template <class Src, quint32 Guard = NoGuard, quint32 Mul = 1> QVariant asUInt(const void *r)
 {
     return detail::guarded<Src>(r, Guard) ? 0u : uint(quint32(Src::get(r)) * Mul);
 }
 // Source value as signed integer; above Guard gives 0.
-template <class Src, quint32 Guard = NoGuard>
-QVariant asInt(const void *r)
+template <class Src, quint32 Guard = NoGuard> QVariant asInt(const void *r)
 {
     return detail::guarded<Src>(r, Guard) ? 0 : int(Src::get(r));
 }
 // Source value as double; above Guard gives 0.0.
-template <class Src, quint32 Guard = NoGuard>
-QVariant asDouble(const void *r)
+template <class Src, quint32 Guard = NoGuard> QVariant asDouble(const void *r)
 {
     return detail::guarded<Src>(r, Guard) ? 0.0 : double(Src::get(r));
 }
 // float32 at Off, unchanged, as single float.
-template <int Off>
-QVariant float32(const void *r) { return readF32(r, Off); }
+template <int Off> QVariant float32(const void *r)
+{
+    return readF32(r, Off);
+}
 // float32 at Off as double; a value at or above Limit gives 0.0 (a NaN is kept).
-template <int Off, qint64 Limit>
-QVariant float32Below(const void *r)
+template <int Off, qint64 Limit> QVariant float32Below(const void *r)
 {
     const float v = readF32(r, Off);
     return v >= float(Limit) ? 0.0 : double(v);
@@ -187,14 +196,12 @@ QVariant float32Below(const void *r)
 
 // ---- Fixed point and scaled values ----
 // 8.8 fixed point: source value x 1/256 (exact), as double; above Guard gives 0.0.
-template <class Src, quint32 Guard = NoGuard>
-QVariant fixed88(const void *r)
+template <class Src, quint32 Guard = NoGuard> QVariant fixed88(const void *r)
 {
     return detail::guarded<Src>(r, Guard) ? 0.0 : double(Src::get(r)) * double(0.00390625f);
 }
 // Wrapped 8.8: x = (uint16 at Off & 0x7FFF) / 256; x - 128 when x > 100; as double.
-template <int Off>
-QVariant wrapped88(const void *r)
+template <int Off> QVariant wrapped88(const void *r)
 {
     const double x = double(readU16(r, Off) & 0x7FFFu) * double(0.00390625f);
     return x > 100.0 ? x - 128.0 : x;
@@ -207,8 +214,7 @@ QVariant times(const void *r)
     return detail::guarded<Src>(r, Guard) ? 0.0 : double(Src::get(r)) * factor + double(Add);
 }
 // value / Div + Add, as double; above Guard gives 0.0.
-template <class Src, qint64 Div, qint64 Add = 0, quint32 Guard = NoGuard>
-QVariant dividedBy(const void *r)
+template <class Src, qint64 Div, qint64 Add = 0, quint32 Guard = NoGuard> QVariant dividedBy(const void *r)
 {
     return detail::guarded<Src>(r, Guard) ? 0.0 : double(Src::get(r)) / double(Div) + double(Add);
 }
@@ -219,14 +225,12 @@ QVariant timesF(const void *r)
     constexpr float factor = float(Num) / float(Den);
     return detail::guarded<Src>(r, Guard) ? 0.0f : float(Src::get(r)) * factor + float(Add);
 }
-template <class Src, qint64 Div, qint64 Add = 0, quint32 Guard = NoGuard>
-QVariant dividedByF(const void *r)
+template <class Src, qint64 Div, qint64 Add = 0, quint32 Guard = NoGuard> QVariant dividedByF(const void *r)
 {
     return detail::guarded<Src>(r, Guard) ? 0.0f : float(Src::get(r)) / float(Div) + float(Add);
 }
 // Tilt: t = source value; 0 gives 0, else (t - 125) / 10 in single precision, as single float.
-template <class Src>
-QVariant tilt(const void *r)
+template <class Src> QVariant tilt(const void *r)
 {
     const quint32 t = quint32(Src::get(r));
     return t == 0 ? 0.0f : (float(t) - 125.0f) / 10.0f;
@@ -234,16 +238,14 @@ QVariant tilt(const void *r)
 
 // ---- Guards on other words, offsets, sums ----
 // Source value as unsigned integer, 0 when the uint16 at W1 or at W2 is above 0xFEFF.
-template <class Src, int W1, int W2>
-QVariant pairGuarded(const void *r)
+template <class Src, int W1, int W2> QVariant pairGuarded(const void *r)
 {
     if (readU16(r, W1) > 0xFEFFu || readU16(r, W2) > 0xFEFFu)
         return 0u;
     return uint(Src::get(r));
 }
 // value - K as signed integer; a raw value equal to Sentinel gives the sentinel itself.
-template <class Src, qint64 K, quint32 Sentinel = NoGuard>
-QVariant offsetValue(const void *r)
+template <class Src, qint64 K, quint32 Sentinel = NoGuard> QVariant offsetValue(const void *r)
 {
     const quint32 raw = quint32(Src::get(r));
     if (Sentinel != NoGuard && raw == Sentinel)
@@ -251,8 +253,7 @@ QVariant offsetValue(const void *r)
     return int(qint64(raw) - K);
 }
 // Sum of the source values (modulo 2^32), as unsigned integer.
-template <class... Src>
-QVariant sum(const void *r)
+template <class... Src> QVariant sum(const void *r)
 {
     quint32 total = 0;
     ((total += quint32(Src::get(r))), ...);
@@ -264,16 +265,19 @@ QVariant sum(const void *r)
 // the bytes from `from` up to the first zero byte are decoded.
 QUELVAR4_EXPORT QString win1251Text(const void *record, int from, int zeroAt);
 // Text field of Width bytes at Off: its last byte never reaches the text.
-template <int Off, int Width>
-QVariant text(const void *r) { return win1251Text(r, Off, Off + Width - 1); }
+template <int Off, int Width> QVariant text(const void *r)
+{
+    return win1251Text(r, Off, Off + Width - 1);
+}
 // Text from N up to the first zero, with byte Z forced to zero.
-template <int N, int Z>
-QVariant textZ(const void *r) { return win1251Text(r, N, Z); }
+template <int N, int Z> QVariant textZ(const void *r)
+{
+    return win1251Text(r, N, Z);
+}
 
 // Bit-set digit string: the decimal value of each source appended left to
 // right, so the k-th character is the k-th bit name; leading zeros kept.
-template <class... Src>
-QVariant digits(const void *r)
+template <class... Src> QVariant digits(const void *r)
 {
     QString s;
     s.reserve(int(sizeof...(Src)));
@@ -284,19 +288,20 @@ QVariant digits(const void *r)
 // Enumeration: a fixed table of (raw value, text) and the text of every other
 // value. With a context the texts are translated at each call, otherwise they
 // are plain literals (Latin-1/ASCII).
-struct EnumText {
+struct EnumText
+{
     quint32 value;
     const char *text;
 };
-struct EnumTable {
+struct EnumTable
+{
     const char *context; // translation context, or nullptr for plain texts
     const char *fallback;
     const EnumText *entries;
     std::size_t count;
 };
 QUELVAR4_EXPORT QString enumLookup(const EnumTable &table, quint32 value);
-template <class Src, const EnumTable &Table>
-QVariant enumText(const void *r)
+template <class Src, const EnumTable &Table> QVariant enumText(const void *r)
 {
     return enumLookup(Table, quint32(Src::get(r)));
 }

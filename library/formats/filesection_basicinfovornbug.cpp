@@ -4,10 +4,10 @@
 
 #include <QCoreApplication>
 
-FileSection_BasicInfoVornBug::FileSection_BasicInfoVornBug(bool show)
-    : FileSection_BasicInfo(show)
+FileSection_BasicInfoVornBug::FileSection_BasicInfoVornBug(bool show) : FileSection_BasicInfo(show)
 {
-    struct Row {
+    struct Row
+    {
         const char *key;
         const char *caption;
     };

@@ -4,8 +4,7 @@ namespace {
 constexpr unsigned int kPayloadSize = 16;
 } // namespace
 
-FileSection_CraneOptimeWithTO::FileSection_CraneOptimeWithTO(bool show)
-    : FileSection_CraneOptime(show)
+FileSection_CraneOptimeWithTO::FileSection_CraneOptimeWithTO(bool show) : FileSection_CraneOptime(show)
 {
     // The base's three fields stay as they are, in content and order.
 }

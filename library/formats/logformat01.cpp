@@ -16,19 +16,15 @@ LogFormat01_01Converter::LogFormat01_01Converter()
 
     // Each section copies the list; the records sections add their own Remark.
     Tpchr01_01 records;
-    FileSection_Records *tpchr =
-        new FileSection_Records(QStringLiteral("tpchr"), QStringLiteral("Последние часы работы"), &records.items, true);
-    FileSection_Records *tp =
-        new FileSection_Records(QStringLiteral("tp"), QStringLiteral("Таблица перегрузок"), &records.items, true);
+    FileSection_Records *tpchr = new FileSection_Records(
+        QStringLiteral("tpchr"), QStringLiteral("Последние часы работы"), &records.items, true);
+    FileSection_Records *tp = new FileSection_Records(
+        QStringLiteral("tp"), QStringLiteral("Таблица перегрузок"), &records.items, true);
     tpchr->reach = Tpchr01_01::Reach;
     tp->reach = Tpchr01_01::Reach;
 
-    sections << new FileSection_BBoxFormat(true)
-             << new FileSection_BasicInfoVornBug(true)
-             << new FileSection_MaxVal(true)
-             << new FileSection_CraneOptimeWithTO(true)
-             << new FileSection_Cycles13(true)
-             << tpchr
-             << tp
+    sections << new FileSection_BBoxFormat(true) << new FileSection_BasicInfoVornBug(true)
+             << new FileSection_MaxVal(true) << new FileSection_CraneOptimeWithTO(true)
+             << new FileSection_Cycles13(true) << tpchr << tp
              << new BuildSection_FieldDesc(&records.items, true);
 }

@@ -22,21 +22,16 @@ void buildSections(LogFormat *format, unsigned int minor, QList<RecordItem> *rec
     format->major = 20;
     format->minor = minor;
 
-    FileSection_Records *tpchr =
-        new FileSection_Records(QStringLiteral("tpchr"), QStringLiteral("Последние часы работы"), records, true);
+    FileSection_Records *tpchr = new FileSection_Records(
+        QStringLiteral("tpchr"), QStringLiteral("Последние часы работы"), records, true);
     FileSection_Records *tp =
         new FileSection_Records(QStringLiteral("tp"), QStringLiteral("Таблица перегрузок"), records, true);
     tpchr->reach = reach;
     tp->reach = reach;
 
-    format->sections << new FileSection_BBoxFormat(true)
-                     << new FileSection_BasicInfo2(true)
-                     << new FileSection_MaxVal(true)
-                     << new FileSection_CraneOptime(true)
-                     << new FileSection_Cycles13(true)
-                     << new FileSection_Blocks(true)
-                     << tpchr
-                     << tp
+    format->sections << new FileSection_BBoxFormat(true) << new FileSection_BasicInfo2(true)
+                     << new FileSection_MaxVal(true) << new FileSection_CraneOptime(true)
+                     << new FileSection_Cycles13(true) << new FileSection_Blocks(true) << tpchr << tp
                      << new BuildSection_FieldDesc(records, true);
 }
 

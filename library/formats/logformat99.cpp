@@ -14,8 +14,8 @@ LogFormat99_00Converter::LogFormat99_00Converter()
 
     // The section copies the list; the fixed Russian title is never translated.
     QScopedPointer<QList<RecordItem>> list(Tpchr99_0::GetItems());
-    FileSection_Records *tpchr =
-        new FileSection_Records(QStringLiteral("tpchr"), QStringLiteral("Последние часы работы"), list.data(), true);
+    FileSection_Records *tpchr = new FileSection_Records(
+        QStringLiteral("tpchr"), QStringLiteral("Последние часы работы"), list.data(), true);
     tpchr->reach = Tpchr99_0::Reach;
 
     sections << new FileSection_BBoxFormat(true) << new FileSection_BasicInfo2(true) << tpchr;

@@ -6,8 +6,7 @@
 using namespace DecoderKit;
 
 // The 20-4 list, its texts in their own contexts, then the OPU temperature and the wind.
-Tpchr20_05::Tpchr20_05()
-    : items(Tpchr20_04().items)
+Tpchr20_05::Tpchr20_05() : items(Tpchr20_04().items)
 {
     // clang-format off
     items

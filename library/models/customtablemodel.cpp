@@ -6,13 +6,9 @@ CustomTableModel::CustomTableModel(const QString &table, QList<RecordItem> *item
     RebuildQuery();
 }
 
-CustomTableModel::CustomTableModel(QObject *parent) : TableModel(parent)
-{
-}
+CustomTableModel::CustomTableModel(QObject *parent) : TableModel(parent) {}
 
-CustomTableModel::~CustomTableModel()
-{
-}
+CustomTableModel::~CustomTableModel() {}
 
 bool CustomTableModel::RebuildQuery()
 {

@@ -1,14 +1,15 @@
 #pragma once
 
-#include "quelvar4global.h"
 #include "listmodel.h"
+#include "quelvar4global.h"
 
 #include <QList>
 #include <QPair>
 #include <QString>
 
 // The axis a chart title belongs to.
-enum TitlePosition : int {
+enum TitlePosition : int
+{
     TitleLeft = 0,
     TitleRight = 1,
     TitleTop = 2,

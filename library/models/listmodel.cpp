@@ -6,18 +6,14 @@ ListModel::ListModel(const QString &table, QList<RecordItem> *items, QObject *pa
     RebuildQuery();
 }
 
-ListModel::ListModel(QObject *parent) : TableModel(parent)
-{
-}
+ListModel::ListModel(QObject *parent) : TableModel(parent) {}
 
 ListModel::ListModel(const QString &table, QList<RecordItem> *items, QObject *parent, NoQuery)
     : TableModel(table, items, parent)
 {
 }
 
-ListModel::~ListModel()
-{
-}
+ListModel::~ListModel() {}
 
 bool ListModel::RebuildQuery()
 {
@@ -63,8 +59,7 @@ int ListModel::FieldOfRow(int row) const
     // Rows come in the order the fields were written: pair them in one pass,
     // each with the first field of its key at or after the previous match.
     while (rowFields.size() <= row) {
-        const QString key =
-            QSqlQueryModel::data(index(rowFields.size(), 0), Qt::DisplayRole).toString();
+        const QString key = QSqlQueryModel::data(index(rowFields.size(), 0), Qt::DisplayRole).toString();
         int found = -1;
         for (int c = cursor; c < rowCandidates.size(); ++c) {
             const int pos = rowCandidates.at(c);

@@ -23,11 +23,12 @@ public:
     bool RebuildQuery();
 
     QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
-    QVariant headerData(int section, Qt::Orientation orientation,
-                        int role = Qt::DisplayRole) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
 
 protected:
-    struct NoQuery {};
+    struct NoQuery
+    {
+    };
     // The list model without running its query.
     ListModel(const QString &table, QList<RecordItem> *items, QObject *parent, NoQuery);
 

@@ -8,13 +8,9 @@ ListModelBuild::ListModelBuild(QList<RecordItem> *items, QStringList *tables, QO
     RebuildQuery();
 }
 
-ListModelBuild::ListModelBuild(QObject *parent) : ListModel(parent)
-{
-}
+ListModelBuild::ListModelBuild(QObject *parent) : ListModel(parent) {}
 
-ListModelBuild::~ListModelBuild()
-{
-}
+ListModelBuild::~ListModelBuild() {}
 
 bool ListModelBuild::RebuildQuery()
 {

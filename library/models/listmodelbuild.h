@@ -1,7 +1,7 @@
 #pragma once
 
-#include "quelvar4global.h"
 #include "listmodel.h"
+#include "quelvar4global.h"
 
 #include <QStringList>
 

@@ -4,8 +4,7 @@
 
 #include <QCoreApplication>
 
-BuildSection_FieldDesc::BuildSection_FieldDesc(QList<RecordItem> *items, bool show)
-    : Section_Build(show)
+BuildSection_FieldDesc::BuildSection_FieldDesc(QList<RecordItem> *items, bool show) : Section_Build(show)
 {
     table = QStringLiteral("field_desc");
     description = QCoreApplication::translate("QObject", "Field descriptions");
@@ -41,12 +40,10 @@ QStringList BuildSection_FieldDesc::GetReport(ReportParams params)
         const int texts = item.valueTexts.size();
         const int rows = qMax(bits, texts);
         for (int i = 0; i < rows; ++i) {
-            const QString bit = i < bits
-                ? QStringLiteral("%1-%2").arg(bits - i).arg(item.bitNames.at(i))
-                : QString();
+            const QString bit =
+                i < bits ? QStringLiteral("%1-%2").arg(bits - i).arg(item.bitNames.at(i)) : QString();
             html.AddLineToTable(HtmlBuilder::AlignLeft,
-                                {i == 0 ? item.caption : QString(), item.valueTexts.value(i), bit},
-                                0, 0);
+                                {i == 0 ? item.caption : QString(), item.valueTexts.value(i), bit}, 0, 0);
         }
         html.AddLineToTable(HtmlBuilder::AlignLeft, QStringList(), 3, 0);
     }

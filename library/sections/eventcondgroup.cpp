@@ -2,13 +2,9 @@
 
 #include "recorditem.h"
 
-EventCondGroup::EventCondGroup()
-{
-}
+EventCondGroup::EventCondGroup() {}
 
-EventCondGroup::EventCondGroup(const EventRule &rule) : rules{rule}
-{
-}
+EventCondGroup::EventCondGroup(const EventRule &rule) : rules{rule} {}
 
 void EventCondGroup::SetItems(const QList<RecordItem> *items)
 {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "quelvar4global.h"
 #include "eventrule.h"
+#include "quelvar4global.h"
 
 #include <QHash>
 #include <QList>

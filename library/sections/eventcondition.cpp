@@ -15,8 +15,8 @@ EventCondition::EventCondition(const QString &column, int kind, float threshold)
 }
 
 EventCondition::EventCondition(const QString &column, int position, unsigned expected)
-    : column(column), fromValue(float(expected)), value(float(expected)), position(position),
-      wholeValue(0), kind(Equal)
+    : column(column), fromValue(float(expected)), value(float(expected)), position(position), wholeValue(0),
+      kind(Equal)
 {
 }
 
@@ -27,8 +27,8 @@ EventCondition::EventCondition(const QString &column, int position, unsigned to,
 }
 
 EventCondition::EventCondition(const QString &column, int kind, int position, unsigned expected)
-    : column(column), fromValue(float(expected)), value(float(expected)), position(position),
-      wholeValue(0), kind(kind)
+    : column(column), fromValue(float(expected)), value(float(expected)), position(position), wholeValue(0),
+      kind(kind)
 {
 }
 

@@ -11,7 +11,8 @@
 class QUELVAR4_EXPORT EventCondition
 {
 public:
-    enum Kind {
+    enum Kind
+    {
         AtLeast = 0,
         AtMost = 1,
         Equal = 2,

@@ -2,9 +2,7 @@
 
 #include <QDateTime>
 
-EventGraph::EventGraph()
-{
-}
+EventGraph::EventGraph() {}
 
 EventGraph::EventGraph(QList<QList<EventGraphState>> positions, QList<EventGraphTransition> transitions)
     : positions(positions), transitions(transitions)

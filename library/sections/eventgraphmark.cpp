@@ -1,9 +1,5 @@
 #include "eventgraphmark.h"
 
-EventGraphMark::EventGraphMark() : state(-1)
-{
-}
+EventGraphMark::EventGraphMark() : state(-1) {}
 
-EventGraphMark::EventGraphMark(QDateTime time, int state) : state(state), time(time)
-{
-}
+EventGraphMark::EventGraphMark(QDateTime time, int state) : state(state), time(time) {}

@@ -1,5 +1,3 @@
 #include "eventgraphstate.h"
 
-EventGraphState::EventGraphState(int value, EventCondGroup group) : value(value), group(group)
-{
-}
+EventGraphState::EventGraphState(int value, EventCondGroup group) : value(value), group(group) {}

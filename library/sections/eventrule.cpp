@@ -1,8 +1,6 @@
 #include "eventrule.h"
 
-EventRule::EventRule() : mode(Any)
-{
-}
+EventRule::EventRule() : mode(Any) {}
 
 EventRule::EventRule(const QList<EventCondition> &conditions, const QString &text, int mode)
     : conditions(conditions), mode(mode), text(text)

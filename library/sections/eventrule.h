@@ -1,7 +1,7 @@
 #pragma once
 
-#include "quelvar4global.h"
 #include "eventcondition.h"
+#include "quelvar4global.h"
 
 #include <QList>
 #include <QString>
@@ -11,7 +11,8 @@
 class QUELVAR4_EXPORT EventRule
 {
 public:
-    enum Mode {
+    enum Mode
+    {
         Any = 0,
         All = 1
     };

@@ -28,8 +28,7 @@ QVariant decodeFormatVersion(const void *record)
 }
 } // namespace
 
-FileSection_BBoxFormat::FileSection_BBoxFormat(bool show)
-    : FileSection_List(show)
+FileSection_BBoxFormat::FileSection_BBoxFormat(bool show) : FileSection_List(show)
 {
     fileName = QStringLiteral("format");
     table = QStringLiteral("format");
@@ -37,8 +36,8 @@ FileSection_BBoxFormat::FileSection_BBoxFormat(bool show)
     type = FileSection::SectionType(int(type) | 0x400);
     reach = kPayloadSize;
     items << RecordItem(RecordItem::Text, QStringLiteral("SystemModel"),
-                        QCoreApplication::translate("QObject", "System model"), QString(),
-                        decodeSystemModel, RecordItem::Shown)
+                        QCoreApplication::translate("QObject", "System model"), QString(), decodeSystemModel,
+                        RecordItem::Shown)
           << RecordItem(RecordItem::Text, QStringLiteral("FormatVersion"),
                         QCoreApplication::translate("QObject", "Format version"), QString(),
                         decodeFormatVersion, RecordItem::Shown);
@@ -56,8 +55,7 @@ QVariant FileSection_BBoxFormat::GetValue(BBoxFormatValueTypes kind)
         return QVariant(DbQuery::GetParamValue(table, QStringLiteral("SystemModel")).toString());
     case FormatMajor:
     case FormatMinor: {
-        const QString version =
-            DbQuery::GetParamValue(table, QStringLiteral("FormatVersion")).toString();
+        const QString version = DbQuery::GetParamValue(table, QStringLiteral("FormatVersion")).toString();
         const int dash = version.indexOf(QLatin1Char('-'));
         if (kind == FormatMajor)
             return QVariant((dash < 0 ? version : version.left(dash)).toInt(nullptr, 10));

@@ -12,9 +12,10 @@ class QUELVAR4_EXPORT FileSection_BBoxFormat : public FileSection_List
 {
 public:
     // Values that GetValue() reads back from the stored table.
-    enum BBoxFormatValueTypes {
-        FormatMajor = 0, // int
-        FormatMinor = 1, // text, as stored after the '-'
+    enum BBoxFormatValueTypes
+    {
+        FormatMajor = 0,    // int
+        FormatMinor = 1,    // text, as stored after the '-'
         SystemModelName = 2 // text
     };
 

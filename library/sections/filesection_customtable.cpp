@@ -4,15 +4,13 @@
 #include "dbquery.h"
 #include "htmlbuilder.h"
 
-
-FileSection_CustomTable::FileSection_CustomTable(bool show)
-    : FileSection(show)
+FileSection_CustomTable::FileSection_CustomTable(bool show) : FileSection(show)
 {
     type = FileSection::SectionType(0x142);
 }
 
-FileSection_CustomTable::FileSection_CustomTable(QString table, QString description,
-                                                 QList<RecordItem> *items, bool show)
+FileSection_CustomTable::FileSection_CustomTable(QString table, QString description, QList<RecordItem> *items,
+                                                 bool show)
     : FileSection_CustomTable(show)
 {
     this->table = table;

@@ -15,8 +15,7 @@ class QUELVAR4_EXPORT FileSection_CustomTable : public FileSection
 {
 public:
     explicit FileSection_CustomTable(bool show);
-    FileSection_CustomTable(QString table, QString description, QList<RecordItem> *items,
-                            bool show);
+    FileSection_CustomTable(QString table, QString description, QList<RecordItem> *items, bool show);
 
     bool Process(const QByteArray &data) override;
     QStringList GetReport(ReportParams params) override;

@@ -14,14 +14,12 @@ const QStringList &paramColumns()
 }
 } // namespace
 
-FileSection_List::FileSection_List(bool show)
-    : FileSection(show)
+FileSection_List::FileSection_List(bool show) : FileSection(show)
 {
     type = FileSection::SectionType(0x12);
 }
 
-FileSection_List::FileSection_List(QString table, QString description, QList<RecordItem> *items,
-                                   bool show)
+FileSection_List::FileSection_List(QString table, QString description, QList<RecordItem> *items, bool show)
     : FileSection_List(show)
 {
     this->table = table;

@@ -18,41 +18,34 @@ QVariant nullText(const void *)
 
 bool isErased(const QByteArray &record)
 {
-    return record.size() >= 4
-        && qFromLittleEndian<quint32>(record.constData()) == 0xFFFFFFFFu;
+    return record.size() >= 4 && qFromLittleEndian<quint32>(record.constData()) == 0xFFFFFFFFu;
 }
 } // namespace
 
 FileSection_Records::FileSection_Records(bool show)
-    : FileSection(show)
-    , eventGroup(nullptr)
-    , number(0)
-    , recordCounter(0)
-    , ownGroup(new EventCondGroup())
+    : FileSection(show), eventGroup(nullptr), number(0), recordCounter(0), ownGroup(new EventCondGroup())
 {
     eventGroup = ownGroup.get();
     type = FileSection::SectionType(0xA1);
 }
 
-FileSection_Records::FileSection_Records(QString name, QString description,
-                                         QList<RecordItem> *items, bool show)
+FileSection_Records::FileSection_Records(QString name, QString description, QList<RecordItem> *items,
+                                         bool show)
     : FileSection_Records(show)
 {
     init(name, description, items);
 }
 
-FileSection_Records::FileSection_Records(QString name, QString description,
-                                         QList<RecordItem> *items, unsigned long number,
-                                         bool show)
+FileSection_Records::FileSection_Records(QString name, QString description, QList<RecordItem> *items,
+                                         unsigned long number, bool show)
     : FileSection_Records(show)
 {
     this->number = number;
     init(name, description, items);
 }
 
-FileSection_Records::FileSection_Records(QString name, QString description,
-                                         QList<RecordItem> *items, EventCondGroup *group,
-                                         bool show)
+FileSection_Records::FileSection_Records(QString name, QString description, QList<RecordItem> *items,
+                                         EventCondGroup *group, bool show)
     : FileSection_Records(show)
 {
     if (group) {
@@ -78,9 +71,8 @@ void FileSection_Records::AddRemarkRecordItem()
 {
     if (FindItemIndex(items, QStringLiteral("Remark")) >= 0)
         return;
-    items << RecordItem(RecordItem::Text, QStringLiteral("Remark"),
-                        QStringLiteral("Remark"), QString(), nullText,
-                        RecordItem::Shown);
+    items << RecordItem(RecordItem::Text, QStringLiteral("Remark"), QStringLiteral("Remark"), QString(),
+                        nullText, RecordItem::Shown);
 }
 
 bool FileSection_Records::StartProcess()
@@ -210,8 +202,7 @@ QStringList FileSection_Records::GetReport(ReportParams params)
     html.StartTable(QString(), false, HtmlBuilder::AlignCenter, 2, 0);
 
     QList<RecordItem> columns;
-    columns << RecordItem(RecordItem::Integer, QStringLiteral("id"), nullptr,
-                          RecordItem::Shown);
+    columns << RecordItem(RecordItem::Integer, QStringLiteral("id"), nullptr, RecordItem::Shown);
     QStringList header(QStringLiteral("id"));
     for (const QString &name : qAsConst(params.fields)) {
         const int index = FindItemIndex(items, name);

@@ -23,10 +23,10 @@ class QUELVAR4_EXPORT FileSection_Records : public FileSection
 public:
     explicit FileSection_Records(bool show);
     FileSection_Records(QString name, QString description, QList<RecordItem> *items, bool show);
-    FileSection_Records(QString name, QString description, QList<RecordItem> *items,
-                        unsigned long number, bool show);
-    FileSection_Records(QString name, QString description, QList<RecordItem> *items,
-                        EventCondGroup *group, bool show);
+    FileSection_Records(QString name, QString description, QList<RecordItem> *items, unsigned long number,
+                        bool show);
+    FileSection_Records(QString name, QString description, QList<RecordItem> *items, EventCondGroup *group,
+                        bool show);
     ~FileSection_Records();
 
     FileSection_Records(const FileSection_Records &) = delete;
@@ -47,8 +47,7 @@ public:
     bool ProcessEvents();
 
     // The executed query of the given fields of the rows whose RecordDate lies in range.
-    static QSqlQuery GetQuery(QString table, QList<RecordItem> *items,
-                              QPair<QDateTime, QDateTime> range);
+    static QSqlQuery GetQuery(QString table, QList<RecordItem> *items, QPair<QDateTime, QDateTime> range);
 
     // A new TableModel over the table; the caller owns it.
     QSqlQueryModel *GetModel() override;

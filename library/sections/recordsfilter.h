@@ -10,7 +10,8 @@
 class QUELVAR4_EXPORT RecordsFilter
 {
 public:
-    enum FilterType : qint32 {
+    enum FilterType : qint32
+    {
         BitPattern = 0,
         Range = 1,
         Text = 2

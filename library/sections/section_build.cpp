@@ -3,8 +3,7 @@
 #include "htmlbuilder.h"
 #include "listmodelbuild.h"
 
-Section_Build::Section_Build(bool show)
-    : FileSection(show)
+Section_Build::Section_Build(bool show) : FileSection(show)
 {
     table = QStringLiteral("build");
     type = FileSection::SectionType(0x4);

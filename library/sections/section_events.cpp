@@ -49,9 +49,9 @@ void Section_Events::AddEventRecordItem()
     }
     // A list shorter than the base columns gets the field at its end.
     eventColumn = qBound(0, eventColumn, items.size());
-    items.insert(eventColumn, RecordItem(RecordItem::RecordType(2), QStringLiteral("Event"),
-                                         QStringLiteral("Event"), QString(), nullptr,
-                                         RecordItem::FieldVisibility(0)));
+    items.insert(eventColumn,
+                 RecordItem(RecordItem::RecordType(2), QStringLiteral("Event"), QStringLiteral("Event"),
+                            QString(), nullptr, RecordItem::FieldVisibility(0)));
 }
 
 bool Section_Events::Process(const QByteArray &)
@@ -69,7 +69,8 @@ bool Section_Events::CopyFromTpchr()
         return true;
     DbQuery::AddTable(table, GetItemsNames());
     QSqlQuery query;
-    return query.exec(QStringLiteral("INSERT INTO %1 SELECT * FROM tpchr WHERE Remark IS NOT NULL").arg(table));
+    return query.exec(
+        QStringLiteral("INSERT INTO %1 SELECT * FROM tpchr WHERE Remark IS NOT NULL").arg(table));
 }
 
 bool Section_Events::ProcessGraph()

@@ -11,7 +11,13 @@ private slots:
     {
         ContainerWriter w;
         w.recordSection("rs", 2, {QByteArray("\x01\x02", 2)});
-        const QByteArray expected("QORZKT\0" "\x02rs" "\x0a\0\0\0" "\x02\0\0\0" "\x01\0\0\0" "\x01\x02", 7 + 3 + 4 + 10);
+        const QByteArray expected("QORZKT\0"
+                                  "\x02rs"
+                                  "\x0a\0\0\0"
+                                  "\x02\0\0\0"
+                                  "\x01\0\0\0"
+                                  "\x01\x02",
+                                  7 + 3 + 4 + 10);
         QCOMPARE(w.bytes(), expected);
     }
     void formatSection()

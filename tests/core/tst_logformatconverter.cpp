@@ -46,10 +46,10 @@ public:
 };
 
 const QList<QPair<int, int>> registry = {
-    {1, 1},   {2, 7},   {2, 8},   {2, 9},  {3, 2},  {4, 1},  {4, 2},  {4, 3},  {4, 4},  {7, 4},  {7, 5},
-    {7, 6},   {7, 7},   {7, 8},   {9, 2},  {9, 4},  {11, 9}, {11, 10}, {16, 1}, {16, 2}, {16, 3}, {16, 4},
-    {19, 1},  {20, 2},  {20, 3},  {20, 4}, {20, 5}, {21, 1}, {22, 3}, {23, 1}, {24, 1}, {24, 2}, {24, 3},
-    {24, 4},  {25, 1},  {25, 2},  {26, 1}, {26, 2}, {27, 2}, {28, 1}, {30, 1}, {31, 1}, {32, 1}, {99, 0}};
+    {1, 1},  {2, 7},  {2, 8},  {2, 9},  {3, 2},  {4, 1},  {4, 2},   {4, 3},  {4, 4},  {7, 4},  {7, 5},
+    {7, 6},  {7, 7},  {7, 8},  {9, 2},  {9, 4},  {11, 9}, {11, 10}, {16, 1}, {16, 2}, {16, 3}, {16, 4},
+    {19, 1}, {20, 2}, {20, 3}, {20, 4}, {20, 5}, {21, 1}, {22, 3},  {23, 1}, {24, 1}, {24, 2}, {24, 3},
+    {24, 4}, {25, 1}, {25, 2}, {26, 1}, {26, 2}, {27, 2}, {28, 1},  {30, 1}, {31, 1}, {32, 1}, {99, 0}};
 
 bool defaultConnectionOpen()
 {
@@ -72,10 +72,7 @@ class TestLogFormatConverter : public QObject
     }
 
 private slots:
-    void cleanup()
-    {
-        DbQuery::CloseDatabase();
-    }
+    void cleanup() { DbQuery::CloseDatabase(); }
 
     void registryOrder_data()
     {
@@ -229,8 +226,8 @@ private slots:
         QVERIFY(output.prepare());
 
         auto *none = new ProbeSection("none", 0x10);
-        auto *build = new ProbeSection("rec", 0x4 | 0x1);          // build wins over record
-        auto *records = new ProbeSection("both", 0x1 | 0x2);        // record wins over whole
+        auto *build = new ProbeSection("rec", 0x4 | 0x1);    // build wins over record
+        auto *records = new ProbeSection("both", 0x1 | 0x2); // record wins over whole
         auto *failing = new ProbeSection("whole1", 0x2, false);
         auto *missing = new ProbeSection("absent", 0x1);
         auto *later = new ProbeSection("whole2", 0x2);
@@ -287,11 +284,16 @@ private slots:
         QTest::addColumn<QString>("model");
         QTest::addColumn<QString>("number");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("plain") << "KS-55713" << "123" << QString::fromUtf8("KS-55713 №123 2015-06-26 10-39.tmv");
-        QTest::newRow("slash") << "KS/557" << "7" << QString::fromUtf8("KS_557 №7 2015-06-26 10-39.tmv");
-        QTest::newRow("nine characters") << "a\\b/c?d*e:f<g>h\"i|j" << "1"
-                                         << QString::fromUtf8("a_b_c_d_e_f_g_h_i_j №1 2015-06-26 10-39.tmv");
-        QTest::newRow("not printable") << "x\ty" << "2\n" << QString::fromUtf8("x_y №2_ 2015-06-26 10-39.tmv");
+        QTest::newRow("plain") << "KS-55713"
+                               << "123" << QString::fromUtf8("KS-55713 №123 2015-06-26 10-39.tmv");
+        QTest::newRow("slash") << "KS/557"
+                               << "7" << QString::fromUtf8("KS_557 №7 2015-06-26 10-39.tmv");
+        QTest::newRow("nine characters")
+            << "a\\b/c?d*e:f<g>h\"i|j"
+            << "1" << QString::fromUtf8("a_b_c_d_e_f_g_h_i_j №1 2015-06-26 10-39.tmv");
+        QTest::newRow("not printable") << "x\ty"
+                                       << "2\n"
+                                       << QString::fromUtf8("x_y №2_ 2015-06-26 10-39.tmv");
     }
     void getOutputFileName()
     {
@@ -336,7 +338,8 @@ private slots:
         QSqlQuery q;
         QVERIFY(q.exec("CREATE TABLE long_term_tables (id INTEGER PRIMARY KEY, key, name, view)"));
         QVERIFY(q.exec("CREATE TABLE long_term_data (key, name, value, table_id)"));
-        QVERIFY(q.exec("INSERT INTO long_term_tables (id, key, name, view) VALUES (5, 'device_info', 'n', 'v')"));
+        QVERIFY(
+            q.exec("INSERT INTO long_term_tables (id, key, name, view) VALUES (5, 'device_info', 'n', 'v')"));
 
         QCOMPARE(LogFormatConverter::getLongTermInfoTable("device_info"), 5);
         QCOMPARE(LogFormatConverter::getLongTermInfoTable("other"), -1);

@@ -1,8 +1,8 @@
 #include "containerwriter.h"
 #include "dbquery.h"
 #include "filesection.h"
-#include "logformat.h"
 #include "inputlogfile.h"
+#include "logformat.h"
 #include "logformatconverter.h"
 #include "outputarchive.h"
 #include "quelvar4.h"
@@ -57,7 +57,8 @@ public:
 
 QStringList tempFolders()
 {
-    return QDir(QDir::tempPath()).entryList({"quelvar_temp_*"}, QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden);
+    return QDir(QDir::tempPath())
+        .entryList({"quelvar_temp_*"}, QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden);
 }
 
 } // namespace
@@ -80,10 +81,7 @@ class TestQuelvar4 : public QObject
         writer.formatSection("OHM-22", 22, 3);
         return save(name, writer);
     }
-    static void waitFor(Quelvar4 &facade)
-    {
-        QTRY_VERIFY_WITH_TIMEOUT(facade.isFinished(), 60000);
-    }
+    static void waitFor(Quelvar4 &facade) { QTRY_VERIFY_WITH_TIMEOUT(facade.isFinished(), 60000); }
     // Leftovers of stopped conversions: temporary folders and partial archives.
     QStringList leftovers()
     {

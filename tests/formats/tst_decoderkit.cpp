@@ -79,30 +79,43 @@ void TestDecoderKit::rules_data()
     QTest::addColumn<QVariant>("expected");
 
     // Unsigned fields with shift and mask.
-    QTest::newRow("u8 >> 4") << Dec(&asUInt<U8<23, 4>>) << record(Bytes().u8(23, 0xA7)) << QVariant(uint(0xA));
+    QTest::newRow("u8 >> 4") << Dec(&asUInt<U8<23, 4>>) << record(Bytes().u8(23, 0xA7))
+                             << QVariant(uint(0xA));
     QTest::newRow("u16 & 0x1FF") << Dec(&asUInt<U16<8, 0, 0x1FF>>) << record(Bytes().u16(8, 0xFFFF))
                                  << QVariant(uint(0x1FF));
-    QTest::newRow("(u8 >> 3) & 1 set") << Dec(&asUInt<U8<11, 3, 1>>) << record(Bytes().u8(11, 0x08)) << QVariant(1u);
-    QTest::newRow("(u8 >> 3) & 1 clear") << Dec(&asUInt<U8<11, 3, 1>>) << record(Bytes().u8(11, 0xF7)) << QVariant(0u);
-    QTest::newRow("u32") << Dec(&asUInt<U32<4>>) << record(Bytes().u32(4, 0xFFFFFFFF)) << QVariant(0xFFFFFFFFu);
+    QTest::newRow("(u8 >> 3) & 1 set")
+        << Dec(&asUInt<U8<11, 3, 1>>) << record(Bytes().u8(11, 0x08)) << QVariant(1u);
+    QTest::newRow("(u8 >> 3) & 1 clear")
+        << Dec(&asUInt<U8<11, 3, 1>>) << record(Bytes().u8(11, 0xF7)) << QVariant(0u);
+    QTest::newRow("u32") << Dec(&asUInt<U32<4>>) << record(Bytes().u32(4, 0xFFFFFFFF))
+                         << QVariant(0xFFFFFFFFu);
     // No-data guard on an unsigned field.
-    QTest::newRow("guard 65530 at") << Dec(&asUInt<U16<4>, 65530>) << record(Bytes().u16(4, 65530)) << QVariant(65530u);
-    QTest::newRow("guard 65530 above") << Dec(&asUInt<U16<4>, 65530>) << record(Bytes().u16(4, 65531)) << QVariant(0u);
-    QTest::newRow("guard 65530 max") << Dec(&asUInt<U16<4>, 65530>) << record(Bytes().u16(4, 65535)) << QVariant(0u);
-    QTest::newRow("no guard max") << Dec(&asUInt<U16<12>>) << record(Bytes().u16(12, 65535)) << QVariant(65535u);
+    QTest::newRow("guard 65530 at") << Dec(&asUInt<U16<4>, 65530>) << record(Bytes().u16(4, 65530))
+                                    << QVariant(65530u);
+    QTest::newRow("guard 65530 above")
+        << Dec(&asUInt<U16<4>, 65530>) << record(Bytes().u16(4, 65531)) << QVariant(0u);
+    QTest::newRow("guard 65530 max") << Dec(&asUInt<U16<4>, 65530>) << record(Bytes().u16(4, 65535))
+                                     << QVariant(0u);
+    QTest::newRow("no guard max") << Dec(&asUInt<U16<12>>) << record(Bytes().u16(12, 65535))
+                                  << QVariant(65535u);
     // Guard on the shifted value, with a multiplier.
-    QTest::newRow("shifted guard at") << Dec(&asUInt<U16<24, 2>, 16380>) << record(Bytes().u16(24, 0xFFF0))
-                                      << QVariant(16380u);
-    QTest::newRow("shifted guard above") << Dec(&asUInt<U16<24, 2>, 16380>) << record(Bytes().u16(24, 0xFFF4))
-                                         << QVariant(0u);
-    QTest::newRow("x10 below guard") << Dec(&asUInt<U8<28>, 254, 10>) << record(Bytes().u8(28, 254)) << QVariant(2540u);
-    QTest::newRow("x10 above guard") << Dec(&asUInt<U8<28>, 254, 10>) << record(Bytes().u8(28, 255)) << QVariant(0u);
-    QTest::newRow("as signed") << Dec(&asInt<U16<8, 0, 0x1FF>>) << record(Bytes().u16(8, 0x0100)) << QVariant(256);
-    QTest::newRow("as double guarded") << Dec(&asDouble<U16<12>, 254>) << record(Bytes().u16(12, 255)) << QVariant(0.0);
-    QTest::newRow("as double") << Dec(&asDouble<U16<12>, 254>) << record(Bytes().u16(12, 254)) << QVariant(254.0);
+    QTest::newRow("shifted guard at")
+        << Dec(&asUInt<U16<24, 2>, 16380>) << record(Bytes().u16(24, 0xFFF0)) << QVariant(16380u);
+    QTest::newRow("shifted guard above")
+        << Dec(&asUInt<U16<24, 2>, 16380>) << record(Bytes().u16(24, 0xFFF4)) << QVariant(0u);
+    QTest::newRow("x10 below guard") << Dec(&asUInt<U8<28>, 254, 10>) << record(Bytes().u8(28, 254))
+                                     << QVariant(2540u);
+    QTest::newRow("x10 above guard") << Dec(&asUInt<U8<28>, 254, 10>) << record(Bytes().u8(28, 255))
+                                     << QVariant(0u);
+    QTest::newRow("as signed") << Dec(&asInt<U16<8, 0, 0x1FF>>) << record(Bytes().u16(8, 0x0100))
+                               << QVariant(256);
+    QTest::newRow("as double guarded")
+        << Dec(&asDouble<U16<12>, 254>) << record(Bytes().u16(12, 255)) << QVariant(0.0);
+    QTest::newRow("as double") << Dec(&asDouble<U16<12>, 254>) << record(Bytes().u16(12, 254))
+                               << QVariant(254.0);
     QTest::newRow("float32") << Dec(&float32<0>) << record(Bytes().f32(0, 25.0f)) << QVariant(25.0f);
-    QTest::newRow("float below limit") << Dec(&float32Below<16, 65535>) << record(Bytes().f32(16, 65534.5f))
-                                       << QVariant(65534.5);
+    QTest::newRow("float below limit")
+        << Dec(&float32Below<16, 65535>) << record(Bytes().f32(16, 65534.5f)) << QVariant(65534.5);
     QTest::newRow("float at limit") << Dec(&float32Below<16, 65535>) << record(Bytes().f32(16, 65535.0f))
                                     << QVariant(0.0);
     QTest::newRow("float negative") << Dec(&float32Below<16, 65535>) << record(Bytes().f32(16, -2.5f))
@@ -110,32 +123,37 @@ void TestDecoderKit::rules_data()
 
     // 8.8 fixed point.
     QTest::newRow("8.8 10.5") << Dec(&fixed88<U16<16>>) << record(Bytes().u16(16, 0x0A80)) << QVariant(10.5);
-    QTest::newRow("8.8 guard at") << Dec(&fixed88<U16<16>, 64000>) << record(Bytes().u16(16, 64000)) << QVariant(250.0);
+    QTest::newRow("8.8 guard at") << Dec(&fixed88<U16<16>, 64000>) << record(Bytes().u16(16, 64000))
+                                  << QVariant(250.0);
     QTest::newRow("8.8 guard above") << Dec(&fixed88<U16<16>, 64000>) << record(Bytes().u16(16, 64001))
                                      << QVariant(0.0);
-    QTest::newRow("8.8 guard max") << Dec(&fixed88<U16<16>, 64000>) << record(Bytes().u16(16, 0xFFFF)) << QVariant(0.0);
-    QTest::newRow("8.8 masked") << Dec(&fixed88<U16<6, 0, 0x3FFF>>) << record(Bytes().u16(6, 0xFC00)) << QVariant(60.0);
-    QTest::newRow("8.8 masked 11 bits") << Dec(&fixed88<U16<26, 0, 0x7FF>>) << record(Bytes().u16(26, 0xFFFF))
-                                        << QVariant(2047.0 / 256.0);
+    QTest::newRow("8.8 guard max") << Dec(&fixed88<U16<16>, 64000>) << record(Bytes().u16(16, 0xFFFF))
+                                   << QVariant(0.0);
+    QTest::newRow("8.8 masked") << Dec(&fixed88<U16<6, 0, 0x3FFF>>) << record(Bytes().u16(6, 0xFC00))
+                                << QVariant(60.0);
+    QTest::newRow("8.8 masked 11 bits")
+        << Dec(&fixed88<U16<26, 0, 0x7FF>>) << record(Bytes().u16(26, 0xFFFF)) << QVariant(2047.0 / 256.0);
 
     // Wrapped 8.8.
     QTest::newRow("wrap 25") << Dec(&wrapped88<4>) << record(Bytes().u16(4, 0x1900)) << QVariant(25.0);
     QTest::newRow("wrap 100") << Dec(&wrapped88<4>) << record(Bytes().u16(4, 25600)) << QVariant(100.0);
-    QTest::newRow("wrap 25601") << Dec(&wrapped88<4>) << record(Bytes().u16(4, 25601)) << QVariant(-27.99609375);
+    QTest::newRow("wrap 25601") << Dec(&wrapped88<4>) << record(Bytes().u16(4, 25601))
+                                << QVariant(-27.99609375);
     QTest::newRow("wrap 0x6500") << Dec(&wrapped88<4>) << record(Bytes().u16(4, 0x6500)) << QVariant(-27.0);
-    QTest::newRow("wrap 32767") << Dec(&wrapped88<4>) << record(Bytes().u16(4, 32767)) << QVariant(-0.00390625);
+    QTest::newRow("wrap 32767") << Dec(&wrapped88<4>) << record(Bytes().u16(4, 32767))
+                                << QVariant(-0.00390625);
     QTest::newRow("wrap bit 15") << Dec(&wrapped88<4>) << record(Bytes().u16(4, 0x8000)) << QVariant(0.0);
     QTest::newRow("wrap 0x9900") << Dec(&wrapped88<4>) << record(Bytes().u16(4, 0x9900)) << QVariant(25.0);
 
     // Scaled values.
-    QTest::newRow("x 6.25 / 256") << Dec(&times<U16<10, 0, 0x7FFF>, 625, 25600>) << record(Bytes().u16(10, 0xFFFF))
-                                  << QVariant(32767.0 * 6.25 / 256.0);
-    QTest::newRow("/ 256 - 20 low") << Dec(&dividedBy<U16<4, 0, 0x7FFF>, 256, -20>) << record(Bytes().u16(4, 0x8000))
-                                    << QVariant(-20.0);
+    QTest::newRow("x 6.25 / 256") << Dec(&times<U16<10, 0, 0x7FFF>, 625, 25600>)
+                                  << record(Bytes().u16(10, 0xFFFF)) << QVariant(32767.0 * 6.25 / 256.0);
+    QTest::newRow("/ 256 - 20 low") << Dec(&dividedBy<U16<4, 0, 0x7FFF>, 256, -20>)
+                                    << record(Bytes().u16(4, 0x8000)) << QVariant(-20.0);
     QTest::newRow("/ 256 - 20 high") << Dec(&dividedBy<U16<4, 0, 0x7FFF>, 256, -20>)
                                      << record(Bytes().u16(4, 0x7FFF)) << QVariant(107.99609375);
-    QTest::newRow("float - 50 guarded") << Dec(&timesF<U8<10>, 1, 1, -50, 250>) << record(Bytes().u8(10, 251))
-                                        << QVariant(0.0f);
+    QTest::newRow("float - 50 guarded")
+        << Dec(&timesF<U8<10>, 1, 1, -50, 250>) << record(Bytes().u8(10, 251)) << QVariant(0.0f);
     QTest::newRow("float - 50") << Dec(&timesF<U8<10>, 1, 1, -50, 250>) << record(Bytes().u8(10, 250))
                                 << QVariant(200.0f);
     QTest::newRow("float / 10") << Dec(&dividedByF<U8<3>, 10>) << record(Bytes().u8(3, 5)) << QVariant(0.5f);
@@ -145,47 +163,53 @@ void TestDecoderKit::rules_data()
     QTest::newRow("tilt 1") << Dec(&tilt<U8<30>>) << record(Bytes().u8(30, 1)) << QVariant(-12.4f);
     QTest::newRow("tilt 125") << Dec(&tilt<U8<30>>) << record(Bytes().u8(30, 125)) << QVariant(0.0f);
     QTest::newRow("tilt 255") << Dec(&tilt<U8<30>>) << record(Bytes().u8(30, 255)) << QVariant(13.0f);
-    QTest::newRow("tilt word bit 15") << Dec(&tilt<U16<6, 0, 0x7FFF>>) << record(Bytes().u16(6, 0x8000))
-                                      << QVariant(0.0f);
-    QTest::newRow("tilt word 100") << Dec(&tilt<U16<6, 0, 0x7FFF>>) << record(Bytes().u16(6, 100)) << QVariant(-2.5f);
+    QTest::newRow("tilt word bit 15")
+        << Dec(&tilt<U16<6, 0, 0x7FFF>>) << record(Bytes().u16(6, 0x8000)) << QVariant(0.0f);
+    QTest::newRow("tilt word 100") << Dec(&tilt<U16<6, 0, 0x7FFF>>) << record(Bytes().u16(6, 100))
+                                   << QVariant(-2.5f);
 
     // Paired-word guard.
-    QTest::newRow("pair both 65279")
-        << Dec(&pairGuarded<U8<22>, 14, 20>) << record(Bytes().u8(22, 77).u16(14, 65279).u16(20, 65279))
-        << QVariant(77u);
-    QTest::newRow("pair first 65280")
-        << Dec(&pairGuarded<U8<22>, 14, 20>) << record(Bytes().u8(22, 77).u16(14, 65280).u16(20, 0)) << QVariant(0u);
+    QTest::newRow("pair both 65279") << Dec(&pairGuarded<U8<22>, 14, 20>)
+                                     << record(Bytes().u8(22, 77).u16(14, 65279).u16(20, 65279))
+                                     << QVariant(77u);
+    QTest::newRow("pair first 65280") << Dec(&pairGuarded<U8<22>, 14, 20>)
+                                      << record(Bytes().u8(22, 77).u16(14, 65280).u16(20, 0)) << QVariant(0u);
     QTest::newRow("pair second 65280")
-        << Dec(&pairGuarded<U8<22>, 14, 20>) << record(Bytes().u8(22, 77).u16(14, 0).u16(20, 65280)) << QVariant(0u);
+        << Dec(&pairGuarded<U8<22>, 14, 20>) << record(Bytes().u8(22, 77).u16(14, 0).u16(20, 65280))
+        << QVariant(0u);
 
     // Offset values and sentinels.
-    QTest::newRow("offset 0 - 40") << Dec(&offsetValue<U8<29>, 40>) << record(Bytes().u8(29, 0)) << QVariant(-40);
-    QTest::newRow("offset 255 - 40") << Dec(&offsetValue<U8<29>, 40>) << record(Bytes().u8(29, 255)) << QVariant(215);
+    QTest::newRow("offset 0 - 40") << Dec(&offsetValue<U8<29>, 40>) << record(Bytes().u8(29, 0))
+                                   << QVariant(-40);
+    QTest::newRow("offset 255 - 40") << Dec(&offsetValue<U8<29>, 40>) << record(Bytes().u8(29, 255))
+                                     << QVariant(215);
     QTest::newRow("sentinel kept") << Dec(&offsetValue<U8<41>, 50, 255>) << record(Bytes().u8(41, 255))
                                    << QVariant(255);
     QTest::newRow("below sentinel") << Dec(&offsetValue<U8<41>, 50, 255>) << record(Bytes().u8(41, 254))
                                     << QVariant(204);
 
     // Sum wraps modulo 2^32.
-    QTest::newRow("sum") << Dec(&sum<U16<0>, U16<2>>) << record(Bytes().u16(0, 65535).u16(2, 2)) << QVariant(65537u);
+    QTest::newRow("sum") << Dec(&sum<U16<0>, U16<2>>) << record(Bytes().u16(0, 65535).u16(2, 2))
+                         << QVariant(65537u);
     QTest::newRow("sum wraps") << Dec(&sum<U32<0>, U32<4>>) << record(Bytes().u32(0, 0xFFFFFFFF).u32(4, 2))
                                << QVariant(1u);
 
     // Bit-set digit strings: full length, leading zeros kept.
-    QTest::newRow("digits all zero") << Dec(&digits<Bit<9, 7>, Bit<9, 6>, Bit<9, 5>, Bit<9, 4>>) << record(Bytes())
-                                     << QVariant(QStringLiteral("0000"));
-    QTest::newRow("digits 101") << Dec(&digits<Bit<26, 5>, Bit<26, 6>, Bit<26, 7>>) << record(Bytes().u8(26, 0xA0))
-                                << QVariant(QStringLiteral("101"));
+    QTest::newRow("digits all zero") << Dec(&digits<Bit<9, 7>, Bit<9, 6>, Bit<9, 5>, Bit<9, 4>>)
+                                     << record(Bytes()) << QVariant(QStringLiteral("0000"));
+    QTest::newRow("digits 101") << Dec(&digits<Bit<26, 5>, Bit<26, 6>, Bit<26, 7>>)
+                                << record(Bytes().u8(26, 0xA0)) << QVariant(QStringLiteral("101"));
     QTest::newRow("digits across bytes")
         << Dec(&digits<Bit<26, 6>, Bit<5, 7>, Bit<26, 0>>) << record(Bytes().u8(26, 0x40).u8(5, 0x80))
         << QVariant(QStringLiteral("110"));
-    QTest::newRow("digits of states") << Dec(&digits<Bits<12, 4, 2>, Bit<12, 0>>) << record(Bytes().u8(12, 0x21))
-                                      << QVariant(QStringLiteral("21"));
+    QTest::newRow("digits of states") << Dec(&digits<Bits<12, 4, 2>, Bit<12, 0>>)
+                                      << record(Bytes().u8(12, 0x21)) << QVariant(QStringLiteral("21"));
 
     // Enumerations with fallback.
     QTest::newRow("enum hit") << Dec(&enumText<U8<10>, kPlain>) << record(Bytes().u8(10, 7))
                               << QVariant(QStringLiteral("seven"));
-    QTest::newRow("enum zero") << Dec(&enumText<U8<10>, kPlain>) << record(Bytes()) << QVariant(QStringLiteral("zero"));
+    QTest::newRow("enum zero") << Dec(&enumText<U8<10>, kPlain>) << record(Bytes())
+                               << QVariant(QStringLiteral("zero"));
     QTest::newRow("enum fallback") << Dec(&enumText<U8<10>, kPlain>) << record(Bytes().u8(10, 255))
                                    << QVariant(QStringLiteral("other"));
 }
@@ -213,9 +237,9 @@ void TestDecoderKit::stamp_data()
     QTest::newRow("writer agrees") << packedStampBytes(2015, 6, 26, 10, 39, 30)
                                    << QDateTime(QDate(2015, 6, 26), QTime(10, 39, 30), Qt::LocalTime)
                                    << QTime(10, 39, 30);
-    QTest::newRow("last year, last second") << packedStampBytes(2063, 12, 31, 23, 59, 59)
-                                            << QDateTime(QDate(2063, 12, 31), QTime(23, 59, 59), Qt::LocalTime)
-                                            << QTime(23, 59, 59);
+    QTest::newRow("last year, last second")
+        << packedStampBytes(2063, 12, 31, 23, 59, 59)
+        << QDateTime(QDate(2063, 12, 31), QTime(23, 59, 59), Qt::LocalTime) << QTime(23, 59, 59);
     // Month 0: no date; the time of day alone is still valid.
     QTest::newRow("month 0") << QByteArray(4, '\0') << QDateTime() << QTime(0, 0, 0);
     QTest::newRow("month 13") << packedStampBytes(2015, 13, 1, 8, 0, 0) << QDateTime() << QTime(8, 0, 0);
@@ -335,7 +359,8 @@ void TestDecoderKit::unixStamp()
 void TestDecoderKit::dmy6Stamp()
 {
     QByteArray r = record(Bytes().u8(2, 26).u8(3, 6).u8(4, 15).u8(5, 30).u8(6, 39).u8(7, 10));
-    QCOMPARE(dmy6Date<2>(r.data()).toDateTime(), QDateTime(QDate(2015, 6, 26), QTime(10, 39, 30), Qt::LocalTime));
+    QCOMPARE(dmy6Date<2>(r.data()).toDateTime(),
+             QDateTime(QDate(2015, 6, 26), QTime(10, 39, 30), Qt::LocalTime));
     QCOMPARE(dmy6Time<2>(r.data()).toTime(), QTime(10, 39, 30));
     r[7] = 24; // hour 24
     QVERIFY(dmy6Date<2>(r.data()).toString().isNull());

@@ -30,17 +30,21 @@ int reachOf(int minor)
 std::unique_ptr<LogFormat> formatOf(int minor)
 {
     switch (minor) {
-    case 2: return std::make_unique<LogFormat20_02Converter>();
-    case 3: return std::make_unique<LogFormat20_03Converter>();
-    case 4: return std::make_unique<LogFormat20_04Converter>();
-    default: return std::make_unique<LogFormat20_05Converter>();
+    case 2:
+        return std::make_unique<LogFormat20_02Converter>();
+    case 3:
+        return std::make_unique<LogFormat20_03Converter>();
+    case 4:
+        return std::make_unique<LogFormat20_04Converter>();
+    default:
+        return std::make_unique<LogFormat20_05Converter>();
     }
 }
 
 QStringList keysOf(int minor)
 {
-    QStringList keys = {"RecordDate", "RecordTime", "UgStr", "LStr", "UgAz", "Pp", "Psh", "Npol", "Nkontur",
-                        "IndexJib"};
+    QStringList keys = {"RecordDate", "RecordTime", "UgStr", "LStr",    "UgAz",
+                        "Pp",         "Psh",        "Npol",  "Nkontur", "IndexJib"};
     if (minor > 2)
         keys << "WorkMode";
     keys << QStringList{"KwQ", "Q", "R", "H", "QMax", "Mz", "KrenX", "KrenY", "Rpm", "TempHydro"};
@@ -84,10 +88,11 @@ QStringList layoutTexts(int minor, const QString &date, const QString &time)
 {
     QStringList t = {date, time, "6.5", "12.25", "300", "6.25", "62.5", "4", "5", "3"};
     if (minor == 2)
-        return t + QStringList{"3.25", "10.5", "250", "0", "20", "52", "1", "0", "1200", "60", "100000101",
-                               "100000101010", "01", "10", "<NULL>"};
-    t << QStringList{"Craddle mode", "3.25", "10.5", "250", "0", "20", "52", "1", "0", "1200", "60", "2.5", "12.5",
-                     "5", "77", "1000", "10", "100000101", "1000001010101", "01", "101"};
+        return t + QStringList{"3.25", "10.5",      "250",          "0",  "20", "52",    "1", "0", "1200",
+                               "60",   "100000101", "100000101010", "01", "10", "<NULL>"};
+    t << QStringList{"Craddle mode",  "3.25", "10.5", "250",  "0", "20", "52",   "1",  "0",
+                     "1200",          "60",   "2.5",  "12.5", "5", "77", "1000", "10", "100000101",
+                     "1000001010101", "01",   "101"};
     const QStringList extra = {"25", "255", "12"};
     return t + extra.mid(0, extraFields(minor)) + QStringList{"<NULL>"};
 }
@@ -108,13 +113,14 @@ QByteArray edgeRecord(int minor)
 
 QStringList edgeTexts(int minor)
 {
-    QStringList t = {"2016-02-29T23:59:59", "23:59:59", "107.99609375", "0", "511", "799.9755859375",
-                     "799.9755859375", "15", "0", "0"};
+    QStringList t = {"2016-02-29T23:59:59", "23:59:59",       "107.99609375", "0", "511",
+                     "799.9755859375",      "799.9755859375", "15",           "0", "0"};
     if (minor == 2)
-        return t + QStringList{"0", "0", "0", "250", "16", "99", "13", "0", "0", "215", "000000000",
-                               "000000000001", "10", "01", "<NULL>"};
-    t << QStringList{"Crane mode", "0", "0", "0", "250", "16", "99", "13", "0", "0", "215", "7.99609375", "0",
-                     "7.99609375", "255", "0", "00", "000000000", "0000000000010", "10", "010"};
+        return t + QStringList{"0", "0",   "0",         "250",          "16", "99", "13",    "0",
+                               "0", "215", "000000000", "000000000001", "10", "01", "<NULL>"};
+    t << QStringList{"Crane mode", "0", "0",  "0",         "250",           "16", "99",
+                     "13",         "0", "0",  "215",       "7.99609375",    "0",  "7.99609375",
+                     "255",        "0", "00", "000000000", "0000000000010", "10", "010"};
     const QStringList extra = {"255", "-40", "200"};
     return t + extra.mid(0, extraFields(minor)) + QStringList{"<NULL>"};
 }
@@ -123,8 +129,8 @@ QByteArray basicInfo114()
 {
     Bytes b(114);
     b.put(0, "KS-55713").put(32, "on a truck").put(64, "7788").put(80, "OHM-20");
-    b.u8(96, 0).u8(97, 0).u8(98, 8).u8(99, 14).u8(100, 11).u8(101, 30);  // 2014-11-30
-    b.u8(102, 0).u8(103, 0).u8(104, 9).u8(105, 15).u8(106, 1).u8(107, 5); // 2015-01-05
+    b.u8(96, 0).u8(97, 0).u8(98, 8).u8(99, 14).u8(100, 11).u8(101, 30);    // 2014-11-30
+    b.u8(102, 0).u8(103, 0).u8(104, 9).u8(105, 15).u8(106, 1).u8(107, 5);  // 2015-01-05
     b.u8(108, 5).u8(109, 4).u8(110, 3).u8(111, 16).u8(112, 2).u8(113, 29); // 2016-02-29 03:04:05
     return b.data();
 }
@@ -150,9 +156,9 @@ QByteArray fullLog(int minor)
     writer.section("kran_optime", optime);
     writer.section("cycles", cycles);
     writer.section("blocks", blocks);
-    writer.recordSection("tpchr", quint32(reachOf(minor)),
-                         {layoutRecord(minor, packedStampBytes(2015, 6, 26, 10, 39, 30)), erased.data(),
-                          edgeRecord(minor)});
+    writer.recordSection(
+        "tpchr", quint32(reachOf(minor)),
+        {layoutRecord(minor, packedStampBytes(2015, 6, 26, 10, 39, 30)), erased.data(), edgeRecord(minor)});
     writer.recordSection("tp", quint32(reachOf(minor)),
                          {layoutRecord(minor, packedStampBytes(2017, 1, 2, 3, 4, 5))});
     return writer.bytes();
@@ -185,8 +191,8 @@ void TestFormat20::sections()
     std::unique_ptr<LogFormat> format = formatOf(minor);
     QCOMPARE(format->major, 20u);
     QCOMPARE(format->minor, unsigned(minor));
-    QCOMPARE(format->GetSectionsNames(), (QStringList{"format", "basic_info", "max_val", "kran_optime", "cycles",
-                                                      "blocks", "tpchr", "tp", "field_desc"}));
+    QCOMPARE(format->GetSectionsNames(), (QStringList{"format", "basic_info", "max_val", "kran_optime",
+                                                      "cycles", "blocks", "tpchr", "tp", "field_desc"}));
     const QList<int> types = {0x412, 0x412, 0x212, 0x212, 0x11A, 0x11A, 0xA1, 0xA1, 0x04};
     for (int i = 0; i < format->sections.size(); ++i) {
         FileSection *s = format->sections.at(i);
@@ -212,8 +218,8 @@ void TestFormat20::converts()
     QFETCH_GLOBAL(int, minor);
     ConvertedLog log(fullLog(minor));
     QVERIFY2(log.ok(), qPrintable(log.error()));
-    QCOMPARE(log.tables(),
-             (QStringList{"format", "basic_info", "max_val", "kran_optime", "cycles", "blocks", "tpchr", "tp"}));
+    QCOMPARE(log.tables(), (QStringList{"format", "basic_info", "max_val", "kran_optime", "cycles", "blocks",
+                                        "tpchr", "tp"}));
     QCOMPARE(log.paramRows("format").at(1).second.toString(), QStringLiteral("020-0%1").arg(minor));
 
     const auto basic = log.paramRows("basic_info");
@@ -258,7 +264,8 @@ void TestFormat20::titlesUnderTranslation()
     QCoreApplication::installTranslator(&marker);
     std::unique_ptr<LogFormat> format = formatOf(minor);
     QCoreApplication::removeTranslator(&marker);
-    QCOMPARE(format->FindSection(QStringLiteral("tpchr"))->description, QString::fromUtf8("Последние часы работы"));
+    QCOMPARE(format->FindSection(QStringLiteral("tpchr"))->description,
+             QString::fromUtf8("Последние часы работы"));
     QCOMPARE(format->FindSection(QStringLiteral("tp"))->description, QString::fromUtf8("Таблица перегрузок"));
     QCOMPARE(format->FindSection(QStringLiteral("kran_optime"))->description,
              QStringLiteral("[QObject]Crane oper. times"));

@@ -29,20 +29,24 @@ QStringList texts(const QVariantList &row)
 std::unique_ptr<LogFormat> formatOf(int minor)
 {
     switch (minor) {
-    case 1: return std::make_unique<LogFormat24_01Converter>();
-    case 2: return std::make_unique<LogFormat24_02Converter>();
-    case 3: return std::make_unique<LogFormat24_03Converter>();
-    default: return std::make_unique<LogFormat24_04Converter>();
+    case 1:
+        return std::make_unique<LogFormat24_01Converter>();
+    case 2:
+        return std::make_unique<LogFormat24_02Converter>();
+    case 3:
+        return std::make_unique<LogFormat24_03Converter>();
+    default:
+        return std::make_unique<LogFormat24_04Converter>();
     }
 }
 
-const QStringList kKeys24_1 = {"RecordDate", "RecordTime", "Rpm", "Speed", "FuelLevel", "WaterTemp", "EnginePress",
-                               "TransTemp", "TransPress", "PneumoPress", "InfoFlags", "ServiceFlags",
-                               "FilterClogged", "CriticFlags"};
-const QStringList kKeys24_3 = {"RecordDate", "RecordTime", "Rpm", "Speed", "FuelLevel", "WaterTemp",
-                               "EnginePress", "TransTemp", "TransPress", "PneumoPress", "VBat", "GearStage",
-                               "Slippage", "WheelFormula", "InfoFlags", "ServiceFlags", "FilterClogged",
-                               "CriticFlags"};
+const QStringList kKeys24_1 = {"RecordDate", "RecordTime",   "Rpm",           "Speed",      "FuelLevel",
+                               "WaterTemp",  "EnginePress",  "TransTemp",     "TransPress", "PneumoPress",
+                               "InfoFlags",  "ServiceFlags", "FilterClogged", "CriticFlags"};
+const QStringList kKeys24_3 = {"RecordDate",   "RecordTime",    "Rpm",        "Speed",        "FuelLevel",
+                               "WaterTemp",    "EnginePress",   "TransTemp",  "TransPress",   "PneumoPress",
+                               "VBat",         "GearStage",     "Slippage",   "WheelFormula", "InfoFlags",
+                               "ServiceFlags", "FilterClogged", "CriticFlags"};
 
 QStringList keysOf(int minor)
 {
@@ -53,9 +57,9 @@ QStringList keysOf(int minor)
 
 QStringList storedRow(int minor, const QMap<QString, QString> &values)
 {
-    QMap<QString, QString> v = {{"Rpm", "1200"},      {"WaterTemp", "80"},       {"EnginePress", "3"},
-                                {"TransPress", "13.5"}, {"InfoFlags", "000"},     {"ServiceFlags", "000"},
-                                {"FilterClogged", "0000000"}};
+    QMap<QString, QString> v = {
+        {"Rpm", "1200"},      {"WaterTemp", "80"},     {"EnginePress", "3"},        {"TransPress", "13.5"},
+        {"InfoFlags", "000"}, {"ServiceFlags", "000"}, {"FilterClogged", "0000000"}};
     v["CriticFlags"] = minor < 3 ? "00000000" : "0000000000";
     for (auto it = values.cbegin(); it != values.cend(); ++it)
         v[it.key()] = it.value();
@@ -99,18 +103,47 @@ QList<QByteArray> tractorRecords28()
     erased.erased();
     return {
         r28(packedStampBytes(2015, 6, 26, 10, 39, 30))
-            .u8(4, 0x02).u8(5, 0x18).u8(6, 0x20).u8(7, 0xFF).u16(8, 1200).u16(10, 80).u16(12, 70)
-            .u8(14, 55).u8(15, 12).f32(16, 3.0f).f32(20, 13.5f).f32(24, 7.25f),
+            .u8(4, 0x02)
+            .u8(5, 0x18)
+            .u8(6, 0x20)
+            .u8(7, 0xFF)
+            .u16(8, 1200)
+            .u16(10, 80)
+            .u16(12, 70)
+            .u8(14, 55)
+            .u8(15, 12)
+            .f32(16, 3.0f)
+            .f32(20, 13.5f)
+            .f32(24, 7.25f),
         erased,
         r28(packedStampBytes(2015, 6, 26, 10, 40, 0))
-            .u8(5, 0x24).u16(8, 300).u16(10, 0xFFFB).u16(12, 255).u8(14, 54)
-            .f32(16, -0.5f).f32(20, 12.0f).f32(24, 65535.0f),
+            .u8(5, 0x24)
+            .u16(8, 300)
+            .u16(10, 0xFFFB)
+            .u16(12, 255)
+            .u8(14, 54)
+            .f32(16, -0.5f)
+            .f32(20, 12.0f)
+            .f32(24, 65535.0f),
         r28(packedStampBytes(2015, 6, 26, 10, 41, 0))
-            .u8(4, 0x10).u8(6, 0xC0).u8(7, 0xFF).u16(8, 5).u16(10, 0xFFFF).u16(12, 254)
-            .f32(16, 40000.0f).f32(20, 15.0f).f32(24, 70000.0f),
+            .u8(4, 0x10)
+            .u8(6, 0xC0)
+            .u8(7, 0xFF)
+            .u16(8, 5)
+            .u16(10, 0xFFFF)
+            .u16(12, 254)
+            .f32(16, 40000.0f)
+            .f32(20, 15.0f)
+            .f32(24, 70000.0f),
         r28(packedStampBytes(2016, 2, 29, 23, 59, 59))
-            .u8(4, 0x09).u8(5, 0xC0).u8(6, 0x08).u16(8, 2000).u16(10, 100)
-            .f32(16, 9.0f).f32(20, 14.5f).f32(24, 65534.5f),
+            .u8(4, 0x09)
+            .u8(5, 0xC0)
+            .u8(6, 0x08)
+            .u16(8, 2000)
+            .u16(10, 100)
+            .f32(16, 9.0f)
+            .f32(20, 14.5f)
+            .f32(24, 65534.5f),
         r28(packedStampBytes(2016, 3, 1, 0, 0, 0)),
     };
 }
@@ -119,16 +152,17 @@ QList<QStringList> expectedRows28(int minor)
 {
     const bool signedWater = minor == 2;
     return {
-        {"2015-06-26T10:39:30", "10:39:30", "1200", "12", "55", "80", "3", "70", "13.5", "7.25", "1101", "000",
-         "1000000", "00100000", "Critical engine oil temp, Warn transmission pressure"},
-        {"2015-06-26T10:40:00", "10:40:00", "300", "0", "54", signedWater ? "0" : "65531", "-0.5", "0", "12", "0",
-         "0000", "110", "0000000", "00000000",
-         signedWater ? "Check engine, Air filter clogged, Battery no charging, Min engine pressure"
-                     : "Check engine, Air filter clogged, Battery no charging, Max water temp, Min engine pressure"},
+        {"2015-06-26T10:39:30", "10:39:30", "1200", "12", "55", "80", "3", "70", "13.5", "7.25", "1101",
+         "000", "1000000", "00100000", "Critical engine oil temp, Warn transmission pressure"},
+        {"2015-06-26T10:40:00", "10:40:00", "300", "0", "54", signedWater ? "0" : "65531", "-0.5", "0", "12",
+         "0", "0000", "110", "0000000", "00000000",
+         signedWater
+             ? "Check engine, Air filter clogged, Battery no charging, Min engine pressure"
+             : "Check engine, Air filter clogged, Battery no charging, Max water temp, Min engine pressure"},
         {"2015-06-26T10:41:00", "10:41:00", "5", "0", "0", "0", signedWater ? "0" : "40000", "254", "15", "0",
          "0000", "000", "0000000", "00000000", "<NULL>"},
-        {"2016-02-29T23:59:59", "23:59:59", "2000", "0", "0", "100", "9", "0", "14.5", "65534.5", "0000", "000",
-         "0000011", "11000001",
+        {"2016-02-29T23:59:59", "23:59:59", "2000", "0", "0", "100", "9", "0", "14.5", "65534.5", "0000",
+         "000", "0000011", "11000001",
          "Critical water temp, Emergency transmission oil pressure, Emergency transmission oil pressure, "
          "Max water temp, Max engine pressure, Max transmission pressure"},
         {"2016-03-01T00:00:00", "00:00:00", "0", "0", "0", "0", "0", "0", "0", "0", "0000", "000", "0000000",
@@ -143,28 +177,54 @@ QList<QByteArray> tractorRecords22()
     erased.erased();
     return {
         r22(packedStampBytes(2017, 5, 4, 8, 9, 10))
-            .u8(4, 0x02).u8(5, 0x18).u8(6, 0x70).u8(7, 0x65).u16(8, 1500).u8(10, 130).u8(11, 120)
-            .u8(12, 0x13).u8(13, 21).u8(14, 60).u8(15, 25).u16(16, 0x0300).u16(18, 0x0D80).u16(20, 0x0740),
+            .u8(4, 0x02)
+            .u8(5, 0x18)
+            .u8(6, 0x70)
+            .u8(7, 0x65)
+            .u16(8, 1500)
+            .u8(10, 130)
+            .u8(11, 120)
+            .u8(12, 0x13)
+            .u8(13, 21)
+            .u8(14, 60)
+            .u8(15, 25)
+            .u16(16, 0x0300)
+            .u16(18, 0x0D80)
+            .u16(20, 0x0740),
         erased,
         r22(packedStampBytes(2017, 5, 4, 8, 10, 0))
-            .u8(5, 0x24).u8(6, 0x80).u8(7, 0x02).u16(8, 300).u8(10, 251).u8(11, 0).u8(12, 0x35)
-            .u16(16, 64001).u16(18, 64000).u16(20, 0x0100),
+            .u8(5, 0x24)
+            .u8(6, 0x80)
+            .u8(7, 0x02)
+            .u16(8, 300)
+            .u8(10, 251)
+            .u8(11, 0)
+            .u8(12, 0x35)
+            .u16(16, 64001)
+            .u16(18, 64000)
+            .u16(20, 0x0100),
         r22(packedStampBytes(2017, 5, 4, 8, 11, 0))
-            .u8(6, 0xC0).u16(8, 5).u8(10, 250).u8(11, 255).u8(12, 0x2A).u16(16, 64000),
+            .u8(6, 0xC0)
+            .u16(8, 5)
+            .u8(10, 250)
+            .u8(11, 255)
+            .u8(12, 0x2A)
+            .u16(16, 64000),
     };
 }
 
 QList<QStringList> expectedRows22()
 {
     return {
-        {"2017-05-04T08:09:10", "08:09:10", "1500", "25", "60", "80", "3", "70", "13.5", "7.25", "25", "F3", "21",
-         "2WD", "111", "000", "1000000", "0010000011",
+        {"2017-05-04T08:09:10", "08:09:10", "1500", "25", "60", "80", "3", "70", "13.5", "7.25", "25", "F3",
+         "21", "2WD", "111", "000", "1000000", "0010000011",
          "Critical engine oil temp, Watercool low level, Sleppage over 20%, Warn transmission pressure"},
-        {"2017-05-04T08:10:00", "08:10:00", "300", "0", "0", "0", "0", "-50", "250", "1", "0", "N/A", "0", "4WD",
-         "000", "110", "0000000", "0000000000",
-         "Check engine, Air filter clogged, Battery no charging, Min engine pressure, Max transmission pressure"},
-        {"2017-05-04T08:11:00", "08:11:00", "5", "0", "0", "200", "250", "0", "0", "0", "0", "B10", "0", "N/A",
-         "000", "000", "0000000", "0000000000", "<NULL>"},
+        {"2017-05-04T08:10:00", "08:10:00", "300", "0", "0", "0", "0", "-50", "250", "1", "0", "N/A", "0",
+         "4WD", "000", "110", "0000000", "0000000000",
+         "Check engine, Air filter clogged, Battery no charging, Min engine pressure, Max transmission "
+         "pressure"},
+        {"2017-05-04T08:11:00", "08:11:00", "5", "0", "0", "200", "250", "0", "0", "0", "0", "B10", "0",
+         "N/A", "000", "000", "0000000", "0000000000", "<NULL>"},
     };
 }
 
@@ -180,19 +240,21 @@ QByteArray tractorLog(int minor)
     }
     writer.recordSection("tpchr", 22, tractorRecords22());
     if (minor == 4) {
-        writer.recordSection(
-            "tp", 22,
-            {r22(packedStampBytes(2017, 5, 5, 12, 0, 0)).u16(8, 1200).u16(18, 0x0F00),
-             r22(packedStampBytes(2017, 5, 5, 12, 1, 0))});
+        writer.recordSection("tp", 22,
+                             {r22(packedStampBytes(2017, 5, 5, 12, 0, 0)).u16(8, 1200).u16(18, 0x0F00),
+                              r22(packedStampBytes(2017, 5, 5, 12, 1, 0))});
         Bytes sn16 = r28(packedStampBytes(2017, 5, 1, 7, 0, 0));
         sn16.put(4, "0123456789ABCDEF").u32(24, 0xFFFFFFFFu);
+        writer.recordSection("dtim", 28,
+                             {r28(packedStampBytes(2017, 5, 1, 6, 30, 0))
+                                  .put(4, QByteArray("AB\0", 3))
+                                  .u32(20, 90)
+                                  .u32(24, 10000),
+                              sn16});
         writer.recordSection(
-            "dtim", 28,
-            {r28(packedStampBytes(2017, 5, 1, 6, 30, 0)).put(4, QByteArray("AB\0", 3)).u32(20, 90).u32(24, 10000),
-             sn16});
-        writer.recordSection("canlog", 6,
-                             {Bytes(6).put(0, packedStampBytes(2017, 5, 2, 6, 5, 4)).u8(4, 0x81).u8(5, 0x0B),
-                              Bytes(6).put(0, packedStampBytes(2017, 5, 2, 6, 5, 5)).u8(4, 0x7E).u8(5, 0xFE)});
+            "canlog", 6,
+            {Bytes(6).put(0, packedStampBytes(2017, 5, 2, 6, 5, 4)).u8(4, 0x81).u8(5, 0x0B),
+             Bytes(6).put(0, packedStampBytes(2017, 5, 2, 6, 5, 5)).u8(4, 0x7E).u8(5, 0xFE)});
     }
     return writer.bytes();
 }
@@ -228,9 +290,8 @@ void TestFormat24::sections_data()
                           << QList<int>{0x412, 0x412, 0x212, 0xA1, 0xA4};
     QTest::newRow("24-3") << 3 << QStringList{"format", "basic_info", "kran_optime", "tpchr"}
                           << QList<int>{0x412, 0x412, 0x212, 0xA1};
-    QTest::newRow("24-4") << 4
-                          << QStringList{"format", "basic_info", "kran_optime", "tpchr", "tp", "dtim", "canlog",
-                                         "field_desc"}
+    QTest::newRow("24-4") << 4 << QStringList{"format", "basic_info", "kran_optime", "tpchr",
+                                              "tp",     "dtim",       "canlog",      "field_desc"}
                           << QList<int>{0x412, 0x412, 0x212, 0xA1, 0xA1, 0xA1, 0xA1, 0x04};
 }
 
@@ -250,15 +311,19 @@ void TestFormat24::sections()
         if (!(s->type & FileSection::BuildSection))
             QCOMPARE(s->fileName, s->table);
     }
-    QStringList titles = {"Device info", "Tractor info", "Tractor info", QString::fromUtf8("Последние часы работы")};
+    QStringList titles = {"Device info", "Tractor info", "Tractor info",
+                          QString::fromUtf8("Последние часы работы")};
     if (minor < 3)
         titles << "Events table";
     if (minor == 4)
-        titles << QString::fromUtf8("Критические параметры") << "Setup device" << "CAN Log" << "Field descriptions";
+        titles << QString::fromUtf8("Критические параметры") << "Setup device"
+               << "CAN Log"
+               << "Field descriptions";
     QCOMPARE(format->GetSectionsDescs(), titles);
 
     FileSection *basic = format->FindSection(QStringLiteral("basic_info"));
-    QCOMPARE(basic->items.at(FindItemIndex(basic->items, "CraneModel")).caption, QStringLiteral("Tractor model"));
+    QCOMPARE(basic->items.at(FindItemIndex(basic->items, "CraneModel")).caption,
+             QStringLiteral("Tractor model"));
     QCOMPARE(basic->items.at(FindItemIndex(basic->items, "CraneSN")).caption,
              QStringLiteral("Tractor serial number"));
     QCOMPARE(format->FindSection(QStringLiteral("kran_optime"))->GetItemsNames(),
@@ -304,9 +369,12 @@ void TestFormat24::titlesUnderTranslation()
     QCOMPARE(optime->items.at(0).unit, QStringLiteral("[FileSection_CraneOptime_24_1]h"));
     QCOMPARE(format4->FindSection(QStringLiteral("kran_optime"))->items.at(1).caption,
              QStringLiteral("[FileSection_CraneOptime_24_1]Summary distance"));
-    QCOMPARE(format->FindSection(QStringLiteral("tpchr"))->description, QString::fromUtf8("Последние часы работы"));
-    QCOMPARE(format4->FindSection(QStringLiteral("tp"))->description, QString::fromUtf8("Критические параметры"));
-    QCOMPARE(format->FindSection(QStringLiteral("events"))->description, QStringLiteral("[QObject]Events table"));
+    QCOMPARE(format->FindSection(QStringLiteral("tpchr"))->description,
+             QString::fromUtf8("Последние часы работы"));
+    QCOMPARE(format4->FindSection(QStringLiteral("tp"))->description,
+             QString::fromUtf8("Критические параметры"));
+    QCOMPARE(format->FindSection(QStringLiteral("events"))->description,
+             QStringLiteral("[QObject]Events table"));
     auto *tpchr = static_cast<FileSection_Records *>(format->FindSection(QStringLiteral("tpchr")));
     QCOMPARE(tpchr->eventGroup->rules.at(2).text, QStringLiteral("[Tpchr24_1]Air filter clogged"));
 }
@@ -364,15 +432,32 @@ void TestFormat24::eventGroup()
     QVERIFY(group.get() != other.get());
     QCOMPARE(group->rules.size(), 26);
     QVERIFY(group->index.isEmpty());
-    const QStringList textsInOrder = {
-        "Check engine", "Need service", "Air filter clogged", "Transmission oil filter clogged",
-        "Engine oil filter clogged", "Rudder filter clogged", "Attachment filter clogged",
-        "Pressurized filter clogged", "Sink filter clogged", "Critical water temp",
-        "Emergency transmission oil pressure", "Critical engine oil temp", "Invalid oil level in hydraulic tank",
-        "Critical hydrosystem temp", "Emergency pressure brake I stage", "Emergency pressure brake II stage",
-        "Emergency transmission oil pressure", "Watercool low level", "Sleppage over 20%", "Battery no charging",
-        "Max water temp", "Min engine pressure", "Max engine pressure", "Min transmission pressure",
-        "Warn transmission pressure", "Max transmission pressure"};
+    const QStringList textsInOrder = {"Check engine",
+                                      "Need service",
+                                      "Air filter clogged",
+                                      "Transmission oil filter clogged",
+                                      "Engine oil filter clogged",
+                                      "Rudder filter clogged",
+                                      "Attachment filter clogged",
+                                      "Pressurized filter clogged",
+                                      "Sink filter clogged",
+                                      "Critical water temp",
+                                      "Emergency transmission oil pressure",
+                                      "Critical engine oil temp",
+                                      "Invalid oil level in hydraulic tank",
+                                      "Critical hydrosystem temp",
+                                      "Emergency pressure brake I stage",
+                                      "Emergency pressure brake II stage",
+                                      "Emergency transmission oil pressure",
+                                      "Watercool low level",
+                                      "Sleppage over 20%",
+                                      "Battery no charging",
+                                      "Max water temp",
+                                      "Min engine pressure",
+                                      "Max engine pressure",
+                                      "Min transmission pressure",
+                                      "Warn transmission pressure",
+                                      "Max transmission pressure"};
     for (int i = 0; i < 26; ++i) {
         const EventRule &rule = group->rules.at(i);
         QCOMPARE(rule.text, textsInOrder.at(i));
@@ -405,9 +490,11 @@ void TestFormat24::events_data()
 
     QTest::newRow("warn pressure") << 1 << false << V() << V() << "Warn transmission pressure";
     QTest::newRow("engine stopped") << 1 << false << V() << V{{"Rpm", "5"}} << "";
-    QTest::newRow("max pressure") << 1 << false << V() << V{{"TransPress", "14.5"}} << "Max transmission pressure";
+    QTest::newRow("max pressure") << 1 << false << V() << V{{"TransPress", "14.5"}}
+                                  << "Max transmission pressure";
     QTest::newRow("gap 14.4995") << 1 << false << V() << V{{"TransPress", "14.4995"}} << "";
-    QTest::newRow("warn 14.499") << 1 << false << V() << V{{"TransPress", "14.499"}} << "Warn transmission pressure";
+    QTest::newRow("warn 14.499") << 1 << false << V() << V{{"TransPress", "14.499"}}
+                                 << "Warn transmission pressure";
     QTest::newRow("battery and check engine")
         << 1 << false << V() << V{{"ServiceFlags", "110"}, {"Rpm", "300"}, {"TransPress", "12"}}
         << "Check engine, Battery no charging";
@@ -415,17 +502,19 @@ void TestFormat24::events_data()
                                      << V{{"ServiceFlags", "100"}, {"Rpm", "501"}, {"TransPress", "12"}}
                                      << "Battery no charging";
     QTest::newRow("battery rpm 502") << 3 << false << V()
-                                     << V{{"ServiceFlags", "100"}, {"Rpm", "502"}, {"TransPress", "12"}} << "";
+                                     << V{{"ServiceFlags", "100"}, {"Rpm", "502"}, {"TransPress", "12"}}
+                                     << "";
     QTest::newRow("need service") << 1 << false << V() << V{{"ServiceFlags", "001"}, {"Rpm", "0"}}
                                   << "Need service";
-    QTest::newRow("air filter clears") << 1 << true << V{{"FilterClogged", "1000000"}}
-                                       << V{{"FilterClogged", "0000000"}, {"TransPress", "12"}}
-                                       << "Air filter clogged";
+    QTest::newRow("air filter clears")
+        << 1 << true << V{{"FilterClogged", "1000000"}}
+        << V{{"FilterClogged", "0000000"}, {"TransPress", "12"}} << "Air filter clogged";
     QTest::newRow("air filter sets") << 1 << true << V{{"FilterClogged", "0000000"}}
                                      << V{{"FilterClogged", "1000000"}, {"TransPress", "12"}} << "";
     QTest::newRow("filter stays set") << 3 << true << V{{"FilterClogged", "1111111"}}
                                       << V{{"FilterClogged", "1111111"}, {"TransPress", "12"}} << "";
-    QTest::newRow("first row") << 1 << false << V() << V{{"FilterClogged", "0000000"}, {"TransPress", "12"}} << "";
+    QTest::newRow("first row") << 1 << false << V() << V{{"FilterClogged", "0000000"}, {"TransPress", "12"}}
+                               << "";
     QTest::newRow("six filters clear")
         << 3 << true << V{{"FilterClogged", "0111111"}} << V{{"FilterClogged", "0000000"}, {"Rpm", "0"}}
         << "Transmission oil filter clogged, Engine oil filter clogged, Rudder filter clogged, "
@@ -433,23 +522,25 @@ void TestFormat24::events_data()
     QTest::newRow("24-1 critical flags")
         << 1 << false << V() << V{{"CriticFlags", "11111111"}, {"Rpm", "0"}}
         << "Critical water temp, Emergency transmission oil pressure, Critical engine oil temp, "
-           "Invalid oil level in hydraulic tank, Critical hydrosystem temp, Emergency pressure brake I stage, "
+           "Invalid oil level in hydraulic tank, Critical hydrosystem temp, Emergency pressure brake I "
+           "stage, "
            "Emergency pressure brake II stage, Emergency transmission oil pressure";
-    QTest::newRow("24-1 has no positions 8 and 9") << 1 << false << V()
-                                                   << V{{"CriticFlags", "00000000"}, {"Rpm", "0"}} << "";
-    QTest::newRow("24-3 positions 8 and 9") << 3 << false << V()
-                                            << V{{"CriticFlags", "0000000011"}, {"Rpm", "0"}}
-                                            << "Watercool low level, Sleppage over 20%";
+    QTest::newRow("24-1 has no positions 8 and 9")
+        << 1 << false << V() << V{{"CriticFlags", "00000000"}, {"Rpm", "0"}} << "";
+    QTest::newRow("24-3 positions 8 and 9")
+        << 3 << false << V() << V{{"CriticFlags", "0000000011"}, {"Rpm", "0"}}
+        << "Watercool low level, Sleppage over 20%";
     QTest::newRow("lower limits at rpm 10")
-        << 1 << false << V() << V{{"Rpm", "10"}, {"WaterTemp", "100"}, {"EnginePress", "1"}, {"TransPress", "10"}}
+        << 1 << false << V()
+        << V{{"Rpm", "10"}, {"WaterTemp", "100"}, {"EnginePress", "1"}, {"TransPress", "10"}}
         << "Max water temp, Min engine pressure, Min transmission pressure";
     QTest::newRow("nothing at rpm 9")
-        << 1 << false << V() << V{{"Rpm", "9"}, {"WaterTemp", "100"}, {"EnginePress", "1"}, {"TransPress", "10"}}
-        << "";
+        << 1 << false << V()
+        << V{{"Rpm", "9"}, {"WaterTemp", "100"}, {"EnginePress", "1"}, {"TransPress", "10"}} << "";
     QTest::newRow("max engine") << 3 << false << V() << V{{"EnginePress", "8"}, {"TransPress", "12"}}
                                 << "Max engine pressure";
-    QTest::newRow("engine just above 1") << 3 << false << V() << V{{"EnginePress", "1.00390625"}, {"TransPress", "12"}}
-                                         << "";
+    QTest::newRow("engine just above 1")
+        << 3 << false << V() << V{{"EnginePress", "1.00390625"}, {"TransPress", "12"}} << "";
 }
 
 void TestFormat24::events()
@@ -488,7 +579,9 @@ void TestFormat24::converts()
     if (minor < 3)
         tables << "events";
     if (minor == 4)
-        tables << "tp" << "dtim" << "canlog";
+        tables << "tp"
+               << "dtim"
+               << "canlog";
     QCOMPARE(log.tables(), tables);
 
     QCOMPARE(log.paramRows("format").at(1).second.toString(), QStringLiteral("024-0%1").arg(minor));
@@ -533,14 +626,15 @@ void TestFormat24::converts()
         const QList<QVariantList> tp = log.tableRows("tp");
         QCOMPARE(tp.size(), 2);
         QCOMPARE(texts(tp.at(0)),
-                 (QStringList{"2017-05-05T12:00:00", "12:00:00", "1200", "0", "0", "-50", "0", "-50", "15", "0", "0",
-                              "N", "0", "N/A", "000", "000", "0000000", "0000000000",
+                 (QStringList{"2017-05-05T12:00:00", "12:00:00", "1200", "0", "0", "-50", "0", "-50", "15",
+                              "0", "0", "N", "0", "N/A", "000", "000", "0000000", "0000000000",
                               "Min engine pressure, Max transmission pressure"}));
         QCOMPARE(texts(tp.at(1)),
-                 (QStringList{"2017-05-05T12:01:00", "12:01:00", "0", "0", "0", "-50", "0", "-50", "0", "0", "0", "N",
-                              "0", "N/A", "000", "000", "0000000", "0000000000", "<NULL>"}));
+                 (QStringList{"2017-05-05T12:01:00", "12:01:00", "0", "0", "0", "-50", "0", "-50", "0", "0",
+                              "0", "N", "0", "N/A", "000", "000", "0000000", "0000000000", "<NULL>"}));
 
-        QCOMPARE(log.columns("dtim"), (QStringList{"id", "RecordDate", "RecordTime", "TractorSN", "Mch", "SumDistance"}));
+        QCOMPARE(log.columns("dtim"),
+                 (QStringList{"id", "RecordDate", "RecordTime", "TractorSN", "Mch", "SumDistance"}));
         const QList<QVariantList> dtim = log.tableRows("dtim");
         QCOMPARE(dtim.size(), 2);
         QCOMPARE(texts(dtim.at(0)), (QStringList{"2017-05-01T06:30:00", "06:30:00", "AB", "1.5", "10000"}));

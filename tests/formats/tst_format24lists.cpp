@@ -20,50 +20,53 @@ namespace {
 typedef QList<QPair<int, quint8>> Patch;
 
 // key|caption|unit|type|precision|min,warn,max of every field, in list order.
-const QStringList kRows24_1 = {
-    "RecordDate|Record Date||4|0|0,0,0",
-    "RecordTime|Record Time||5|0|0,0,0",
-    "Rpm|Engine rpm|rpm|1|0|0,3500,3500",
-    "Speed|Speed|kmh|1|0|0,0,0",
-    "FuelLevel|Fuel level|%|1|0|0,0,0",
-    "WaterTemp|Water temp|C|0|1|-50,100,100",
-    "EnginePress|Engine pressure|bar|0|1|1,7,8",
-    "TransTemp|Transmission temp|C|0|1|0,0,0",
-    "TransPress|Transmission pressure|bar|0|1|10,13,14.5",
-    "PneumoPress|Pneumo pressure|bar|0|1|0,0,0",
-    "InfoFlags|Info flags||6|0|0,0,0",
-    "ServiceFlags|Service||6|0|0,0,0",
-    "FilterClogged|Filters clogged||6|0|0,0,0",
-    "CriticFlags|Critical flags||6|0|0,0,0"};
+const QStringList kRows24_1 = {"RecordDate|Record Date||4|0|0,0,0",
+                               "RecordTime|Record Time||5|0|0,0,0",
+                               "Rpm|Engine rpm|rpm|1|0|0,3500,3500",
+                               "Speed|Speed|kmh|1|0|0,0,0",
+                               "FuelLevel|Fuel level|%|1|0|0,0,0",
+                               "WaterTemp|Water temp|C|0|1|-50,100,100",
+                               "EnginePress|Engine pressure|bar|0|1|1,7,8",
+                               "TransTemp|Transmission temp|C|0|1|0,0,0",
+                               "TransPress|Transmission pressure|bar|0|1|10,13,14.5",
+                               "PneumoPress|Pneumo pressure|bar|0|1|0,0,0",
+                               "InfoFlags|Info flags||6|0|0,0,0",
+                               "ServiceFlags|Service||6|0|0,0,0",
+                               "FilterClogged|Filters clogged||6|0|0,0,0",
+                               "CriticFlags|Critical flags||6|0|0,0,0"};
 
-const QStringList kRows24_3 = {
-    "RecordDate|Record Date||4|0|0,0,0",
-    "RecordTime|Record Time||5|0|0,0,0",
-    "Rpm|Engine rpm|rpm|1|0|0,3500,3500",
-    "Speed|Speed|kmh|1|0|0,0,0",
-    "FuelLevel|Fuel level|%|1|0|0,0,0",
-    "WaterTemp|Water temp|C|0|0|-50,100,100",
-    "EnginePress|Engine pressure|bar|0|1|1,7,8",
-    "TransTemp|Transmission temp|C|0|0|0,0,0",
-    "TransPress|Transmission pressure|bar|0|1|10,13,14.5",
-    "PneumoPress|Pneumo pressure|bar|0|1|0,0,0",
-    "VBat|Battery voltage|V|1|0|0,0,0",
-    "GearStage|Gear stage||2|0|0,0,0",
-    "Slippage|Slippage|%|1|0|0,0,0",
-    "WheelFormula|Wheel formula||2|0|0,0,0",
-    "InfoFlags|Info flags||6|0|0,0,0",
-    "ServiceFlags|Service||6|0|0,0,0",
-    "FilterClogged|Filters clogged||6|0|0,0,0",
-    "CriticFlags|Critical flags||6|0|0,0,0"};
+const QStringList kRows24_3 = {"RecordDate|Record Date||4|0|0,0,0",
+                               "RecordTime|Record Time||5|0|0,0,0",
+                               "Rpm|Engine rpm|rpm|1|0|0,3500,3500",
+                               "Speed|Speed|kmh|1|0|0,0,0",
+                               "FuelLevel|Fuel level|%|1|0|0,0,0",
+                               "WaterTemp|Water temp|C|0|0|-50,100,100",
+                               "EnginePress|Engine pressure|bar|0|1|1,7,8",
+                               "TransTemp|Transmission temp|C|0|0|0,0,0",
+                               "TransPress|Transmission pressure|bar|0|1|10,13,14.5",
+                               "PneumoPress|Pneumo pressure|bar|0|1|0,0,0",
+                               "VBat|Battery voltage|V|1|0|0,0,0",
+                               "GearStage|Gear stage||2|0|0,0,0",
+                               "Slippage|Slippage|%|1|0|0,0,0",
+                               "WheelFormula|Wheel formula||2|0|0,0,0",
+                               "InfoFlags|Info flags||6|0|0,0,0",
+                               "ServiceFlags|Service||6|0|0,0,0",
+                               "FilterClogged|Filters clogged||6|0|0,0,0",
+                               "CriticFlags|Critical flags||6|0|0,0,0"};
 
 const QStringList kSetNotSet = {"0 = Not set", "1 = Set"};
-const QStringList kFilters = {"Ai filter cloggedr", "Transmission oil filter clogged", "Engine oil filter clogged",
-                              "Rudder filter clogged", "Attachment filter clogged", "Pressurized filter clogged",
+const QStringList kFilters = {"Ai filter cloggedr",        "Transmission oil filter clogged",
+                              "Engine oil filter clogged", "Rudder filter clogged",
+                              "Attachment filter clogged", "Pressurized filter clogged",
                               "Sink filter clogged"};
-const QStringList kCritic8 = {"Critical water temp", "Emergency transmission oil pressure",
-                              "Critical engine oil temp", "Invalid oil level in hydraulic tank",
-                              "Critical hydrosystem temp", "Emergency pressure brake I stage",
-                              "Emergency pressure brake II stage", "Emergency transmission oil pressure"};
+const QStringList kCritic8 = {"Critical water temp",
+                              "Emergency transmission oil pressure",
+                              "Critical engine oil temp",
+                              "Invalid oil level in hydraulic tank",
+                              "Critical hydrosystem temp",
+                              "Emergency pressure brake I stage",
+                              "Emergency pressure brake II stage",
+                              "Emergency transmission oil pressure"};
 
 QStringList rowsOf(const QList<RecordItem> &items)
 {
@@ -116,7 +119,9 @@ Patch le32f(int offset, float f)
 {
     quint32 v;
     std::memcpy(&v, &f, 4);
-    return {{offset, quint8(v)}, {offset + 1, quint8(v >> 8)}, {offset + 2, quint8(v >> 16)},
+    return {{offset, quint8(v)},
+            {offset + 1, quint8(v >> 8)},
+            {offset + 2, quint8(v >> 16)},
             {offset + 3, quint8(v >> 24)}};
 }
 
@@ -178,7 +183,8 @@ void TestFormat24Lists::stateFields()
     QCOMPARE(item(l1, "InfoFlags").valueTexts, (QStringList{"0 = Disabled", "1 = Enabled"}));
     QCOMPARE(item(l1, "InfoFlags").bitNames,
              (QStringList{"Rear axle", "Transmission stoppers", "Thermostat", "Heater"}));
-    QCOMPARE(item(l3, "InfoFlags").bitNames, (QStringList{"Rear axle", "Transmission stoppers", "Parking brake"}));
+    QCOMPARE(item(l3, "InfoFlags").bitNames,
+             (QStringList{"Rear axle", "Transmission stoppers", "Parking brake"}));
     for (const QList<RecordItem> &l : {l1, l3}) {
         QCOMPARE(item(l, "ServiceFlags").valueTexts, kSetNotSet);
         QCOMPARE(item(l, "ServiceFlags").bitNames,
@@ -220,41 +226,48 @@ void TestFormat24Lists::decoding_data()
 
     for (int minor : {1, 2, 3}) {
         const QByteArray v = "24-" + QByteArray::number(minor) + " ";
-        QTest::newRow((v + "stamp date").constData()) << minor << "RecordDate"
-                                        << Patch{{0, 0x4F}, {1, 0x9E}, {2, 0xE7}, {3, 0x4A}}
-                                        << int(QMetaType::QDateTime) << "2015-06-26T10:39:30";
-        QTest::newRow((v + "stamp time").constData()) << minor << "RecordTime"
-                                        << Patch{{0, 0x4F}, {1, 0x9E}, {2, 0xE7}, {3, 0x4A}}
-                                        << int(QMetaType::QTime) << "10:39:30";
+        QTest::newRow((v + "stamp date").constData())
+            << minor << "RecordDate" << Patch{{0, 0x4F}, {1, 0x9E}, {2, 0xE7}, {3, 0x4A}}
+            << int(QMetaType::QDateTime) << "2015-06-26T10:39:30";
+        QTest::newRow((v + "stamp time").constData())
+            << minor << "RecordTime" << Patch{{0, 0x4F}, {1, 0x9E}, {2, 0xE7}, {3, 0x4A}}
+            << int(QMetaType::QTime) << "10:39:30";
         QTest::newRow((v + "rpm 65530").constData()) << minor << "Rpm" << le16(8, 65530) << U << "65530";
         QTest::newRow((v + "rpm 65531").constData()) << minor << "Rpm" << le16(8, 65531) << U << "0";
         QTest::newRow((v + "speed").constData()) << minor << "Speed" << byte(15, 0xFE) << U << "254";
         QTest::newRow((v + "fuel").constData()) << minor << "FuelLevel" << byte(14, 77) << U << "77";
-        QTest::newRow((v + "service").constData()) << minor << "ServiceFlags" << Patch{{5, 0x24}, {6, 0xFB}}
-                                     << S << "110";
-        QTest::newRow((v + "filters all").constData()) << minor << "FilterClogged"
-                                         << Patch{{4, 0xE6}, {5, 0xC0}} << S << "1111111";
-        QTest::newRow((v + "air filter").constData()) << minor << "FilterClogged" << byte(4, 0x02) << S << "1000000";
-        QTest::newRow((v + "filters none").constData()) << minor << "FilterClogged"
-                                          << Patch{{4, 0x19}, {5, 0x3F}, {6, 0xFF}} << S
-                                          << "0000000";
+        QTest::newRow((v + "service").constData())
+            << minor << "ServiceFlags" << Patch{{5, 0x24}, {6, 0xFB}} << S << "110";
+        QTest::newRow((v + "filters all").constData())
+            << minor << "FilterClogged" << Patch{{4, 0xE6}, {5, 0xC0}} << S << "1111111";
+        QTest::newRow((v + "air filter").constData())
+            << minor << "FilterClogged" << byte(4, 0x02) << S << "1000000";
+        QTest::newRow((v + "filters none").constData())
+            << minor << "FilterClogged" << Patch{{4, 0x19}, {5, 0x3F}, {6, 0xFF}} << S << "0000000";
     }
     // 24-1 and 24-2: the shared 28-byte fields
     for (int minor : {1, 2}) {
         const QByteArray v = "24-" + QByteArray::number(minor) + " ";
-        QTest::newRow((v + "critic air bit").constData()) << minor << "CriticFlags" << byte(4, 0x02) << S << "00100000";
-        QTest::newRow((v + "critic all").constData()) << minor << "CriticFlags"
-                                        << Patch{{4, 0x0B}, {5, 0x03}, {6, 0x0B}} << S
-                                        << "11111111";
-        QTest::newRow((v + "critic bit 4 unread").constData()) << minor << "CriticFlags" << byte(4, 0x10) << S << "00000000";
-        QTest::newRow((v + "info").constData()) << minor << "InfoFlags" << Patch{{5, 0x08}, {6, 0x20}} << S
-                                  << "1001";
-        QTest::newRow((v + "trans temp 254").constData()) << minor << "TransTemp" << le16(12, 254) << D << "254";
-        QTest::newRow((v + "trans temp 255").constData()) << minor << "TransTemp" << le16(12, 255) << D << "0";
-        QTest::newRow((v + "trans press").constData()) << minor << "TransPress" << le32f(20, 13.5f) << D << "13.5";
-        QTest::newRow((v + "trans press 65535").constData()) << minor << "TransPress" << le32f(20, 65535.0f) << D << "0";
-        QTest::newRow((v + "pneumo 65534.5").constData()) << minor << "PneumoPress" << le32f(24, 65534.5f) << D << "65534.5";
-        QTest::newRow((v + "pneumo 70000").constData()) << minor << "PneumoPress" << le32f(24, 70000.0f) << D << "0";
+        QTest::newRow((v + "critic air bit").constData())
+            << minor << "CriticFlags" << byte(4, 0x02) << S << "00100000";
+        QTest::newRow((v + "critic all").constData())
+            << minor << "CriticFlags" << Patch{{4, 0x0B}, {5, 0x03}, {6, 0x0B}} << S << "11111111";
+        QTest::newRow((v + "critic bit 4 unread").constData())
+            << minor << "CriticFlags" << byte(4, 0x10) << S << "00000000";
+        QTest::newRow((v + "info").constData())
+            << minor << "InfoFlags" << Patch{{5, 0x08}, {6, 0x20}} << S << "1001";
+        QTest::newRow((v + "trans temp 254").constData())
+            << minor << "TransTemp" << le16(12, 254) << D << "254";
+        QTest::newRow((v + "trans temp 255").constData())
+            << minor << "TransTemp" << le16(12, 255) << D << "0";
+        QTest::newRow((v + "trans press").constData())
+            << minor << "TransPress" << le32f(20, 13.5f) << D << "13.5";
+        QTest::newRow((v + "trans press 65535").constData())
+            << minor << "TransPress" << le32f(20, 65535.0f) << D << "0";
+        QTest::newRow((v + "pneumo 65534.5").constData())
+            << minor << "PneumoPress" << le32f(24, 65534.5f) << D << "65534.5";
+        QTest::newRow((v + "pneumo 70000").constData())
+            << minor << "PneumoPress" << le32f(24, 70000.0f) << D << "0";
     }
     QTest::newRow("24-1 water 65534") << 1 << "WaterTemp" << le16(10, 65534) << D << "65534";
     QTest::newRow("24-1 water 65535") << 1 << "WaterTemp" << le16(10, 65535) << D << "0";
@@ -274,11 +287,10 @@ void TestFormat24Lists::decoding_data()
     QTest::newRow("24-2 engine nan") << 2 << "EnginePress" << le32f(16, std::nanf("")) << F << "0";
     QTest::newRow("24-2 engine inf") << 2 << "EnginePress" << le32f(16, INFINITY) << F << "0";
 
-    QTest::newRow("24-3 critic 8 and 9") << 3 << "CriticFlags" << Patch{{6, 0x10}, {7, 0x01}}
-                                         << S << "0000000011";
+    QTest::newRow("24-3 critic 8 and 9")
+        << 3 << "CriticFlags" << Patch{{6, 0x10}, {7, 0x01}} << S << "0000000011";
     QTest::newRow("24-3 critic air bit") << 3 << "CriticFlags" << byte(4, 0x02) << S << "0010000000";
-    QTest::newRow("24-3 info") << 3 << "InfoFlags" << Patch{{5, 0x10}, {6, 0x20}} << S
-                               << "011";
+    QTest::newRow("24-3 info") << 3 << "InfoFlags" << Patch{{5, 0x10}, {6, 0x20}} << S << "011";
     QTest::newRow("24-3 info thermostat bit unread") << 3 << "InfoFlags" << byte(6, 0x10) << S << "000";
     QTest::newRow("24-3 vbat") << 3 << "VBat" << byte(7, 0x65) << U << "25";
     QTest::newRow("24-3 gear F3") << 3 << "GearStage" << byte(12, 0x13) << S << "F3";
@@ -431,10 +443,18 @@ void TestFormat24Lists::reach()
     QFETCH(int, minor);
     std::unique_ptr<LogFormat> format;
     switch (minor) {
-    case 1: format.reset(new LogFormat24_01Converter); break;
-    case 2: format.reset(new LogFormat24_02Converter); break;
-    case 3: format.reset(new LogFormat24_03Converter); break;
-    default: format.reset(new LogFormat24_04Converter); break;
+    case 1:
+        format.reset(new LogFormat24_01Converter);
+        break;
+    case 2:
+        format.reset(new LogFormat24_02Converter);
+        break;
+    case 3:
+        format.reset(new LogFormat24_03Converter);
+        break;
+    default:
+        format.reset(new LogFormat24_04Converter);
+        break;
     }
     for (FileSection *s : qAsConst(format->sections)) {
         if (!(s->type & FileSection::RecordSection))

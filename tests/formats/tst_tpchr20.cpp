@@ -16,31 +16,30 @@
 namespace {
 
 // key|caption|unit|type|precision|min,warn,max of every field, in list order.
-const QStringList kRows20_2 = {
-    "RecordDate|Record Date||4|0|0,0,0",
-    "RecordTime|Record Time||5|0|0,0,0",
-    "UgStr|Boom angle|deg|0|2|-20,105,105",
-    "LStr|Boom length|m|0|2|0,100,100",
-    "UgAz|Slewing angle|deg|0|0|0,0,0",
-    "Pp|Piston hydraulic pressure|atm|0|2|0,1000,1000",
-    "Psh|Rod hydraulic pressure|atm|0|2|0,1000,1000",
-    "Npol|Reeving||1|0|0,0,0",
-    "Nkontur|Kontur key||1|0|0,0,0",
-    "IndexJib|Jib number||1|0|0,0,0",
-    "KwQ|Counterweight q|t|0|1|0,255,256",
-    "Q|Load weight|t|0|2|0,255,256",
-    "R|Radius|m|0|2|0,255,256",
-    "H|Tip Height|m|0|2|0,255,256",
-    "QMax|Max. load|t|0|2|0,255,256",
-    "Mz|Load|%|1|0|0,0,0",
-    "KrenX|Kren X|deg|0|2|0,0,0",
-    "KrenY|Kren Y|deg|0|2|0,0,0",
-    "Rpm|Engine rpm|rpm|1|0|0,2500,2500",
-    "TempHydro|Temp hydro|deg|1|0|-41,80,100",
-    "Actions|Actions||6|0|0,0,0",
-    "Blocks|Blocks||6|0|0,0,0",
-    "Flags|Flags||6|0|0,0,0",
-    "Outputs|Outputs||6|0|0,0,0"};
+const QStringList kRows20_2 = {"RecordDate|Record Date||4|0|0,0,0",
+                               "RecordTime|Record Time||5|0|0,0,0",
+                               "UgStr|Boom angle|deg|0|2|-20,105,105",
+                               "LStr|Boom length|m|0|2|0,100,100",
+                               "UgAz|Slewing angle|deg|0|0|0,0,0",
+                               "Pp|Piston hydraulic pressure|atm|0|2|0,1000,1000",
+                               "Psh|Rod hydraulic pressure|atm|0|2|0,1000,1000",
+                               "Npol|Reeving||1|0|0,0,0",
+                               "Nkontur|Kontur key||1|0|0,0,0",
+                               "IndexJib|Jib number||1|0|0,0,0",
+                               "KwQ|Counterweight q|t|0|1|0,255,256",
+                               "Q|Load weight|t|0|2|0,255,256",
+                               "R|Radius|m|0|2|0,255,256",
+                               "H|Tip Height|m|0|2|0,255,256",
+                               "QMax|Max. load|t|0|2|0,255,256",
+                               "Mz|Load|%|1|0|0,0,0",
+                               "KrenX|Kren X|deg|0|2|0,0,0",
+                               "KrenY|Kren Y|deg|0|2|0,0,0",
+                               "Rpm|Engine rpm|rpm|1|0|0,2500,2500",
+                               "TempHydro|Temp hydro|deg|1|0|-41,80,100",
+                               "Actions|Actions||6|0|0,0,0",
+                               "Blocks|Blocks||6|0|0,0,0",
+                               "Flags|Flags||6|0|0,0,0",
+                               "Outputs|Outputs||6|0|0,0,0"};
 
 QStringList rows20_3()
 {
@@ -72,30 +71,42 @@ QStringList rowsOf(const QList<RecordItem> &items)
 QList<RecordItem> listOf(int minor)
 {
     switch (minor) {
-    case 2: return Tpchr20_02().items;
-    case 3: return Tpchr20_03().items;
-    case 4: return Tpchr20_04().items;
-    default: return Tpchr20_05().items;
+    case 2:
+        return Tpchr20_02().items;
+    case 3:
+        return Tpchr20_03().items;
+    case 4:
+        return Tpchr20_04().items;
+    default:
+        return Tpchr20_05().items;
     }
 }
 
 int reachOf(int minor)
 {
     switch (minor) {
-    case 2: return Tpchr20_02::Reach;
-    case 3: return Tpchr20_03::Reach;
-    case 4: return Tpchr20_04::Reach;
-    default: return Tpchr20_05::Reach;
+    case 2:
+        return Tpchr20_02::Reach;
+    case 3:
+        return Tpchr20_03::Reach;
+    case 4:
+        return Tpchr20_04::Reach;
+    default:
+        return Tpchr20_05::Reach;
     }
 }
 
 std::unique_ptr<LogFormat> formatOf(int minor)
 {
     switch (minor) {
-    case 2: return std::make_unique<LogFormat20_02Converter>();
-    case 3: return std::make_unique<LogFormat20_03Converter>();
-    case 4: return std::make_unique<LogFormat20_04Converter>();
-    default: return std::make_unique<LogFormat20_05Converter>();
+    case 2:
+        return std::make_unique<LogFormat20_02Converter>();
+    case 3:
+        return std::make_unique<LogFormat20_03Converter>();
+    case 4:
+        return std::make_unique<LogFormat20_04Converter>();
+    default:
+        return std::make_unique<LogFormat20_05Converter>();
     }
 }
 
@@ -150,8 +161,8 @@ void TestTpchr20::lists()
     QCOMPARE(rowsOf(Tpchr20_03().items), rows20_3());
     QCOMPARE(rowsOf(Tpchr20_04().items), rows20_3() + QStringList{"AmbTemp|Ambient temp|deg|1|0|-51,51,51"});
     QCOMPARE(rowsOf(Tpchr20_05().items), (rows20_3() + QStringList{"AmbTemp|Ambient temp|deg|1|0|-51,51,51",
-                                                                    "OPUTemp|OPU temp|deg|1|0|-41,126,126",
-                                                                    "Wind|Wind speed|m/s|1|1|0,32,32"}));
+                                                                   "OPUTemp|OPU temp|deg|1|0|-41,126,126",
+                                                                   "Wind|Wind speed|m/s|1|1|0,32,32"}));
     for (int minor = 2; minor <= 5; ++minor) {
         for (const RecordItem &it : listOf(minor)) {
             QCOMPARE(int(it.visibility), 0);
@@ -168,11 +179,12 @@ void TestTpchr20::lists()
 void TestTpchr20::digitTexts()
 {
     const QStringList onOff = {"0 = Off", "1 = On"};
-    const QStringList actions = {"Turn right", "Turn left", "Hoist up", "Hoist down", "Boom extension",
-                                 "Boom retraction", "Boom lifting", "Boom lowering", "Fast leb"};
-    const QStringList blocks = {"Sensor fault", "Maximum radius", "Minimum radius", "Left", "Right", "Wall",
-                                "Ceiling", "Power line proximity", "Restricted zone", "Hook up", "Hook down",
-                                "Telescope moment"};
+    const QStringList actions = {"Turn right",   "Turn left",      "Hoist up",
+                                 "Hoist down",   "Boom extension", "Boom retraction",
+                                 "Boom lifting", "Boom lowering",  "Fast leb"};
+    const QStringList blocks = {"Sensor fault",    "Maximum radius", "Minimum radius", "Left",
+                                "Right",           "Wall",           "Ceiling",        "Power line proximity",
+                                "Restricted zone", "Hook up",        "Hook down",      "Telescope moment"};
     for (int minor = 2; minor <= 5; ++minor) {
         const QList<RecordItem> items = listOf(minor);
         const RecordItem *a = &items.at(FindItemIndex(items, "Actions"));
@@ -254,29 +266,38 @@ void TestTpchr20::layout_data()
                                   .u16(8, 0x3B2C)  // slewing 300, contour 5, jib 3
                                   .u16(10, 0x8100) // piston 6.25, out1
                                   .u16(12, 0x0A00) // rod 62.5
-                                  .u16(14, 0x0A80).u16(16, 64000).u16(18, 64001).u16(20, 0x1400).u16(22, 0x0340)
+                                  .u16(14, 0x0A80)
+                                  .u16(16, 64000)
+                                  .u16(18, 64001)
+                                  .u16(20, 0x1400)
+                                  .u16(22, 0x0340)
                                   .data();
     const QStringList head = {"2015-06-26T10:39:30", "10:39:30", "6.5", "12.25", "300", "6.25", "62.5"};
 
     QByteArray r2 = common;
     r2 += QByteArray("\x34\x54\x41\x81\x78\x64\x87\x00", 8); // 24..31
-    QTest::newRow("20-2") << 2 << r2
-                          << head + QStringList{"4", "5", "3", "3.25", "10.5", "250", "0", "20", "52", "1", "0",
-                                                "1200", "60", "100000101", "100000101010", "01", "10"};
+    QTest::newRow("20-2") << 2 << r2 << head + QStringList{"4",   "5",    "3",  "3.25",      "10.5",
+                                                           "250", "0",    "20", "52",        "1",
+                                                           "0",   "1200", "60", "100000101", "100000101010",
+                                                           "01",  "10"};
 
-    QByteArray r3 = Bytes(41).put(0, common)
-                        .u16(24, 0x0FA2) // cradle force 1000, mode 2
-                        .u16(26, 0xDA80) // cradle load 2.5; byte 27: moment, contour, automatic weighing, bit 7
-                        .u16(28, 0xFD00) // cradle max load 5, bits 11-15 not read
-                        .u16(30, 0x0C80) // cradle radius 12.5
-                        .put(32, QByteArray("\x4D\x34\x54\x41\x81\x78\x64\x87\x00", 9))
-                        .data();
-    const QStringList tail3 = head + QStringList{"4", "5", "3", "Craddle mode", "3.25", "10.5", "250", "0", "20",
-                                                 "52", "1", "0", "1200", "60", "2.5", "12.5", "5", "77", "1000",
-                                                 "10", "100000101", "1000001010101", "01", "101"};
+    QByteArray r3 =
+        Bytes(41)
+            .put(0, common)
+            .u16(24, 0x0FA2) // cradle force 1000, mode 2
+            .u16(26, 0xDA80) // cradle load 2.5; byte 27: moment, contour, automatic weighing, bit 7
+            .u16(28, 0xFD00) // cradle max load 5, bits 11-15 not read
+            .u16(30, 0x0C80) // cradle radius 12.5
+            .put(32, QByteArray("\x4D\x34\x54\x41\x81\x78\x64\x87\x00", 9))
+            .data();
+    const QStringList tail3 =
+        head + QStringList{"4",    "5",  "3",         "Craddle mode",  "3.25", "10.5", "250",  "0", "20",
+                           "52",   "1",  "0",         "1200",          "60",   "2.5",  "12.5", "5", "77",
+                           "1000", "10", "100000101", "1000001010101", "01",   "101"};
     QTest::newRow("20-3") << 3 << r3 << tail3;
     QTest::newRow("20-4") << 4 << (r3 + QByteArray(1, char(75))) << tail3 + QStringList{"25"};
-    QTest::newRow("20-5") << 5 << (r3 + QByteArray("\x4B\xFF\x0C", 3)) << tail3 + QStringList{"25", "255", "12"};
+    QTest::newRow("20-5") << 5 << (r3 + QByteArray("\x4B\xFF\x0C", 3))
+                          << tail3 + QStringList{"25", "255", "12"};
 }
 
 void TestTpchr20::layout()
@@ -295,56 +316,98 @@ void TestTpchr20::edges_data()
     QTest::addColumn<QString>("key");
     QTest::addColumn<QString>("expected");
 
-    QTest::newRow("Q 64000") << 2 << rec(32).u16(14, 64000).data() << "Q" << "250";
-    QTest::newRow("Q 64001") << 2 << rec(32).u16(14, 64001).data() << "Q" << "0";
-    QTest::newRow("Mz at 0xFEFF") << 2 << rec(32).u16(14, 0xFEFF).u16(20, 0xFEFF).u8(24, 88).data() << "Mz" << "88";
-    QTest::newRow("Mz at 0xFF00") << 2 << rec(32).u16(14, 0xFF00).u16(20, 0xFEFF).u8(24, 88).data() << "Mz" << "0";
-    QTest::newRow("Mz at QMax 0xFF00") << 3 << rec(41).u16(20, 0xFF00).u8(33, 88).data() << "Mz" << "0";
-    QTest::newRow("Mz 20-3") << 3 << rec(41).u16(14, 64001).u8(33, 88).u8(24, 7).data() << "Mz" << "88";
-    QTest::newRow("UgStr 0x8000") << 2 << rec(32).u16(4, 0x8000).data() << "UgStr" << "-20";
-    QTest::newRow("UgStr 0x7FFF") << 2 << rec(32).u16(4, 0x7FFF).data() << "UgStr" << "107.99609375";
-    QTest::newRow("KrenX 0") << 2 << rec(32).u8(30, 0).data() << "KrenX" << "0";
-    QTest::newRow("KrenX 125") << 2 << rec(32).u8(30, 125).data() << "KrenX" << "0";
-    QTest::newRow("KrenX 255") << 2 << rec(32).u8(30, 255).data() << "KrenX" << "13";
-    QTest::newRow("KrenY 20-3") << 3 << rec(41).u8(40, 135).u8(31, 255).data() << "KrenY" << "1";
-    QTest::newRow("Rpm 254") << 2 << rec(32).u8(28, 254).data() << "Rpm" << "2540";
-    QTest::newRow("Rpm 255") << 2 << rec(32).u8(28, 255).data() << "Rpm" << "0";
-    QTest::newRow("Rpm 20-3") << 3 << rec(41).u8(37, 7).u8(28, 9).data() << "Rpm" << "70";
-    QTest::newRow("TempHydro 0") << 2 << rec(32).u8(29, 0).data() << "TempHydro" << "-40";
-    QTest::newRow("TempHydro 255") << 2 << rec(32).u8(29, 255).data() << "TempHydro" << "215";
-    QTest::newRow("AmbTemp 254") << 4 << rec(42).u8(41, 254).data() << "AmbTemp" << "204";
-    QTest::newRow("AmbTemp 255") << 4 << rec(42).u8(41, 255).data() << "AmbTemp" << "255";
-    QTest::newRow("AmbTemp 0") << 5 << rec(44).u8(41, 0).data() << "AmbTemp" << "-50";
-    QTest::newRow("OPUTemp 0") << 5 << rec(44).u8(42, 0).data() << "OPUTemp" << "-40";
-    QTest::newRow("OPUTemp 255") << 5 << rec(44).u8(42, 255).data() << "OPUTemp" << "255";
-    QTest::newRow("Wind 200") << 5 << rec(44).u8(43, 200).data() << "Wind" << "200";
-    QTest::newRow("ForceCr 0xFFF0") << 3 << rec(41).u16(24, 0xFFF0).data() << "ForceCr" << "16380";
-    QTest::newRow("ForceCr 0xFFF4") << 3 << rec(41).u16(24, 0xFFF4).data() << "ForceCr" << "0";
-    QTest::newRow("Qcr 11 bits") << 3 << rec(41).u16(26, 0xFFFF).data() << "Qcr" << "7.99609375";
-    QTest::newRow("Rcr guard") << 3 << rec(41).u16(30, 64001).data() << "Rcr" << "0";
-    QTest::newRow("MzCr unguarded") << 3 << rec(41).u8(32, 255).u16(14, 0xFFFF).data() << "MzCr" << "255";
+    QTest::newRow("Q 64000") << 2 << rec(32).u16(14, 64000).data() << "Q"
+                             << "250";
+    QTest::newRow("Q 64001") << 2 << rec(32).u16(14, 64001).data() << "Q"
+                             << "0";
+    QTest::newRow("Mz at 0xFEFF") << 2 << rec(32).u16(14, 0xFEFF).u16(20, 0xFEFF).u8(24, 88).data() << "Mz"
+                                  << "88";
+    QTest::newRow("Mz at 0xFF00") << 2 << rec(32).u16(14, 0xFF00).u16(20, 0xFEFF).u8(24, 88).data() << "Mz"
+                                  << "0";
+    QTest::newRow("Mz at QMax 0xFF00") << 3 << rec(41).u16(20, 0xFF00).u8(33, 88).data() << "Mz"
+                                       << "0";
+    QTest::newRow("Mz 20-3") << 3 << rec(41).u16(14, 64001).u8(33, 88).u8(24, 7).data() << "Mz"
+                             << "88";
+    QTest::newRow("UgStr 0x8000") << 2 << rec(32).u16(4, 0x8000).data() << "UgStr"
+                                  << "-20";
+    QTest::newRow("UgStr 0x7FFF") << 2 << rec(32).u16(4, 0x7FFF).data() << "UgStr"
+                                  << "107.99609375";
+    QTest::newRow("KrenX 0") << 2 << rec(32).u8(30, 0).data() << "KrenX"
+                             << "0";
+    QTest::newRow("KrenX 125") << 2 << rec(32).u8(30, 125).data() << "KrenX"
+                               << "0";
+    QTest::newRow("KrenX 255") << 2 << rec(32).u8(30, 255).data() << "KrenX"
+                               << "13";
+    QTest::newRow("KrenY 20-3") << 3 << rec(41).u8(40, 135).u8(31, 255).data() << "KrenY"
+                                << "1";
+    QTest::newRow("Rpm 254") << 2 << rec(32).u8(28, 254).data() << "Rpm"
+                             << "2540";
+    QTest::newRow("Rpm 255") << 2 << rec(32).u8(28, 255).data() << "Rpm"
+                             << "0";
+    QTest::newRow("Rpm 20-3") << 3 << rec(41).u8(37, 7).u8(28, 9).data() << "Rpm"
+                              << "70";
+    QTest::newRow("TempHydro 0") << 2 << rec(32).u8(29, 0).data() << "TempHydro"
+                                 << "-40";
+    QTest::newRow("TempHydro 255") << 2 << rec(32).u8(29, 255).data() << "TempHydro"
+                                   << "215";
+    QTest::newRow("AmbTemp 254") << 4 << rec(42).u8(41, 254).data() << "AmbTemp"
+                                 << "204";
+    QTest::newRow("AmbTemp 255") << 4 << rec(42).u8(41, 255).data() << "AmbTemp"
+                                 << "255";
+    QTest::newRow("AmbTemp 0") << 5 << rec(44).u8(41, 0).data() << "AmbTemp"
+                               << "-50";
+    QTest::newRow("OPUTemp 0") << 5 << rec(44).u8(42, 0).data() << "OPUTemp"
+                               << "-40";
+    QTest::newRow("OPUTemp 255") << 5 << rec(44).u8(42, 255).data() << "OPUTemp"
+                                 << "255";
+    QTest::newRow("Wind 200") << 5 << rec(44).u8(43, 200).data() << "Wind"
+                              << "200";
+    QTest::newRow("ForceCr 0xFFF0") << 3 << rec(41).u16(24, 0xFFF0).data() << "ForceCr"
+                                    << "16380";
+    QTest::newRow("ForceCr 0xFFF4") << 3 << rec(41).u16(24, 0xFFF4).data() << "ForceCr"
+                                    << "0";
+    QTest::newRow("Qcr 11 bits") << 3 << rec(41).u16(26, 0xFFFF).data() << "Qcr"
+                                 << "7.99609375";
+    QTest::newRow("Rcr guard") << 3 << rec(41).u16(30, 64001).data() << "Rcr"
+                               << "0";
+    QTest::newRow("MzCr unguarded") << 3 << rec(41).u8(32, 255).u16(14, 0xFFFF).data() << "MzCr"
+                                    << "255";
     const int modes[] = {0, 1, 2, 3, 4, 5, 6, 7};
-    const char *texts[] = {"Crane mode", "Crane mode", "Crane mode", "Crane mode",
+    const char *texts[] = {"Crane mode", "Crane mode", "Crane mode",   "Crane mode",
                            "Crane mode", "Prepare",    "Craddle mode", "Undefined mode"};
     for (int i = 0; i < 8; ++i)
         QTest::newRow(qPrintable(QStringLiteral("WorkMode %1").arg(modes[i])))
             << 3 << rec(41).u16(24, quint16(modes[i])).data() << "WorkMode" << texts[i];
-    QTest::newRow("WorkMode high force") << 4 << rec(42).u16(24, 0xFFFF).data() << "WorkMode" << "Undefined mode";
-    QTest::newRow("Actions 20-2") << 2 << rec(32).u8(26, 0x40).u8(5, 0x80).data() << "Actions" << "100000001";
-    QTest::newRow("Actions 20-3") << 3 << rec(41).u8(35, 0x40).u8(26, 0xFF).data() << "Actions" << "100000000";
-    QTest::newRow("Actions none") << 5 << rec(44).data() << "Actions" << "000000000";
-    QTest::newRow("Blocks craddle moment") << 3 << rec(41).u8(27, 0x08).data() << "Blocks" << "0000000000001";
-    QTest::newRow("Blocks none 20-2") << 2 << rec(32).data() << "Blocks" << "000000000000";
-    QTest::newRow("Blocks telescope") << 2 << rec(32).u8(25, 0x80).data() << "Blocks" << "000000000001";
-    QTest::newRow("Flags") << 2 << rec(32).u8(7, 0x80).data() << "Flags" << "10";
-    QTest::newRow("Outputs contour") << 3 << rec(41).u8(27, 0x10).data() << "Outputs" << "001";
-    QTest::newRow("KwState") << 3 << rec(41).u8(27, 0x20).data() << "KwState" << "01";
-    QTest::newRow("UgAz signed text") << 2 << rec(32).u16(8, 0xFFFF).data() << "UgAz" << "511";
-    QTest::newRow("Npol 20-3") << 3 << rec(41).u8(34, 0x0F).u8(25, 0x03).data() << "Npol" << "15";
+    QTest::newRow("WorkMode high force") << 4 << rec(42).u16(24, 0xFFFF).data() << "WorkMode"
+                                         << "Undefined mode";
+    QTest::newRow("Actions 20-2") << 2 << rec(32).u8(26, 0x40).u8(5, 0x80).data() << "Actions"
+                                  << "100000001";
+    QTest::newRow("Actions 20-3") << 3 << rec(41).u8(35, 0x40).u8(26, 0xFF).data() << "Actions"
+                                  << "100000000";
+    QTest::newRow("Actions none") << 5 << rec(44).data() << "Actions"
+                                  << "000000000";
+    QTest::newRow("Blocks craddle moment") << 3 << rec(41).u8(27, 0x08).data() << "Blocks"
+                                           << "0000000000001";
+    QTest::newRow("Blocks none 20-2") << 2 << rec(32).data() << "Blocks"
+                                      << "000000000000";
+    QTest::newRow("Blocks telescope") << 2 << rec(32).u8(25, 0x80).data() << "Blocks"
+                                      << "000000000001";
+    QTest::newRow("Flags") << 2 << rec(32).u8(7, 0x80).data() << "Flags"
+                           << "10";
+    QTest::newRow("Outputs contour") << 3 << rec(41).u8(27, 0x10).data() << "Outputs"
+                                     << "001";
+    QTest::newRow("KwState") << 3 << rec(41).u8(27, 0x20).data() << "KwState"
+                             << "01";
+    QTest::newRow("UgAz signed text") << 2 << rec(32).u16(8, 0xFFFF).data() << "UgAz"
+                                      << "511";
+    QTest::newRow("Npol 20-3") << 3 << rec(41).u8(34, 0x0F).u8(25, 0x03).data() << "Npol"
+                               << "15";
     QTest::newRow("hour 24") << 3 << Bytes(41).put(0, packedStampBytes(2015, 6, 26, 24, 0, 0)).data()
-                             << "RecordDate" << "<NULL>";
+                             << "RecordDate"
+                             << "<NULL>";
     QTest::newRow("hour 24 time") << 3 << Bytes(41).put(0, packedStampBytes(2015, 6, 26, 24, 0, 0)).data()
-                                  << "RecordTime" << "<NULL>";
+                                  << "RecordTime"
+                                  << "<NULL>";
 }
 
 void TestTpchr20::edges()

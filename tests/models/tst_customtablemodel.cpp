@@ -29,16 +29,13 @@ private slots:
 
     void init()
     {
-        items = {RecordItem(RecordItem::Number, QStringLiteral("R"), QStringLiteral("Radius"), QStringLiteral("m"), 1,
-                            nullptr, RecordItem::Shown),
-                 RecordItem(RecordItem::Number, QStringLiteral("Q"), QStringLiteral("Capacity"), QStringLiteral("t"), 3,
-                            0.0, 20.0, 25.0, nullptr, RecordItem::Shown)};
+        items = {RecordItem(RecordItem::Number, QStringLiteral("R"), QStringLiteral("Radius"),
+                            QStringLiteral("m"), 1, nullptr, RecordItem::Shown),
+                 RecordItem(RecordItem::Number, QStringLiteral("Q"), QStringLiteral("Capacity"),
+                            QStringLiteral("t"), 3, 0.0, 20.0, 25.0, nullptr, RecordItem::Shown)};
     }
 
-    void cleanupTestCase()
-    {
-        DbQuery::CloseDatabase();
-    }
+    void cleanupTestCase() { DbQuery::CloseDatabase(); }
 
     void columnsAndFormats()
     {
@@ -54,7 +51,8 @@ private slots:
         QCOMPARE(model.data(model.index(0, 2)).toString(), QStringLiteral("5.000"));
         QCOMPARE(model.data(model.index(1, 2)).toString(), QStringLiteral("25.500"));
         QCOMPARE(model.data(model.index(1, 2), Qt::BackgroundRole).value<QBrush>().color(), QColor(Qt::red));
-        QCOMPARE(model.data(model.index(0, 2), Qt::UserRole + 1).toString(), QStringLiteral("Capacity = 5.000 t"));
+        QCOMPARE(model.data(model.index(0, 2), Qt::UserRole + 1).toString(),
+                 QStringLiteral("Capacity = 5.000 t"));
         QCOMPARE(QString::fromLatin1(model.metaObject()->className()), QStringLiteral("CustomTableModel"));
     }
 

@@ -71,10 +71,7 @@ private slots:
                 field(RecordItem::Number, "Hours", "Operating hours", 1)};
     }
 
-    void cleanupTestCase()
-    {
-        DbQuery::CloseDatabase();
-    }
+    void cleanupTestCase() { DbQuery::CloseDatabase(); }
 
     void listQuery()
     {
@@ -169,8 +166,9 @@ private slots:
 
     void buildQuery()
     {
-        QList<RecordItem> fields{field(RecordItem::Text, "CraneModel", "Crane model"),
-                                 field(RecordItem::Number, "MotoHours", "Engine hours", 2, RecordItem::Hidden)};
+        QList<RecordItem> fields{
+            field(RecordItem::Text, "CraneModel", "Crane model"),
+            field(RecordItem::Number, "MotoHours", "Engine hours", 2, RecordItem::Hidden)};
         QStringList tables{"basic_info", "kran_optime"};
         ListModelBuild model(&fields, &tables);
         QCOMPARE(model.tables, &tables);
@@ -239,7 +237,8 @@ private slots:
     {
         QList<RecordItem> counters{field(RecordItem::Number, "c1", "Class 1", 2),
                                    field(RecordItem::Number, "c2", "Class 2", 2)};
-        const QList<QPair<TitlePosition, QString>> titles{{TitleLeft, "Cycle count"}, {TitleBottom, "Load %"}};
+        const QList<QPair<TitlePosition, QString>> titles{{TitleLeft, "Cycle count"},
+                                                          {TitleBottom, "Load %"}};
         DiagramModel model(QStringLiteral("cycles"), &counters, titles, qMakePair(0.1, 0.7));
         QCOMPARE(model.titles, titles);
         QCOMPARE(model.hueRange, qMakePair(0.1, 0.7));

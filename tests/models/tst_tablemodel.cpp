@@ -54,18 +54,18 @@ class TestTableModel : public QObject
     static QList<RecordItem> tpchrItems()
     {
         return {
-            RecordItem(RecordItem::Date, QStringLiteral("RecordDate"), QStringLiteral("Date"), QString(), nullptr,
-                       RecordItem::Shown),
-            RecordItem(RecordItem::Time, QStringLiteral("RecordTime"), QStringLiteral("Time"), QString(), nullptr,
-                       RecordItem::Shown),
-            RecordItem(RecordItem::Number, QStringLiteral("Mz"), QStringLiteral("Load"), QStringLiteral("t"), 2, 0.0,
-                       90.0, 100.0, nullptr, RecordItem::Shown),
+            RecordItem(RecordItem::Date, QStringLiteral("RecordDate"), QStringLiteral("Date"), QString(),
+                       nullptr, RecordItem::Shown),
+            RecordItem(RecordItem::Time, QStringLiteral("RecordTime"), QStringLiteral("Time"), QString(),
+                       nullptr, RecordItem::Shown),
+            RecordItem(RecordItem::Number, QStringLiteral("Mz"), QStringLiteral("Load"), QStringLiteral("t"),
+                       2, 0.0, 90.0, 100.0, nullptr, RecordItem::Shown),
             RecordItem(RecordItem::StateDigits, QStringLiteral("Flags"), QStringLiteral("State"),
                        QStringList{QStringLiteral("1 = On"), QStringLiteral("0 = Off")},
                        QStringList{QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")}, nullptr,
                        RecordItem::Shown),
-            RecordItem(RecordItem::Text, QStringLiteral("Remark"), QStringLiteral("Remark"), QString(), nullptr,
-                       RecordItem::Shown),
+            RecordItem(RecordItem::Text, QStringLiteral("Remark"), QStringLiteral("Remark"), QString(),
+                       nullptr, RecordItem::Shown),
         };
     }
 
@@ -106,15 +106,9 @@ private slots:
                      "INSERT INTO big SELECT i, '2020-01-01T00:00:00' FROM n"));
     }
 
-    void init()
-    {
-        items = tpchrItems();
-    }
+    void init() { items = tpchrItems(); }
 
-    void cleanupTestCase()
-    {
-        DbQuery::CloseDatabase();
-    }
+    void cleanupTestCase() { DbQuery::CloseDatabase(); }
 
     void construction()
     {
@@ -168,17 +162,21 @@ private slots:
         QTest::addColumn<QString>("to");
         QTest::addColumn<QList<int>>("rows");
 
-        QTest::newRow("whole table, last record included") << "2014-03-05T10:20:30" << "2014-03-07T12:00:00"
-                                                           << QList<int>{1, 2, 3, 4, 5, 6};
-        QTest::newRow("last second with milliseconds") << "2014-03-05T10:20:30" << "2014-03-05T10:20:32"
-                                                       << QList<int>{1, 2, 3};
-        QTest::newRow("both ends inclusive") << "2014-03-05T10:20:31" << "2014-03-06T00:00:05"
-                                             << QList<int>{2, 3, 4, 5};
-        QTest::newRow("one second") << "2014-03-06T00:00:00" << "2014-03-06T00:00:00" << QList<int>{4};
-        QTest::newRow("next second excluded") << "2014-03-05T10:20:30" << "2014-03-05T10:20:30"
-                                              << QList<int>{1};
-        QTest::newRow("empty frame") << "2015-01-01T00:00:00" << "2015-01-02T00:00:00" << QList<int>{};
-        QTest::newRow("reversed") << "2014-03-07T00:00:00" << "2014-03-05T00:00:00" << QList<int>{};
+        QTest::newRow("whole table, last record included")
+            << "2014-03-05T10:20:30"
+            << "2014-03-07T12:00:00" << QList<int>{1, 2, 3, 4, 5, 6};
+        QTest::newRow("last second with milliseconds") << "2014-03-05T10:20:30"
+                                                       << "2014-03-05T10:20:32" << QList<int>{1, 2, 3};
+        QTest::newRow("both ends inclusive") << "2014-03-05T10:20:31"
+                                             << "2014-03-06T00:00:05" << QList<int>{2, 3, 4, 5};
+        QTest::newRow("one second") << "2014-03-06T00:00:00"
+                                    << "2014-03-06T00:00:00" << QList<int>{4};
+        QTest::newRow("next second excluded") << "2014-03-05T10:20:30"
+                                              << "2014-03-05T10:20:30" << QList<int>{1};
+        QTest::newRow("empty frame") << "2015-01-01T00:00:00"
+                                     << "2015-01-02T00:00:00" << QList<int>{};
+        QTest::newRow("reversed") << "2014-03-07T00:00:00"
+                                  << "2014-03-05T00:00:00" << QList<int>{};
     }
 
     void rowsInFrame()
@@ -443,12 +441,18 @@ private slots:
         QTest::addColumn<QString>("caption");
         QTest::addColumn<QString>("header");
 
-        QTest::newRow("short") << "Load" << "Load";
-        QTest::newRow("15 characters") << "Load on the jib" << "Load on the jib";
-        QTest::newRow("16 without blank") << "abcdefghijklmnop" << "abcdefghijklmnop";
-        QTest::newRow("five words") << "Maximum hook height above ground" << "Maximum hook \nheight above \nground";
-        QTest::newRow("long word widens") << "Supercalifragilistic word" << "Supercalifragilistic \nword";
-        QTest::newRow("fits in 16") << "Boom angle value" << "Boom angle value";
+        QTest::newRow("short") << "Load"
+                               << "Load";
+        QTest::newRow("15 characters") << "Load on the jib"
+                                       << "Load on the jib";
+        QTest::newRow("16 without blank") << "abcdefghijklmnop"
+                                          << "abcdefghijklmnop";
+        QTest::newRow("five words") << "Maximum hook height above ground"
+                                    << "Maximum hook \nheight above \nground";
+        QTest::newRow("long word widens") << "Supercalifragilistic word"
+                                          << "Supercalifragilistic \nword";
+        QTest::newRow("fits in 16") << "Boom angle value"
+                                    << "Boom angle value";
     }
 
     void headers()
@@ -535,19 +539,19 @@ private slots:
                                  QStringLiteral("100"));
         QVERIFY(model.AddFilter(load));
         QVERIFY(!model.AddFilter(load));
-        QVERIFY(model.AddFilter(RecordsFilter(QStringLiteral("Lz"), QStringLiteral("Load"), QStringLiteral("90"),
-                                              QStringLiteral("100"))));
-        QVERIFY(model.AddFilter(RecordsFilter(QStringLiteral("Flags"), QStringLiteral("State"), QStringLiteral("1xx"),
-                                              RecordsFilter::BitPattern)));
-        QVERIFY(!model.AddFilter(RecordsFilter(QStringLiteral("Flags"), QStringLiteral("State"), QStringLiteral("1xx"),
-                                               RecordsFilter::BitPattern)));
-        QVERIFY(model.AddFilter(RecordsFilter(QStringLiteral("Flags"), QStringLiteral("State"), QStringLiteral("x1x"),
-                                              RecordsFilter::BitPattern)));
-        QVERIFY(model.AddFilter(RecordsFilter(QStringLiteral("Flags"), QStringLiteral("State"), QStringLiteral("x1x"),
-                                              RecordsFilter::Text)));
+        QVERIFY(model.AddFilter(RecordsFilter(QStringLiteral("Lz"), QStringLiteral("Load"),
+                                              QStringLiteral("90"), QStringLiteral("100"))));
+        QVERIFY(model.AddFilter(RecordsFilter(QStringLiteral("Flags"), QStringLiteral("State"),
+                                              QStringLiteral("1xx"), RecordsFilter::BitPattern)));
+        QVERIFY(!model.AddFilter(RecordsFilter(QStringLiteral("Flags"), QStringLiteral("State"),
+                                               QStringLiteral("1xx"), RecordsFilter::BitPattern)));
+        QVERIFY(model.AddFilter(RecordsFilter(QStringLiteral("Flags"), QStringLiteral("State"),
+                                              QStringLiteral("x1x"), RecordsFilter::BitPattern)));
+        QVERIFY(model.AddFilter(RecordsFilter(QStringLiteral("Flags"), QStringLiteral("State"),
+                                              QStringLiteral("x1x"), RecordsFilter::Text)));
         QCOMPARE(model.filters.size(), 4);
-        QCOMPARE(model.GetFiltersDesc(), (QStringList{"Load = [90..100]", "Load = [90..100]", "State = x1x",
-                                                       "State = \"x1x\""}));
+        QCOMPARE(model.GetFiltersDesc(),
+                 (QStringList{"Load = [90..100]", "Load = [90..100]", "State = x1x", "State = \"x1x\""}));
         model.ClearFilters();
         QVERIFY(model.filters.isEmpty());
         QVERIFY(model.GetFiltersDesc().isEmpty());
@@ -560,13 +564,20 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<QList<int>>("rows");
 
-        QTest::newRow("range") << QStringList{"90", "100"} << "" << "" << QList<int>{2, 3, 4};
-        QTest::newRow("two ranges") << QStringList{"90", "100", "-1", "99.99"} << "" << "" << QList<int>{2, 3};
-        QTest::newRow("bits") << QStringList() << "1xx" << "" << QList<int>{1, 3, 6};
-        QTest::newRow("bits and range") << QStringList{"0", "95"} << "1x1" << "" << QList<int>{1};
-        QTest::newRow("text") << QStringList() << "" << "over%" << QList<int>{3};
-        QTest::newRow("text with quote") << QStringList() << "" << "a'\"" << QList<int>{};
-        QTest::newRow("hostile bound") << QStringList{"0", "1) OR (1=1"} << "" << "" << QList<int>{};
+        QTest::newRow("range") << QStringList{"90", "100"} << ""
+                               << "" << QList<int>{2, 3, 4};
+        QTest::newRow("two ranges") << QStringList{"90", "100", "-1", "99.99"} << ""
+                                    << "" << QList<int>{2, 3};
+        QTest::newRow("bits") << QStringList() << "1xx"
+                              << "" << QList<int>{1, 3, 6};
+        QTest::newRow("bits and range") << QStringList{"0", "95"} << "1x1"
+                                        << "" << QList<int>{1};
+        QTest::newRow("text") << QStringList() << ""
+                              << "over%" << QList<int>{3};
+        QTest::newRow("text with quote") << QStringList() << ""
+                                         << "a'\"" << QList<int>{};
+        QTest::newRow("hostile bound") << QStringList{"0", "1) OR (1=1"} << ""
+                                       << "" << QList<int>{};
     }
 
     void filteredRows()
@@ -577,7 +588,8 @@ private slots:
         QFETCH(QList<int>, rows);
         TableModel model(QStringLiteral("tpchr"), &items);
         for (int i = 0; i + 1 < ranges.size(); i += 2)
-            QVERIFY(model.AddFilter(RecordsFilter(QStringLiteral("Mz"), QStringLiteral("Load"), ranges[i], ranges[i + 1])));
+            QVERIFY(model.AddFilter(
+                RecordsFilter(QStringLiteral("Mz"), QStringLiteral("Load"), ranges[i], ranges[i + 1])));
         if (!pattern.isEmpty())
             QVERIFY(model.AddFilter(RecordsFilter(QStringLiteral("Flags"), QStringLiteral("State"), pattern,
                                                   RecordsFilter::BitPattern)));
@@ -592,10 +604,10 @@ private slots:
     void replacedPatternApplies()
     {
         TableModel model(QStringLiteral("tpchr"), &items);
-        QVERIFY(model.AddFilter(RecordsFilter(QStringLiteral("Flags"), QStringLiteral("State"), QStringLiteral("1xx"),
-                                              RecordsFilter::BitPattern)));
-        QVERIFY(model.AddFilter(RecordsFilter(QStringLiteral("Flags"), QStringLiteral("State"), QStringLiteral("x1x"),
-                                              RecordsFilter::BitPattern)));
+        QVERIFY(model.AddFilter(RecordsFilter(QStringLiteral("Flags"), QStringLiteral("State"),
+                                              QStringLiteral("1xx"), RecordsFilter::BitPattern)));
+        QVERIFY(model.AddFilter(RecordsFilter(QStringLiteral("Flags"), QStringLiteral("State"),
+                                              QStringLiteral("x1x"), RecordsFilter::BitPattern)));
         fullFrame(model);
         QCOMPARE(ids(model), (QList<int>{3, 4}));
     }
@@ -604,8 +616,8 @@ private slots:
     {
         TableModel model(QStringLiteral("tpchr"), &items);
         model.SetTimeFrame(at("2014-03-06T00:00:00"), at("2014-03-06T00:00:00"));
-        QVERIFY(model.AddFilter(RecordsFilter(QStringLiteral("Mz"), QStringLiteral("Load"), QStringLiteral("0"),
-                                              QStringLiteral("1"))));
+        QVERIFY(model.AddFilter(RecordsFilter(QStringLiteral("Mz"), QStringLiteral("Load"),
+                                              QStringLiteral("0"), QStringLiteral("1"))));
         QCOMPARE(model.GetStringValues(QStringLiteral("Flags")),
                  (QStringList{"101", "000", "111", "010", "001", "100"}));
         QCOMPARE(model.GetStringValues(QStringLiteral("Remark")).size(), 3); // NULL, "A, B", "Overload"
@@ -623,7 +635,8 @@ private slots:
     // Rows are fetched in blocks as a view needs them; FindId sees only those.
     void lazyFetching()
     {
-        QList<RecordItem> list{RecordItem(RecordItem::Date, QStringLiteral("RecordDate"), nullptr, RecordItem::Shown)};
+        QList<RecordItem> list{
+            RecordItem(RecordItem::Date, QStringLiteral("RecordDate"), nullptr, RecordItem::Shown)};
         TableModel model(QStringLiteral("big"), &list);
         model.SetTimeFrame(at("2020-01-01T00:00:00"), at("2020-01-01T00:00:00"));
         QVERIFY(model.RebuildQuery());

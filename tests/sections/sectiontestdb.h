@@ -45,9 +45,9 @@ inline QList<QStringList> tableRows(const QString &table)
         select << QStringLiteral("typeof(%1), %1").arg(c);
     QList<QStringList> rows;
     QSqlQuery query;
-    if (columns.isEmpty()
-        || !query.exec(QStringLiteral("SELECT %1 FROM %2 ORDER BY rowid")
-                           .arg(select.join(QStringLiteral(", ")), table)))
+    if (columns.isEmpty() ||
+        !query.exec(
+            QStringLiteral("SELECT %1 FROM %2 ORDER BY rowid").arg(select.join(QStringLiteral(", ")), table)))
         return rows;
     while (query.next()) {
         QStringList row;
@@ -95,10 +95,12 @@ inline bool makeParamTable(const QString &table, const QList<QPair<QString, QStr
 // Expected report lines, written out from the builder's templates.
 inline QStringList pairLines(const QString &name, const QString &value)
 {
-    return {QStringLiteral("<TABLE ALIGN=CENTER WIDTH=60%>"), QStringLiteral("   <TR>"),
+    return {QStringLiteral("<TABLE ALIGN=CENTER WIDTH=60%>"),
+            QStringLiteral("   <TR>"),
             QStringLiteral("       <TD ALIGN=LEFT><font size=\"4\">%1</font></TD>").arg(name),
             QStringLiteral("       <TD ALIGN=RIGHT><font size=\"4\">%1</font></TD>").arg(value),
-            QStringLiteral("   </TR>"), QStringLiteral("</TABLE>")};
+            QStringLiteral("   </TR>"),
+            QStringLiteral("</TABLE>")};
 }
 
 inline QStringList plainRowLines(const QStringList &cells)

@@ -153,14 +153,22 @@ private slots:
         QTest::addColumn<bool>("equals");
 
         // transition: position 4 from 0 to 1; equals: position 4 equals 1
-        QTest::newRow("0 to 1") << "00001" << "00000" << true << true;
-        QTest::newRow("1 stays 1") << "00001" << "00001" << false << true;
-        QTest::newRow("1 to 0") << "00000" << "00001" << false << false;
-        QTest::newRow("0 stays 0") << "00000" << "00000" << false << false;
-        QTest::newRow("no previous") << "00001" << "" << false << false;
-        QTest::newRow("previous too short") << "00001" << "0000" << false << false;
-        QTest::newRow("current too short") << "0000" << "00000" << false << false;
-        QTest::newRow("2 to 1") << "00001" << "00002" << false << true;
+        QTest::newRow("0 to 1") << "00001"
+                                << "00000" << true << true;
+        QTest::newRow("1 stays 1") << "00001"
+                                   << "00001" << false << true;
+        QTest::newRow("1 to 0") << "00000"
+                                << "00001" << false << false;
+        QTest::newRow("0 stays 0") << "00000"
+                                   << "00000" << false << false;
+        QTest::newRow("no previous") << "00001"
+                                     << "" << false << false;
+        QTest::newRow("previous too short") << "00001"
+                                            << "0000" << false << false;
+        QTest::newRow("current too short") << "0000"
+                                           << "00000" << false << false;
+        QTest::newRow("2 to 1") << "00001"
+                                << "00002" << false << true;
     }
 
     void twoRows()
@@ -240,9 +248,9 @@ private slots:
         QFETCH(QString, texts);
 
         EventCondGroup g;
-        g.rules << EventRule({EventCondition(QStringLiteral("Mz"), 0, 90.0f),
-                              EventCondition(QStringLiteral("Mz"), 1, 99.0f)},
-                             QStringLiteral("Load"), 1);
+        g.rules << EventRule(
+            {EventCondition(QStringLiteral("Mz"), 0, 90.0f), EventCondition(QStringLiteral("Mz"), 1, 99.0f)},
+            QStringLiteral("Load"), 1);
         g.rules << EventRule(EventCondition(QStringLiteral("Flags"), 1, 1u), QStringLiteral("Flag"), 0);
         g.rules << EventRule(EventCondition(QStringLiteral("Flags"), 0, 1u, 0u), QStringLiteral("Up"), 0);
         g.rules << EventRule(EventCondition(QStringLiteral("id"), 0, 100.0f), QStringLiteral("Id"), 0);
@@ -257,8 +265,9 @@ private slots:
     void anyStopsAtFirstHolding()
     {
         EventCondGroup g;
-        g.rules << EventRule({EventCondition(QStringLiteral("A"), 2, 1.0f), EventCondition(QStringLiteral("B"), 2, 1.0f)},
-                             QStringLiteral("Either"), 0);
+        g.rules << EventRule(
+            {EventCondition(QStringLiteral("A"), 2, 1.0f), EventCondition(QStringLiteral("B"), 2, 1.0f)},
+            QStringLiteral("Either"), 0);
         const QList<RecordItem> list = fields({QStringLiteral("A"), QStringLiteral("B")});
         g.SetItems(&list);
         QCOMPARE(g.Evaluate({"1", "0", "1"}), QStringLiteral("Either"));
@@ -270,9 +279,9 @@ private slots:
     void missingColumns()
     {
         EventCondGroup g;
-        g.rules << EventRule({EventCondition(QStringLiteral("Nope"), 2, 1.0f),
-                              EventCondition(QStringLiteral("Gone"), 0, 0u)},
-                             QStringLiteral("All"), 1);
+        g.rules << EventRule(
+            {EventCondition(QStringLiteral("Nope"), 2, 1.0f), EventCondition(QStringLiteral("Gone"), 0, 0u)},
+            QStringLiteral("All"), 1);
         g.rules << EventRule(EventCondition(QStringLiteral("Nope"), 2, 1.0f), QStringLiteral("Any"), 0);
         // Never indexed: every condition is skipped.
         QCOMPARE(g.Evaluate({"1", "2"}), QStringLiteral("All"));
@@ -308,8 +317,9 @@ private slots:
     void ruleTest()
     {
         // Every condition sees the one pair of values, whatever its column.
-        const EventRule all({EventCondition(QStringLiteral("x"), 0, 90.0f), EventCondition(QStringLiteral("y"), 1, 99.0f)},
-                            QStringLiteral("R"), 1);
+        const EventRule all(
+            {EventCondition(QStringLiteral("x"), 0, 90.0f), EventCondition(QStringLiteral("y"), 1, 99.0f)},
+            QStringLiteral("R"), 1);
         QVERIFY(all.Test(QString(), QStringLiteral("95")));
         QVERIFY(!all.Test(QString(), QStringLiteral("100")));
         const EventRule change(EventCondition(QStringLiteral("s"), 0, 1u, 0u), QStringLiteral("C"), 0);

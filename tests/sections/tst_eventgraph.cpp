@@ -56,7 +56,8 @@ private slots:
     {
         EventGraph graph;
         graph.AddItemStates(nullptr);
-        RecordItem number(RecordItem::RecordType(0), QStringLiteral("Mz"), nullptr, RecordItem::FieldVisibility(0));
+        RecordItem number(RecordItem::RecordType(0), QStringLiteral("Mz"), nullptr,
+                          RecordItem::FieldVisibility(0));
         graph.AddItemStates(&number);
         RecordItem noBits = blocksItem();
         noBits.bitNames.clear();
@@ -98,8 +99,10 @@ private slots:
         QTest::addColumn<QString>("third");
         QTest::addColumn<QString>("expected");
         // Second row at 10:00:00, fourth at 10:20:00 (1200 s after the second).
-        QTest::newRow("599 s keeps the mark") << "2015-06-26T10:09:59" << "A ON->OFF (1200 sec.)";
-        QTest::newRow("600 s restarts it") << "2015-06-26T10:10:00" << "A ON->OFF (600 sec.)";
+        QTest::newRow("599 s keeps the mark") << "2015-06-26T10:09:59"
+                                              << "A ON->OFF (1200 sec.)";
+        QTest::newRow("600 s restarts it") << "2015-06-26T10:10:00"
+                                           << "A ON->OFF (600 sec.)";
     }
     void markRestartsAfterQuietSpell()
     {
@@ -120,7 +123,8 @@ private slots:
         QList<RecordItem> list = fields();
         graph.SetItems(&list);
         graph.Evaluate(row(1, "2015-06-26T10:00:00", "01"));
-        QCOMPARE(graph.Evaluate(row(2, "2015-06-26T10:00:30", "10")), QStringLiteral("A ON, B ON->OFF (30 sec.)"));
+        QCOMPARE(graph.Evaluate(row(2, "2015-06-26T10:00:30", "10")),
+                 QStringLiteral("A ON, B ON->OFF (30 sec.)"));
     }
 
     void unlistedChangeMovesTheMark()
@@ -142,7 +146,7 @@ private slots:
         graph.SetItems(&list);
         graph.Evaluate(row(1, "2015-06-26T10:00:00", "00"));
         QCOMPARE(graph.Evaluate(row(2, "2015-06-26T10:00:01", "1")), QStringLiteral("A ON"));
-        QCOMPARE(graph.marks.at(1).state, 0); // B's digit is missing
+        QCOMPARE(graph.marks.at(1).state, 0);                                     // B's digit is missing
         QCOMPARE(graph.Evaluate(row(3, "2015-06-26T10:00:02", "17")), QString()); // no value text for 7
         QCOMPARE(graph.marks.at(1).state, 0);
     }

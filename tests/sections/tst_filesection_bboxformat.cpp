@@ -51,21 +51,22 @@ void TestFileSectionBBoxFormat::storesModelAndVersion_data()
     QTest::addColumn<QString>("model");
     QTest::addColumn<QString>("version");
 
-    QTest::newRow("22-3") << ContainerWriter::formatData("QR-100", 22, 3) << "QR-100" << "022-03";
-    QTest::newRow("wide numbers") << ContainerWriter::formatData("M", 1234, 5) << "M" << "1234-05";
-    QTest::newRow("zero version") << ContainerWriter::formatData("", 0, 0) << "" << "000-00";
-    QTest::newRow("16-bit maximum")
-        << ContainerWriter::formatData("M", 65535, 65535) << "M" << "65535-65535";
+    QTest::newRow("22-3") << ContainerWriter::formatData("QR-100", 22, 3) << "QR-100"
+                          << "022-03";
+    QTest::newRow("wide numbers") << ContainerWriter::formatData("M", 1234, 5) << "M"
+                                  << "1234-05";
+    QTest::newRow("zero version") << ContainerWriter::formatData("", 0, 0) << ""
+                                  << "000-00";
+    QTest::newRow("16-bit maximum") << ContainerWriter::formatData("M", 65535, 65535) << "M"
+                                    << "65535-65535";
     // All 32 bytes used: the last byte of the field is never part of the text.
-    QTest::newRow("full field")
-        << Bytes(36).put(0, QByteArray(32, 'N')).u16(32, 2).u16(34, 7).data()
-        << QString(31, QLatin1Char('N')) << "002-07";
+    QTest::newRow("full field") << Bytes(36).put(0, QByteArray(32, 'N')).u16(32, 2).u16(34, 7).data()
+                                << QString(31, QLatin1Char('N')) << "002-07";
     QTest::newRow("bytes after the terminator")
-        << Bytes(36).put(0, "AB").put(3, QByteArray(29, '\xFF')).u16(32, 9).u16(34, 4).data()
-        << "AB" << "009-04";
-    QTest::newRow("windows-1251")
-        << ContainerWriter::formatData("\xCA\xF0\xE0\xED-25", 24, 1)
-        << QString::fromUtf8("Кран-25") << "024-01";
+        << Bytes(36).put(0, "AB").put(3, QByteArray(29, '\xFF')).u16(32, 9).u16(34, 4).data() << "AB"
+        << "009-04";
+    QTest::newRow("windows-1251") << ContainerWriter::formatData("\xCA\xF0\xE0\xED-25", 24, 1)
+                                  << QString::fromUtf8("Кран-25") << "024-01";
 }
 
 void TestFileSectionBBoxFormat::storesModelAndVersion()
@@ -155,8 +156,7 @@ void TestFileSectionBBoxFormat::reportAndModel()
     FileSection_BBoxFormat section(true);
     QVERIFY(section.Process(ContainerWriter::formatData("<b>QR</b>", 22, 3)));
     QStringList expected("<H2 ALIGN=CENTER>Device info</H2>");
-    expected << pairLines("System model", "&lt;b&gt;QR&lt;/b&gt;")
-             << pairLines("Format version", "022-03");
+    expected << pairLines("System model", "&lt;b&gt;QR&lt;/b&gt;") << pairLines("Format version", "022-03");
     QCOMPARE(section.GetReport(ReportParams()), expected);
 
     std::unique_ptr<QSqlQueryModel> model(section.GetModel());

@@ -23,8 +23,7 @@ QList<RecordItem> pointItems()
 class PointTable : public FileSection_CustomTable
 {
 public:
-    PointTable()
-        : FileSection_CustomTable(true)
+    PointTable() : FileSection_CustomTable(true)
     {
         fileName = "points";
         table = "points";
@@ -58,8 +57,7 @@ class PresetTable : public FileSection_CustomTable
 {
 public:
     PresetTable(QList<RecordItem> list, QList<QStringList> rows)
-        : FileSection_CustomTable("preset", "Preset", &list, true)
-        , rows(rows)
+        : FileSection_CustomTable("preset", "Preset", &list, true), rows(rows)
     {
     }
     QStringList GetRowValues(const QByteArray &, int row) override { return rows.value(row); }

@@ -37,8 +37,7 @@ QVariant decodeHiddenByte(const void *record)
 class TestList : public FileSection_List
 {
 public:
-    TestList()
-        : FileSection_List(true)
+    TestList() : FileSection_List(true)
     {
         table = QStringLiteral("params");
         description = QStringLiteral("Test parameters");
@@ -125,11 +124,8 @@ void TestFileSectionList::fillWritesOneTextRowPerField()
     TestList section;
     QVERIFY(section.Process(payload()));
     QCOMPARE(tableColumns("params"), QStringList({"id", "param", "value"}));
-    const QList<QStringList> expected{{"1", "A", "258"},
-                                      {"2", "B", "12.5"},
-                                      {"3", "C", "NULL"},
-                                      {"4", "H", "7"},
-                                      {"5", "Far", "0"}};
+    const QList<QStringList> expected{
+        {"1", "A", "258"}, {"2", "B", "12.5"}, {"3", "C", "NULL"}, {"4", "H", "7"}, {"5", "Far", "0"}};
     QCOMPARE(tableRows("params"), expected);
 }
 
@@ -216,19 +212,17 @@ void TestFileSectionList::reportFormatsNumbersAndSkipsHidden()
     ScratchDb db;
     QVERIFY(db.ok());
     QVERIFY(makeParamTable("rep", {{"N1", " 12.5 "}, {"N3", "0.1"}, {"T", "  text  "}, {"H", "x"}}));
-    QList<RecordItem> list{
-        RecordItem(RecordItem::Number, "N1", "Num one", "t", 2, nullptr),
-        RecordItem(RecordItem::Number, "N2", "Missing", "t", 2, nullptr),
-        RecordItem(RecordItem::Number, "N3", "Fine", "", 9, nullptr),
-        RecordItem(RecordItem::Text, "T", "Text", "", nullptr),
-        RecordItem(RecordItem::Text, "H", "Hidden", "", nullptr, RecordItem::Hidden),
-        RecordItem(RecordItem::Integer, "Absent", "Absent", "", nullptr)};
+    QList<RecordItem> list{RecordItem(RecordItem::Number, "N1", "Num one", "t", 2, nullptr),
+                           RecordItem(RecordItem::Number, "N2", "Missing", "t", 2, nullptr),
+                           RecordItem(RecordItem::Number, "N3", "Fine", "", 9, nullptr),
+                           RecordItem(RecordItem::Text, "T", "Text", "", nullptr),
+                           RecordItem(RecordItem::Text, "H", "Hidden", "", nullptr, RecordItem::Hidden),
+                           RecordItem(RecordItem::Integer, "Absent", "Absent", "", nullptr)};
     FileSection_List section("rep", "Report title", &list, true);
 
     QStringList expected("<H2 ALIGN=CENTER>Report title</H2>");
     expected << pairLines("Num one", "12.50") << pairLines("Missing", "0.00")
-             << pairLines("Fine", "0.100000001") << pairLines("Text", "text")
-             << pairLines("Absent", "");
+             << pairLines("Fine", "0.100000001") << pairLines("Text", "text") << pairLines("Absent", "");
     QCOMPARE(section.GetReport(ReportParams()), expected);
 }
 

@@ -45,8 +45,8 @@ QList<RecordItem> testItems()
     return {RecordItem(RecordItem::Date, "RecordDate", "Date", "", decodeDate),
             RecordItem(RecordItem::Time, "RecordTime", "Time", "", decodeTime),
             RecordItem(RecordItem::Number, "Mz", "Load", "t", 1, decodeLoad),
-            RecordItem(RecordItem::StateDigits, "State", "State", {"0 = off", "1 = on"},
-                       {"a", "b", "c"}, decodeState)};
+            RecordItem(RecordItem::StateDigits, "State", "State", {"0 = off", "1 = on"}, {"a", "b", "c"},
+                       decodeState)};
 }
 
 QByteArray rec(quint32 secs, qint16 load = 0, quint8 state = 0, quint8 flag = 0)
@@ -63,10 +63,7 @@ public:
         reach = 8;
     }
     // Records whose flag byte is 1 are rejected.
-    bool DataValidation(const QByteArray &record) override
-    {
-        return record.size() < 8 || record.at(7) != 1;
-    }
+    bool DataValidation(const QByteArray &record) override { return record.size() < 8 || record.at(7) != 1; }
     static QList<RecordItem> &list()
     {
         static QList<RecordItem> items = testItems();
@@ -181,8 +178,7 @@ void TestFileSectionRecords::namedConstructors()
     QCOMPARE(section->fileName, QStringLiteral("tp"));
     QCOMPARE(section->table, QStringLiteral("tp"));
     QCOMPARE(section->description, QStringLiteral("Overloads"));
-    QCOMPARE(section->GetItemsNames(),
-             QStringList({"RecordDate", "RecordTime", "Mz", "State", "Remark"}));
+    QCOMPARE(section->GetItemsNames(), QStringList({"RecordDate", "RecordTime", "Mz", "State", "Remark"}));
     QCOMPARE(list.size(), 4);
     QCOMPARE(section->number, form == 1 ? 42ul : 0ul);
     QVERIFY(section->eventGroup);
@@ -225,8 +221,7 @@ void TestFileSectionRecords::runStoresTextRows()
     QVERIFY(db.ok());
     TestRecords section;
     QVERIFY(runRecords(section, {rec(5, 12345, 0b101), Bytes(8).erased(), rec(65, -1500, 0b010)}));
-    QCOMPARE(tableColumns("tpchr"),
-             QStringList({"id", "RecordDate", "RecordTime", "Mz", "State", "Remark"}));
+    QCOMPARE(tableColumns("tpchr"), QStringList({"id", "RecordDate", "RecordTime", "Mz", "State", "Remark"}));
     const QList<QStringList> expected{{"1", dateText(5), timeText(5), "12.345", "101", "NULL"},
                                       {"2", dateText(65), timeText(65), "-1.5", "010", "NULL"}};
     QCOMPARE(tableRows("tpchr"), expected);
@@ -431,8 +426,8 @@ void TestFileSectionRecords::getQueryIncludesBothEnds()
                         .arg(kBase.addSecs(10).toString(Qt::ISODate))));
     QList<RecordItem> columns{RecordItem(RecordItem::Integer, "id", nullptr),
                               RecordItem(RecordItem::Number, "Mz", nullptr)};
-    QSqlQuery query = FileSection_Records::GetQuery(
-        "tpchr", &columns, qMakePair(kBase.addSecs(5), kBase.addSecs(10)));
+    QSqlQuery query =
+        FileSection_Records::GetQuery("tpchr", &columns, qMakePair(kBase.addSecs(5), kBase.addSecs(10)));
     QVERIFY(query.isActive());
     QStringList got;
     while (query.next())

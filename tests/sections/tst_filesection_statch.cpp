@@ -373,8 +373,9 @@ private slots:
         // A deferred foreign key makes COMMIT itself fail, as a full disk would.
         QVERIFY(sql.exec("PRAGMA foreign_keys = ON"));
         QVERIFY(sql.exec("CREATE TABLE parent (code TEXT PRIMARY KEY)"));
-        QVERIFY(sql.exec("CREATE TABLE statch (id INTEGER PRIMARY KEY ASC AUTOINCREMENT, RecordDate, RecordTime, "
-                         "SPN REFERENCES parent(code) DEFERRABLE INITIALLY DEFERRED, PrmName, Value, Units, Desc)"));
+        QVERIFY(sql.exec(
+            "CREATE TABLE statch (id INTEGER PRIMARY KEY ASC AUTOINCREMENT, RecordDate, RecordTime, "
+            "SPN REFERENCES parent(code) DEFERRABLE INITIALLY DEFERRED, PrmName, Value, Units, Desc)"));
         FileSection_Statch s(true);
         QVERIFY(s.StartProcess());
         for (int i = 0; i < 500; ++i)

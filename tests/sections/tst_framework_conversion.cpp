@@ -49,8 +49,7 @@ QVariant lamp(const void *r)
 class BasicList : public FileSection_List
 {
 public:
-    BasicList()
-        : FileSection_List(true)
+    BasicList() : FileSection_List(true)
     {
         fileName = table = "basic_info";
         description = "Basic";
@@ -65,8 +64,7 @@ public:
 class ByteTable : public FileSection_CustomTable
 {
 public:
-    ByteTable()
-        : FileSection_CustomTable(true)
+    ByteTable() : FileSection_CustomTable(true)
     {
         fileName = table = "areas";
         description = "Areas";
@@ -103,8 +101,7 @@ public:
         build->description = "Summary";
         build->AppendRecords(format, QStringList("SystemModel"));
         build->AppendRecords(basic, QStringList({"Hours", "CraneSN"}));
-        sections << format << basic
-                 << new FileSection_Records("tpchr", "Work", &items, group, true)
+        sections << format << basic << new FileSection_Records("tpchr", "Work", &items, group, true)
                  << new ByteTable << build << new BuildSection_FieldDesc(&items, true);
     }
 };
@@ -131,9 +128,9 @@ void TestFrameworkConversion::convertsEverySectionKind()
     QVERIFY(ContainerWriter()
                 .formatSection("Test crane", 250, 1)
                 .section("basic_info", Bytes(6).u32(0, 123456).u16(4, 1234))
-                .recordSection("tpchr", 4,
-                               {workRecord(0, 50, 0), workRecord(60, 95, 1), Bytes(4).erased(),
-                                workRecord(120, 20, 0)})
+                .recordSection(
+                    "tpchr", 4,
+                    {workRecord(0, 50, 0), workRecord(60, 95, 1), Bytes(4).erased(), workRecord(120, 20, 0)})
                 .section("areas", QByteArray::fromHex("0a14"))
                 .save(logPath));
 
@@ -161,14 +158,13 @@ void TestFrameworkConversion::convertsEverySectionKind()
         tables.removeAll("sqlite_sequence");
         tables.sort();
         QCOMPARE(tables, QStringList({"areas", "basic_info", "format", "tpchr"}));
-        QCOMPARE(tableRows("format"), (QList<QStringList>{{"1", "SystemModel", "Test crane"},
-                                                          {"2", "FormatVersion", "250-01"}}));
+        QCOMPARE(tableRows("format"),
+                 (QList<QStringList>{{"1", "SystemModel", "Test crane"}, {"2", "FormatVersion", "250-01"}}));
         QCOMPARE(tableRows("basic_info"),
                  (QList<QStringList>{{"1", "CraneSN", "123456"}, {"2", "Hours", "123.4"}}));
-        QCOMPARE(tableRows("tpchr"),
-                 (QList<QStringList>{{"1", "2020-01-02T03:00:00", "50", "0", "NULL"},
-                                     {"2", "2020-01-02T03:01:00", "95", "1", "Overload"},
-                                     {"3", "2020-01-02T03:02:00", "20", "0", "NULL"}}));
+        QCOMPARE(tableRows("tpchr"), (QList<QStringList>{{"1", "2020-01-02T03:00:00", "50", "0", "NULL"},
+                                                         {"2", "2020-01-02T03:01:00", "95", "1", "Overload"},
+                                                         {"3", "2020-01-02T03:02:00", "20", "0", "NULL"}}));
         QCOMPARE(tableRows("areas"), (QList<QStringList>{{"1", "10"}, {"2", "20"}}));
 
         auto *bbox = static_cast<FileSection_BBoxFormat *>(format->sections.at(0));

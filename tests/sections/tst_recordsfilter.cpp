@@ -59,10 +59,8 @@ private slots:
         QVERIFY(q.exec(QStringLiteral("CREATE TABLE t (id INTEGER PRIMARY KEY, Mz, Flags, Remark)")));
         QVERIFY(q.prepare(QStringLiteral("INSERT INTO t (id, Mz, Flags, Remark) VALUES (?, ?, ?, ?)")));
         const QList<QStringList> rows{
-            {"1", "10", "100", "Overload"},
-            {"2", "20", "101", "it's"},
-            {"3", "20.5", "001", "say \"hi\""},
-            {"4", "-3", "1" + QString(31, QLatin1Char('0')), "a%b"},
+            {"1", "10", "100", "Overload"},     {"2", "20", "101", "it's"},
+            {"3", "20.5", "001", "say \"hi\""}, {"4", "-3", "1" + QString(31, QLatin1Char('0')), "a%b"},
             {"5", "abc", "", QString()},
         };
         for (const QStringList &row : rows) {
@@ -72,10 +70,7 @@ private slots:
         }
     }
 
-    void cleanupTestCase()
-    {
-        DbQuery::CloseDatabase();
-    }
+    void cleanupTestCase() { DbQuery::CloseDatabase(); }
 
     void constructors()
     {
@@ -153,8 +148,9 @@ private slots:
         // Characters before the last 32 have no bit of their own.
         QTest::newRow("33 characters") << bits("Flags", "10" + QString(31, 'x'))
                                        << bitSql.arg(QStringLiteral("2147483648"), QStringLiteral("0"));
-        QTest::newRow("40 characters") << bits("Flags", QString(39, '1') + "0")
-                                       << bitSql.arg(QStringLiteral("4294967295"), QStringLiteral("4294967294"));
+        QTest::newRow("40 characters")
+            << bits("Flags", QString(39, '1') + "0")
+            << bitSql.arg(QStringLiteral("4294967295"), QStringLiteral("4294967294"));
         QTest::newRow("other type") << other(3) << "";
     }
 
@@ -211,7 +207,8 @@ private slots:
     void zeroCharacterInText()
     {
         const QString hostile = QStringLiteral("x") + QChar(0) + QStringLiteral("') OR ('1'='1");
-        const RecordsFilter filter(QStringLiteral("Remark"), QStringLiteral("Remark"), hostile, RecordsFilter::Text);
+        const RecordsFilter filter(QStringLiteral("Remark"), QStringLiteral("Remark"), hostile,
+                                   RecordsFilter::Text);
         QSqlQuery q;
         const bool ran = q.exec(QStringLiteral("SELECT id FROM t WHERE %1").arg(filter.GetQuery()));
         QVERIFY(!ran || !q.next());

@@ -1,8 +1,8 @@
 #include "buildsection_fielddesc.h"
 #include "filesection_list.h"
 #include "listmodelbuild.h"
-#include "sectiontestdb.h"
 #include "section_build.h"
+#include "sectiontestdb.h"
 
 #include <QtTest>
 
@@ -173,8 +173,7 @@ void TestSectionBuild::reportPairsByName()
     section.AppendRecords(&s1);
     section.AppendRecords(&s2);
     QStringList expected("<H2 ALIGN=CENTER>Gathered</H2>");
-    expected << pairLines("Alpha", " 1.50 ") << pairLines("Gamma", "&lt;x&gt;")
-             << pairLines("Beta", "2");
+    expected << pairLines("Alpha", " 1.50 ") << pairLines("Gamma", "&lt;x&gt;") << pairLines("Beta", "2");
     QCOMPARE(section.GetReport(ReportParams()), expected);
 }
 
@@ -239,11 +238,10 @@ void TestSectionBuild::fieldDescSettings()
 void TestSectionBuild::fieldDescReport()
 {
     QList<RecordItem> list{
-        RecordItem(RecordItem::StateDigits, "S1", "Switches", {"1 = On", "0 = Off"},
-                   {"b1", "b2", "b3"}, nullptr),
-        RecordItem(RecordItem::Number, "N", "Number", "t", 1, nullptr),
-        RecordItem(RecordItem::StateDigits, "S2", "Modes", {"0 = A", "1 = B", "2 = C"}, {"m"},
+        RecordItem(RecordItem::StateDigits, "S1", "Switches", {"1 = On", "0 = Off"}, {"b1", "b2", "b3"},
                    nullptr),
+        RecordItem(RecordItem::Number, "N", "Number", "t", 1, nullptr),
+        RecordItem(RecordItem::StateDigits, "S2", "Modes", {"0 = A", "1 = B", "2 = C"}, {"m"}, nullptr),
         RecordItem(RecordItem::StateDigits, "S3", "Bare", {}, {}, nullptr)};
     BuildSection_FieldDesc section(&list, true);
 
@@ -252,12 +250,10 @@ void TestSectionBuild::fieldDescReport()
     QStringList expected("<H2 ALIGN=CENTER>Field descriptions</H2>");
     expected << tableStartLine() << plainRowLines({"Field", "Possible values", "Bit/Description"})
              << alignedRowLines("LEFT", {"Switches", "1 = On", "3-b1"})
-             << alignedRowLines("LEFT", {"", "0 = Off", "2-b2"})
-             << alignedRowLines("LEFT", {"", "", "1-b3"}) << separator
-             << alignedRowLines("LEFT", {"Modes", "0 = A", "1-m"})
-             << alignedRowLines("LEFT", {"", "1 = B", ""})
-             << alignedRowLines("LEFT", {"", "2 = C", ""}) << separator << separator
-             << "</TABLE>";
+             << alignedRowLines("LEFT", {"", "0 = Off", "2-b2"}) << alignedRowLines("LEFT", {"", "", "1-b3"})
+             << separator << alignedRowLines("LEFT", {"Modes", "0 = A", "1-m"})
+             << alignedRowLines("LEFT", {"", "1 = B", ""}) << alignedRowLines("LEFT", {"", "2 = C", ""})
+             << separator << separator << "</TABLE>";
     QCOMPARE(section.GetReport(ReportParams()), expected);
 }
 

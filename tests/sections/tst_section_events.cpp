@@ -38,7 +38,8 @@ QStringList names(const QList<RecordItem> &items)
 EventCondGroup *overloadGroup()
 {
     auto *group = new EventCondGroup;
-    group->rules.append(EventRule(EventCondition(QStringLiteral("Mz"), 0, 100.0f), QStringLiteral("Overload"), 0));
+    group->rules.append(
+        EventRule(EventCondition(QStringLiteral("Mz"), 0, 100.0f), QStringLiteral("Overload"), 0));
     return group;
 }
 
@@ -107,10 +108,7 @@ class TestSectionEvents : public QObject
     }
 
 private slots:
-    void cleanup()
-    {
-        DbQuery::CloseDatabase();
-    }
+    void cleanup() { DbQuery::CloseDatabase(); }
 
     void sectionValues()
     {
@@ -139,7 +137,8 @@ private slots:
         QList<RecordItem> items{field(4, "RecordDate"), field(5, "RecordTime"), blocks()};
         EventGraph *graph = onOffGraph();
         Section_Events section(&items, graph, true);
-        QCOMPARE(names(section.items), (QStringList{"RecordDate", "RecordTime", "Event", "Blocks", "Remark"}));
+        QCOMPARE(names(section.items),
+                 (QStringList{"RecordDate", "RecordTime", "Event", "Blocks", "Remark"}));
         QCOMPARE(section.eventColumn, 2);
         QCOMPARE(section.graph, graph);
         const RecordItem &event = section.items.at(2);
@@ -148,8 +147,8 @@ private slots:
         QVERIFY(event.unit.isEmpty());
         QVERIFY(!event.decoder);
 
-        QList<RecordItem> withEvent{field(4, "RecordDate"), field(5, "RecordTime"), blocks(), field(2, "Remark"),
-                                    field(2, "Event")};
+        QList<RecordItem> withEvent{field(4, "RecordDate"), field(5, "RecordTime"), blocks(),
+                                    field(2, "Remark"), field(2, "Event")};
         Section_Events kept(&withEvent, graph, true);
         QCOMPARE(kept.eventColumn, 4);
         QCOMPARE(names(kept.items), (QStringList{"RecordDate", "RecordTime", "Blocks", "Remark", "Event"}));
@@ -202,8 +201,9 @@ private slots:
         for (int i = 1; i <= 10; ++i) {
             const QDateTime t = start.addSecs(10 * i);
             const QString state = (i >= 5 && i < 9) ? "10" : "00";
-            QVERIFY(DbQuery::AddRow("tpchr", names(tpchr),
-                                    {t.toString(Qt::ISODate), t.time().toString(Qt::ISODate), state, QString()}));
+            QVERIFY(
+                DbQuery::AddRow("tpchr", names(tpchr),
+                                {t.toString(Qt::ISODate), t.time().toString(Qt::ISODate), state, QString()}));
         }
         Section_Events section(&tpchr, onOffGraph(), true);
         QTest::ignoreMessage(QtDebugMsg, "Add event lines count 2");
@@ -212,7 +212,8 @@ private slots:
         const QList<QStringList> expected{
             {"1", "2015-06-26T10:00:50", "10:00:50", "A ON", "10", "NULL"},
             {"2", "2015-06-26T10:01:30", "10:01:30", "A OFF (40 sec.)", "00", "NULL"}};
-        QCOMPARE(rows("SELECT id, RecordDate, RecordTime, Event, Blocks, Remark FROM events ORDER BY id"), expected);
+        QCOMPARE(rows("SELECT id, RecordDate, RecordTime, Event, Blocks, Remark FROM events ORDER BY id"),
+                 expected);
 
         // Each pass starts with fresh marks, so a second pass finds the same changes.
         QVERIFY(section.Process(QByteArray()));
@@ -257,8 +258,9 @@ private slots:
 
         ContainerWriter writer;
         writer.formatSection("EVT", 98, 9);
-        writer.recordSection("tpchr", 6, {Bytes(6).u32(0, 0).u16(4, 50), Bytes(6).u32(0, 10).u16(4, 150),
-                                          Bytes(6).u32(0, 20).u16(4, 70)});
+        writer.recordSection(
+            "tpchr", 6,
+            {Bytes(6).u32(0, 0).u16(4, 50), Bytes(6).u32(0, 10).u16(4, 150), Bytes(6).u32(0, 20).u16(4, 70)});
         const QString path = scratch.filePath("events.zkt");
         QVERIFY(writer.save(path));
         InputLogFile input;
@@ -310,7 +312,8 @@ private slots:
         QVERIFY(converter.ConversionStep());
         QCOMPARE(rows("SELECT id, Remark FROM tpchr ORDER BY id"),
                  (QList<QStringList>{{"1", "Overload"}, {"2", "NULL"}}));
-        QCOMPARE(rows("SELECT id, Remark FROM tp ORDER BY id"), (QList<QStringList>{{"1", "NULL"}, {"2", "Overload"}}));
+        QCOMPARE(rows("SELECT id, Remark FROM tp ORDER BY id"),
+                 (QList<QStringList>{{"1", "NULL"}, {"2", "Overload"}}));
         QVERIFY(converter.ConversionStep());
         output.finalize();
     }

@@ -13,7 +13,8 @@ class ContextMarkingTranslator : public QTranslator
 public:
     explicit ContextMarkingTranslator(const QList<QByteArray> &contexts) : m_contexts(contexts) {}
 
-    QString translate(const char *context, const char *source, const char * = nullptr, int = -1) const override
+    QString translate(const char *context, const char *source, const char * = nullptr,
+                      int = -1) const override
     {
         if (!m_contexts.contains(QByteArray(context)))
             return QString();

@@ -31,8 +31,8 @@ ConvertedLog::~ConvertedLog()
 QStringList ConvertedLog::tables() const
 {
     QStringList names;
-    for (const QVariantList &row : rows(QStringLiteral(
-             "SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite_%' ORDER BY rowid")))
+    for (const QVariantList &row : rows(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' "
+                                                       "AND name NOT LIKE 'sqlite_%' ORDER BY rowid")))
         names << row.value(0).toString();
     return names;
 }

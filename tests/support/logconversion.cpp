@@ -10,8 +10,7 @@
 
 #include <quazip/JlCompress.h>
 
-QString LogConversion::convertAndUnpack(const QByteArray &container, const QString &folder,
-                                        QString *error)
+QString LogConversion::convertAndUnpack(const QByteArray &container, const QString &folder, QString *error)
 {
     const QDir dir(folder);
     const QString input = dir.filePath(QStringLiteral("log.zkt"));

@@ -10,6 +10,5 @@ class LogConversion
 {
 public:
     // Returns the path of the unpacked database, or an empty path with `error` set.
-    static QString convertAndUnpack(const QByteArray &container, const QString &folder,
-                                    QString *error);
+    static QString convertAndUnpack(const QByteArray &container, const QString &folder, QString *error);
 };

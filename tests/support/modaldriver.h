@@ -52,8 +52,12 @@ private:
             if (m_handled.contains(box))
                 return;
             m_handled << box;
-            boxes << Box{box->windowTitle(), box->text(), box->icon(), int(box->standardButtons()),
-                         int(box->standardButton(box->defaultButton())), box->informativeText(),
+            boxes << Box{box->windowTitle(),
+                         box->text(),
+                         box->icon(),
+                         int(box->standardButtons()),
+                         int(box->standardButton(box->defaultButton())),
+                         box->informativeText(),
                          box->parentWidget() != nullptr};
             QAbstractButton *button =
                 answers.isEmpty() ? box->defaultButton() : box->button(answers.takeFirst());

@@ -452,8 +452,7 @@ void TestUpdateChecker::unreachableServer()
     QTRY_COMPARE(modal.boxes.size(), 1);
     QCOMPARE(modal.boxes.at(0).icon, QMessageBox::Critical);
     QCOMPARE(modal.boxes.at(0).text, QStringLiteral("Error"));
-    QCOMPARE(modal.boxes.at(0).informativeText,
-             QStringLiteral("Feed download failed: Connection refused."));
+    QCOMPARE(modal.boxes.at(0).informativeText, QStringLiteral("Feed download failed: Connection refused."));
 }
 
 void TestUpdateChecker::redirects_data()

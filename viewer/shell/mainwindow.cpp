@@ -65,8 +65,7 @@ QWidget *createSectionView(FileSection *section, const char *modelKind)
     QAbstractItemModel *model = section->GetModel();
     auto *typedModel = qobject_cast<Model *>(model);
     if (!typedModel) {
-        qWarning("Section %s has no %s model; its tab stays empty", qPrintable(section->table),
-                 modelKind);
+        qWarning("Section %s has no %s model; its tab stays empty", qPrintable(section->table), modelKind);
         delete model;
         auto *empty = new QTableView();
         empty->verticalHeader()->hide();
