@@ -1,7 +1,8 @@
 // Conversion benchmark: generates container logs of 10,000, 100,000 and 1,000,000 records,
-// converts each through the facade and prints records per second, peak memory and the time
-// split, against a reference that inserts the same decoded rows into a fresh SQLite file
-// through the SQLite C interface (one prepared statement, one transaction).
+// converts each through the facade and prints the time split and peak memory, against a
+// reference measured in the same run: the same rows, decoded beforehand, inserted into a fresh
+// SQLite file through the C interface (one prepared statement, one transaction, the same date
+// index) and packed with the same compression as the archive (zip -6).
 //
 //   bench_conversion [--format bench|MAJOR-MINOR] [--sizes 10000,100000,1000000] [--durable]
 //
@@ -27,10 +28,12 @@
 #include <QFile>
 #include <QMutex>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QThread>
 
+#include <JlCompress.h>
 #include <sqlite3.h>
 
 #include <cstdio>
@@ -294,14 +297,49 @@ long peakKb()
     return -1;
 }
 
-// The reference: the same decoded rows, one prepared statement, one transaction.
-bool reference(const QString &log, const QString &db, FileSection *section, double *totalMs, double *insertMs)
+// The reference rows: every record decoded once, before any timing, as UTF-8 texts (a null text
+// kept as NULL), so that the reference spends nothing on decoding.
+struct DecodedRows
+{
+    QByteArray texts;
+    std::vector<int> ends;  // end of each value in texts
+    std::vector<bool> null; // per value
+    int columns = 0;
+};
+
+bool decodeRows(const QString &log, FileSection *section, DecodedRows *rows)
 {
     InputLogFile input;
     input.setFileName(log);
     if (!input.QFile::open(QIODevice::ReadOnly) ||
         !input.openRecordSection(section->fileName.toLocal8Bit(), false, nullptr, nullptr))
         return false;
+    rows->columns = section->GetItemsNames().size();
+    while (input.hasMoreRecords()) {
+        const QByteArray record = input.readNextRecord();
+        if (record.isEmpty())
+            break;
+        const QStringList values = section->GetRecordValues(record);
+        for (const QString &value : values) {
+            rows->texts += value.toUtf8();
+            rows->ends.push_back(rows->texts.size());
+            rows->null.push_back(value.isNull());
+        }
+    }
+    return true;
+}
+
+// The reference: the same rows through the SQLite C interface into a new file with SQLite's
+// own settings (one prepared statement, one transaction, the same date index), then the file
+// and the log packed as the conversion packs them: "zip -6" when it is installed, otherwise
+// the same QuaZip call.
+bool reference(const DecodedRows &rows, const QString &log, const QString &folder, FileSection *section,
+               double *insertMs, double *packMs, QString *packer)
+{
+    const QString dir = folder + "/reference";
+    if (!QDir().mkpath(dir))
+        return false;
+    const QString db = dir + "/records.sqlite3";
     sqlite3 *handle = nullptr;
     if (sqlite3_open(db.toUtf8().constData(), &handle) != SQLITE_OK)
         return false;
@@ -315,39 +353,50 @@ bool reference(const QString &log, const QString &db, FileSection *section, doub
     const QByteArray insert = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
                                   .arg(section->table, names.join(", "), marks.join(", "))
                                   .toUtf8();
-    QElapsedTimer total;
-    total.start();
-    qint64 inserting = 0;
+    const QByteArray index =
+        QStringLiteral("CREATE INDEX %1_RecordDate ON %1 (RecordDate)").arg(section->table).toUtf8();
+    QElapsedTimer timer;
+    timer.start();
     sqlite3_stmt *statement = nullptr;
     bool ok = sqlite3_exec(handle, create.constData(), nullptr, nullptr, nullptr) == SQLITE_OK &&
               sqlite3_exec(handle, "BEGIN", nullptr, nullptr, nullptr) == SQLITE_OK &&
               sqlite3_prepare_v2(handle, insert.constData(), -1, &statement, nullptr) == SQLITE_OK;
-    QElapsedTimer step;
-    while (ok && input.hasMoreRecords()) {
-        const QByteArray record = input.readNextRecord();
-        if (record.isEmpty())
-            break;
-        const QStringList values = section->GetRecordValues(record);
-        step.start();
-        for (int c = 0; c < values.size(); ++c) {
-            if (values.at(c).isNull()) {
+    const size_t values = rows.ends.size();
+    int start = 0;
+    for (size_t v = 0; ok && v < values; v += size_t(rows.columns)) {
+        for (int c = 0; c < rows.columns; ++c) {
+            const int end = rows.ends[v + size_t(c)];
+            if (rows.null[v + size_t(c)])
                 sqlite3_bind_null(statement, c + 1);
-            } else {
-                const QByteArray utf8 = values.at(c).toUtf8();
-                sqlite3_bind_text(statement, c + 1, utf8.constData(), utf8.size(), SQLITE_TRANSIENT);
-            }
+            else
+                sqlite3_bind_text(statement, c + 1, rows.texts.constData() + start, end - start, SQLITE_STATIC);
+            start = end;
         }
         ok = sqlite3_step(statement) == SQLITE_DONE;
         sqlite3_reset(statement);
-        inserting += step.nsecsElapsed();
     }
     sqlite3_finalize(statement);
-    step.start();
-    ok = sqlite3_exec(handle, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK && ok;
-    inserting += step.nsecsElapsed();
-    sqlite3_close(handle);
-    *totalMs = total.nsecsElapsed() / 1e6;
-    *insertMs = inserting / 1e6;
+    ok = ok && sqlite3_exec(handle, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK;
+    if (names.contains("RecordDate"))
+        ok = ok && sqlite3_exec(handle, index.constData(), nullptr, nullptr, nullptr) == SQLITE_OK;
+    ok = sqlite3_close(handle) == SQLITE_OK && ok;
+    *insertMs = timer.nsecsElapsed() / 1e6;
+    ok = ok && QFile::copy(log, dir + "/source.zkt");
+
+    timer.restart();
+    const QString archive = folder + "/reference.tmv4";
+    const QString zip = QStandardPaths::findExecutable("zip");
+    if (!zip.isEmpty()) {
+        *packer = "zip";
+        QProcess process;
+        process.setWorkingDirectory(dir);
+        process.start(zip, {"-6", "-q", "-X", archive, "records.sqlite3", "source.zkt"});
+        ok = ok && process.waitForFinished(-1) && process.exitCode() == 0;
+    } else {
+        *packer = "QuaZip";
+        ok = ok && JlCompress::compressDir(archive, dir, true);
+    }
+    *packMs = timer.nsecsElapsed() / 1e6;
     return ok;
 }
 
@@ -427,15 +476,29 @@ int runOne(qint64 count, unsigned major, unsigned minor, bool durable)
     const double totalMs = (finished - started) / 1e6;
     const long peak = peakKb();
 
-    double refMs = 0, refInsertMs = 0;
-    if (!reference(log, scratch.filePath("reference.sqlite3"), records, &refMs, &refInsertMs))
-        std::fprintf(stderr, "reference insert failed\n");
-    std::printf("RESULT %lld %.1f %.1f %.1f %.1f %.1f %.1f %.1f %ld\n", count, totalMs, decodeMs, recordsMs,
-                eventsMs, packingMs, refMs, refInsertMs, peak);
+    // Decoded after the conversion's peak memory is read: the rows held here are not its memory.
+    DecodedRows rows;
+    double refInsertMs = 0, refPackMs = 0;
+    QString packer;
+    if (!decodeRows(log, records, &rows) ||
+        !reference(rows, log, scratch.path(), records, &refInsertMs, &refPackMs, &packer)) {
+        std::fprintf(stderr, "reference failed\n");
+        return 1;
+    }
+    std::printf("RESULT %lld %.1f %.1f %.1f %.1f %.1f %.1f %.1f %ld %s\n", count, totalMs, decodeMs, recordsMs,
+                eventsMs, packingMs, refInsertMs, refPackMs, peak, qPrintable(packer));
     return 0;
 }
 
 } // namespace
+
+const char *const usage =
+    "usage: bench_conversion [--format bench|MAJOR-MINOR] [--sizes N,N,...] [--durable]\n"
+    "Converts generated logs of each size (default 10000,100000,1000000) through the library and\n"
+    "compares each with a reference made in the same run: the same rows, decoded beforehand,\n"
+    "inserted through the SQLite C interface in one transaction (with the same date index) and\n"
+    "packed with the same compression (zip -6). Goal: reference time / conversion time >= 0.7\n"
+    "at 1,000,000 records. All files live in a temporary folder that is removed at the end.\n";
 
 int main(int argc, char **argv)
 {
@@ -445,22 +508,39 @@ int main(int argc, char **argv)
     QList<qint64> sizes{10000, 100000, 1000000};
     qint64 one = -1;
     bool durable = false;
+    auto refuse = [](const QString &what) {
+        std::fprintf(stderr, "bench_conversion: cannot read %s\n%s", qPrintable(what), usage);
+        return 2;
+    };
     for (int i = 1; i < args.size(); ++i) {
-        if (args[i] == "--format" && i + 1 < args.size()) {
+        if (args[i] == "--help" || args[i] == "-h") {
+            std::printf("%s", usage);
+            return 0;
+        } else if (args[i] == "--format" && i + 1 < args.size()) {
             format = args[++i];
+            const QStringList pair = format.split('-');
+            bool majorOk = false, minorOk = false;
+            if (format != "bench" &&
+                (pair.size() != 2 || (pair[0].toUInt(&majorOk), !majorOk) || (pair[1].toUInt(&minorOk), !minorOk)))
+                return refuse(format);
         } else if (args[i] == "--sizes" && i + 1 < args.size()) {
             sizes.clear();
-            for (const QString &s : args[++i].split(','))
-                sizes << s.toLongLong();
+            for (const QString &s : args[++i].split(',')) {
+                bool ok = false;
+                const qint64 n = s.toLongLong(&ok);
+                if (!ok || n <= 0 || n > 100000000)
+                    return refuse(s);
+                sizes << n;
+            }
         } else if (args[i] == "--durable") {
             durable = true;
         } else if (args[i] == "--one" && i + 1 < args.size()) {
-            one = args[++i].toLongLong();
+            bool ok = false;
+            one = args[++i].toLongLong(&ok);
+            if (!ok || one <= 0)
+                return refuse(args[i]);
         } else {
-            std::fprintf(
-                stderr,
-                "usage: bench_conversion [--format bench|MAJOR-MINOR] [--sizes N,N,...] [--durable]\n");
-            return 2;
+            return refuse(args[i]);
         }
     }
     unsigned major = BenchMajor, minor = BenchMinor;
@@ -473,11 +553,12 @@ int main(int argc, char **argv)
         return runOne(one, major, minor, durable);
 
     std::printf("format %s%s\n", qPrintable(format), durable ? ", durable scratch database" : "");
-    std::printf("%9s %10s %9s | %9s %9s %9s %9s | %11s %7s %7s | %9s\n", "records", "rec/s", "total s",
-                "decode", "insert", "events", "packing", "ref rec/s", "ratio", "ratio*", "peak MB");
+    std::printf("%9s %9s | %7s %7s %7s %7s | %9s %7s %7s | %6s | %7s\n", "records", "total s", "decode",
+                "insert", "events", "packing", "ref s", "ref ins", "ref pk", "ratio", "peak MB");
     std::fflush(stdout);
-    long firstPeak = -1, lastPeak = -1;
     bool allOk = true;
+    double goalRatio = -1;
+    QString packer;
     for (qint64 n : qAsConst(sizes)) {
         QProcess child;
         child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
@@ -491,32 +572,36 @@ int main(int argc, char **argv)
         for (const QByteArray &line : out)
             if (line.startsWith("RESULT "))
                 fields = line.mid(7).split(' ');
-        if (child.exitCode() != 0 || fields.size() != 9) {
+        if (child.exitCode() != 0 || fields.size() != 10) {
             std::printf("%9lld failed\n", n);
             allOk = false;
             continue;
         }
         const double total = fields[1].toDouble(), decode = fields[2].toDouble(),
                      records = fields[3].toDouble();
-        const double events = fields[4].toDouble(), packing = fields[5].toDouble(),
-                     ref = fields[6].toDouble();
+        const double events = fields[4].toDouble(), packing = fields[5].toDouble();
+        const double refInsert = fields[6].toDouble(), refPack = fields[7].toDouble();
         const long peak = fields[8].toLong();
-        const double rate = n / (total / 1000.0), refRate = n / (ref / 1000.0);
-        // ratio: whole conversion against the reference; ratio*: without packing the archive.
-        const double rateNoPack = n / ((total - packing) / 1000.0);
-        std::printf("%9lld %10.0f %9.2f | %9.2f %9.2f %9.2f %9.2f | %11.0f %7.2f %7.2f | %9.1f\n", n, rate,
+        packer = fields[9] == "zip" ? QStringLiteral("zip -6") : QString::fromLatin1(fields[9]);
+        const double ratio = (refInsert + refPack) / total;
+        std::printf("%9lld %9.2f | %7.2f %7.2f %7.2f %7.2f | %9.2f %7.2f %7.2f | %6.2f | %7.1f\n", n,
                     total / 1000.0, decode / 1000.0, (records - decode) / 1000.0, events / 1000.0,
-                    packing / 1000.0, refRate, rate / refRate, rateNoPack / refRate, peak / 1024.0);
+                    packing / 1000.0, (refInsert + refPack) / 1000.0, refInsert / 1000.0, refPack / 1000.0,
+                    ratio, peak / 1024.0);
         std::fflush(stdout);
-        if (firstPeak < 0)
-            firstPeak = peak;
-        lastPeak = peak;
+        if (n == 1000000)
+            goalRatio = ratio;
     }
     std::printf(
-        "(seconds; decode = reading and decoding, timed alone; insert = inserts and commits, that is the\n"
-        " records phase less the decode time; events = event pass, counted in the records phase for\n"
-        " registered formats; ratio = conversion rec/s / reference rec/s, ratio* = without packing)\n");
-    if (firstPeak >= 0)
-        std::printf("peak memory growth from first to last size: %.1f MB\n", (lastPeak - firstPeak) / 1024.0);
+        "(seconds; decode = reading and decoding, timed alone; insert = the records phase less the decode\n"
+        " time; events = event pass (counted in the records phase for registered formats); ref = reference:\n"
+        " insert of the pre-decoded rows and date index (ref ins) plus packing with %s (ref pk);\n"
+        " ratio = reference time / conversion time)\n",
+        qPrintable(packer));
+    if (goalRatio >= 0)
+        std::printf("goal: ratio >= 0.70 at 1,000,000 records: %.2f, %s\n", goalRatio,
+                    goalRatio >= 0.7 ? "met" : "NOT met");
+    else
+        std::printf("goal: ratio >= 0.70 at 1,000,000 records: not measured (size not run)\n");
     return allOk ? 0 : 1;
 }

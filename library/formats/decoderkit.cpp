@@ -6,6 +6,7 @@
 #include <QTextCodec>
 
 #include <cstring>
+#include <limits>
 
 namespace DecoderKit {
 
@@ -17,12 +18,77 @@ float readF32(const void *record, int offset)
     return value;
 }
 
+namespace {
+
+// The UTC offset of one local hour, looked up once and reused for every stamp in that hour: each
+// lookup through the C library reads the time-zone file again. An hour is "plain" when its
+// start and end, and the instants an hour before and after it, all have one offset: no
+// transition, no gap and no repeated hour near it. Other hours take the exact local-time path.
+struct LocalHour
+{
+    bool matches(const QDate &d, int h) const { return h == hour && d == date; }
+    void lookUp(const QDate &d, int h)
+    {
+        date = d;
+        hour = h;
+        const QDateTime start(d, QTime(h, 0), Qt::LocalTime);
+        const QDateTime end(d, QTime(h, 59, 59), Qt::LocalTime);
+        plain = start.isValid() && end.isValid() && start.time() == QTime(h, 0) &&
+                end.time() == QTime(h, 59, 59);
+        if (!plain)
+            return;
+        offset = start.offsetFromUtc();
+        const qint64 before = start.toMSecsSinceEpoch() - 3600 * 1000;
+        const qint64 after = end.toMSecsSinceEpoch() + 3600 * 1000;
+        plain = end.offsetFromUtc() == offset &&
+                QDateTime::fromMSecsSinceEpoch(before, Qt::LocalTime).offsetFromUtc() == offset &&
+                QDateTime::fromMSecsSinceEpoch(after, Qt::LocalTime).offsetFromUtc() == offset;
+    }
+
+    QDate date;
+    int hour = -1;
+    int offset = 0;
+    bool plain = false;
+};
+
+// The same for an hour counted in UTC from the epoch (unix stamps).
+struct UtcHour
+{
+    void lookUp(qint64 h)
+    {
+        hour = h;
+        offset = QDateTime::fromMSecsSinceEpoch(h * 3600 * 1000, Qt::LocalTime).offsetFromUtc();
+        plain = QDateTime::fromMSecsSinceEpoch((h + 1) * 3600 * 1000 - 1, Qt::LocalTime).offsetFromUtc() ==
+                offset;
+    }
+
+    qint64 hour = std::numeric_limits<qint64>::min();
+    int offset = 0;
+    bool plain = false;
+};
+
+// Per thread: the conversion worker and the GUI thread decode independently.
+thread_local LocalHour localHour;
+thread_local UtcHour utcHour;
+
+const LocalHour &hourOf(const QDate &date, const QTime &time)
+{
+    if (!localHour.matches(date, time.hour()))
+        localHour.lookUp(date, time.hour());
+    return localHour;
+}
+
+} // namespace
+
 QDateTime localDateTime(const QDate &date, const QTime &time)
 {
     // QDateTime turns an invalid time on a valid date into midnight; such a
     // stamp holds no time of day, so it gives no date-time at all.
     if (!date.isValid() || !time.isValid())
         return QDateTime();
+    const LocalHour &local = hourOf(date, time);
+    if (local.plain)
+        return QDateTime(date, time, Qt::OffsetFromUTC, local.offset);
     return QDateTime(date, time, Qt::LocalTime);
 }
 
@@ -31,6 +97,8 @@ QTime localTimeOfDay(const QDate &date, const QTime &time)
     if (!time.isValid())
         return QTime();
     if (!date.isValid())
+        return time;
+    if (hourOf(date, time).plain)
         return time;
     // Through the date-time, so a local-time gap moves the time as it moves the date-time.
     return QDateTime(date, time, Qt::LocalTime).time();
@@ -83,6 +151,11 @@ QVariant stampTime(const void *record)
 QDateTime unixStamp(const void *record, int offset)
 {
     const qint64 msecs = qint64(readI32(record, offset)) * 1000;
+    const qint64 hour = msecs >= 0 ? msecs / (3600 * 1000) : -((-msecs + 3600 * 1000 - 1) / (3600 * 1000));
+    if (hour != utcHour.hour)
+        utcHour.lookUp(hour);
+    if (utcHour.plain)
+        return QDateTime::fromMSecsSinceEpoch(msecs, Qt::OffsetFromUTC, utcHour.offset);
     return QDateTime::fromMSecsSinceEpoch(msecs, Qt::LocalTime);
 }
 

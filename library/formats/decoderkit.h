@@ -137,7 +137,9 @@ QUELVAR4_EXPORT QVariant stampDate(const void *record);
 // As time: the time part of the stamp; null when the time of day is out of range.
 QUELVAR4_EXPORT QVariant stampTime(const void *record);
 
-// Local date-time of a date and a time of day; null when either is invalid.
+// Local date-time of a date and a time of day; null when either is invalid. In an hour with no
+// daylight-saving change near it, the date-time carries the local UTC offset as a fixed offset
+// (same instant, date and time as local time, without a time-zone look-up per call).
 QUELVAR4_EXPORT QDateTime localDateTime(const QDate &date, const QTime &time);
 // The time part of that date-time; when only the date is invalid, the time itself.
 QUELVAR4_EXPORT QTime localTimeOfDay(const QDate &date, const QTime &time);

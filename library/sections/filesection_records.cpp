@@ -3,6 +3,7 @@
 #include "dbquery.h"
 #include "eventcondgroup.h"
 #include "htmlbuilder.h"
+#include "rowinserter.h"
 #include "tablemodel.h"
 
 #include <QSqlDatabase>
@@ -23,7 +24,8 @@ bool isErased(const QByteArray &record)
 } // namespace
 
 FileSection_Records::FileSection_Records(bool show)
-    : FileSection(show), eventGroup(nullptr), number(0), recordCounter(0), ownGroup(new EventCondGroup())
+    : FileSection(show), eventGroup(nullptr), number(0), recordCounter(0), ownGroup(new EventCondGroup()),
+      inserter(new RowInserter)
 {
     eventGroup = ownGroup.get();
     type = FileSection::SectionType(0xA1);
@@ -82,8 +84,9 @@ bool FileSection_Records::StartProcess()
     const QStringList columns = GetItemsNames();
     const bool tableOk = DbQuery::TableExist(table) || DbQuery::AddTable(table, columns);
     insertQuery = DbQuery::RowPrepare(table, columns);
+    const bool insertOk = inserter->prepare(table, columns);
     const bool transactionOk = DbQuery::Transaction();
-    return transactionOk && tableOk;
+    return transactionOk && tableOk && insertOk;
 }
 
 bool FileSection_Records::Process(const QByteArray &record)
@@ -96,7 +99,7 @@ bool FileSection_Records::Process(const QByteArray &record)
     if (!DataValidation(record))
         return true;
 
-    return DbQuery::RowBindValues(GetRecordValues(record), insertQuery);
+    return inserter->insert(GetRecordValues(record));
 }
 
 bool FileSection_Records::CountRecord()
@@ -116,6 +119,8 @@ bool FileSection_Records::CountRecord()
 bool FileSection_Records::EndProcess()
 {
     recordCounter = 0;
+    // The statement goes before the connection can close.
+    inserter->finish();
     bool result = DbQuery::Commit();
     if (!result) {
         qWarning("Error committing section %s", qPrintable(table));
@@ -124,7 +129,20 @@ bool FileSection_Records::EndProcess()
     }
     result = result && !commitFailed;
     commitFailed = false;
+    if (result)
+        CreateDateIndex();
     return result;
+}
+
+void FileSection_Records::CreateDateIndex()
+{
+    // The first and last date and the time frames are looked up through it; built once the rows
+    // are in, which is quicker than keeping it up to date row by row.
+    if (FindItemIndex(items, QStringLiteral("RecordDate")) < 0)
+        return;
+    QSqlQuery query(QString(), QSqlDatabase::database(QLatin1String(QSqlDatabase::defaultConnection), false));
+    if (!query.exec(QStringLiteral("CREATE INDEX IF NOT EXISTS %1_RecordDate ON %1 (RecordDate)").arg(table)))
+        qWarning("Error indexing section %s", qPrintable(table));
 }
 
 bool FileSection_Records::ProcessEvents()

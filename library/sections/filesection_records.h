@@ -11,6 +11,7 @@
 #include <memory>
 
 class EventCondGroup;
+class RowInserter;
 
 // A section of fixed-size records, stored one row per record (id, then one
 // column per field). The converter calls StartProcess, Process per record,
@@ -40,8 +41,8 @@ public:
     // One raw record. False for an empty record, a failed insert or a failed
     // block commit; erased and rejected records are skipped with true.
     bool Process(const QByteArray &record) override;
-    // Commits the last block. False also when any commit of the run failed:
-    // rows were lost and the conversion must not count as a success.
+    // Commits the last block and indexes RecordDate (when the list has it). False also when
+    // any commit of the run failed: rows were lost and the conversion must not count as a success.
     bool EndProcess();
     // Evaluates eventGroup over the stored rows and writes the texts into "Remark".
     bool ProcessEvents();
@@ -64,8 +65,11 @@ protected:
     bool CountRecord();
 
 private:
+    void CreateDateIndex();
     void init(QString name, QString description, QList<RecordItem> *items);
 
     std::unique_ptr<EventCondGroup> ownGroup;
+    // The insert of Process, prepared by StartProcess and released by EndProcess.
+    std::unique_ptr<RowInserter> inserter;
     bool commitFailed = false;
 };

@@ -263,7 +263,10 @@ void TestDecoderKit::stamp()
     QCOMPARE(d.userType(), int(QMetaType::QDateTime));
     QCOMPARE(t.userType(), int(QMetaType::QTime));
     QCOMPARE(d.toDateTime(), date);
-    QCOMPARE(d.toDateTime().timeSpec(), Qt::LocalTime);
+    // The local wall-clock date and time, at the local offset.
+    QCOMPARE(d.toDateTime().date(), date.date());
+    QCOMPARE(d.toDateTime().time(), date.time());
+    QCOMPARE(d.toDateTime().offsetFromUtc(), date.offsetFromUtc());
     QCOMPARE(t.toTime(), time);
     // An invalid value is stored as NULL: its text is null.
     QCOMPARE(d.toString().isNull(), !date.isValid());
@@ -349,7 +352,8 @@ void TestDecoderKit::unixStamp()
     QByteArray r = record(Bytes().i32(4, 1435315170)); // 2015-06-26T10:39:30Z
     const QDateTime expected = QDateTime(QDate(2015, 6, 26), QTime(10, 39, 30), Qt::UTC).toLocalTime();
     QCOMPARE(unixDate<4>(r.data()).toDateTime(), expected);
-    QCOMPARE(unixDate<4>(r.data()).toDateTime().timeSpec(), Qt::LocalTime);
+    QCOMPARE(unixDate<4>(r.data()).toDateTime().time(), expected.time());
+    QCOMPARE(unixDate<4>(r.data()).toDateTime().offsetFromUtc(), expected.offsetFromUtc());
     QCOMPARE(unixTime<4>(r.data()).toTime(), expected.time());
     QByteArray neg = record(Bytes().i32(4, -1));
     QCOMPARE(unixDate<4>(neg.data()).toDateTime(),
