@@ -28,8 +28,8 @@
 #include <QFile>
 #include <QMutex>
 #include <QProcess>
-#include <QStandardPaths>
 #include <QSqlQuery>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QThread>
 
@@ -369,7 +369,8 @@ bool reference(const DecodedRows &rows, const QString &log, const QString &folde
             if (rows.null[v + size_t(c)])
                 sqlite3_bind_null(statement, c + 1);
             else
-                sqlite3_bind_text(statement, c + 1, rows.texts.constData() + start, end - start, SQLITE_STATIC);
+                sqlite3_bind_text(statement, c + 1, rows.texts.constData() + start, end - start,
+                                  SQLITE_STATIC);
             start = end;
         }
         ok = sqlite3_step(statement) == SQLITE_DONE;
@@ -485,8 +486,8 @@ int runOne(qint64 count, unsigned major, unsigned minor, bool durable)
         std::fprintf(stderr, "reference failed\n");
         return 1;
     }
-    std::printf("RESULT %lld %.1f %.1f %.1f %.1f %.1f %.1f %.1f %ld %s\n", count, totalMs, decodeMs, recordsMs,
-                eventsMs, packingMs, refInsertMs, refPackMs, peak, qPrintable(packer));
+    std::printf("RESULT %lld %.1f %.1f %.1f %.1f %.1f %.1f %.1f %ld %s\n", count, totalMs, decodeMs,
+                recordsMs, eventsMs, packingMs, refInsertMs, refPackMs, peak, qPrintable(packer));
     return 0;
 }
 
@@ -520,8 +521,8 @@ int main(int argc, char **argv)
             format = args[++i];
             const QStringList pair = format.split('-');
             bool majorOk = false, minorOk = false;
-            if (format != "bench" &&
-                (pair.size() != 2 || (pair[0].toUInt(&majorOk), !majorOk) || (pair[1].toUInt(&minorOk), !minorOk)))
+            if (format != "bench" && (pair.size() != 2 || (pair[0].toUInt(&majorOk), !majorOk) ||
+                                      (pair[1].toUInt(&minorOk), !minorOk)))
                 return refuse(format);
         } else if (args[i] == "--sizes" && i + 1 < args.size()) {
             sizes.clear();

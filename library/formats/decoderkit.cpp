@@ -33,8 +33,8 @@ struct LocalHour
         hour = h;
         const QDateTime start(d, QTime(h, 0), Qt::LocalTime);
         const QDateTime end(d, QTime(h, 59, 59), Qt::LocalTime);
-        plain = start.isValid() && end.isValid() && start.time() == QTime(h, 0) &&
-                end.time() == QTime(h, 59, 59);
+        plain =
+            start.isValid() && end.isValid() && start.time() == QTime(h, 0) && end.time() == QTime(h, 59, 59);
         if (!plain)
             return;
         offset = start.offsetFromUtc();

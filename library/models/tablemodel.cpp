@@ -7,6 +7,8 @@
 #include <QSqlError>
 #include <QSqlQuery>
 
+#include <algorithm>
+
 namespace {
 
 // Captions of 16 characters or more are broken at blanks into lines of the
@@ -111,20 +113,23 @@ QPair<QDateTime, QDateTime> TableModel::GetTimeFrame()
 
 QPair<QDateTime, QDateTime> TableModel::GetFullTimeInterval()
 {
-    const QString sql = QStringLiteral("SELECT %1, %2 FROM %3")
-                            .arg(QStringLiteral("MIN(RecordDate) as StartDate"),
-                                 QStringLiteral("MAX(RecordDate) as EndDate"), table);
-    QSqlQuery query;
-    query.setForwardOnly(true);
-    if (!query.exec(sql)) {
-        qDebug().noquote() << QStringLiteral("Error executing query: %1").arg(sql);
-        const QDateTime now = QDateTime::currentDateTime();
-        return qMakePair(now, now);
+    // Two single aggregates, each answered by the first or last entry of the date index.
+    QDateTime bounds[2];
+    const QString aggregates[2] = {QStringLiteral("MIN"), QStringLiteral("MAX")};
+    for (int i = 0; i < 2; ++i) {
+        const QString sql = QStringLiteral("SELECT %1(RecordDate) FROM %2").arg(aggregates[i], table);
+        QSqlQuery query;
+        query.setForwardOnly(true);
+        if (!query.exec(sql)) {
+            qDebug().noquote() << QStringLiteral("Error executing query: %1").arg(sql);
+            const QDateTime now = QDateTime::currentDateTime();
+            return qMakePair(now, now);
+        }
+        if (!query.next())
+            return qMakePair(QDateTime(), QDateTime());
+        bounds[i] = QDateTime::fromString(query.value(0).toString(), Qt::ISODate);
     }
-    if (!query.next())
-        return qMakePair(QDateTime(), QDateTime());
-    return qMakePair(QDateTime::fromString(query.value(0).toString(), Qt::ISODate),
-                     QDateTime::fromString(query.value(1).toString(), Qt::ISODate));
+    return qMakePair(bounds[0], bounds[1]);
 }
 
 void TableModel::MapShownFields()
@@ -243,9 +248,8 @@ QStringList TableModel::GetItemsDescs()
     return captions;
 }
 
-bool TableModel::RebuildQuery()
+QString TableModel::Condition(bool useDateIndex) const
 {
-    MapShownFields();
     // The upper bound covers its whole last second, also for times stored with milliseconds.
     QDateTime end = to;
     if (end.isValid()) {
@@ -253,15 +257,142 @@ bool TableModel::RebuildQuery()
         end.setTime(QTime(t.hour(), t.minute(), t.second()));
         end = end.addSecs(1);
     }
-    QString sql = QStringLiteral("SELECT %1 FROM %2 WHERE ").arg(ColumnList(), table);
-    sql += QStringLiteral("RecordDate >= \"%1\" AND RecordDate < \"%2\"")
-               .arg(from.toString(Qt::ISODate), end.toString(Qt::ISODate));
+    const QString date = useDateIndex ? QStringLiteral("RecordDate") : QStringLiteral("+RecordDate");
+    QString sql = QStringLiteral("%1 >= \"%2\" AND %1 < \"%3\"")
+                      .arg(date, from.toString(Qt::ISODate), end.toString(Qt::ISODate));
     for (const RecordsFilter &filter : qAsConst(filters))
         sql += QLatin1String(" AND ") + filter.GetQuery();
-    setQuery(sql);
+    return sql;
+}
+
+bool TableModel::RebuildQuery()
+{
+    MapShownFields();
+    pages.clear();
+    pageOrder.clear();
+    ids.clear();
+    // The ids of the frame come through the date index in date order; the rows keep id order.
+    QSqlQuery rows;
+    rows.setForwardOnly(true);
+    paged = rows.exec(QStringLiteral("SELECT id FROM %1 WHERE %2").arg(table, Condition(true)));
+    while (paged && rows.next())
+        ids.append(rows.value(0).toLongLong());
+    rows.finish();
+    std::sort(ids.begin(), ids.end());
+
+    settingPagedQuery = paged;
+    if (paged) {
+        // The first page, which also gives QSqlQueryModel its columns.
+        const qint64 last = ids.isEmpty() ? -1 : ids.at(qMin(ids.size(), PageRows) - 1);
+        const qint64 first = ids.isEmpty() ? 0 : ids.first();
+        setQuery(QStringLiteral("SELECT %1 FROM %2 WHERE id >= %3 AND id <= %4 AND %5 ORDER BY id")
+                     .arg(ColumnList(), table)
+                     .arg(first)
+                     .arg(last)
+                     .arg(Condition(false)));
+    } else {
+        setQuery(QStringLiteral("SELECT %1 FROM %2 WHERE %3").arg(ColumnList(), table, Condition(false)));
+    }
+    settingPagedQuery = false;
     if (lastError().type() != QSqlError::NoError)
         qDebug().noquote() << lastError().text();
     return true;
+}
+
+QString TableModel::RowsQuery(const QStringList &columns) const
+{
+    if (!paged)
+        return QString();
+    if (ids.isEmpty())
+        return QStringLiteral("SELECT %1 FROM %2 WHERE 0").arg(columns.join(QLatin1String(", ")), table);
+    return QStringLiteral("SELECT %1 FROM %2 WHERE id >= %3 AND id <= %4 AND %5 ORDER BY id")
+        .arg(columns.join(QLatin1String(", ")), table)
+        .arg(ids.first())
+        .arg(ids.last())
+        .arg(Condition(false));
+}
+
+void TableModel::queryChange()
+{
+    // A query set by a derived model is served as it is.
+    if (!settingPagedQuery) {
+        paged = false;
+        ids.clear();
+        pages.clear();
+        pageOrder.clear();
+    }
+}
+
+void TableModel::clear()
+{
+    paged = false;
+    ids.clear();
+    pages.clear();
+    pageOrder.clear();
+    QSqlQueryModel::clear();
+}
+
+int TableModel::rowCount(const QModelIndex &parent) const
+{
+    if (!paged)
+        return QSqlQueryModel::rowCount(parent);
+    return parent.isValid() ? 0 : ids.size();
+}
+
+bool TableModel::canFetchMore(const QModelIndex &parent) const
+{
+    return paged ? false : QSqlQueryModel::canFetchMore(parent);
+}
+
+const QVector<QVariant> *TableModel::page(int number) const
+{
+    auto found = pages.constFind(number);
+    if (found != pages.constEnd())
+        return &found.value();
+    const int first = number * PageRows;
+    const int count = qMin(PageRows, ids.size() - first);
+    const int columns = columnCount();
+    QVector<QVariant> values(count * columns);
+    QSqlQuery query;
+    query.setForwardOnly(true);
+    const QString sql = QStringLiteral("SELECT %1 FROM %2 WHERE id >= %3 AND id <= %4 AND %5 ORDER BY id")
+                            .arg(ColumnList(), table)
+                            .arg(ids.at(first))
+                            .arg(ids.at(first + count - 1))
+                            .arg(Condition(false));
+    if (query.exec(sql)) {
+        // The rows are those of the ids; each is placed at its id's row.
+        int row = 0;
+        while (query.next() && row < count) {
+            const qint64 id = query.value(0).toLongLong();
+            while (row < count && ids.at(first + row) < id)
+                ++row;
+            if (row < count && ids.at(first + row) == id) {
+                for (int c = 0; c < columns; ++c)
+                    values[row * columns + c] = query.value(c);
+                ++row;
+            }
+        }
+    } else {
+        qDebug().noquote() << query.lastError().text();
+    }
+    if (pageOrder.size() >= KeptPages)
+        pages.remove(pageOrder.takeFirst());
+    pageOrder.append(number);
+    return &pages.insert(number, values).value();
+}
+
+QVariant TableModel::storedValue(const QModelIndex &index) const
+{
+    if (!paged)
+        return QSqlQueryModel::data(index, Qt::DisplayRole);
+    const int row = index.row();
+    const int columns = columnCount();
+    if (row < 0 || row >= ids.size() || index.column() < 0 || index.column() >= columns)
+        return QVariant();
+    const QVector<QVariant> *values = page(row / PageRows);
+    const int at = (row % PageRows) * columns + index.column();
+    return at < values->size() ? values->at(at) : QVariant();
 }
 
 bool TableModel::AddFilter(RecordsFilter filter)
@@ -319,6 +450,12 @@ bool TableModel::HideColumns(QStringList names)
 
 QModelIndex TableModel::FindId(unsigned int id) const
 {
+    if (paged) {
+        const auto found = std::lower_bound(ids.constBegin(), ids.constEnd(), qint64(id));
+        if (found == ids.constEnd() || *found != qint64(id))
+            return QModelIndex();
+        return index(int(found - ids.constBegin()), 0);
+    }
     const int rows = rowCount();
     for (int row = 0; row < rows; ++row) {
         bool ok = false;
@@ -358,7 +495,7 @@ QVariant TableModel::data(const QModelIndex &index, int role) const
         return QSqlQueryModel::data(index, role);
 
     const RecordItem d = GetSection(column);
-    const QVariant v = QSqlQueryModel::data(index, Qt::DisplayRole);
+    const QVariant v = storedValue(index);
 
     switch (role) {
     case Qt::DisplayRole:
@@ -404,6 +541,7 @@ QVariant TableModel::data(const QModelIndex &index, int role) const
         return d.caption.isEmpty() ? d.name : d.caption;
     }
     case Qt::UserRole + 2:
+    case Qt::EditRole:
         return v;
     default:
         return QSqlQueryModel::data(index, role);

@@ -5,6 +5,7 @@
 #include "recordsfilter.h"
 
 #include <QDateTime>
+#include <QHash>
 #include <QList>
 #include <QPair>
 #include <QSqlQueryModel>
@@ -15,6 +16,12 @@
 // shown field of the section's field list. It builds its query from the field
 // list, a time frame and value filters, formats and colours the values and
 // explains them in tool-tip roles.
+//
+// The rows of a records query are served in pages: the model reads the ids of all its rows once
+// (the row count), and the values of a page of rows when a view first asks for one, keeping a
+// few pages; so the scroll bar and Ctrl+End reach the last record of the frame without every
+// row in memory. Rows are in ascending id order. Queries set by derived models (a whole custom
+// table) are served by QSqlQueryModel as they are.
 //
 // The field list belongs to the section and is shared with every other model
 // and report over it: its visibility flags are the column selection. Columns
@@ -58,9 +65,15 @@ public:
     // Shows exactly the named fields and rebuilds the query.
     bool HideColumns(QStringList names);
 
-    // Column 0 of the first fetched row with that id; invalid when none.
+    // Column 0 of the row with that id; invalid when none.
     QModelIndex FindId(unsigned int id) const;
+    // The SELECT of the named columns over exactly the rows of the records query, ordered by id,
+    // for readers that stream them once; empty when no records query is active.
+    QString RowsQuery(const QStringList &columns) const;
 
+    int rowCount(const QModelIndex &parent = QModelIndex()) const override;
+    bool canFetchMore(const QModelIndex &parent = QModelIndex()) const override;
+    void clear() override;
     QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
 
@@ -82,9 +95,24 @@ protected:
     static RecordItem EmptySection();
     // The shown field list joined for a SELECT: "id, a, b".
     QString ColumnList() const;
+    void queryChange() override;
 
 private:
     QString stateExplanation(const RecordItem &item, const QString &value) const;
+    // The time frame and the filters as an SQL condition; without the index on RecordDate
+    // where the rows are reached through their ids.
+    QString Condition(bool useDateIndex) const;
+    // The stored value behind a cell of the current query.
+    QVariant storedValue(const QModelIndex &index) const;
+    const QVector<QVariant> *page(int number) const;
+
+    static constexpr int PageRows = 256;
+    static constexpr int KeptPages = 32;
+    QVector<qint64> ids;
+    bool paged = false;
+    bool settingPagedQuery = false;
+    mutable QHash<int, QVector<QVariant>> pages;
+    mutable QList<int> pageOrder;
 
     QVector<int> shown;
     bool mapped = false;

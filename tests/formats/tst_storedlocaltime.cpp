@@ -47,20 +47,21 @@ void TestStoredLocalTime::texts_data()
     QTest::addColumn<QStringList>("times");
 
     QTest::newRow("summer hour, then the next hour and back")
-        << QList<QByteArray>{packedStampBytes(2015, 6, 26, 10, 59, 59), packedStampBytes(2015, 6, 26, 11, 0, 0),
-                             packedStampBytes(2015, 6, 26, 10, 0, 0)}
+        << QList<QByteArray>{packedStampBytes(2015, 6, 26, 10, 59, 59),
+                             packedStampBytes(2015, 6, 26, 11, 0, 0), packedStampBytes(2015, 6, 26, 10, 0, 0)}
         << QStringList{"2015-06-26T10:59:59", "2015-06-26T11:00:00", "2015-06-26T10:00:00"}
         << QStringList{"10:59:59", "11:00:00", "10:00:00"};
-    QTest::newRow("spring change")
-        << QList<QByteArray>{packedStampBytes(2015, 3, 29, 1, 59, 59), packedStampBytes(2015, 3, 29, 2, 30, 0),
-                             packedStampBytes(2015, 3, 29, 3, 0, 0)}
-        << QStringList{"2015-03-29T01:59:59", QString(), "2015-03-29T03:00:00"}
-        << QStringList{"01:59:59", "02:30:00", "03:00:00"};
-    QTest::newRow("autumn change")
-        << QList<QByteArray>{packedStampBytes(2015, 10, 25, 1, 30, 0), packedStampBytes(2015, 10, 25, 2, 30, 0),
-                             packedStampBytes(2015, 10, 25, 3, 30, 0)}
-        << QStringList{"2015-10-25T01:30:00", "2015-10-25T02:30:00", "2015-10-25T03:30:00"}
-        << QStringList{"01:30:00", "02:30:00", "03:30:00"};
+    QTest::newRow("spring change") << QList<QByteArray>{packedStampBytes(2015, 3, 29, 1, 59, 59),
+                                                        packedStampBytes(2015, 3, 29, 2, 30, 0),
+                                                        packedStampBytes(2015, 3, 29, 3, 0, 0)}
+                                   << QStringList{"2015-03-29T01:59:59", QString(), "2015-03-29T03:00:00"}
+                                   << QStringList{"01:59:59", "02:30:00", "03:00:00"};
+    QTest::newRow("autumn change") << QList<QByteArray>{packedStampBytes(2015, 10, 25, 1, 30, 0),
+                                                        packedStampBytes(2015, 10, 25, 2, 30, 0),
+                                                        packedStampBytes(2015, 10, 25, 3, 30, 0)}
+                                   << QStringList{"2015-10-25T01:30:00", "2015-10-25T02:30:00",
+                                                  "2015-10-25T03:30:00"}
+                                   << QStringList{"01:30:00", "02:30:00", "03:30:00"};
     QTest::newRow("winter hour") << QList<QByteArray>{packedStampBytes(2016, 1, 2, 23, 59, 59)}
                                  << QStringList{"2016-01-02T23:59:59"} << QStringList{"23:59:59"};
 }

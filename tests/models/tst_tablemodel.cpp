@@ -632,21 +632,55 @@ private slots:
         QVERIFY(!model.FindId(99).isValid());
     }
 
-    // Rows are fetched in blocks as a view needs them; FindId sees only those.
-    void lazyFetching()
+    // The model knows all its rows from the start (the scroll bar and Ctrl+End reach the last
+    // one) and reads their values a page at a time.
+    void rowCountWithoutFetching()
     {
         QList<RecordItem> list{
             RecordItem(RecordItem::Date, QStringLiteral("RecordDate"), nullptr, RecordItem::Shown)};
         TableModel model(QStringLiteral("big"), &list);
         model.SetTimeFrame(at("2020-01-01T00:00:00"), at("2020-01-01T00:00:00"));
         QVERIFY(model.RebuildQuery());
-        QVERIFY(model.rowCount() < 300);
-        QVERIFY(model.canFetchMore());
-        QVERIFY(!model.FindId(300).isValid());
-        while (model.canFetchMore())
-            model.fetchMore();
         QCOMPARE(model.rowCount(), 300);
+        QVERIFY(!model.canFetchMore());
         QCOMPARE(model.FindId(300), model.index(299, 0));
+        QCOMPARE(model.index(299, 0).data().toInt(), 300);
+        QCOMPARE(model.index(0, 0).data().toInt(), 1);
+        QCOMPARE(model.index(256, 0).data().toInt(), 257);
+        QCOMPARE(model.index(255, 0).data().toInt(), 256);
+        QVERIFY(!model.index(300, 0).data().isValid());
+    }
+
+    // Through the date index the frame is found in date order; the rows stay in id order.
+    void rowsInIdOrderWithTheDateIndex()
+    {
+        QVERIFY(exec("CREATE TABLE back (id INTEGER PRIMARY KEY, RecordDate, Mz)"));
+        QVERIFY(exec("INSERT INTO back (id, RecordDate, Mz) VALUES (1, '2020-01-01T00:00:05', 'a'), "
+                     "(2, '2020-01-01T00:00:01', 'b'), (3, '2020-01-01T00:00:09', 'c'), "
+                     "(4, '2020-01-01T00:00:03', 'd'), (5, '2020-01-02T00:00:00', 'e')"));
+        QVERIFY(exec("CREATE INDEX back_RecordDate ON back (RecordDate)"));
+        QList<RecordItem> list{
+            RecordItem(RecordItem::Date, QStringLiteral("RecordDate"), nullptr, RecordItem::Shown),
+            RecordItem(RecordItem::Text, QStringLiteral("Mz"), nullptr, RecordItem::Shown)};
+        TableModel model(QStringLiteral("back"), &list);
+        QCOMPARE(model.GetFullTimeInterval(),
+                 qMakePair(at("2020-01-01T00:00:01"), at("2020-01-02T00:00:00")));
+        model.SetTimeFrame(at("2020-01-01T00:00:00"), at("2020-01-01T23:59:59"));
+        QVERIFY(model.RebuildQuery());
+        QStringList texts;
+        for (int row = 0; row < model.rowCount(); ++row)
+            texts << model.index(row, 2).data().toString();
+        QCOMPARE(texts, (QStringList{"a", "b", "c", "d"}));
+        QCOMPARE(model.FindId(4), model.index(3, 0));
+        QVERIFY(!model.FindId(5).isValid());
+        // The rows query of a reader gives the same rows in the same order.
+        QSqlQuery rows;
+        QVERIFY(rows.exec(model.RowsQuery({QStringLiteral("id"), QStringLiteral("Mz")})));
+        QStringList streamed;
+        while (rows.next())
+            streamed << rows.value(1).toString();
+        QCOMPARE(streamed, texts);
+        QVERIFY(exec("DROP TABLE back"));
     }
 
     void itemModelContract()

@@ -24,6 +24,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QSqlQuery>
 #include <QTableView>
 #include <QToolButton>
 #include <QtTest>
@@ -40,18 +41,6 @@ const int kPrs1 = 6;    // ordinal of "Pressure 1"
 const int kAverage = 8; // ordinal of "Average"
 
 // A model that loses the date of its first row, as a record with a broken stamp would.
-class DatelessFirstRow : public TableModel
-{
-public:
-    using TableModel::TableModel;
-    QVariant data(const QModelIndex &index, int role) const override
-    {
-        if (index.row() == 0 && index.column() == 1 && role == Qt::UserRole + 2)
-            return QVariant();
-        return TableModel::data(index, role);
-    }
-};
-
 double ms(int seconds)
 {
     return double(PlotLog99::at(seconds).toMSecsSinceEpoch());
@@ -637,8 +626,13 @@ void TestPlot::emptyModel()
 
 void TestPlot::invalidTimesSkipped()
 {
-    FileSection *section = m_format->FindSection(QStringLiteral("tpchr"));
-    TableModel *model = makeModel(new DatelessFirstRow(section->table, &section->items));
+    // The first record's stored date is not a date-time, though it lies within the frame as text.
+    QSqlQuery update;
+    QVERIFY(update.exec("SELECT RecordDate FROM tpchr WHERE id = 1") && update.next());
+    const QString stored = update.value(0).toString();
+    QCOMPARE(stored, QStringLiteral("2015-06-26T10:00:00"));
+    QVERIFY(update.exec("UPDATE tpchr SET RecordDate = '2015-06-26T10:00:0x' WHERE id = 1"));
+    TableModel *model = makeModel();
     {
         RecordsTimePlot plot(nullptr);
         plot.setModel(model, 1);
@@ -652,6 +646,7 @@ void TestPlot::invalidTimesSkipped()
     RecordsTimePlot plot(nullptr);
     plot.setModel(model, 0);
     QCOMPARE(plot.sampleStore()->count(), 4);
+    QVERIFY(update.exec(QStringLiteral("UPDATE tpchr SET RecordDate = '%1' WHERE id = 1").arg(stored)));
 }
 
 void TestPlot::singleRow()

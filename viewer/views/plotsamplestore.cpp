@@ -8,19 +8,57 @@
 
 PlotSampleStore::PlotSampleStore() : xIsId(false) {}
 
+void PlotSampleStore::append(const PlotSample &sample)
+{
+    if (fields < 0)
+        fields = sample.values.size();
+    ids.push_back(sample.id);
+    msecs.push_back(sample.msecs);
+    for (int i = 0; i < fields; ++i)
+        values.push_back(i < sample.values.size() ? sample.values.at(i) : 0.0);
+}
+
+void PlotSampleStore::append(uint id, qint64 ms, const double *row)
+{
+    if (fields < 0)
+        fields = 0;
+    ids.push_back(id);
+    msecs.push_back(ms);
+    values.insert(values.end(), row, row + fields);
+}
+
+void PlotSampleStore::reserve(int samples, int fieldCount)
+{
+    if (fields < 0)
+        fields = fieldCount;
+    ids.reserve(size_t(samples));
+    msecs.reserve(size_t(samples));
+    values.reserve(size_t(samples) * size_t(fields));
+}
+
+PlotSample PlotSampleStore::at(int index) const
+{
+    PlotSample sample;
+    sample.id = ids[size_t(index)];
+    sample.msecs = msecs[size_t(index)];
+    for (int i = 0; i < fields; ++i)
+        sample.values.append(value(index, i));
+    return sample;
+}
+
 double PlotSampleStore::x(uint sample) const
 {
-    if (sample >= uint(samples.size()))
+    if (sample >= uint(ids.size()))
         qFatal("sample %u Out of range", sample);
-    const PlotSample &s = samples[sample];
-    return xIsId ? double(s.id) : double(s.msecs);
+    return xIsId ? double(ids[sample]) : double(msecs[sample]);
 }
 
 QPointF PlotSampleStore::point(uint sample, int field) const
 {
     const double px = x(sample);
-    const PlotSample &s = samples[sample];
-    const double v = s.values.at(field);
+    if (field < 0 || field >= fields)
+        qFatal("field %d Out of range", field);
+    const double v = value(int(sample), field);
     if (field >= ranges.size())
         return QPointF(px, v);
     const double min = ranges.at(field).first;
@@ -41,15 +79,15 @@ PlotSeriesData *PlotSampleStore::seriesData(int field)
 int PlotSampleStore::indexOfId(uint id) const
 {
     size_t low = 0;
-    size_t high = samples.size();
+    size_t high = ids.size();
     while (low < high) {
         const size_t mid = low + (high - low) / 2;
-        if (samples[mid].id < id)
+        if (ids[mid] < id)
             low = mid + 1;
         else
             high = mid;
     }
-    return low < samples.size() ? int(low) : -1;
+    return low < ids.size() ? int(low) : -1;
 }
 
 int PlotSampleStore::indexOfTime(double x) const
@@ -63,15 +101,15 @@ int PlotSampleStore::indexOfTime(double x) const
         return indexOfId(id);
     }
     size_t low = 0;
-    size_t high = samples.size();
+    size_t high = msecs.size();
     while (low < high) {
         const size_t mid = low + (high - low) / 2;
-        if (double(samples[mid].msecs) < x)
+        if (double(msecs[mid]) < x)
             low = mid + 1;
         else
             high = mid;
     }
-    return low < samples.size() ? int(low) : -1;
+    return low < msecs.size() ? int(low) : -1;
 }
 
 void PlotSampleStore::setFieldRange(int field, double min, double max)

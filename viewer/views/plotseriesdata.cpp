@@ -6,7 +6,7 @@ PlotSeriesData::PlotSeriesData(int field, PlotSampleStore *store) : field(field)
 
 size_t PlotSeriesData::size() const
 {
-    return store->samples.size();
+    return size_t(store->count());
 }
 
 QPointF PlotSeriesData::sample(size_t i) const

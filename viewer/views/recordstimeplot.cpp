@@ -24,6 +24,8 @@
 #include <QFileDialog>
 #include <QMouseEvent>
 #include <QPixmap>
+#include <QSqlQuery>
+#include <QVarLengthArray>
 
 #include <cmath>
 
@@ -170,8 +172,6 @@ void RecordsTimePlot::setModel(TableModel *newModel, int mode)
     details->setModel(model);
     if (!model)
         return;
-    while (model->canFetchMore())
-        model->fetchMore();
 
     store = new PlotSampleStore();
     store->xIsId = mode == 0;
@@ -204,36 +204,7 @@ void RecordsTimePlot::setModel(TableModel *newModel, int mode)
     const int fields = plotted.size();
     QVector<double> minimum(fields, 0.0);
     QVector<double> maximum(fields, 0.0);
-    const int rows = model->rowCount();
-    const bool timeMode = !store->xIsId;
-    LocalTimeReader times;
-    for (int r = 0; r < rows; ++r) {
-        PlotSample sample;
-        sample.id = model->data(model->index(r, 0), Qt::DisplayRole).toUInt();
-        if (dateColumn >= 0)
-            sample.setTime(times.read(model->data(model->index(r, dateColumn), Qt::UserRole + 2)));
-        sample.values.resize(fields);
-        for (int i = 0; i < fields; ++i) {
-            const double v = model->data(model->index(r, plotted.at(i)), Qt::DisplayRole).toDouble();
-            if (r == 0) {
-                minimum[i] = v;
-                maximum[i] = v;
-            } else if (v < minimum.at(i)) {
-                minimum[i] = v;
-            } else if (v > maximum.at(i)) {
-                maximum[i] = v;
-            }
-            sample.values[i] = v;
-        }
-        if (timeMode) {
-            // A record without a valid time, or earlier than the last kept one, has no point.
-            if (!sample.time.isValid())
-                continue;
-            if (store->count() > 0 && sample.msecs < store->at(store->count() - 1).msecs)
-                continue;
-        }
-        store->append(sample);
-    }
+    loadSamples(dateColumn, plotted, &minimum, &maximum);
 
     const QVector<QColor> &palette = curvePalette();
     for (int i = 0; i < fields; ++i) {
@@ -265,6 +236,85 @@ void RecordsTimePlot::setModel(TableModel *newModel, int mode)
     ui->frameDataView->resizeColumnsToContents();
 }
 
+void RecordsTimePlot::loadSamples(int dateColumn, const QVector<int> &plotted, QVector<double> *minimum,
+                                  QVector<double> *maximum)
+{
+    // The values the table shows: a number rounded to its field's precision, a whole number as
+    // stored, the id as a whole number and the date as stored.
+    const int fields = plotted.size();
+    QVector<int> precision(fields, -1);
+    QStringList names{QStringLiteral("id")};
+    names << (dateColumn >= 0 ? model->GetSection(dateColumn).name : QStringLiteral("NULL"));
+    for (int i = 0; i < fields; ++i) {
+        const RecordItem field = model->GetSection(plotted.at(i));
+        if (field.type == RecordItem::Number)
+            precision[i] = int(field.precision);
+        names << field.name;
+    }
+
+    // Streamed once from the records query, never through the model's cache of every column.
+    const QString sql = model->RowsQuery(names);
+    QSqlQuery rows;
+    rows.setForwardOnly(true);
+    const bool streamed = !sql.isEmpty() && rows.exec(sql);
+    const int count = model->rowCount();
+    store->reserve(count, fields);
+    QVarLengthArray<double, 32> values(fields);
+    const bool timeMode = !store->xIsId;
+    LocalTimeReader times;
+    int r = 0;
+    for (;; ++r) {
+        QVariant id;
+        QVariant date;
+        if (streamed) {
+            if (!rows.next())
+                break;
+            id = rows.value(0);
+            date = rows.value(1);
+        } else {
+            if (r >= model->rowCount())
+                break;
+            id = model->data(model->index(r, 0), Qt::DisplayRole);
+            if (dateColumn >= 0)
+                date = model->data(model->index(r, dateColumn), Qt::UserRole + 2);
+        }
+        for (int i = 0; i < fields; ++i) {
+            double v;
+            if (!streamed)
+                v = model->data(model->index(r, plotted.at(i)), Qt::DisplayRole).toDouble();
+            else if (precision.at(i) >= 0)
+                v = QString::number(rows.value(i + 2).toDouble(), 'f', precision.at(i)).toDouble();
+            else
+                v = rows.value(i + 2).toDouble();
+            if (r == 0) {
+                (*minimum)[i] = v;
+                (*maximum)[i] = v;
+            } else if (v < minimum->at(i)) {
+                (*minimum)[i] = v;
+            } else if (v > maximum->at(i)) {
+                (*maximum)[i] = v;
+            }
+            values[i] = v;
+        }
+        qint64 msecs = 0;
+        if (dateColumn >= 0) {
+            const QDateTime time = times.read(date);
+            if (timeMode && !time.isValid())
+                continue; // a record without a valid time has no point
+            msecs = time.isValid() ? time.toMSecsSinceEpoch() : 0;
+        } else if (timeMode) {
+            continue;
+        }
+        // A record earlier than the last kept one has no point either.
+        if (timeMode && store->count() > 0 && msecs < store->msecsAt(store->count() - 1))
+            continue;
+        store->append(id.toUInt(), msecs, values.constData());
+        // Keep the window painted while a large log loads; input waits until it is done.
+        if ((r & 0xFFFF) == 0xFFFF)
+            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    }
+}
+
 void RecordsTimePlot::registerCurve(uint column, QwtPlotCurve *curve)
 {
     curves.append(curve);
@@ -284,7 +334,7 @@ void RecordsTimePlot::selectSample(uint index)
     ui->previousSampleToolButton->setEnabled(index > 0);
     ui->nextSampleToolButton->setEnabled(size_t(index) < n - 1);
     emitting = true;
-    emit selectedSampleId(store->at(int(index)).id);
+    emit selectedSampleId(store->idAt(int(index)));
     emitting = false;
 }
 
@@ -354,7 +404,7 @@ void RecordsTimePlot::slotOnRequestTrackerTextF(QPointF p, QwtText *out)
     const QModelIndex cur = ui->frameDataView->currentIndex();
     const int k = store ? store->indexOfTime(p.x()) : -1;
     if (cur.isValid() && k >= 0 && model) {
-        const QModelIndex record = model->FindId(store->at(k).id);
+        const QModelIndex record = model->FindId(store->idAt(k));
         const QString value = model->data(model->index(record.row(), cur.row()), Qt::DisplayRole).toString();
         const QString name = details->data(details->index(cur.row(), 1), Qt::DisplayRole).toString();
         *out = QwtText(QStringLiteral("x=%1\n%2=%3").arg(label, name, value), QwtText::AutoText);

@@ -28,7 +28,8 @@ class RecordsTimePlot;
 // time-frame view through selectedSampleId / setSelectedSampleId; pan, zoom,
 // tracker text and PNG export.
 //
-// The samples are copied from the model once, by setModel; the details table and
+// The samples are read once, by setModel, streamed from the model's records query
+// (only the plotted columns); the details table and
 // the tracker read the model live. The model is not owned and must outlive the
 // page. The view owns its form, its sample store and its details model; the Qwt
 // plot owns the curves, marker and grid. GUI thread only.
@@ -81,6 +82,10 @@ private slots:
 
 private:
     void setupPlot(QwtPlot *plot);
+    // Fills the store with the rows of the model's query: the id, the time read from the date
+    // column (-1: none) and the plotted columns, with each field's lowest and highest value.
+    void loadSamples(int dateColumn, const QVector<int> &plotted, QVector<double> *minimum,
+                     QVector<double> *maximum);
     void addPanMagnifier(QwtPlot *plot, Qt::Orientations orientations, Qt::KeyboardModifiers modifiers);
     void selectSample(uint index);
     void rescaleAxes();
