@@ -1,9 +1,13 @@
 // The records time plot over a large converted log: time to load the samples and
-// draw the first frame, time of one pan and one zoom replot, and peak memory.
+// draw the first frame, time of one pan and one zoom replot, and peak memory, beside a
+// reference measured in the same run: the SQLite C interface reading the same columns of the
+// same rows (the plot's own work is converting and drawing them).
 //
-// Usage: bench_view_plot [records ...]   (default: 100000 1000000)
-// Each log is a format 99-0 container made by the test writer and converted
-// through the library; the plot opens in time mode with every numeric field.
+// Usage: bench_view_plot [--help] [records ...]   (default: 100000 1000000)
+// Each log is a format 99-0 container made by the test writer and converted through the
+// library in a temporary folder that is removed afterwards; the plot opens in time mode with
+// every numeric field. Goals at 1,000,000 records: first frame <= 1500 ms, peak memory
+// <= 300 MB, pan and zoom replots <= 100 ms each.
 
 #include "containerwriter.h"
 #include "defaultdblog.h"
@@ -19,7 +23,11 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QSqlDatabase>
+#include <QSqlDriver>
 #include <QTest>
+
+#include <sqlite3.h>
 
 #include <cmath>
 #include <cstdio>
@@ -86,6 +94,34 @@ void run(int records)
     model->RebuildQuery();
     const long before = peakKb();
 
+    // The reference: the same columns of the same rows through the C interface.
+    QStringList names{"id", "RecordDate"};
+    for (int c = 1; c < model->columnCount(); ++c) {
+        const QString name = model->GetSection(c).name;
+        if (name != "RecordDate" && name != "RecordTime" && model->IsFieldDrawable(c))
+            names << name;
+    }
+    double reference = -1;
+    {
+        const QVariant handle = QSqlDatabase::database().driver()->handle();
+        sqlite3 *db = *static_cast<sqlite3 *const *>(handle.data());
+        sqlite3_stmt *statement = nullptr;
+        QElapsedTimer timer;
+        timer.start();
+        if (sqlite3_prepare_v2(db, model->RowsQuery(names).toUtf8().constData(), -1, &statement, nullptr) ==
+            SQLITE_OK) {
+            double sum = 0;
+            while (sqlite3_step(statement) == SQLITE_ROW) {
+                sum += sqlite3_column_int64(statement, 0);
+                sum += sqlite3_column_bytes(statement, 1);
+                for (int i = 2; i < names.size(); ++i)
+                    sum += sqlite3_column_double(statement, i);
+            }
+            reference = sum != 0 ? ms(timer) : -1;
+        }
+        sqlite3_finalize(statement);
+    }
+
     QElapsedTimer timer;
     timer.start();
     auto *plot = new RecordsTimePlot(nullptr);
@@ -112,10 +148,17 @@ void run(int records)
     qwt->replot();
     qwt->canvas()->grab();
     const double zoom = ms(timer);
+    const long peak = peakKb() / 1024;
 
-    std::printf("  load samples: %.0f ms, first frame: %.0f ms (goal at 1,000,000: 3000 ms)\n", load, first);
-    std::printf("  pan replot: %.0f ms, zoom replot: %.0f ms (goal: 100 ms each)\n", pan, zoom);
-    std::printf("  peak memory: %ld MiB (%ld MiB before the plot opened)\n", peakKb() / 1024, before / 1024);
+    std::printf("  curves: %d, reference (C interface reading %d columns): %.0f ms\n",
+                int(plot->plotCurves().size()), int(names.size()), reference);
+    std::printf("  load samples: %.0f ms, first frame: %.0f ms (goal at 1,000,000: 1500 ms)%s\n", load, first,
+                records == 1000000 ? (first <= 1500 ? " met" : " NOT met") : "");
+    std::printf("  pan replot: %.0f ms, zoom replot: %.0f ms (goal: 100 ms each) %s\n", pan, zoom,
+                pan <= 100 && zoom <= 100 ? "met" : "NOT met");
+    std::printf("  peak memory: %ld MiB (%ld MiB before the plot opened; goal at 1,000,000: 300 MB)%s\n",
+                peak, before / 1024,
+                records == 1000000 ? (peak * 1048576.0 <= 300e6 ? " met" : " NOT met") : "");
     delete plot;
     model.reset();
 }
@@ -128,13 +171,26 @@ int main(int argc, char **argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QList<int> counts;
-    for (int i = 1; i < argc; ++i)
-        counts << QString::fromLocal8Bit(argv[i]).toInt();
+    for (int i = 1; i < argc; ++i) {
+        const QString arg = QString::fromLocal8Bit(argv[i]);
+        if (arg == "--help" || arg == "-h") {
+            std::printf("usage: bench_view_plot [records ...]  (default: 100000 1000000)\n"
+                        "Converts a generated 99-0 log of each size in a temporary folder and opens the\n"
+                        "records plot over it. Goals at 1,000,000 records: first frame <= 1500 ms, peak\n"
+                        "memory <= 300 MB, pan and zoom replots <= 100 ms each.\n");
+            return 0;
+        }
+        bool ok = false;
+        const int count = arg.toInt(&ok);
+        if (!ok || count <= 0 || count > 20000000) {
+            std::fprintf(stderr, "bench_view_plot: cannot read %s (a number of records)\n", argv[i]);
+            return 2;
+        }
+        counts << count;
+    }
     if (counts.isEmpty())
         counts = {100000, 1000000};
-    for (int count : counts) {
-        if (count > 0)
-            run(count);
-    }
+    for (int count : qAsConst(counts))
+        run(count);
     return 0;
 }

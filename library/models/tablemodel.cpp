@@ -4,8 +4,11 @@
 
 #include <QBrush>
 #include <QDebug>
+#include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
+
+#include <sqlite3.h>
 
 #include <algorithm>
 
@@ -310,6 +313,43 @@ QString TableModel::RowsQuery(const QStringList &columns) const
         .arg(ids.first())
         .arg(ids.last())
         .arg(Condition(false));
+}
+
+bool TableModel::ReadRows(const QStringList &columns,
+                          const std::function<bool(const QByteArray *texts)> &row) const
+{
+    const QString sql = RowsQuery(columns);
+    const QSqlDatabase db = QSqlDatabase::database(QLatin1String(QSqlDatabase::defaultConnection), false);
+    if (sql.isEmpty() || !db.isOpen() || !db.driver())
+        return false;
+    const QVariant handle = db.driver()->handle();
+    if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0)
+        return false;
+    sqlite3 *native = *static_cast<sqlite3 *const *>(handle.data());
+    sqlite3_stmt *statement = nullptr;
+    if (!native || sqlite3_prepare16_v2(native, sql.utf16(), -1, &statement, nullptr) != SQLITE_OK) {
+        sqlite3_finalize(statement);
+        return false;
+    }
+    // One set of texts, pointed at each row's values in turn.
+    const int count = columns.size();
+    QVector<QByteArray> texts(count);
+    int result;
+    while ((result = sqlite3_step(statement)) == SQLITE_ROW) {
+        for (int i = 0; i < count; ++i) {
+            const auto *text = reinterpret_cast<const char *>(sqlite3_column_text(statement, i));
+            if (text)
+                texts[i].setRawData(text, uint(sqlite3_column_bytes(statement, i)));
+            else
+                texts[i] = QByteArray();
+        }
+        if (!row(texts.constData())) {
+            result = SQLITE_DONE;
+            break;
+        }
+    }
+    sqlite3_finalize(statement);
+    return result == SQLITE_DONE;
 }
 
 void TableModel::queryChange()

@@ -12,6 +12,8 @@
 #include <QStringList>
 #include <QVector>
 
+#include <functional>
+
 // The model of a time-series table: column 0 the row's id, then one column per
 // shown field of the section's field list. It builds its query from the field
 // list, a time frame and value filters, formats and colours the values and
@@ -70,6 +72,12 @@ public:
     // The SELECT of the named columns over exactly the rows of the records query, ordered by id,
     // for readers that stream them once; empty when no records query is active.
     QString RowsQuery(const QStringList &columns) const;
+
+    // Reads the named columns of those rows once, in that order, through the SQLite C interface
+    // and calls row for each with their stored texts (a null QByteArray for NULL); the texts are
+    // valid during the call only. Stops when row returns false. False when no records query is
+    // active or the columns cannot be read.
+    bool ReadRows(const QStringList &columns, const std::function<bool(const QByteArray *texts)> &row) const;
 
     int rowCount(const QModelIndex &parent = QModelIndex()) const override;
     bool canFetchMore(const QModelIndex &parent = QModelIndex()) const override;

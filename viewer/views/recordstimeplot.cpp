@@ -69,10 +69,64 @@ struct LocalTimeReader
         return QDateTime(date, time, Qt::OffsetFromUTC, offset);
     }
 
+    // The milliseconds since the epoch of a stored text, false when it is no date-time;
+    // "yyyy-MM-ddTHH:mm:ss" is read digit by digit.
+    bool readMsecs(const QByteArray &stored, qint64 *msecs)
+    {
+        const char *t = stored.constData();
+        int parts[6];
+        const int at[6] = {0, 5, 8, 11, 14, 17};
+        bool plain =
+            stored.size() == 19 && t[4] == '-' && t[7] == '-' && t[10] == 'T' && t[13] == ':' && t[16] == ':';
+        for (int p = 0; plain && p < 6; ++p) {
+            int value = 0;
+            for (int k = at[p]; plain && k < at[p] + (p == 0 ? 4 : 2); ++k) {
+                plain = t[k] >= '0' && t[k] <= '9';
+                value = value * 10 + (t[k] - '0');
+            }
+            parts[p] = value;
+        }
+        const QDate date = plain ? QDate(parts[0], parts[1], parts[2]) : QDate();
+        const QTime time = plain ? QTime(parts[3], parts[4], parts[5]) : QTime();
+        if (!date.isValid() || !time.isValid() ||
+            ((date != hourDate || time.hour() != hour) &&
+             !QDateTime(date, QTime(time.hour(), 0), Qt::LocalTime).isValid())) {
+            const QDateTime other = read(stored.isNull() ? QVariant() : QVariant(QString::fromUtf8(stored)));
+            *msecs = other.isValid() ? other.toMSecsSinceEpoch() : 0;
+            return other.isValid();
+        }
+        if (date != hourDate || time.hour() != hour) {
+            hourDate = date;
+            hour = time.hour();
+            offset = QDateTime(date, QTime(time.hour(), 0), Qt::LocalTime).offsetFromUtc();
+        }
+        // As QDateTime(date, time, Qt::OffsetFromUTC, offset).toMSecsSinceEpoch().
+        *msecs = (date.toJulianDay() - QDate(1970, 1, 1).toJulianDay()) * 86400000 +
+                 time.msecsSinceStartOfDay() - qint64(offset) * 1000;
+        return true;
+    }
+
     QDate hourDate;
     int hour = -1;
     int offset = 0;
 };
+
+// A stored text read as QString::toDouble reads it (0 when it is no number); whole numbers of up
+// to 15 digits are read directly.
+double numberOf(const QByteArray &text)
+{
+    const char *t = text.constData();
+    const int n = text.size();
+    int k = n > 0 && t[0] == '-' ? 1 : 0;
+    if (n > k && n - k <= 15) {
+        qint64 value = 0;
+        for (; k < n && t[k] >= '0' && t[k] <= '9'; ++k)
+            value = value * 10 + (t[k] - '0');
+        if (k == n)
+            return t[0] == '-' ? -double(value) : double(value);
+    }
+    return QString::fromUtf8(text).toDouble();
+}
 
 bool isMouseEvent(QEvent::Type type)
 {
@@ -252,40 +306,15 @@ void RecordsTimePlot::loadSamples(int dateColumn, const QVector<int> &plotted, Q
         names << field.name;
     }
 
-    // Streamed once from the records query, never through the model's cache of every column.
-    const QString sql = model->RowsQuery(names);
-    QSqlQuery rows;
-    rows.setForwardOnly(true);
-    const bool streamed = !sql.isEmpty() && rows.exec(sql);
-    const int count = model->rowCount();
-    store->reserve(count, fields);
+    store->reserve(model->rowCount(), fields);
     QVarLengthArray<double, 32> values(fields);
     const bool timeMode = !store->xIsId;
     LocalTimeReader times;
     int r = 0;
-    for (;; ++r) {
-        QVariant id;
-        QVariant date;
-        if (streamed) {
-            if (!rows.next())
-                break;
-            id = rows.value(0);
-            date = rows.value(1);
-        } else {
-            if (r >= model->rowCount())
-                break;
-            id = model->data(model->index(r, 0), Qt::DisplayRole);
-            if (dateColumn >= 0)
-                date = model->data(model->index(r, dateColumn), Qt::UserRole + 2);
-        }
+    // One record: its values count for the ranges even when it gets no point.
+    auto add = [&](uint id, bool timed, qint64 msecs) {
         for (int i = 0; i < fields; ++i) {
-            double v;
-            if (!streamed)
-                v = model->data(model->index(r, plotted.at(i)), Qt::DisplayRole).toDouble();
-            else if (precision.at(i) >= 0)
-                v = QString::number(rows.value(i + 2).toDouble(), 'f', precision.at(i)).toDouble();
-            else
-                v = rows.value(i + 2).toDouble();
+            const double v = values[i];
             if (r == 0) {
                 (*minimum)[i] = v;
                 (*maximum)[i] = v;
@@ -294,24 +323,44 @@ void RecordsTimePlot::loadSamples(int dateColumn, const QVector<int> &plotted, Q
             } else if (v > maximum->at(i)) {
                 (*maximum)[i] = v;
             }
-            values[i] = v;
+        }
+        ++r;
+        // Keep the window painted while a large log loads; input waits until it is done.
+        if ((r & 0xFFFF) == 0)
+            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        // A record without a valid time, or earlier than the last kept one, has no point.
+        if (timeMode && !timed)
+            return;
+        if (timeMode && store->count() > 0 && msecs < store->msecsAt(store->count() - 1))
+            return;
+        store->append(id, msecs, values.constData());
+    };
+
+    // Streamed once from the records query, never through the model's cache of every column.
+    const bool streamed = model->ReadRows(names, [&](const QByteArray *texts) {
+        for (int i = 0; i < fields; ++i) {
+            const QByteArray &text = texts[i + 2];
+            values[i] = precision.at(i) >= 0
+                            ? QString::number(numberOf(text), 'f', precision.at(i)).toDouble()
+                            : numberOf(text);
         }
         qint64 msecs = 0;
-        if (dateColumn >= 0) {
-            const QDateTime time = times.read(date);
-            if (timeMode && !time.isValid())
-                continue; // a record without a valid time has no point
-            msecs = time.isValid() ? time.toMSecsSinceEpoch() : 0;
-        } else if (timeMode) {
-            continue;
-        }
-        // A record earlier than the last kept one has no point either.
-        if (timeMode && store->count() > 0 && msecs < store->msecsAt(store->count() - 1))
-            continue;
-        store->append(id.toUInt(), msecs, values.constData());
-        // Keep the window painted while a large log loads; input waits until it is done.
-        if ((r & 0xFFFF) == 0xFFFF)
-            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        const bool timed = dateColumn >= 0 && times.readMsecs(texts[1], &msecs);
+        add(uint(numberOf(texts[0])), timed, msecs);
+        return true;
+    });
+    if (streamed)
+        return;
+    // A query the model does not page: through the model.
+    const int rows = model->rowCount();
+    for (int row = 0; row < rows; ++row) {
+        for (int i = 0; i < fields; ++i)
+            values[i] = model->data(model->index(row, plotted.at(i)), Qt::DisplayRole).toDouble();
+        const uint id = model->data(model->index(row, 0), Qt::DisplayRole).toUInt();
+        const QDateTime time = dateColumn >= 0
+                                   ? times.read(model->data(model->index(row, dateColumn), Qt::UserRole + 2))
+                                   : QDateTime();
+        add(id, time.isValid(), time.isValid() ? time.toMSecsSinceEpoch() : 0);
     }
 }
 
