@@ -12,6 +12,7 @@
 #include "logformat.h"
 #include "logformatconverter.h"
 #include "quelvar4.h"
+#include "quelvarthread.h"
 #include "tablemodel.h"
 #include "tempconverteroutput.h"
 #include "tempdirectory.h"
@@ -41,6 +42,7 @@
 #include <QStandardPaths>
 #include <QTableView>
 #include <QTextBrowser>
+#include <QThread>
 #include <QTimer>
 #include <QUrl>
 
@@ -327,9 +329,9 @@ void MainWindow::openPath(const QString &selected)
         }
         // From here until the worker ends, commands that touch the open log are held off.
         setBusy(true);
-        QScopedPointer<QMessageBox> reading(
-            new QMessageBox(QMessageBox::Information, tr("Quelvar"), tr("Reading ZKT file")));
-        reading->setStandardButtons(QMessageBox::NoButton);
+        // A child of the window, so that it stays above it while the window is used.
+        QScopedPointer<QMessageBox> reading(new QMessageBox(
+            QMessageBox::Information, tr("Quelvar"), tr("Reading ZKT file"), QMessageBox::NoButton, this));
         reading->setModal(false);
         reading->show();
 
@@ -361,19 +363,20 @@ void MainWindow::setBusy(bool busy)
 
 bool MainWindow::waitForConversion()
 {
-    // The worker posts nothing to this thread, so a short timer wakes the loop to look;
-    // between looks the thread sleeps in the event loop and the window stays responsive.
+    // The worker's end wakes the loop; until then the GUI thread sleeps in it and the window
+    // stays responsive. A slow timer covers an end that came before the connection was made.
     QEventLoop loop;
-    QTimer poll;
-    poll.setInterval(5);
-    connect(&poll, &QTimer::timeout, &loop, [this, &loop] {
+    if (m_facade->thread)
+        connect(m_facade->thread, &QThread::finished, &loop, &QEventLoop::quit, Qt::QueuedConnection);
+    QTimer safety;
+    safety.setInterval(250);
+    connect(&safety, &QTimer::timeout, &loop, [this, &loop] {
         if (m_facade->isFinished())
             loop.quit();
     });
-    poll.start();
+    safety.start();
     while (!m_facade->isFinished())
         loop.exec();
-    poll.stop();
     return m_facade->isOk();
 }
 
@@ -419,8 +422,12 @@ bool MainWindow::unpackIntoTempFolder(const QString &archive)
 
 QString MainWindow::renameConvertedFile(const QString &path)
 {
-    if (!unpackIntoTempFolder(path) ||
-        !DbQuery::OpenDatabase(m_tempDir->dir.absoluteFilePath(QStringLiteral("records.sqlite3")))) {
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const bool opened =
+        unpackIntoTempFolder(path) &&
+        DbQuery::OpenDatabase(m_tempDir->dir.absoluteFilePath(QStringLiteral("records.sqlite3")));
+    QApplication::restoreOverrideCursor();
+    if (!opened) {
         QMessageBox::critical(this, tr("Error"), tr("Error opening file"), QMessageBox::Ok);
         return QString();
     }
@@ -463,17 +470,21 @@ QString MainWindow::renameConvertedFile(const QString &path)
 
 void MainWindow::openArchive(const QString &path)
 {
-    if (!unpackIntoTempFolder(path) ||
-        !DbQuery::OpenDatabase(m_tempDir->dir.absoluteFilePath(QStringLiteral("records.sqlite3")))) {
+    // Unpacking and loading a large log takes a while: a wait cursor until the tabs stand.
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const bool opened =
+        unpackIntoTempFolder(path) &&
+        DbQuery::OpenDatabase(m_tempDir->dir.absoluteFilePath(QStringLiteral("records.sqlite3")));
+    const bool known = opened && m_facade->InitConverterFromTmv4();
+    if (known) {
+        buildTabs(m_facade->converter->CurrentFormat());
+        m_logOpen = true;
+    }
+    QApplication::restoreOverrideCursor();
+    if (!opened)
         QMessageBox::critical(this, tr("Error"), tr("Error opening file"), QMessageBox::Ok);
-        return;
-    }
-    if (!m_facade->InitConverterFromTmv4()) {
+    else if (!known)
         QMessageBox::critical(this, tr("Error"), tr("Uncompatible registrator format!"), QMessageBox::Ok);
-        return;
-    }
-    buildTabs(m_facade->converter->CurrentFormat());
-    m_logOpen = true;
 }
 
 void MainWindow::on_actionOpenRemoteData_triggered()

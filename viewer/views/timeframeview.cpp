@@ -8,6 +8,7 @@
 #include "recordstimeplot.h"
 #include "tablemodel.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QHeaderView>
 #include <QItemSelectionModel>
@@ -240,7 +241,10 @@ void TimeFrameView::showGraph(int mode)
     if (!m_model || m_customModel || !window)
         return;
     closeGraph();
+    // Loading the samples of a large frame takes a moment.
+    QApplication::setOverrideCursor(Qt::WaitCursor);
     QWidget *plot = createGraph(mode);
+    QApplication::restoreOverrideCursor();
     QTabWidget *records = window->recordsTabWidget();
     const int own = window->recordsTabIndexOf(this);
     const QString section = own >= 0 ? records->tabText(own) : QString();
