@@ -141,6 +141,11 @@ QStringList FileSection::GetRecordValues(const QByteArray &record) const
     return GetRecordValues(static_cast<const void *>(buffer));
 }
 
+bool FileSection::WriteReport(ReportParams params, const std::function<bool(const QStringList &lines)> &piece)
+{
+    return piece(GetReport(params));
+}
+
 bool FileSection::SetItemCaption(const QString &name, const QString &caption)
 {
     const int index = FindItemIndex(items, name);
@@ -148,6 +153,16 @@ bool FileSection::SetItemCaption(const QString &name, const QString &caption)
         return false;
     items[index].caption = caption;
     return true;
+}
+
+QStringList FileSection::ReportCells(const QSqlQuery &query, const QList<RecordItem> &columns)
+{
+    const int count = columns.size();
+    QStringList cells;
+    cells.reserve(count);
+    for (int i = 0; i < count; ++i)
+        cells << reportCell(columns.at(i), query.value(i));
+    return cells;
 }
 
 void FileSection::AddReportRows(HtmlBuilder &html, QSqlQuery &query, const QList<RecordItem> &columns)

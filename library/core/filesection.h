@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "quelvar4global.h"
 #include "recorditem.h"
 #include "reportparams.h"
@@ -48,6 +50,10 @@ public:
     virtual bool DataValidation(const QByteArray &record);
     // The section's part of an HTML report, as lines.
     virtual QStringList GetReport(ReportParams params) = 0;
+    // The same lines handed to piece in consecutive runs, so that a large report is never held
+    // whole; piece returns false to stop. The base hands over GetReport as one run; a section
+    // that writes its report in runs overrides both. False when stopped.
+    virtual bool WriteReport(ReportParams params, const std::function<bool(const QStringList &lines)> &piece);
     // A new model over the section's table, owned by the caller; null when the section has no view.
     virtual QSqlQueryModel *GetModel() = 0;
 
@@ -72,6 +78,8 @@ public:
     // the order of columns: dates and times in display form, numbers with two
     // decimals, anything else as stored, escaped (it comes from the log).
     static void AddReportRows(HtmlBuilder &html, QSqlQuery &query, const QList<RecordItem> &columns);
+    // The report cells of the query's current row, as AddReportRows writes them.
+    static QStringList ReportCells(const QSqlQuery &query, const QList<RecordItem> &columns);
 
     QString fileName;
     QString table;

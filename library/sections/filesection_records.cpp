@@ -188,8 +188,10 @@ bool FileSection_Records::ProcessEvents()
     return DbQuery::Commit() && result;
 }
 
-QSqlQuery FileSection_Records::GetQuery(QString table, QList<RecordItem> *items,
-                                        QPair<QDateTime, QDateTime> range)
+namespace {
+// The rows of the given fields whose RecordDate lies in range, in id order (the date index is
+// not used for them, since it would give them in date order).
+QString rangeSql(const QString &table, const QList<RecordItem> &items, QPair<QDateTime, QDateTime> range)
 {
     // The upper bound covers its whole last second, as the time-table view's
     // does, so times stored with milliseconds are not dropped.
@@ -200,11 +202,18 @@ QSqlQuery FileSection_Records::GetQuery(QString table, QList<RecordItem> *items,
         end = end.addSecs(1);
     }
     QString sql = QStringLiteral("SELECT %1 FROM %2 WHERE ")
-                      .arg(GetItemsNames(*items).join(QStringLiteral(", ")), table);
-    sql += QStringLiteral("RecordDate >= \"%1\" AND RecordDate < \"%2\"")
+                      .arg(FileSection::GetItemsNames(items).join(QStringLiteral(", ")), table);
+    sql += QStringLiteral("+RecordDate >= \"%1\" AND +RecordDate < \"%2\"")
                .arg(range.first.toString(Qt::ISODate), end.toString(Qt::ISODate));
+    return sql;
+}
+} // namespace
+
+QSqlQuery FileSection_Records::GetQuery(QString table, QList<RecordItem> *items,
+                                        QPair<QDateTime, QDateTime> range)
+{
     QSqlQuery query;
-    query.exec(sql);
+    query.exec(rangeSql(table, *items, range));
     return query;
 }
 
@@ -214,6 +223,17 @@ QSqlQueryModel *FileSection_Records::GetModel()
 }
 
 QStringList FileSection_Records::GetReport(ReportParams params)
+{
+    QStringList lines;
+    WriteReport(params, [&lines](const QStringList &piece) {
+        lines << piece;
+        return true;
+    });
+    return lines;
+}
+
+bool FileSection_Records::WriteReport(ReportParams params,
+                                      const std::function<bool(const QStringList &lines)> &piece)
 {
     HtmlBuilder html;
     html.AddHeader(description, 2);
@@ -231,9 +251,19 @@ QStringList FileSection_Records::GetReport(ReportParams params)
     }
     html.AddLineToTable(HtmlBuilder::AlignCenter, header, 0, 0);
 
-    QSqlQuery query = GetQuery(table, &columns, qMakePair(params.from, params.to));
-    AddReportRows(html, query, columns);
-
+    // Read once, forward, and handed over a block of rows at a time.
+    QSqlQuery query;
+    query.setForwardOnly(true);
+    query.exec(rangeSql(table, columns, qMakePair(params.from, params.to)));
+    int rows = 0;
+    while (query.next()) {
+        html.AddLineToTable(ReportCells(query, columns));
+        if (++rows % ReportBlockRows == 0) {
+            if (!piece(html.lines))
+                return false;
+            html.lines.clear();
+        }
+    }
     html.EndTable();
-    return html.Release();
+    return piece(html.lines);
 }

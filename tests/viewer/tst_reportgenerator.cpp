@@ -16,11 +16,13 @@
 #include <QImage>
 #include <QLineEdit>
 #include <QProcess>
+#include <QProgressDialog>
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QUrl>
 #include <QtTest>
 
@@ -166,6 +168,44 @@ private slots:
         QVERIFY(!QFileInfo::exists(folder));
         QVERIFY(opened.isEmpty());
         QVERIFY(driver->boxes.isEmpty());
+    }
+
+    // Cancel in the progress window, while the HTML is written or while it is printed: neither
+    // file is left, nor any partial file beside them.
+    void cancelRemovesPartialFiles_data()
+    {
+        QTest::addColumn<QString>("when");
+        QTest::newRow("writing") << "Writing";
+        QTest::newRow("printing") << "Printing";
+    }
+
+    void cancelRemovesPartialFiles()
+    {
+        QFETCH(QString, when);
+        const QString folder = scratch.filePath("cancel-" + when);
+        FileSection *records = format->FindSection("tpchr");
+        QVERIFY(records);
+        const QList<QPair<FileSection *, ReportParams>> parts{
+            qMakePair(records, ReportParams(qMakePair(QDateTime(QDate(2000, 1, 1), QTime(0, 0)),
+                                                      QDateTime(QDate(2030, 1, 1), QTime(0, 0))),
+                                            records->GetItemsNames()))};
+        ReportGenerator generator;
+        QTimer watch;
+        watch.setInterval(0);
+        connect(&watch, &QTimer::timeout, [&] {
+            QProgressDialog *dialog = generator.progressDialog();
+            if (dialog && dialog->labelText().startsWith(when))
+                dialog->cancel();
+        });
+        watch.start();
+        QCOMPARE(generator.write(parts, folder + "/r.html"), 0);
+        watch.stop();
+        QVERIFY(generator.wasCancelled());
+        QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList());
+        QVERIFY(driver->boxes.isEmpty());
+        // Without Cancel the same report is written whole.
+        QCOMPARE(generator.write(parts, folder + "/r.html"), 1);
+        QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), (QStringList{"r.html", "r.pdf"}));
     }
 
     void wholeReport()

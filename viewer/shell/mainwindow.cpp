@@ -154,8 +154,11 @@ void MainWindow::on_actionCreateReport_triggered()
                              QMessageBox::Ok);
         return;
     }
+    // The report processes events while it works: the open log stays until it is done.
+    setBusy(true);
     QScopedPointer<ReportGenerator> generator(new ReportGenerator());
     generator->generate(format, m_fileName);
+    setBusy(false);
 }
 
 void MainWindow::on_actionOpenReportsFolder_triggered()
