@@ -45,7 +45,7 @@ public:
     QProgressDialog *progressDialog() const { return m_progress; }
 
     // An HTML file up to this size is printed as one document, as it always was.
-    static constexpr qint64 SingleDocumentBytes = 8 * 1024 * 1024;
+    static constexpr qint64 SingleDocumentBytes = 2 * 1024 * 1024;
 
 private:
     bool writeHtml(const QString &htmlPath, LogFormat *format, ReportOptionsWizard &wizard);
