@@ -172,6 +172,7 @@ private slots:
     void sections();
     void lists();
     void converts();
+    void shortRecords();
     void translationContexts();
     void registry();
     void edges_data();
@@ -454,6 +455,28 @@ void TestFormat09::edges()
     QFETCH(QString, expected4);
     const QStringList values = decode(minor, record.left(reachOf(minor)));
     QCOMPARE(values.value(kKeys.indexOf(key)), minor == 2 ? expected2 : expected4);
+}
+
+// A record one byte short of the reach is read as if its last byte were zero.
+void TestFormat09::shortRecords()
+{
+    QFETCH_GLOBAL(int, minor);
+    const int size = reachOf(minor) - 1;
+    const QByteArray record = layoutRecord(minor, kStamp).left(size);
+    ConvertedLog log(CraneLog("OGM-240", 9, quint16(minor), CraneLog::basicInfo82())
+                         .records("tpchr", quint32(size), {record})
+                         .records("tp", quint32(size), {record})
+                         .bytes());
+    QVERIFY2(log.ok(), qPrintable(log.error()));
+    QStringList expected = layoutTexts(minor, "2013-03-02T10:01:30", "10:01:30");
+    if (minor == 2) {
+        expected[15] = "101001001000"; // byte 25
+    } else {
+        expected[15] = "001001001000"; // byte 26
+        expected[16] = "010010";
+    }
+    QCOMPARE(cellTexts(log.tableRows("tpchr").value(0)), expected);
+    QCOMPARE(cellTexts(log.tableRows("tp").value(0)), expected);
 }
 
 QTEST_GUILESS_MAIN(TestFormat09)
