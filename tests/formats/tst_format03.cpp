@@ -6,6 +6,7 @@
 #include "logformat03.h"
 #include "logformatconverter.h"
 #include "tpchr03_02.h"
+#include "tsfiletranslator.h"
 
 #include <QCoreApplication>
 #include <QtTest>
@@ -193,6 +194,7 @@ private slots:
     void list();
     void converts();
     void shortRecords();
+    void russianTexts();
     void translationContext();
     void registry();
     void edges_data();
@@ -448,6 +450,24 @@ void TestFormat03::shortRecords()
     expected[16] = "0"; // byte 40
     QCOMPARE(cellTexts(log.tableRows("tpchr").value(0)), expected);
     QCOMPARE(cellTexts(log.tableRows("tp").value(0)), expected);
+}
+
+// Every text of the list has its Russian text, and so do the equipment texts; "%" stays.
+void TestFormat03::russianTexts()
+{
+    TsFileTranslator ru(QStringLiteral("viewer/resources/tr/quelvar_ru/format03.ts"));
+    QVERIFY(ru.isLoaded());
+    const auto english = items();
+    QCoreApplication::installTranslator(&ru);
+    const auto russian = items();
+    const QString boom = decode(rec().data()).value(17);
+    const QString boer = decode(rec().u8(15, 0x20).u8(25, 0x10).data()).value(17);
+    const QString rotator = decode(rec().u8(15, 0x20).data()).value(17);
+    QCoreApplication::removeTranslator(&ru);
+    QCOMPARE(untranslatedTexts(*english, *russian), QStringList{"%"});
+    QCOMPARE(boom, QString::fromUtf8("Стрела"));
+    QCOMPARE(boer, QString::fromUtf8("Бур"));
+    QCOMPARE(rotator, QString::fromUtf8("Ротатор"));
 }
 
 QTEST_GUILESS_MAIN(TestFormat03)

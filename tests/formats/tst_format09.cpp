@@ -7,6 +7,7 @@
 #include "logformatconverter.h"
 #include "tpchr09_02.h"
 #include "tpchr09_04.h"
+#include "tsfiletranslator.h"
 
 #include <QCoreApplication>
 #include <QtTest>
@@ -173,6 +174,7 @@ private slots:
     void lists();
     void converts();
     void shortRecords();
+    void russianTexts();
     void translationContexts();
     void registry();
     void edges_data();
@@ -477,6 +479,21 @@ void TestFormat09::shortRecords()
     }
     QCOMPARE(cellTexts(log.tableRows("tpchr").value(0)), expected);
     QCOMPARE(cellTexts(log.tableRows("tp").value(0)), expected);
+}
+
+// Every text of the list has its Russian text under the version's context; "%" stays.
+void TestFormat09::russianTexts()
+{
+    QFETCH_GLOBAL(int, minor);
+    TsFileTranslator ru(QStringLiteral("viewer/resources/tr/quelvar_ru/format09.ts"));
+    QVERIFY(ru.isLoaded());
+    const QList<RecordItem> english = listOf(minor);
+    QCoreApplication::installTranslator(&ru);
+    const QList<RecordItem> russian = listOf(minor);
+    QCoreApplication::removeTranslator(&ru);
+    QCOMPARE(untranslatedTexts(english, russian), QStringList{"%"});
+    QCOMPARE(russian.at(2).caption, QString::fromUtf8("Угол стрелы"));
+    QCOMPARE(russian.at(16).bitNames.last(), QString::fromUtf8(minor == 2 ? "Работа грейфером" : "Опция"));
 }
 
 QTEST_GUILESS_MAIN(TestFormat09)

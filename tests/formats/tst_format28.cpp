@@ -6,6 +6,7 @@
 #include "logformat28.h"
 #include "logformatconverter.h"
 #include "tpchr28_01.h"
+#include "tsfiletranslator.h"
 
 #include <QCoreApplication>
 #include <QtTest>
@@ -153,6 +154,7 @@ private slots:
     void list();
     void converts();
     void shortRecords();
+    void russianTexts();
     void translationContext();
     void registry();
     void edges_data();
@@ -378,6 +380,19 @@ void TestFormat28::shortRecords()
     expected[17] = "0101";
     QCOMPARE(cellTexts(log.tableRows("tpchr").value(0)), expected);
     QCOMPARE(cellTexts(log.tableRows("tp").value(0)), expected);
+}
+
+// Every text of the list has its Russian text; "%" stays.
+void TestFormat28::russianTexts()
+{
+    TsFileTranslator ru(QStringLiteral("viewer/resources/tr/quelvar_ru/format28.ts"));
+    QVERIFY(ru.isLoaded());
+    const QList<RecordItem> english = Tpchr28_01().items;
+    QCoreApplication::installTranslator(&ru);
+    const QList<RecordItem> russian = Tpchr28_01().items;
+    QCoreApplication::removeTranslator(&ru);
+    QCOMPARE(untranslatedTexts(english, russian), QStringList{"%"});
+    QCOMPARE(russian.at(13).caption, QString::fromUtf8("Индекс противовеса"));
 }
 
 QTEST_GUILESS_MAIN(TestFormat28)

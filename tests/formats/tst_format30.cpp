@@ -6,6 +6,7 @@
 #include "logformat30.h"
 #include "logformatconverter.h"
 #include "tpchr30_01.h"
+#include "tsfiletranslator.h"
 
 #include <QCoreApplication>
 #include <QtTest>
@@ -232,6 +233,7 @@ private slots:
     void list();
     void converts();
     void shortRecords();
+    void russianTexts();
     void translationContext();
     void registry();
     void edges_data();
@@ -478,6 +480,19 @@ void TestFormat30::shortRecords()
     expected[24] = "0011011000000"; // byte 35
     QCOMPARE(cellTexts(log.tableRows("tpchr").value(0)), expected);
     QCOMPARE(cellTexts(log.tableRows("tp").value(0)), expected);
+}
+
+// Every text of the list has its Russian text; the three "%" units stay.
+void TestFormat30::russianTexts()
+{
+    TsFileTranslator ru(QStringLiteral("viewer/resources/tr/quelvar_ru/format30.ts"));
+    QVERIFY(ru.isLoaded());
+    const QList<RecordItem> english = Tpchr30_01().items;
+    QCoreApplication::installTranslator(&ru);
+    const QList<RecordItem> russian = Tpchr30_01().items;
+    QCoreApplication::removeTranslator(&ru);
+    QCOMPARE(untranslatedTexts(english, russian), (QStringList{"%", "%", "%"}));
+    QCOMPARE(russian.at(24).caption, QString::fromUtf8("Разрешения"));
 }
 
 QTEST_GUILESS_MAIN(TestFormat30)
