@@ -17,7 +17,7 @@ FileSection_Blocks::FileSection_Blocks(bool show) : FileSection_List(show)
     fileName = QStringLiteral("blocks");
     table = QStringLiteral("blocks");
     description = QCoreApplication::translate("FileSection_Blocks", "Overload cycles");
-    type = FileSection::SectionType(0x11A);
+    type = SectionType(WholeSection | BarChartView | LongTermCentre);
     reach = int(kPayloadSize);
 
     const auto I = RecordItem::Integer;

@@ -18,7 +18,7 @@ FileSection_Cycles13::FileSection_Cycles13(bool show) : FileSection_List(show)
     fileName = QStringLiteral("cycles");
     table = QStringLiteral("cycles");
     description = QCoreApplication::translate("FileSection_Cycles13", "Load cycles");
-    type = FileSection::SectionType(0x11A);
+    type = SectionType(WholeSection | BarChartView | LongTermCentre);
     reach = int(kPayloadSize);
 
     // The load classes in per cent; key and caption are the same untranslated label.
