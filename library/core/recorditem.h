@@ -7,6 +7,8 @@
 #include <QStringList>
 #include <QVariant>
 
+#include <cstddef>
+
 class QLocale;
 class QTextCodec;
 
@@ -16,13 +18,29 @@ class QTextCodec;
 // into their field), and it is zero-filled up to the section's reach.
 typedef QVariant (*FieldDecoder)(const void *record);
 
+// A decoder with the byte end of what it reads (the first byte it never
+// touches), so a field list knows its reach from its rows. The decoder kit's
+// rules are such values; a plain function converts with an unknown end.
+struct FieldDecoding
+{
+    static constexpr int UnknownEnd = -1;
+
+    constexpr FieldDecoding(std::nullptr_t = nullptr) : decode(nullptr), end(0) {}
+    constexpr FieldDecoding(FieldDecoder decode, int end = UnknownEnd) : decode(decode), end(end) {}
+
+    QVariant operator()(const void *record) const { return decode(record); }
+
+    FieldDecoder decode;
+    int end;
+};
+
 // One field of a log: a column of a record table or a parameter of a list
 // section. A plain value; a copy copies every field. Field lists are built
 // once by the format definitions and copied by the sections.
 class QUELVAR4_EXPORT RecordItem
 {
 public:
-    typedef FieldDecoder Decoder;
+    typedef FieldDecoding Decoder;
 
     enum RecordType
     {
@@ -55,6 +73,9 @@ public:
                const QStringList &bitNames, Decoder decoder, FieldVisibility visibility = Shown);
     explicit RecordItem(const RecordItem *other);
 
+    // A new decoder for the same field (a derived list that moves a field keeps its texts).
+    void SetDecoder(FieldDecoding decoding);
+
     // Sets the six given fields; precision, limits and both lists are cleared.
     void BasicInit(RecordType type, const QString &name, const QString &caption, const QString &unit,
                    Decoder decoder, FieldVisibility visibility);
@@ -64,7 +85,9 @@ public:
     // One locale object for the whole process, created on first use.
     static QLocale *Locale();
 
-    Decoder decoder;
+    FieldDecoder decoder;
+    // Byte end of what the decoder reads: 0 without decoder, FieldDecoding::UnknownEnd when not known.
+    int end;
     RecordType type;
     FieldVisibility visibility;
     QString name;
@@ -80,6 +103,10 @@ public:
 
 // Field-list functions. Pointer forms do the same on *list.
 
+// Bytes a raw record must hold for every decoder of the list: the largest end;
+// FieldDecoding::UnknownEnd when a decoder does not state its end.
+QUELVAR4_EXPORT int ListReach(const QList<RecordItem> &list);
+
 // Index of the first item with exactly this name; -1 when none (or the name is empty).
 QUELVAR4_EXPORT int FindItemIndex(const QList<RecordItem> &list, const QString &name);
 QUELVAR4_EXPORT int FindItemIndex(const QList<RecordItem> *list, const QString &name);
@@ -89,6 +116,9 @@ QUELVAR4_EXPORT RecordItem *FindItem(QList<RecordItem> *list, const QString &nam
 // -1: returns the size; out of range: returns the index; else removes it and returns the index.
 QUELVAR4_EXPORT int RemoveItemAt(QList<RecordItem> &list, int index);
 QUELVAR4_EXPORT int RemoveItemAt(QList<RecordItem> *list, int index);
+// Inserts the items after the first item with that name; false (and no change) when there is none.
+QUELVAR4_EXPORT bool InsertItemsAfter(QList<RecordItem> &list, const QString &name,
+                                      const QList<RecordItem> &items);
 // Removes the first item with that name and returns its position, or the list's size.
 QUELVAR4_EXPORT int RemoveItem(QList<RecordItem> &list, const QString &name);
 QUELVAR4_EXPORT int RemoveItem(QList<RecordItem> *list, const QString &name);

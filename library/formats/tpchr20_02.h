@@ -15,10 +15,11 @@ class QUELVAR4_EXPORT Tpchr20_02
     Q_DECLARE_TR_FUNCTIONS(Tpchr20_02)
 
 public:
-    // Bytes a record of this list may touch.
-    static constexpr int Reach = 32;
-
     Tpchr20_02();
+
+    // The rows of this list with their texts translated in `context`; 20-3 builds
+    // them under its own context and moves fields from there.
+    static QList<RecordItem> Items(const char *context);
 
     QList<RecordItem> items;
 };

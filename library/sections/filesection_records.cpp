@@ -28,7 +28,7 @@ FileSection_Records::FileSection_Records(bool show)
       inserter(new RowInserter)
 {
     eventGroup = ownGroup.get();
-    type = FileSection::SectionType(0xA1);
+    type = SectionType(RecordSection | TimeTableView | RecordsTab);
 }
 
 FileSection_Records::FileSection_Records(QString name, QString description, QList<RecordItem> *items,
@@ -67,6 +67,7 @@ void FileSection_Records::init(QString name, QString description, QList<RecordIt
     if (items)
         this->items = *items;
     AddRemarkRecordItem();
+    reach = ListReach(this->items);
 }
 
 void FileSection_Records::AddRemarkRecordItem()
@@ -74,7 +75,7 @@ void FileSection_Records::AddRemarkRecordItem()
     if (FindItemIndex(items, QStringLiteral("Remark")) >= 0)
         return;
     items << RecordItem(RecordItem::Text, QStringLiteral("Remark"), QStringLiteral("Remark"), QString(),
-                        nullText, RecordItem::Shown);
+                        FieldDecoding(nullText, 0), RecordItem::Shown);
 }
 
 bool FileSection_Records::StartProcess()
@@ -171,7 +172,7 @@ bool FileSection_Records::ProcessEvents()
             previous = row;
             anyRow = true;
         }
-        const QString text = eventGroup->Evaluate(row, previous);
+        const QString &text = eventGroup->Evaluate(row, previous);
         if (!text.isEmpty())
             remarks << qMakePair(row.first().toInt(nullptr, 10), text);
         previous = std::move(row);

@@ -1,5 +1,6 @@
 #include "containerwriter.h"
 #include "contextmarkingtranslator.h"
+#include "fieldlists.h"
 #include "filesection.h"
 #include "logformat20.h"
 #include "packedstampwriter.h"
@@ -54,20 +55,6 @@ QStringList rows20_3()
     return rows;
 }
 
-QStringList rowsOf(const QList<RecordItem> &items)
-{
-    QStringList rows;
-    for (const RecordItem &it : items)
-        rows << QStringLiteral("%1|%2|%3|%4|%5|%6,%7,%8")
-                    .arg(it.name, it.caption, it.unit)
-                    .arg(int(it.type))
-                    .arg(it.precision)
-                    .arg(it.min)
-                    .arg(it.warn)
-                    .arg(it.max);
-    return rows;
-}
-
 QList<RecordItem> listOf(int minor)
 {
     switch (minor) {
@@ -86,13 +73,13 @@ int reachOf(int minor)
 {
     switch (minor) {
     case 2:
-        return Tpchr20_02::Reach;
+        return 32;
     case 3:
-        return Tpchr20_03::Reach;
+        return 41;
     case 4:
-        return Tpchr20_04::Reach;
+        return 42;
     default:
-        return Tpchr20_05::Reach;
+        return 44;
     }
 }
 
@@ -157,23 +144,22 @@ private slots:
 
 void TestTpchr20::lists()
 {
-    QCOMPARE(rowsOf(Tpchr20_02().items), kRows20_2);
-    QCOMPARE(rowsOf(Tpchr20_03().items), rows20_3());
-    QCOMPARE(rowsOf(Tpchr20_04().items), rows20_3() + QStringList{"AmbTemp|Ambient temp|deg|1|0|-51,51,51"});
-    QCOMPARE(rowsOf(Tpchr20_05().items), (rows20_3() + QStringList{"AmbTemp|Ambient temp|deg|1|0|-51,51,51",
-                                                                   "OPUTemp|OPU temp|deg|1|0|-41,126,126",
-                                                                   "Wind|Wind speed|m/s|1|1|0,32,32"}));
+    QCOMPARE(FieldLists::rows(Tpchr20_02().items), kRows20_2);
+    QCOMPARE(FieldLists::rows(Tpchr20_03().items), rows20_3());
+    QCOMPARE(FieldLists::rows(Tpchr20_04().items),
+             rows20_3() + QStringList{"AmbTemp|Ambient temp|deg|1|0|-51,51,51"});
+    QCOMPARE(FieldLists::rows(Tpchr20_05().items),
+             (rows20_3() + QStringList{"AmbTemp|Ambient temp|deg|1|0|-51,51,51",
+                                       "OPUTemp|OPU temp|deg|1|0|-41,126,126",
+                                       "Wind|Wind speed|m/s|1|1|0,32,32"}));
     for (int minor = 2; minor <= 5; ++minor) {
+        QCOMPARE(ListReach(listOf(minor)), reachOf(minor));
         for (const RecordItem &it : listOf(minor)) {
             QCOMPARE(int(it.visibility), 0);
             QVERIFY(it.decoder);
             QCOMPARE(it.bitNames.isEmpty(), it.type != RecordItem::StateDigits);
         }
     }
-    QCOMPARE(Tpchr20_02::Reach, 32);
-    QCOMPARE(Tpchr20_03::Reach, 41);
-    QCOMPARE(Tpchr20_04::Reach, 42);
-    QCOMPARE(Tpchr20_05::Reach, 44);
 }
 
 void TestTpchr20::digitTexts()
