@@ -126,13 +126,15 @@ int main(int argc, char **argv)
     // The peak so far, every half minute, while the report works.
     QTimer watch;
     QObject::connect(&watch, &QTimer::timeout, [&] {
-        const QString label = generator.progressDialog() ? generator.progressDialog()->labelText() : QString();
-        std::printf("  %6.0f s: peak %ld MiB, %s\n", timer.elapsed() / 1000.0, peakKb() / 1024, qPrintable(label));
+        const QString label =
+            generator.progressDialog() ? generator.progressDialog()->labelText() : QString();
+        std::printf("  %6.0f s: peak %ld MiB, %s\n", timer.elapsed() / 1000.0, peakKb() / 1024,
+                    qPrintable(label));
         std::fflush(stdout);
     });
     watch.start(30000);
-    const QList<QPair<FileSection *, ReportParams>> parts{qMakePair(
-        section, ReportParams(qMakePair(kStart, kStart.addSecs(records)), fields))};
+    const QList<QPair<FileSection *, ReportParams>> parts{
+        qMakePair(section, ReportParams(qMakePair(kStart, kStart.addSecs(records)), fields))};
     const bool ok = generator.write(parts, html) == 1;
     const double total = timer.nsecsElapsed() / 1e6;
     const long peak = peakKb() / 1024;

@@ -2,9 +2,12 @@
 // to switch the time frame and to apply each kind of value filter, each against the same query
 // run on a bare TableModel (its first screen of rows fetched and formatted).
 //
-// Usage: bench_view_timeframe [records] [database file]
+// Usage: bench_view_timeframe [--help] [records] [database file]
 // The log (1,000,000 records by default, one a second from 1 March 2015) is written as a
-// container, converted through the library once, and its database kept for later runs.
+// container and converted through the library in a temporary folder that is removed at the end;
+// a database file given as second argument is read instead (it must hold that log).
+// The first screen's goal is absolute (150 ms at 1,000,000 records): its paint time is constant,
+// so its ratio to the bare model says little when the queries are fast.
 // Runs on the offscreen platform unless QT_QPA_PLATFORM says otherwise.
 
 #include "containerwriter.h"
@@ -26,6 +29,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -135,13 +139,38 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     QLocale::setDefault(QLocale::c());
 
-    const int records = argc > 1 ? std::max(1, QString::fromLocal8Bit(argv[1]).toInt()) : 1000000;
-    const QString database =
-        argc > 2 ? QString::fromLocal8Bit(argv[2])
-                 : QDir::temp().filePath(QString("bench_view_timeframe_%1.sqlite3").arg(records));
-    if (!QFile::exists(database) && !convertLog(records, database)) {
-        std::fprintf(stderr, "cannot make the log database %s\n", qPrintable(database));
+    int records = 1000000;
+    QString database;
+    for (int i = 1; i < argc; ++i) {
+        const QString arg = QString::fromLocal8Bit(argv[i]);
+        if (arg == "--help" || arg == "-h") {
+            std::printf("usage: bench_view_timeframe [records] [database file]\n"
+                        "Converts a generated 1-1 log of that many records (default 1000000) in a temporary\n"
+                        "folder, or reads the given database of such a log, and times the time-frame view.\n"
+                        "Goals: first screen <= 150 ms at 1,000,000 records; each frame and filter at most\n"
+                        "twice the bare model's time.\n");
+            return 0;
+        }
+        bool ok = false;
+        if (i == 1 && (records = arg.toInt(&ok), ok) && records > 0 && records <= 20000000)
+            continue;
+        if (i == 2 && QFileInfo(arg).isFile() && QFileInfo(arg).isReadable()) {
+            database = arg;
+            continue;
+        }
+        std::fprintf(stderr, "bench_view_timeframe: cannot read %s\n", argv[i]);
+        return 2;
+    }
+    QTemporaryDir scratch;
+    if (!scratch.isValid())
         return 1;
+    qputenv("TMPDIR", scratch.path().toLocal8Bit());
+    if (database.isEmpty()) {
+        database = scratch.filePath(QString("bench_view_timeframe_%1.sqlite3").arg(records));
+        if (!convertLog(records, database)) {
+            std::fprintf(stderr, "cannot make the log database %s\n", qPrintable(database));
+            return 1;
+        }
     }
     if (!DbQuery::OpenDatabase(database)) {
         std::fprintf(stderr, "cannot open %s\n", qPrintable(database));
@@ -253,10 +282,13 @@ int main(int argc, char **argv)
             view->show();
             view->grab();
         });
-    std::printf("%-28s model %8.1f ms  view %8.1f ms  ratio %5.2f  (goal: view <= 200 ms)\n", "first screen",
-                modelFirst, viewFirst, viewFirst / modelFirst);
+    std::printf("%-28s model %8.1f ms  view %8.1f ms  ratio %5.2f  (goal: view <= 150 ms at 1,000,000) %s\n",
+                "first screen", modelFirst, viewFirst, viewFirst / modelFirst,
+                records != 1000000   ? ""
+                : viewFirst <= 150.0 ? "met"
+                                     : "NOT met");
 
-    bool withinGoals = viewFirst <= 200.0;
+    bool withinGoals = viewFirst <= 150.0;
     double applyMs = 0.0;
     for (const Case &c : cases) {
         const double modelMs = bestOf([] {},
@@ -288,5 +320,6 @@ int main(int argc, char **argv)
     }
     std::printf("%s\n", withinGoals ? "all within the goals" : "some figures miss their goal");
     delete view;
+    DbQuery::CloseDatabase();
     return 0;
 }

@@ -335,6 +335,8 @@ void MainWindow::openPath(const QString &selected)
         // A child of the window, so that it stays above it while the window is used.
         QScopedPointer<QMessageBox> reading(new QMessageBox(
             QMessageBox::Information, tr("Quelvar"), tr("Reading ZKT file"), QMessageBox::NoButton, this));
+        // Explicitly none: a message box without buttons would otherwise get an Ok button.
+        reading->setStandardButtons(QMessageBox::NoButton);
         reading->setModal(false);
         reading->show();
 
