@@ -108,6 +108,10 @@ void TestFormat99::converts()
     ConvertedLog log(writer.bytes());
     QVERIFY2(log.ok(), qPrintable(log.error()));
     QCOMPARE(log.tables(), (QStringList{"format", "basic_info", "tpchr"}));
+    // The records table gets an index on RecordDate; the tables themselves are as listed.
+    QCOMPARE(log.rows("SELECT name, tbl_name, sql FROM sqlite_master WHERE type = 'index'"),
+             (QList<QVariantList>{
+                 {"tpchr_RecordDate", "tpchr", "CREATE INDEX tpchr_RecordDate ON tpchr (RecordDate)"}}));
 
     const auto format = log.paramRows("format");
     QCOMPARE(format.size(), 2);
