@@ -27,8 +27,8 @@ namespace {
 
 QList<RecordItem> stampItems()
 {
-    return {RecordItem(RecordItem::Date, "RecordDate", &stampDate, RecordItem::Shown),
-            RecordItem(RecordItem::Time, "RecordTime", &stampTime, RecordItem::Shown)};
+    return {RecordItem(RecordItem::Date, "RecordDate", stampDate, RecordItem::Shown),
+            RecordItem(RecordItem::Time, "RecordTime", stampTime, RecordItem::Shown)};
 }
 
 } // namespace
@@ -90,7 +90,7 @@ void TestStoredLocalTime::unixStampsAcrossTheAutumnChange()
                                                  {first, "2015-10-25T02:30:00"},
                                                  {first + 3600, "2015-10-25T02:30:00"},
                                                  {first + 7200, "2015-10-25T03:30:00"}};
-    QList<RecordItem> items{RecordItem(RecordItem::Date, "RecordDate", &unixDate<0>, RecordItem::Shown)};
+    QList<RecordItem> items{RecordItem(RecordItem::Date, "RecordDate", unixDate<0>, RecordItem::Shown)};
     FileSection_Records section("t", "t", &items, false);
     section.reach = 4;
     for (const auto &e : expected) {
