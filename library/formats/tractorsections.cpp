@@ -5,7 +5,7 @@
 #include "filesection_records.h"
 
 SectionList TractorSections::Build(const QString &title, const QString &model, const QString &serial,
-                                   FileSection *optime, QList<RecordItem> *records)
+                                   FileSection *optime, QList<RecordItem> *records, EventCondGroup *group)
 {
     FileSection_BasicInfo *basic = new FileSection_BasicInfo(true);
     basic->description = title;
@@ -16,6 +16,6 @@ SectionList TractorSections::Build(const QString &title, const QString &model, c
     list.append(new FileSection_BBoxFormat(true))
         .append(basic)
         .append(optime)
-        .append(SectionList::Tpchr(records));
+        .append(SectionList::Tpchr(records, group));
     return list;
 }
