@@ -38,6 +38,8 @@
 #include <QMessageBox>
 #include <QScopedPointer>
 #include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
 #include <QStandardPaths>
 #include <QTableView>
 #include <QTextBrowser>
@@ -407,11 +409,32 @@ bool MainWindow::unpackIntoTempFolder(const QString &archive)
 {
     if (!createTempFolder())
         return false;
-    // Only an archive that would write outside the folder is refused here; an unreadable one
-    // shows up when its database is opened.
     const ArchiveUnpacker::Result result = ArchiveUnpacker::unpack(archive, m_tempDir->dir.absolutePath());
-    if (result == ArchiveUnpacker::Unsafe) {
+    switch (result) {
+    case ArchiveUnpacker::Unpacked:
+        return true;
+    case ArchiveUnpacker::Unsafe:
         qWarning("Archive %s names files outside its folder; not unpacked", qPrintable(archive));
+        break;
+    case ArchiveUnpacker::TooLarge:
+        qWarning("Archive %s holds a file larger than the size limit or the free space; not unpacked",
+                 qPrintable(archive));
+        break;
+    case ArchiveUnpacker::NotReadable:
+        qWarning("Archive %s cannot be unpacked", qPrintable(archive));
+        break;
+    }
+    return false;
+}
+
+bool MainWindow::openUnpackedDatabase()
+{
+    if (!DbQuery::OpenDatabase(m_tempDir->dir.absoluteFilePath(QStringLiteral("records.sqlite3"))))
+        return false;
+    // SQLite reads a file only when asked: a damaged database shows up at its first query.
+    QSqlQuery probe;
+    if (!probe.exec(QStringLiteral("SELECT count(*) FROM sqlite_master"))) {
+        qWarning("The archive's database cannot be read: %s", qPrintable(probe.lastError().text()));
         return false;
     }
     return true;
@@ -419,8 +442,7 @@ bool MainWindow::unpackIntoTempFolder(const QString &archive)
 
 QString MainWindow::renameConvertedFile(const QString &path)
 {
-    if (!unpackIntoTempFolder(path) ||
-        !DbQuery::OpenDatabase(m_tempDir->dir.absoluteFilePath(QStringLiteral("records.sqlite3")))) {
+    if (!unpackIntoTempFolder(path) || !openUnpackedDatabase()) {
         QMessageBox::critical(this, tr("Error"), tr("Error opening file"), QMessageBox::Ok);
         return QString();
     }
@@ -463,8 +485,7 @@ QString MainWindow::renameConvertedFile(const QString &path)
 
 void MainWindow::openArchive(const QString &path)
 {
-    if (!unpackIntoTempFolder(path) ||
-        !DbQuery::OpenDatabase(m_tempDir->dir.absoluteFilePath(QStringLiteral("records.sqlite3")))) {
+    if (!unpackIntoTempFolder(path) || !openUnpackedDatabase()) {
         QMessageBox::critical(this, tr("Error"), tr("Error opening file"), QMessageBox::Ok);
         return;
     }

@@ -85,6 +85,9 @@ private:
     bool createTempFolder();
     void dropTempFolder();
     bool unpackIntoTempFolder(const QString &archive);
+    // Opens the unpacked "records.sqlite3" as the default connection; false when it is no
+    // readable SQLite database.
+    bool openUnpackedDatabase();
     void setBusy(bool busy);
     bool waitForConversion();
     void addSectionTab(FileSection *section, QWidget *view, QTabWidget *tabs);
