@@ -560,7 +560,12 @@ QTableView *MainWindow::createTableView(FileSection *section)
         view->setModel(model);
     }
     view->verticalHeader()->hide();
-    view->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    QHeaderView *header = view->horizontalHeader();
+    header->setSectionResizeMode(QHeaderView::ResizeToContents);
+    // Rows fetched after the first ones may be wider than those.
+    if (model)
+        connect(model, &QAbstractItemModel::rowsInserted, header,
+                [header] { header->resizeSections(QHeaderView::ResizeToContents); });
     return view;
 }
 
