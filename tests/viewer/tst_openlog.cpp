@@ -16,6 +16,7 @@
 #include <QSettings>
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <QStatusBar>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -600,7 +601,6 @@ private slots:
                     closeEnabled = w->findChild<QAction *>("actionClose")->isEnabled();
                     w->on_actionClose_triggered();
                     w->on_actionOpen_triggered(); // would show a file dialog if it ran
-                    w->close();
                     stillVisible = w->isVisible();
                 }
                 return false;
@@ -622,6 +622,63 @@ private slots:
         QVERIFY(action("actionClose")->isEnabled());
         QVERIFY(window->isLogOpen());
         QCOMPARE(window->fileName(), path(kRenamed99));
+    }
+
+    // Close or Exit during a conversion: the status bar says so, and the window closes once the
+    // worker has ended.
+    void closeWaitsForConversion_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::newRow("close") << "close";
+        QTest::newRow("exit") << "actionExit";
+    }
+    void closeWaitsForConversion()
+    {
+        QFETCH(QString, command);
+        QVERIFY(writeFile(path("log.zkt"), log99("KS/45717", "12 34")));
+        struct Probe : QObject
+        {
+            MainWindow *w = nullptr;
+            QString command;
+            bool seen = false, stillVisible = false;
+            QString status;
+            bool eventFilter(QObject *o, QEvent *e) override
+            {
+                auto *box = qobject_cast<QMessageBox *>(o);
+                if (e->type() == QEvent::Show && box && box->text() == "Reading ZKT file" && !seen) {
+                    seen = true;
+                    if (command == "close")
+                        w->close();
+                    else
+                        w->findChild<QAction *>(command)->trigger();
+                    stillVisible = w->isVisible();
+                    status = w->statusBar()->currentMessage();
+                }
+                return false;
+            }
+        } probe;
+        probe.w = window;
+        probe.command = command;
+        const bool quitOnClose = QGuiApplication::quitOnLastWindowClosed();
+        QGuiApplication::setQuitOnLastWindowClosed(false);
+        qApp->installEventFilter(&probe);
+        ModalBoxCatcher catcher;
+        openViaDialog(catcher, path("log.zkt"));
+        qApp->removeEventFilter(&probe);
+        QGuiApplication::setQuitOnLastWindowClosed(quitOnClose);
+
+        QVERIFY(probe.seen);
+        QVERIFY(probe.stillVisible);
+        QCOMPARE(probe.status, QString("The window closes once the conversion has ended"));
+        QVERIFY(!window->isVisible());
+        QVERIFY(!window->isBusy());
+        QVERIFY(catcher.modalBoxes().isEmpty());
+        verifyNoVisibleBoxes();
+        // The conversion ran to its end; nothing was opened.
+        QVERIFY(QFileInfo(path("log.zkt.tmv4")).size() > 0);
+        QVERIFY(!window->isLogOpen());
+        QVERIFY(tempFolders("quelvar_temp_").isEmpty());
+        QVERIFY(tempFolders("tessaron_temp_").isEmpty());
     }
 };
 

@@ -247,9 +247,11 @@ void MainWindow::OnColumnSelected() {}
 
 void MainWindow::closeEvent(QCloseEvent *event)
 {
-    // The worker shares the facade; the window stays until it has finished.
+    // The worker shares the facade; the window stays until it has finished, then closes.
     if (m_busy) {
         event->ignore();
+        m_closeWhenConverted = true;
+        statusBar()->showMessage(tr("The window closes once the conversion has ended"));
         return;
     }
     QMainWindow::closeEvent(event);
@@ -337,6 +339,12 @@ void MainWindow::openPath(const QString &selected)
 
         waitForConversion();
         setBusy(false);
+        if (m_closeWhenConverted) {
+            // The archive stays under its first name; nothing is opened.
+            reading->close();
+            close();
+            return;
+        }
 
         if (!m_facade->isOk()) {
             showError(tr("Log conversion error\n%1").arg(m_facade->errorString()));

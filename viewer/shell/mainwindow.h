@@ -107,4 +107,6 @@ private:
     TempConverterOutput *m_remoteOutput = nullptr;
     bool m_logOpen = false;
     bool m_busy = false;
+    // Close or Exit came while a conversion ran.
+    bool m_closeWhenConverted = false;
 };
