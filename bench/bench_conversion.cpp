@@ -101,57 +101,57 @@ QList<RecordItem> benchFields()
 {
     const auto n = RecordItem::FieldVisibility(0);
     QList<RecordItem> f;
-    f << RecordItem(RecordItem::RecordType(4), "RecordDate", "Date", "", &stampDate, n)
-      << RecordItem(RecordItem::RecordType(5), "RecordTime", "Time", "", &stampTime, n);
-    f << RecordItem(RecordItem::RecordType(0), "Load", "Load", "%", 1, 0, 90, 100, &fixed88<U16<4>, 64000>, n)
-      << RecordItem(RecordItem::RecordType(0), "Mass", "Mass", "t", 2, &fixed88<U16<6>, 64000>, n)
-      << RecordItem(RecordItem::RecordType(0), "MaxMass", "Max mass", "t", 2, &fixed88<U16<8>, 64000>, n)
-      << RecordItem(RecordItem::RecordType(0), "Radius", "Radius", "m", 2, &fixed88<U16<10>, 64000>, n)
-      << RecordItem(RecordItem::RecordType(0), "Length", "Boom length", "m", 2, &fixed88<U16<12>, 64000>, n)
-      << RecordItem(RecordItem::RecordType(0), "Angle", "Boom angle", "deg", 1, &fixed88<U16<14>, 64000>, n)
-      << RecordItem(RecordItem::RecordType(0), "Height", "Height", "m", 2, &fixed88<U16<16>, 64000>, n)
-      << RecordItem(RecordItem::RecordType(0), "Wind", "Wind", "m/s", 1, &fixed88<U16<18>, 64000>, n)
-      << RecordItem(RecordItem::RecordType(0), "Slew", "Slew angle", "deg", 1, &fixed88<U16<20>, 64000>, n)
-      << RecordItem(RecordItem::RecordType(0), "Tilt", "Tilt", "deg", 2, &fixed88<U16<22>, 64000>, n)
-      << RecordItem(RecordItem::RecordType(0), "P1", "Pressure 1", "MPa", 2, &fixed88<U16<24>, 64000>, n)
-      << RecordItem(RecordItem::RecordType(0), "P2", "Pressure 2", "MPa", 2, &fixed88<U16<26>, 64000>, n)
-      << RecordItem(RecordItem::RecordType(0), "Voltage", "Voltage", "V", 1, &fixed88<U16<28>, 64000>, n)
-      << RecordItem(RecordItem::RecordType(0), "Temp", "Temperature", "C", 1, &fixed88<U16<30>, 64000>, n)
-      << RecordItem(RecordItem::RecordType(0), "Speed", "Speed", "km/h", 1, &fixed88<U16<32>, 64000>, n)
-      << RecordItem(RecordItem::RecordType(0), "Outrig", "Outriggers", "m", 2, &fixed88<U16<34>, 64000>, n);
-    f << RecordItem(RecordItem::RecordType(1), "Cycles", "Cycles", "", &asUInt<U16<36>>, n)
-      << RecordItem(RecordItem::RecordType(1), "Hours", "Engine hours", "h", &asUInt<U16<38>>, n)
-      << RecordItem(RecordItem::RecordType(1), "Code1", "Code 1", "", &asUInt<U16<40>, 60000>, n)
-      << RecordItem(RecordItem::RecordType(1), "Code2", "Code 2", "", &asUInt<U16<42>, 60000>, n)
-      << RecordItem(RecordItem::RecordType(1), "Counter", "Counter", "", &asUInt<U32<44>>, n)
-      << RecordItem(RecordItem::RecordType(1), "LoadTable", "Load table", "", &asUInt<U8<46>>, n);
+    f << RecordItem(RecordItem::RecordType(4), "RecordDate", "Date", "", stampDate, n)
+      << RecordItem(RecordItem::RecordType(5), "RecordTime", "Time", "", stampTime, n);
+    f << RecordItem(RecordItem::RecordType(0), "Load", "Load", "%", 1, 0, 90, 100, fixed88<U16<4>, 64000>, n)
+      << RecordItem(RecordItem::RecordType(0), "Mass", "Mass", "t", 2, fixed88<U16<6>, 64000>, n)
+      << RecordItem(RecordItem::RecordType(0), "MaxMass", "Max mass", "t", 2, fixed88<U16<8>, 64000>, n)
+      << RecordItem(RecordItem::RecordType(0), "Radius", "Radius", "m", 2, fixed88<U16<10>, 64000>, n)
+      << RecordItem(RecordItem::RecordType(0), "Length", "Boom length", "m", 2, fixed88<U16<12>, 64000>, n)
+      << RecordItem(RecordItem::RecordType(0), "Angle", "Boom angle", "deg", 1, fixed88<U16<14>, 64000>, n)
+      << RecordItem(RecordItem::RecordType(0), "Height", "Height", "m", 2, fixed88<U16<16>, 64000>, n)
+      << RecordItem(RecordItem::RecordType(0), "Wind", "Wind", "m/s", 1, fixed88<U16<18>, 64000>, n)
+      << RecordItem(RecordItem::RecordType(0), "Slew", "Slew angle", "deg", 1, fixed88<U16<20>, 64000>, n)
+      << RecordItem(RecordItem::RecordType(0), "Tilt", "Tilt", "deg", 2, fixed88<U16<22>, 64000>, n)
+      << RecordItem(RecordItem::RecordType(0), "P1", "Pressure 1", "MPa", 2, fixed88<U16<24>, 64000>, n)
+      << RecordItem(RecordItem::RecordType(0), "P2", "Pressure 2", "MPa", 2, fixed88<U16<26>, 64000>, n)
+      << RecordItem(RecordItem::RecordType(0), "Voltage", "Voltage", "V", 1, fixed88<U16<28>, 64000>, n)
+      << RecordItem(RecordItem::RecordType(0), "Temp", "Temperature", "C", 1, fixed88<U16<30>, 64000>, n)
+      << RecordItem(RecordItem::RecordType(0), "Speed", "Speed", "km/h", 1, fixed88<U16<32>, 64000>, n)
+      << RecordItem(RecordItem::RecordType(0), "Outrig", "Outriggers", "m", 2, fixed88<U16<34>, 64000>, n);
+    f << RecordItem(RecordItem::RecordType(1), "Cycles", "Cycles", "", asUInt<U16<36>>, n)
+      << RecordItem(RecordItem::RecordType(1), "Hours", "Engine hours", "h", asUInt<U16<38>>, n)
+      << RecordItem(RecordItem::RecordType(1), "Code1", "Code 1", "", asUInt<U16<40>, 60000>, n)
+      << RecordItem(RecordItem::RecordType(1), "Code2", "Code 2", "", asUInt<U16<42>, 60000>, n)
+      << RecordItem(RecordItem::RecordType(1), "Counter", "Counter", "", asUInt<U32<44>>, n)
+      << RecordItem(RecordItem::RecordType(1), "LoadTable", "Load table", "", asUInt<U8<46>>, n);
     const QStringList onOff{"0 = Off", "1 = On"};
     const QStringList bits{"b0", "b1", "b2", "b3", "b4", "b5", "b6", "b7"};
     f << RecordItem(RecordItem::RecordType(6), "Flags", "Flags", onOff, bits,
-                    &digits<Bit<48, 7>, Bit<48, 6>, Bit<48, 5>, Bit<48, 4>, Bit<48, 3>, Bit<48, 2>,
-                            Bit<48, 1>, Bit<48, 0>>,
+                    digits<Bit<48, 7>, Bit<48, 6>, Bit<48, 5>, Bit<48, 4>, Bit<48, 3>, Bit<48, 2>, Bit<48, 1>,
+                           Bit<48, 0>>,
                     n)
       << RecordItem(RecordItem::RecordType(6), "Outs", "Outputs", onOff, bits,
-                    &digits<Bit<49, 7>, Bit<49, 6>, Bit<49, 5>, Bit<49, 4>, Bit<49, 3>, Bit<49, 2>,
-                            Bit<49, 1>, Bit<49, 0>>,
+                    digits<Bit<49, 7>, Bit<49, 6>, Bit<49, 5>, Bit<49, 4>, Bit<49, 3>, Bit<49, 2>, Bit<49, 1>,
+                           Bit<49, 0>>,
                     n)
       << RecordItem(RecordItem::RecordType(6), "Ins", "Inputs", onOff, bits,
-                    &digits<Bit<50, 7>, Bit<50, 6>, Bit<50, 5>, Bit<50, 4>, Bit<50, 3>, Bit<50, 2>,
-                            Bit<50, 1>, Bit<50, 0>>,
+                    digits<Bit<50, 7>, Bit<50, 6>, Bit<50, 5>, Bit<50, 4>, Bit<50, 3>, Bit<50, 2>, Bit<50, 1>,
+                           Bit<50, 0>>,
                     n)
       << RecordItem(RecordItem::RecordType(6), "Blocks", "Blocks", QStringList{"0", "1", "2", "3"},
                     QStringList{"B1", "B2", "B3", "B4"},
-                    &digits<Bits<51, 6, 2>, Bits<51, 4, 2>, Bits<51, 2, 2>, Bits<51, 0, 2>>, n);
-    f << RecordItem(RecordItem::RecordType(2), "Mode", "Mode", "", &enumText<U8<52>, modeTable>, n)
-      << RecordItem(RecordItem::RecordType(2), "Mode2", "Aux mode", "", &enumText<U8<53>, modeTable>, n)
-      << RecordItem(RecordItem::RecordType(2), "Mode3", "Winch mode", "", &enumText<U8<54>, modeTable>, n)
-      << RecordItem(RecordItem::RecordType(2), "Mode4", "Slew mode", "", &enumText<U8<55>, modeTable>, n)
-      << RecordItem(RecordItem::RecordType(2), "Mode5", "Boom mode", "", &enumText<U8<56>, modeTable>, n)
-      << RecordItem(RecordItem::RecordType(2), "Mode6", "Jib mode", "", &enumText<U8<57>, modeTable>, n);
-    f << RecordItem(RecordItem::RecordType(2), "Operator", "Operator", "", &text<60, 16>, n)
-      << RecordItem(RecordItem::RecordType(2), "Site", "Site", "", &text<76, 16>, n);
-    f << RecordItem(RecordItem::RecordType(1), "Delta1", "Delta 1", "", &asInt<I16<92>>, n)
-      << RecordItem(RecordItem::RecordType(1), "Delta2", "Delta 2", "", &asInt<I16<94>>, n);
+                    digits<Bits<51, 6, 2>, Bits<51, 4, 2>, Bits<51, 2, 2>, Bits<51, 0, 2>>, n);
+    f << RecordItem(RecordItem::RecordType(2), "Mode", "Mode", "", enumText<U8<52>, modeTable>, n)
+      << RecordItem(RecordItem::RecordType(2), "Mode2", "Aux mode", "", enumText<U8<53>, modeTable>, n)
+      << RecordItem(RecordItem::RecordType(2), "Mode3", "Winch mode", "", enumText<U8<54>, modeTable>, n)
+      << RecordItem(RecordItem::RecordType(2), "Mode4", "Slew mode", "", enumText<U8<55>, modeTable>, n)
+      << RecordItem(RecordItem::RecordType(2), "Mode5", "Boom mode", "", enumText<U8<56>, modeTable>, n)
+      << RecordItem(RecordItem::RecordType(2), "Mode6", "Jib mode", "", enumText<U8<57>, modeTable>, n);
+    f << RecordItem(RecordItem::RecordType(2), "Operator", "Operator", "", text<60, 16>, n)
+      << RecordItem(RecordItem::RecordType(2), "Site", "Site", "", text<76, 16>, n);
+    f << RecordItem(RecordItem::RecordType(1), "Delta1", "Delta 1", "", asInt<I16<92>>, n)
+      << RecordItem(RecordItem::RecordType(1), "Delta2", "Delta 2", "", asInt<I16<94>>, n);
     return f;
 }
 

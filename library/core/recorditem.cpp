@@ -3,6 +3,8 @@
 #include <QLocale>
 #include <QTextCodec>
 
+#include <algorithm>
+
 RecordItem::RecordItem(RecordType type, const QString &name, Decoder decoder, FieldVisibility visibility)
 {
     BasicInit(type, name, name, QString(), decoder, visibility);
@@ -43,7 +45,8 @@ RecordItem::RecordItem(RecordType type, const QString &name, const QString &capt
 
 RecordItem::RecordItem(const RecordItem *other)
 {
-    BasicInit(other->type, other->name, other->caption, other->unit, other->decoder, other->visibility);
+    BasicInit(other->type, other->name, other->caption, other->unit,
+              FieldDecoding(other->decoder, other->end), other->visibility);
     precision = other->precision;
     min = other->min;
     max = other->max;
@@ -55,7 +58,8 @@ RecordItem::RecordItem(const RecordItem *other)
 void RecordItem::BasicInit(RecordType type, const QString &name, const QString &caption, const QString &unit,
                            Decoder decoder, FieldVisibility visibility)
 {
-    this->decoder = decoder;
+    this->decoder = decoder.decode;
+    this->end = decoder.decode ? decoder.end : 0;
     this->type = type;
     this->visibility = visibility;
     this->name = name;
@@ -67,6 +71,17 @@ void RecordItem::BasicInit(RecordType type, const QString &name, const QString &
     warn = 0.0;
     valueTexts.clear();
     bitNames.clear();
+}
+
+int ListReach(const QList<RecordItem> &list)
+{
+    int reach = 0;
+    for (const RecordItem &item : list) {
+        if (item.end == FieldDecoding::UnknownEnd)
+            return FieldDecoding::UnknownEnd;
+        reach = std::max(reach, item.end);
+    }
+    return reach;
 }
 
 QTextCodec *RecordItem::Win1251Decoder()

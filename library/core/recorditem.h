@@ -7,6 +7,8 @@
 #include <QStringList>
 #include <QVariant>
 
+#include <cstddef>
+
 class QLocale;
 class QTextCodec;
 
@@ -16,13 +18,29 @@ class QTextCodec;
 // into their field), and it is zero-filled up to the section's reach.
 typedef QVariant (*FieldDecoder)(const void *record);
 
+// A decoder with the byte end of what it reads (the first byte it never
+// touches), so a field list knows its reach from its rows. The decoder kit's
+// rules are such values; a plain function converts with an unknown end.
+struct FieldDecoding
+{
+    static constexpr int UnknownEnd = -1;
+
+    constexpr FieldDecoding(std::nullptr_t = nullptr) : decode(nullptr), end(0) {}
+    constexpr FieldDecoding(FieldDecoder decode, int end = UnknownEnd) : decode(decode), end(end) {}
+
+    QVariant operator()(const void *record) const { return decode(record); }
+
+    FieldDecoder decode;
+    int end;
+};
+
 // One field of a log: a column of a record table or a parameter of a list
 // section. A plain value; a copy copies every field. Field lists are built
 // once by the format definitions and copied by the sections.
 class QUELVAR4_EXPORT RecordItem
 {
 public:
-    typedef FieldDecoder Decoder;
+    typedef FieldDecoding Decoder;
 
     enum RecordType
     {
@@ -64,7 +82,9 @@ public:
     // One locale object for the whole process, created on first use.
     static QLocale *Locale();
 
-    Decoder decoder;
+    FieldDecoder decoder;
+    // Byte end of what the decoder reads: 0 without decoder, FieldDecoding::UnknownEnd when not known.
+    int end;
     RecordType type;
     FieldVisibility visibility;
     QString name;
@@ -79,6 +99,10 @@ public:
 };
 
 // Field-list functions. Pointer forms do the same on *list.
+
+// Bytes a raw record must hold for every decoder of the list: the largest end;
+// FieldDecoding::UnknownEnd when a decoder does not state its end.
+QUELVAR4_EXPORT int ListReach(const QList<RecordItem> &list);
 
 // Index of the first item with exactly this name; -1 when none (or the name is empty).
 QUELVAR4_EXPORT int FindItemIndex(const QList<RecordItem> &list, const QString &name);

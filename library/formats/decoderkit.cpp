@@ -67,17 +67,22 @@ QDateTime packedStamp(const void *record)
     return localDateTime(date, time);
 }
 
-QVariant stampDate(const void *record)
-{
-    return packedStamp(record);
-}
-
-QVariant stampTime(const void *record)
+QTime packedStampTime(const void *record)
 {
     QDate date;
     QTime time;
     unpackStamp(record, &date, &time);
     return localTimeOfDay(date, time);
+}
+
+QVariant detail::stampDate(const void *record)
+{
+    return packedStamp(record);
+}
+
+QVariant detail::stampTime(const void *record)
+{
+    return packedStampTime(record);
 }
 
 QDateTime unixStamp(const void *record, int offset)
@@ -130,6 +135,11 @@ QString enumLookup(const EnumTable &table, quint32 value)
     if (table.context)
         return QCoreApplication::translate(table.context, text);
     return QString::fromLatin1(text);
+}
+
+QString FieldTexts::operator()(const char *source) const
+{
+    return QCoreApplication::translate(context, source);
 }
 
 } // namespace DecoderKit

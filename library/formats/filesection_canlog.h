@@ -12,8 +12,5 @@ class QUELVAR4_EXPORT FileSection_CanLog : public FileSection_Records
     Q_DECLARE_TR_FUNCTIONS(FileSection_CanLog)
 
 public:
-    // Bytes a record of this section may touch.
-    static constexpr int Reach = 6;
-
     explicit FileSection_CanLog(bool show);
 };

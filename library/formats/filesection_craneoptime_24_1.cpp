@@ -11,6 +11,6 @@ FileSection_CraneOptime_24_1::FileSection_CraneOptime_24_1(bool show) : FileSect
     const auto N = RecordItem::Number;
     items.clear();
     items << RecordItem(N, QStringLiteral("Mch"), QCoreApplication::translate("QObject", "Operating hours"),
-                        tr("h"), 1, &float32<0>)
-          << RecordItem(N, QStringLiteral("SumDistance"), tr("Summary distance"), tr("Km"), 1, &float32<4>);
+                        tr("h"), 1, float32<0>)
+          << RecordItem(N, QStringLiteral("SumDistance"), tr("Summary distance"), tr("Km"), 1, float32<4>);
 }

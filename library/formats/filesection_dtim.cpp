@@ -9,17 +9,17 @@ FileSection_Dtim::FileSection_Dtim(bool show) : FileSection_Records(show)
     fileName = QStringLiteral("dtim");
     table = fileName;
     description = tr("Setup device");
-    reach = Reach;
 
     const RecordItem::FieldVisibility shown = RecordItem::Shown;
     const QString none;
     // clang-format off
     items
-        << RecordItem(RecordItem::Date, "RecordDate", tr("Record Date"), none, 0, &stampDate, shown)
-        << RecordItem(RecordItem::Time, "RecordTime", tr("Record Time"), none, 0, &stampTime, shown)
-        << RecordItem(RecordItem::Text, "TractorSN", tr("Tractor serial number"), none, 0, &text<4, 16>, shown)
+        << RecordItem(RecordItem::Date, "RecordDate", tr("Record Date"), none, 0, stampDate, shown)
+        << RecordItem(RecordItem::Time, "RecordTime", tr("Record Time"), none, 0, stampTime, shown)
+        << RecordItem(RecordItem::Text, "TractorSN", tr("Tractor serial number"), none, 0, text<4, 16>, shown)
         // minutes to hours
-        << RecordItem(RecordItem::Number, "Mch", tr("Operating hours"), tr("h"), 1, &dividedByF<U32<20>, 60>, shown)
-        << RecordItem(RecordItem::Number, "SumDistance", tr("Summary distance"), tr("Km"), 1, &asUInt<U32<24>>, shown);
+        << RecordItem(RecordItem::Number, "Mch", tr("Operating hours"), tr("h"), 1, dividedByF<U32<20>, 60>, shown)
+        << RecordItem(RecordItem::Number, "SumDistance", tr("Summary distance"), tr("Km"), 1, asUInt<U32<24>>, shown);
     // clang-format on
+    reach = ListReach(items);
 }

@@ -12,8 +12,5 @@ class QUELVAR4_EXPORT FileSection_Dtim : public FileSection_Records
     Q_DECLARE_TR_FUNCTIONS(FileSection_Dtim)
 
 public:
-    // Bytes a record of this section may touch.
-    static constexpr int Reach = 28;
-
     explicit FileSection_Dtim(bool show);
 };

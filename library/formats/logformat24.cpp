@@ -9,6 +9,7 @@
 #include "filesection_dtim.h"
 #include "filesection_records.h"
 #include "section_events.h"
+#include "sectionlist.h"
 #include "tpchr24_1.h"
 #include "tpchr24_2.h"
 #include "tpchr24_3.h"
@@ -17,18 +18,17 @@
 
 namespace {
 
-// The parts every 24-x version shares. Sections copy the record list; the
-// event group is shared by pointer and lives as long as the format.
+// The parts every 24-x version shares: device and basic information, the
+// tractor's operating times and its time series. Sections copy the record
+// list; the event group is shared by pointer and lives as long as the format.
 struct Tractor
 {
-    // `texts`: the basic information's title and its captions of the model and the serial number.
-    Tractor(LogFormat *format, unsigned int minor, const QStringList &texts, QList<RecordItem> *list,
-            int reach)
-        : records(list), group(Tpchr24_1::GetEvents()), reach(reach)
-    {
-        format->major = 24;
-        format->minor = minor;
+    explicit Tractor(QList<RecordItem> *list) : records(list), group(Tpchr24_1::GetEvents()) {}
 
+    // `texts`: the basic information's title and its captions of the model and the serial number,
+    // translated in each format's own context.
+    SectionList sections(unsigned int minor, const QStringList &texts) const
+    {
         FileSection_BasicInfo *basic = new FileSection_BasicInfo(true);
         basic->description = texts.value(0);
         basic->SetItemCaption(QStringLiteral("CraneModel"), texts.value(1));
@@ -39,49 +39,51 @@ struct Tractor
         if (minor < 3)
             RemoveItemAt(optime->items, optime->items.size() - 1);
 
-        format->sections << new FileSection_BBoxFormat(true) << basic << optime
-                         << timeSeries(QStringLiteral("tpchr"), QStringLiteral("Последние часы работы"));
-    }
-
-    FileSection_Records *timeSeries(const QString &name, const QString &title) const
-    {
-        FileSection_Records *section = new FileSection_Records(name, title, records.get(), group, true);
-        section->reach = reach;
-        return section;
+        SectionList list;
+        list.append(new FileSection_BBoxFormat(true))
+            .append(basic)
+            .append(optime)
+            .append(SectionList::Tpchr(records.get(), group));
+        return list;
     }
 
     std::unique_ptr<QList<RecordItem>> records;
     EventCondGroup *group;
-    int reach;
 };
 
 } // namespace
 
 LogFormat24_01Converter::LogFormat24_01Converter()
 {
-    Tractor tractor(this, 1, {tr("Tractor info"), tr("Tractor model"), tr("Tractor serial number")},
-                    Tpchr24_1::GetItems(), Tpchr24_1::Reach);
-    sections << new Section_Events(tractor.records.get(), tractor.group, true);
+    Tractor tractor(Tpchr24_1::GetItems());
+    tractor.sections(1, {tr("Tractor info"), tr("Tractor model"), tr("Tractor serial number")})
+        .append(new Section_Events(tractor.records.get(), tractor.group, true))
+        .install(this, 24, 1);
 }
 
 LogFormat24_02Converter::LogFormat24_02Converter()
 {
-    Tractor tractor(this, 2, {tr("Tractor info"), tr("Tractor model"), tr("Tractor serial number")},
-                    Tpchr24_2::GetItems(), Tpchr24_2::Reach);
-    sections << new Section_Events(tractor.records.get(), tractor.group, true);
+    Tractor tractor(Tpchr24_2::GetItems());
+    tractor.sections(2, {tr("Tractor info"), tr("Tractor model"), tr("Tractor serial number")})
+        .append(new Section_Events(tractor.records.get(), tractor.group, true))
+        .install(this, 24, 2);
 }
 
 LogFormat24_03Converter::LogFormat24_03Converter()
 {
-    Tractor tractor(this, 3, {tr("Tractor info"), tr("Tractor model"), tr("Tractor serial number")},
-                    Tpchr24_3::GetItems(), Tpchr24_3::Reach);
+    Tractor tractor(Tpchr24_3::GetItems());
+    tractor.sections(3, {tr("Tractor info"), tr("Tractor model"), tr("Tractor serial number")})
+        .install(this, 24, 3);
 }
 
 LogFormat24_04Converter::LogFormat24_04Converter()
 {
-    Tractor tractor(this, 4, {tr("Tractor info"), tr("Tractor model"), tr("Tractor serial number")},
-                    Tpchr24_3::GetItems(), Tpchr24_3::Reach);
-    sections << tractor.timeSeries(QStringLiteral("tp"), QStringLiteral("Критические параметры"))
-             << new FileSection_Dtim(true) << new FileSection_CanLog(true)
-             << new BuildSection_FieldDesc(tractor.records.get(), true);
+    Tractor tractor(Tpchr24_3::GetItems());
+    tractor.sections(4, {tr("Tractor info"), tr("Tractor model"), tr("Tractor serial number")})
+        .append(new FileSection_Records(QStringLiteral("tp"), QStringLiteral("Критические параметры"),
+                                        tractor.records.get(), tractor.group, true))
+        .append(new FileSection_Dtim(true))
+        .append(new FileSection_CanLog(true))
+        .append(new BuildSection_FieldDesc(tractor.records.get(), true))
+        .install(this, 24, 4);
 }

@@ -13,37 +13,37 @@ Tpchr01_01::Tpchr01_01()
 
     // clang-format off
     items
-        << RecordItem(RecordItem::Date, "RecordDate", tr("Record Date"), none, 0, &stampDate, shown)
-        << RecordItem(RecordItem::Time, "RecordTime", tr("Record Time"), none, 0, &stampTime, shown)
-        << RecordItem(RecordItem::Number, "UgStr", tr("Boom angle"), tr("deg"), 2, -10, 110, 110, &wrapped88<4>, shown)
-        << RecordItem(RecordItem::Number, "LStr", tr("Boom length"), tr("m"), 2, 0, 60, 60, &fixed88<U16<6, 0, 0x3FFF>>, shown)
-        << RecordItem(RecordItem::Integer, "UgAz", tr("Slewing angle"), tr("deg"), 0, &asUInt<U16<8, 0, 0x1FF>>, shown)
-        << RecordItem(RecordItem::Integer, "Force", tr("Force"), tr("kg"), 2, &asUInt<U16<10, 0, 0x7FFF>>, shown)
-        << RecordItem(RecordItem::Integer, "Npol", tr("Reeving"), none, 0, &asUInt<U8<23, 0, 0xF>>, shown)
-        << RecordItem(RecordItem::Integer, "Nstr", tr("Equipment key"), none, 0, &asUInt<U8<23, 4>>, shown)
-        << RecordItem(RecordItem::Integer, "Nkontur", tr("Kontur key"), none, 0, &asUInt<U8<12, 0, 7>>, shown)
-        << RecordItem(RecordItem::Number, "Q", tr("Load weight"), tr("t"), 2, 0, 255, 256, &fixed88<U16<14>, 64000>, shown)
-        << RecordItem(RecordItem::Number, "R", tr("Radius"), tr("m"), 2, 0, 255, 256, &fixed88<U16<16>, 64000>, shown)
-        << RecordItem(RecordItem::Number, "H", tr("Tip Height"), tr("m"), 2, 0, 255, 256, &fixed88<U16<18>, 64000>, shown)
-        << RecordItem(RecordItem::Number, "QMax", tr("Max. load"), tr("t"), 2, 0, 255, 256, &fixed88<U16<20>, 64000>, shown)
-        << RecordItem(RecordItem::Integer, "Mz", tr("Load"), "%", 0, &pairGuarded<U8<22>, 14, 20>, shown)
+        << RecordItem(RecordItem::Date, "RecordDate", tr("Record Date"), none, 0, stampDate, shown)
+        << RecordItem(RecordItem::Time, "RecordTime", tr("Record Time"), none, 0, stampTime, shown)
+        << RecordItem(RecordItem::Number, "UgStr", tr("Boom angle"), tr("deg"), 2, -10, 110, 110, wrapped88<4>, shown)
+        << RecordItem(RecordItem::Number, "LStr", tr("Boom length"), tr("m"), 2, 0, 60, 60, fixed88<U16<6, 0, 0x3FFF>>, shown)
+        << RecordItem(RecordItem::Integer, "UgAz", tr("Slewing angle"), tr("deg"), 0, asUInt<U16<8, 0, 0x1FF>>, shown)
+        << RecordItem(RecordItem::Integer, "Force", tr("Force"), tr("kg"), 2, asUInt<U16<10, 0, 0x7FFF>>, shown)
+        << RecordItem(RecordItem::Integer, "Npol", tr("Reeving"), none, 0, asUInt<U8<23, 0, 0xF>>, shown)
+        << RecordItem(RecordItem::Integer, "Nstr", tr("Equipment key"), none, 0, asUInt<U8<23, 4>>, shown)
+        << RecordItem(RecordItem::Integer, "Nkontur", tr("Kontur key"), none, 0, asUInt<U8<12, 0, 7>>, shown)
+        << RecordItem(RecordItem::Number, "Q", tr("Load weight"), tr("t"), 2, 0, 255, 256, fixed88<U16<14>, 64000>, shown)
+        << RecordItem(RecordItem::Number, "R", tr("Radius"), tr("m"), 2, 0, 255, 256, fixed88<U16<16>, 64000>, shown)
+        << RecordItem(RecordItem::Number, "H", tr("Tip Height"), tr("m"), 2, 0, 255, 256, fixed88<U16<18>, 64000>, shown)
+        << RecordItem(RecordItem::Number, "QMax", tr("Max. load"), tr("t"), 2, 0, 255, 256, fixed88<U16<20>, 64000>, shown)
+        << RecordItem(RecordItem::Integer, "Mz", tr("Load"), "%", 0, pairGuarded<U8<22>, 14, 20>, shown)
         << RecordItem(RecordItem::StateDigits, "Actions", tr("Actions"), onOff,
                       {tr("Turn right"), tr("Turn left"), tr("Hoist up"), tr("Hoist down"),
                        tr("Boom extension"), tr("Boom retraction"), tr("Boom lifting"), tr("Boom lowering")},
-                      &digits<Bit<24, 6>, Bit<24, 7>, Bit<24, 4>, Bit<24, 5>,
+                      digits<Bit<24, 6>, Bit<24, 7>, Bit<24, 4>, Bit<24, 5>,
                               Bit<24, 2>, Bit<24, 3>, Bit<24, 0>, Bit<24, 1>>, shown)
         << RecordItem(RecordItem::StateDigits, "Restrictions", tr("Restrictions"), onOff,
                       {tr("Sensor fault"), tr("Maximum radius"), tr("Minimum radius"), tr("Left"),
                        tr("Right"), tr("Wall"), tr("Ceiling"), tr("Power line proximity"),
                        tr("Restricted zone"), tr("Hook up"), tr("Hook down")},
-                      &digits<Bit<9, 3>, Bit<25, 5>, Bit<25, 4>, Bit<25, 3>,
+                      digits<Bit<9, 3>, Bit<25, 5>, Bit<25, 4>, Bit<25, 3>,
                               Bit<25, 2>, Bit<25, 1>, Bit<25, 0>, Bit<9, 2>,
                               Bit<9, 1>, Bit<25, 6>, Bit<25, 7>>, shown)
         << RecordItem(RecordItem::StateDigits, "Flags", tr("Flags"), setNotSet,
                       {tr("Not used"), tr("Operator intervent"), tr("Install mode"), tr("Fast leb")},
-                      &digits<Bit<7, 7>, Bit<9, 4>, Bit<9, 5>, Bit<7, 6>>, shown)
+                      digits<Bit<7, 7>, Bit<9, 4>, Bit<9, 5>, Bit<7, 6>>, shown)
         << RecordItem(RecordItem::StateDigits, "Outputs", tr("Outputs"), onOff,
                       {tr("out2"), tr("out1")},
-                      &digits<Bit<9, 7>, Bit<9, 6>>, shown);
+                      digits<Bit<9, 7>, Bit<9, 6>>, shown);
     // clang-format on
 }

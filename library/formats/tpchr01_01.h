@@ -14,9 +14,6 @@ class QUELVAR4_EXPORT Tpchr01_01
     Q_DECLARE_TR_FUNCTIONS(Tpchr01_01)
 
 public:
-    // Bytes a record of this list may touch.
-    static constexpr int Reach = 26;
-
     Tpchr01_01();
 
     QList<RecordItem> items;

@@ -15,9 +15,6 @@ class QUELVAR4_EXPORT Tpchr20_02
     Q_DECLARE_TR_FUNCTIONS(Tpchr20_02)
 
 public:
-    // Bytes a record of this list may touch.
-    static constexpr int Reach = 32;
-
     Tpchr20_02();
 
     QList<RecordItem> items;

@@ -15,9 +15,6 @@ class QUELVAR4_EXPORT Tpchr20_03
     Q_DECLARE_TR_FUNCTIONS(Tpchr20_03)
 
 public:
-    // Bytes a record of this list may touch.
-    static constexpr int Reach = 41;
-
     Tpchr20_03();
 
     QList<RecordItem> items;

@@ -15,9 +15,6 @@ class QUELVAR4_EXPORT Tpchr20_04
     Q_DECLARE_TR_FUNCTIONS(Tpchr20_04)
 
 public:
-    // Bytes a record of this list may touch.
-    static constexpr int Reach = 42;
-
     Tpchr20_04();
 
     QList<RecordItem> items;

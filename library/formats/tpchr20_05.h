@@ -15,9 +15,6 @@ class QUELVAR4_EXPORT Tpchr20_05
     Q_DECLARE_TR_FUNCTIONS(Tpchr20_05)
 
 public:
-    // Bytes a record of this list may touch.
-    static constexpr int Reach = 44;
-
     Tpchr20_05();
 
     QList<RecordItem> items;

@@ -17,9 +17,6 @@ class QUELVAR4_EXPORT Tpchr24_1
     Q_DECLARE_TR_FUNCTIONS(Tpchr24_1)
 
 public:
-    // Bytes a record of this list may touch.
-    static constexpr int Reach = 28;
-
     // A new list on the heap; the caller owns it.
     static QList<RecordItem> *GetItems();
     // A new group of the 26 tractor event rules on the heap; the caller owns it.

@@ -14,9 +14,6 @@ class QUELVAR4_EXPORT Tpchr24_2
     Q_DECLARE_TR_FUNCTIONS(Tpchr24_2)
 
 public:
-    // Bytes a record of this list may touch.
-    static constexpr int Reach = 28;
-
     // A new list on the heap; the caller owns it.
     static QList<RecordItem> *GetItems();
 

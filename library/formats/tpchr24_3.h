@@ -15,9 +15,6 @@ class QUELVAR4_EXPORT Tpchr24_3
     Q_DECLARE_TR_FUNCTIONS(Tpchr24_3)
 
 public:
-    // Bytes a record of this list may touch.
-    static constexpr int Reach = 22;
-
     // A new list on the heap; the caller owns it.
     static QList<RecordItem> *GetItems();
 

@@ -9,9 +9,6 @@
 class QUELVAR4_EXPORT Tpchr99_0
 {
 public:
-    // Bytes a record of this list may touch.
-    static constexpr int Reach = 14;
-
     // A new list of the twelve fields, in column order; the caller owns it.
     static QList<RecordItem> *GetItems();
 };

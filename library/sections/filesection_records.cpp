@@ -65,6 +65,7 @@ void FileSection_Records::init(QString name, QString description, QList<RecordIt
     if (items)
         this->items = *items;
     AddRemarkRecordItem();
+    reach = ListReach(this->items);
 }
 
 void FileSection_Records::AddRemarkRecordItem()
@@ -72,7 +73,7 @@ void FileSection_Records::AddRemarkRecordItem()
     if (FindItemIndex(items, QStringLiteral("Remark")) >= 0)
         return;
     items << RecordItem(RecordItem::Text, QStringLiteral("Remark"), QStringLiteral("Remark"), QString(),
-                        nullText, RecordItem::Shown);
+                        FieldDecoding(nullText, 0), RecordItem::Shown);
 }
 
 bool FileSection_Records::StartProcess()
@@ -153,7 +154,7 @@ bool FileSection_Records::ProcessEvents()
             previous = row;
             anyRow = true;
         }
-        const QString text = eventGroup->Evaluate(row, previous);
+        const QString &text = eventGroup->Evaluate(row, previous);
         if (!text.isEmpty())
             remarks << qMakePair(row.first().toInt(nullptr, 10), text);
         previous = std::move(row);

@@ -10,7 +10,7 @@
 
 using namespace DecoderKit;
 
-typedef QVariant (*Dec)(const void *);
+typedef FieldDecoding Dec;
 Q_DECLARE_METATYPE(Dec)
 
 namespace {
@@ -79,138 +79,137 @@ void TestDecoderKit::rules_data()
     QTest::addColumn<QVariant>("expected");
 
     // Unsigned fields with shift and mask.
-    QTest::newRow("u8 >> 4") << Dec(&asUInt<U8<23, 4>>) << record(Bytes().u8(23, 0xA7))
-                             << QVariant(uint(0xA));
-    QTest::newRow("u16 & 0x1FF") << Dec(&asUInt<U16<8, 0, 0x1FF>>) << record(Bytes().u16(8, 0xFFFF))
+    QTest::newRow("u8 >> 4") << Dec(asUInt<U8<23, 4>>) << record(Bytes().u8(23, 0xA7)) << QVariant(uint(0xA));
+    QTest::newRow("u16 & 0x1FF") << Dec(asUInt<U16<8, 0, 0x1FF>>) << record(Bytes().u16(8, 0xFFFF))
                                  << QVariant(uint(0x1FF));
     QTest::newRow("(u8 >> 3) & 1 set")
-        << Dec(&asUInt<U8<11, 3, 1>>) << record(Bytes().u8(11, 0x08)) << QVariant(1u);
+        << Dec(asUInt<U8<11, 3, 1>>) << record(Bytes().u8(11, 0x08)) << QVariant(1u);
     QTest::newRow("(u8 >> 3) & 1 clear")
-        << Dec(&asUInt<U8<11, 3, 1>>) << record(Bytes().u8(11, 0xF7)) << QVariant(0u);
-    QTest::newRow("u32") << Dec(&asUInt<U32<4>>) << record(Bytes().u32(4, 0xFFFFFFFF))
+        << Dec(asUInt<U8<11, 3, 1>>) << record(Bytes().u8(11, 0xF7)) << QVariant(0u);
+    QTest::newRow("u32") << Dec(asUInt<U32<4>>) << record(Bytes().u32(4, 0xFFFFFFFF))
                          << QVariant(0xFFFFFFFFu);
     // No-data guard on an unsigned field.
-    QTest::newRow("guard 65530 at") << Dec(&asUInt<U16<4>, 65530>) << record(Bytes().u16(4, 65530))
+    QTest::newRow("guard 65530 at") << Dec(asUInt<U16<4>, 65530>) << record(Bytes().u16(4, 65530))
                                     << QVariant(65530u);
     QTest::newRow("guard 65530 above")
-        << Dec(&asUInt<U16<4>, 65530>) << record(Bytes().u16(4, 65531)) << QVariant(0u);
-    QTest::newRow("guard 65530 max") << Dec(&asUInt<U16<4>, 65530>) << record(Bytes().u16(4, 65535))
+        << Dec(asUInt<U16<4>, 65530>) << record(Bytes().u16(4, 65531)) << QVariant(0u);
+    QTest::newRow("guard 65530 max") << Dec(asUInt<U16<4>, 65530>) << record(Bytes().u16(4, 65535))
                                      << QVariant(0u);
-    QTest::newRow("no guard max") << Dec(&asUInt<U16<12>>) << record(Bytes().u16(12, 65535))
+    QTest::newRow("no guard max") << Dec(asUInt<U16<12>>) << record(Bytes().u16(12, 65535))
                                   << QVariant(65535u);
     // Guard on the shifted value, with a multiplier.
     QTest::newRow("shifted guard at")
-        << Dec(&asUInt<U16<24, 2>, 16380>) << record(Bytes().u16(24, 0xFFF0)) << QVariant(16380u);
+        << Dec(asUInt<U16<24, 2>, 16380>) << record(Bytes().u16(24, 0xFFF0)) << QVariant(16380u);
     QTest::newRow("shifted guard above")
-        << Dec(&asUInt<U16<24, 2>, 16380>) << record(Bytes().u16(24, 0xFFF4)) << QVariant(0u);
-    QTest::newRow("x10 below guard") << Dec(&asUInt<U8<28>, 254, 10>) << record(Bytes().u8(28, 254))
+        << Dec(asUInt<U16<24, 2>, 16380>) << record(Bytes().u16(24, 0xFFF4)) << QVariant(0u);
+    QTest::newRow("x10 below guard") << Dec(asUInt<U8<28>, 254, 10>) << record(Bytes().u8(28, 254))
                                      << QVariant(2540u);
-    QTest::newRow("x10 above guard") << Dec(&asUInt<U8<28>, 254, 10>) << record(Bytes().u8(28, 255))
+    QTest::newRow("x10 above guard") << Dec(asUInt<U8<28>, 254, 10>) << record(Bytes().u8(28, 255))
                                      << QVariant(0u);
-    QTest::newRow("as signed") << Dec(&asInt<U16<8, 0, 0x1FF>>) << record(Bytes().u16(8, 0x0100))
+    QTest::newRow("as signed") << Dec(asInt<U16<8, 0, 0x1FF>>) << record(Bytes().u16(8, 0x0100))
                                << QVariant(256);
     QTest::newRow("as double guarded")
-        << Dec(&asDouble<U16<12>, 254>) << record(Bytes().u16(12, 255)) << QVariant(0.0);
-    QTest::newRow("as double") << Dec(&asDouble<U16<12>, 254>) << record(Bytes().u16(12, 254))
+        << Dec(asDouble<U16<12>, 254>) << record(Bytes().u16(12, 255)) << QVariant(0.0);
+    QTest::newRow("as double") << Dec(asDouble<U16<12>, 254>) << record(Bytes().u16(12, 254))
                                << QVariant(254.0);
-    QTest::newRow("float32") << Dec(&float32<0>) << record(Bytes().f32(0, 25.0f)) << QVariant(25.0f);
+    QTest::newRow("float32") << Dec(float32<0>) << record(Bytes().f32(0, 25.0f)) << QVariant(25.0f);
     QTest::newRow("float below limit")
-        << Dec(&float32Below<16, 65535>) << record(Bytes().f32(16, 65534.5f)) << QVariant(65534.5);
-    QTest::newRow("float at limit") << Dec(&float32Below<16, 65535>) << record(Bytes().f32(16, 65535.0f))
+        << Dec(float32Below<16, 65535>) << record(Bytes().f32(16, 65534.5f)) << QVariant(65534.5);
+    QTest::newRow("float at limit") << Dec(float32Below<16, 65535>) << record(Bytes().f32(16, 65535.0f))
                                     << QVariant(0.0);
-    QTest::newRow("float negative") << Dec(&float32Below<16, 65535>) << record(Bytes().f32(16, -2.5f))
+    QTest::newRow("float negative") << Dec(float32Below<16, 65535>) << record(Bytes().f32(16, -2.5f))
                                     << QVariant(-2.5);
 
     // 8.8 fixed point.
-    QTest::newRow("8.8 10.5") << Dec(&fixed88<U16<16>>) << record(Bytes().u16(16, 0x0A80)) << QVariant(10.5);
-    QTest::newRow("8.8 guard at") << Dec(&fixed88<U16<16>, 64000>) << record(Bytes().u16(16, 64000))
+    QTest::newRow("8.8 10.5") << Dec(fixed88<U16<16>>) << record(Bytes().u16(16, 0x0A80)) << QVariant(10.5);
+    QTest::newRow("8.8 guard at") << Dec(fixed88<U16<16>, 64000>) << record(Bytes().u16(16, 64000))
                                   << QVariant(250.0);
-    QTest::newRow("8.8 guard above") << Dec(&fixed88<U16<16>, 64000>) << record(Bytes().u16(16, 64001))
+    QTest::newRow("8.8 guard above") << Dec(fixed88<U16<16>, 64000>) << record(Bytes().u16(16, 64001))
                                      << QVariant(0.0);
-    QTest::newRow("8.8 guard max") << Dec(&fixed88<U16<16>, 64000>) << record(Bytes().u16(16, 0xFFFF))
+    QTest::newRow("8.8 guard max") << Dec(fixed88<U16<16>, 64000>) << record(Bytes().u16(16, 0xFFFF))
                                    << QVariant(0.0);
-    QTest::newRow("8.8 masked") << Dec(&fixed88<U16<6, 0, 0x3FFF>>) << record(Bytes().u16(6, 0xFC00))
+    QTest::newRow("8.8 masked") << Dec(fixed88<U16<6, 0, 0x3FFF>>) << record(Bytes().u16(6, 0xFC00))
                                 << QVariant(60.0);
     QTest::newRow("8.8 masked 11 bits")
-        << Dec(&fixed88<U16<26, 0, 0x7FF>>) << record(Bytes().u16(26, 0xFFFF)) << QVariant(2047.0 / 256.0);
+        << Dec(fixed88<U16<26, 0, 0x7FF>>) << record(Bytes().u16(26, 0xFFFF)) << QVariant(2047.0 / 256.0);
 
     // Wrapped 8.8.
-    QTest::newRow("wrap 25") << Dec(&wrapped88<4>) << record(Bytes().u16(4, 0x1900)) << QVariant(25.0);
-    QTest::newRow("wrap 100") << Dec(&wrapped88<4>) << record(Bytes().u16(4, 25600)) << QVariant(100.0);
-    QTest::newRow("wrap 25601") << Dec(&wrapped88<4>) << record(Bytes().u16(4, 25601))
+    QTest::newRow("wrap 25") << Dec(wrapped88<4>) << record(Bytes().u16(4, 0x1900)) << QVariant(25.0);
+    QTest::newRow("wrap 100") << Dec(wrapped88<4>) << record(Bytes().u16(4, 25600)) << QVariant(100.0);
+    QTest::newRow("wrap 25601") << Dec(wrapped88<4>) << record(Bytes().u16(4, 25601))
                                 << QVariant(-27.99609375);
-    QTest::newRow("wrap 0x6500") << Dec(&wrapped88<4>) << record(Bytes().u16(4, 0x6500)) << QVariant(-27.0);
-    QTest::newRow("wrap 32767") << Dec(&wrapped88<4>) << record(Bytes().u16(4, 32767))
+    QTest::newRow("wrap 0x6500") << Dec(wrapped88<4>) << record(Bytes().u16(4, 0x6500)) << QVariant(-27.0);
+    QTest::newRow("wrap 32767") << Dec(wrapped88<4>) << record(Bytes().u16(4, 32767))
                                 << QVariant(-0.00390625);
-    QTest::newRow("wrap bit 15") << Dec(&wrapped88<4>) << record(Bytes().u16(4, 0x8000)) << QVariant(0.0);
-    QTest::newRow("wrap 0x9900") << Dec(&wrapped88<4>) << record(Bytes().u16(4, 0x9900)) << QVariant(25.0);
+    QTest::newRow("wrap bit 15") << Dec(wrapped88<4>) << record(Bytes().u16(4, 0x8000)) << QVariant(0.0);
+    QTest::newRow("wrap 0x9900") << Dec(wrapped88<4>) << record(Bytes().u16(4, 0x9900)) << QVariant(25.0);
 
     // Scaled values.
-    QTest::newRow("x 6.25 / 256") << Dec(&times<U16<10, 0, 0x7FFF>, 625, 25600>)
+    QTest::newRow("x 6.25 / 256") << Dec(times<U16<10, 0, 0x7FFF>, 625, 25600>)
                                   << record(Bytes().u16(10, 0xFFFF)) << QVariant(32767.0 * 6.25 / 256.0);
-    QTest::newRow("/ 256 - 20 low") << Dec(&dividedBy<U16<4, 0, 0x7FFF>, 256, -20>)
+    QTest::newRow("/ 256 - 20 low") << Dec(dividedBy<U16<4, 0, 0x7FFF>, 256, -20>)
                                     << record(Bytes().u16(4, 0x8000)) << QVariant(-20.0);
-    QTest::newRow("/ 256 - 20 high") << Dec(&dividedBy<U16<4, 0, 0x7FFF>, 256, -20>)
+    QTest::newRow("/ 256 - 20 high") << Dec(dividedBy<U16<4, 0, 0x7FFF>, 256, -20>)
                                      << record(Bytes().u16(4, 0x7FFF)) << QVariant(107.99609375);
     QTest::newRow("float - 50 guarded")
-        << Dec(&timesF<U8<10>, 1, 1, -50, 250>) << record(Bytes().u8(10, 251)) << QVariant(0.0f);
-    QTest::newRow("float - 50") << Dec(&timesF<U8<10>, 1, 1, -50, 250>) << record(Bytes().u8(10, 250))
+        << Dec(timesF<U8<10>, 1, 1, -50, 250>) << record(Bytes().u8(10, 251)) << QVariant(0.0f);
+    QTest::newRow("float - 50") << Dec(timesF<U8<10>, 1, 1, -50, 250>) << record(Bytes().u8(10, 250))
                                 << QVariant(200.0f);
-    QTest::newRow("float / 10") << Dec(&dividedByF<U8<3>, 10>) << record(Bytes().u8(3, 5)) << QVariant(0.5f);
+    QTest::newRow("float / 10") << Dec(dividedByF<U8<3>, 10>) << record(Bytes().u8(3, 5)) << QVariant(0.5f);
 
     // Tilt.
-    QTest::newRow("tilt 0") << Dec(&tilt<U8<30>>) << record(Bytes().u8(30, 0)) << QVariant(0.0f);
-    QTest::newRow("tilt 1") << Dec(&tilt<U8<30>>) << record(Bytes().u8(30, 1)) << QVariant(-12.4f);
-    QTest::newRow("tilt 125") << Dec(&tilt<U8<30>>) << record(Bytes().u8(30, 125)) << QVariant(0.0f);
-    QTest::newRow("tilt 255") << Dec(&tilt<U8<30>>) << record(Bytes().u8(30, 255)) << QVariant(13.0f);
+    QTest::newRow("tilt 0") << Dec(tilt<U8<30>>) << record(Bytes().u8(30, 0)) << QVariant(0.0f);
+    QTest::newRow("tilt 1") << Dec(tilt<U8<30>>) << record(Bytes().u8(30, 1)) << QVariant(-12.4f);
+    QTest::newRow("tilt 125") << Dec(tilt<U8<30>>) << record(Bytes().u8(30, 125)) << QVariant(0.0f);
+    QTest::newRow("tilt 255") << Dec(tilt<U8<30>>) << record(Bytes().u8(30, 255)) << QVariant(13.0f);
     QTest::newRow("tilt word bit 15")
-        << Dec(&tilt<U16<6, 0, 0x7FFF>>) << record(Bytes().u16(6, 0x8000)) << QVariant(0.0f);
-    QTest::newRow("tilt word 100") << Dec(&tilt<U16<6, 0, 0x7FFF>>) << record(Bytes().u16(6, 100))
+        << Dec(tilt<U16<6, 0, 0x7FFF>>) << record(Bytes().u16(6, 0x8000)) << QVariant(0.0f);
+    QTest::newRow("tilt word 100") << Dec(tilt<U16<6, 0, 0x7FFF>>) << record(Bytes().u16(6, 100))
                                    << QVariant(-2.5f);
 
     // Paired-word guard.
-    QTest::newRow("pair both 65279") << Dec(&pairGuarded<U8<22>, 14, 20>)
+    QTest::newRow("pair both 65279") << Dec(pairGuarded<U8<22>, 14, 20>)
                                      << record(Bytes().u8(22, 77).u16(14, 65279).u16(20, 65279))
                                      << QVariant(77u);
-    QTest::newRow("pair first 65280") << Dec(&pairGuarded<U8<22>, 14, 20>)
+    QTest::newRow("pair first 65280") << Dec(pairGuarded<U8<22>, 14, 20>)
                                       << record(Bytes().u8(22, 77).u16(14, 65280).u16(20, 0)) << QVariant(0u);
     QTest::newRow("pair second 65280")
-        << Dec(&pairGuarded<U8<22>, 14, 20>) << record(Bytes().u8(22, 77).u16(14, 0).u16(20, 65280))
+        << Dec(pairGuarded<U8<22>, 14, 20>) << record(Bytes().u8(22, 77).u16(14, 0).u16(20, 65280))
         << QVariant(0u);
 
     // Offset values and sentinels.
-    QTest::newRow("offset 0 - 40") << Dec(&offsetValue<U8<29>, 40>) << record(Bytes().u8(29, 0))
+    QTest::newRow("offset 0 - 40") << Dec(offsetValue<U8<29>, 40>) << record(Bytes().u8(29, 0))
                                    << QVariant(-40);
-    QTest::newRow("offset 255 - 40") << Dec(&offsetValue<U8<29>, 40>) << record(Bytes().u8(29, 255))
+    QTest::newRow("offset 255 - 40") << Dec(offsetValue<U8<29>, 40>) << record(Bytes().u8(29, 255))
                                      << QVariant(215);
-    QTest::newRow("sentinel kept") << Dec(&offsetValue<U8<41>, 50, 255>) << record(Bytes().u8(41, 255))
+    QTest::newRow("sentinel kept") << Dec(offsetValue<U8<41>, 50, 255>) << record(Bytes().u8(41, 255))
                                    << QVariant(255);
-    QTest::newRow("below sentinel") << Dec(&offsetValue<U8<41>, 50, 255>) << record(Bytes().u8(41, 254))
+    QTest::newRow("below sentinel") << Dec(offsetValue<U8<41>, 50, 255>) << record(Bytes().u8(41, 254))
                                     << QVariant(204);
 
     // Sum wraps modulo 2^32.
-    QTest::newRow("sum") << Dec(&sum<U16<0>, U16<2>>) << record(Bytes().u16(0, 65535).u16(2, 2))
+    QTest::newRow("sum") << Dec(sum<U16<0>, U16<2>>) << record(Bytes().u16(0, 65535).u16(2, 2))
                          << QVariant(65537u);
-    QTest::newRow("sum wraps") << Dec(&sum<U32<0>, U32<4>>) << record(Bytes().u32(0, 0xFFFFFFFF).u32(4, 2))
+    QTest::newRow("sum wraps") << Dec(sum<U32<0>, U32<4>>) << record(Bytes().u32(0, 0xFFFFFFFF).u32(4, 2))
                                << QVariant(1u);
 
     // Bit-set digit strings: full length, leading zeros kept.
-    QTest::newRow("digits all zero") << Dec(&digits<Bit<9, 7>, Bit<9, 6>, Bit<9, 5>, Bit<9, 4>>)
+    QTest::newRow("digits all zero") << Dec(digits<Bit<9, 7>, Bit<9, 6>, Bit<9, 5>, Bit<9, 4>>)
                                      << record(Bytes()) << QVariant(QStringLiteral("0000"));
-    QTest::newRow("digits 101") << Dec(&digits<Bit<26, 5>, Bit<26, 6>, Bit<26, 7>>)
+    QTest::newRow("digits 101") << Dec(digits<Bit<26, 5>, Bit<26, 6>, Bit<26, 7>>)
                                 << record(Bytes().u8(26, 0xA0)) << QVariant(QStringLiteral("101"));
     QTest::newRow("digits across bytes")
-        << Dec(&digits<Bit<26, 6>, Bit<5, 7>, Bit<26, 0>>) << record(Bytes().u8(26, 0x40).u8(5, 0x80))
+        << Dec(digits<Bit<26, 6>, Bit<5, 7>, Bit<26, 0>>) << record(Bytes().u8(26, 0x40).u8(5, 0x80))
         << QVariant(QStringLiteral("110"));
-    QTest::newRow("digits of states") << Dec(&digits<Bits<12, 4, 2>, Bit<12, 0>>)
+    QTest::newRow("digits of states") << Dec(digits<Bits<12, 4, 2>, Bit<12, 0>>)
                                       << record(Bytes().u8(12, 0x21)) << QVariant(QStringLiteral("21"));
 
     // Enumerations with fallback.
-    QTest::newRow("enum hit") << Dec(&enumText<U8<10>, kPlain>) << record(Bytes().u8(10, 7))
+    QTest::newRow("enum hit") << Dec(enumText<U8<10>, kPlain>) << record(Bytes().u8(10, 7))
                               << QVariant(QStringLiteral("seven"));
-    QTest::newRow("enum zero") << Dec(&enumText<U8<10>, kPlain>) << record(Bytes())
+    QTest::newRow("enum zero") << Dec(enumText<U8<10>, kPlain>) << record(Bytes())
                                << QVariant(QStringLiteral("zero"));
-    QTest::newRow("enum fallback") << Dec(&enumText<U8<10>, kPlain>) << record(Bytes().u8(10, 255))
+    QTest::newRow("enum fallback") << Dec(enumText<U8<10>, kPlain>) << record(Bytes().u8(10, 255))
                                    << QVariant(QStringLiteral("other"));
 }
 
@@ -219,7 +218,7 @@ void TestDecoderKit::rules()
     QFETCH(Dec, decoder);
     QFETCH(QByteArray, bytes);
     QFETCH(QVariant, expected);
-    const QVariant v = decoder(bytes.data());
+    const QVariant v = decoder.decode(bytes.data());
     QCOMPARE(v.userType(), expected.userType());
     QCOMPARE(v, expected);
 }
@@ -258,8 +257,8 @@ void TestDecoderKit::stamp()
     QFETCH(QDateTime, date);
     QFETCH(QTime, time);
     const QByteArray r = withStamp(bytes);
-    const QVariant d = stampDate(r.data());
-    const QVariant t = stampTime(r.data());
+    const QVariant d = stampDate.decode(r.data());
+    const QVariant t = stampTime.decode(r.data());
     QCOMPARE(d.userType(), int(QMetaType::QDateTime));
     QCOMPARE(t.userType(), int(QMetaType::QTime));
     QCOMPARE(d.toDateTime(), date);
@@ -274,7 +273,7 @@ void TestDecoderKit::textWritesOnlyItsLastByte()
 {
     Bytes b(40, 'X');
     QByteArray r = b.data();
-    const QVariant v = text<8, 16>(r.data());
+    const QVariant v = text<8, 16>.decode(r.data());
     QCOMPARE(v.userType(), int(QMetaType::QString));
     QCOMPARE(v.toString(), QString(15, QLatin1Char('X')));
     QByteArray expected(40, 'X');
@@ -285,7 +284,7 @@ void TestDecoderKit::textWritesOnlyItsLastByte()
 void TestDecoderKit::textZeroAt()
 {
     QByteArray r("ABCDEFGHIJ", 10);
-    const QVariant v = textZ<0, 7>(r.data());
+    const QVariant v = textZ<0, 7>.decode(r.data());
     QCOMPARE(v.toString(), QStringLiteral("ABCDEFG"));
     QCOMPARE(r.at(7), '\0');
     QCOMPARE(r.at(8), 'I');
@@ -293,23 +292,23 @@ void TestDecoderKit::textZeroAt()
 
 void TestDecoderKit::textFullWidthAndCyrillic()
 {
-    const Dec text16 = &text<0, 16>;
+    const Dec text16 = text<0, 16>;
     QByteArray r = record(Bytes().put(0, QByteArray("\xC0\xC1\x00", 3)));
-    QCOMPARE(text16(r.data()).toString(), QString::fromUtf8("АБ"));
+    QCOMPARE(text16.decode(r.data()).toString(), QString::fromUtf8("АБ"));
     // A first byte 0 gives an empty text, not a null one (NULL is kept for missing values).
     QByteArray empty(16, '\0');
-    const QString e = text16(empty.data()).toString();
+    const QString e = text16.decode(empty.data()).toString();
     QVERIFY(e.isEmpty());
     QVERIFY(!e.isNull());
     // High Windows-1251 bytes over the full width.
     QByteArray full(16, '\xFF');
-    QCOMPARE(text16(full.data()).toString(), QString(15, QChar(0x044F)));
+    QCOMPARE(text16.decode(full.data()).toString(), QString(15, QChar(0x044F)));
 }
 
 void TestDecoderKit::enumTranslatedAtEachCall()
 {
-    const Dec translated = &enumText<U8<10>, kTranslated>;
-    const Dec plain = &enumText<U8<10>, kPlain>;
+    const Dec translated = enumText<U8<10>, kTranslated>;
+    const Dec plain = enumText<U8<10>, kPlain>;
     QByteArray r = record(Bytes().u8(10, 1));
     QCOMPARE(translated(r.data()).toString(), QStringLiteral("prepare"));
     MarkingTranslator tr;
@@ -337,8 +336,8 @@ void TestDecoderKit::timesAndDivideDiffer()
 {
     // "x 0.05" multiplies by the double 0.05; "/ 20" divides: the stored texts differ.
     QByteArray r = record(Bytes().u8(0, 3));
-    const Dec byFactor = &times<U8<0>, 5, 100>;
-    const Dec byDivision = &dividedBy<U8<0>, 20>;
+    const Dec byFactor = times<U8<0>, 5, 100>;
+    const Dec byDivision = dividedBy<U8<0>, 20>;
     QCOMPARE(byFactor(r.data()).toDouble(), 3 * 0.05);
     QCOMPARE(byDivision(r.data()).toDouble(), 3 / 20.0);
     QVERIFY(byFactor(r.data()).toString() != byDivision(r.data()).toString());
@@ -373,7 +372,7 @@ void TestDecoderKit::dmy6Stamp()
 void TestDecoderKit::signedSourceAgainstGuard()
 {
     // A negative signed value is above any guard, so "below 0 or above 32766 gives 0".
-    const Dec guarded = &asInt<I16<10>, 32766>;
+    const Dec guarded = asInt<I16<10>, 32766>;
     QCOMPARE(guarded(record(Bytes().i16(10, -1)).data()), QVariant(0));
     QCOMPARE(guarded(record(Bytes().i16(10, 32767)).data()), QVariant(0));
     QCOMPARE(guarded(record(Bytes().i16(10, 32766)).data()), QVariant(32766));

@@ -146,7 +146,7 @@ void TestFormat01::sections()
     QCOMPARE(tp->description, QString::fromUtf8("Таблица перегрузок"));
     QCOMPARE(tp->fileName, QStringLiteral("tp"));
     QCOMPARE(int(tpchr->type), 0xA1);
-    QCOMPARE(tpchr->reach, Tpchr01_01::Reach);
+    QCOMPARE(tpchr->reach, 26);
     QCOMPARE(tp->reach, 26);
     QCOMPARE(tpchr->GetItemsNames(), kKeys + QStringList{"Remark"});
     QCOMPARE(tp->GetItemsNames(), kKeys + QStringList{"Remark"});
@@ -349,10 +349,7 @@ void TestFormat01::craneModel()
 void TestFormat01::reach()
 {
     Tpchr01_01 list;
-    std::unique_ptr<char[]> exact(new char[Tpchr01_01::Reach]);
-    std::fill(exact.get(), exact.get() + Tpchr01_01::Reach, char(0xFF));
-    for (const RecordItem &it : list.items)
-        it.decoder(exact.get());
+    QCOMPARE(ListReach(list.items), 26);
 
     LogFormat01_01Converter format;
     FileSection *tp = format.FindSection(QStringLiteral("tp"));

@@ -86,13 +86,13 @@ int reachOf(int minor)
 {
     switch (minor) {
     case 2:
-        return Tpchr20_02::Reach;
+        return 32;
     case 3:
-        return Tpchr20_03::Reach;
+        return 41;
     case 4:
-        return Tpchr20_04::Reach;
+        return 42;
     default:
-        return Tpchr20_05::Reach;
+        return 44;
     }
 }
 
@@ -164,16 +164,13 @@ void TestTpchr20::lists()
                                                                    "OPUTemp|OPU temp|deg|1|0|-41,126,126",
                                                                    "Wind|Wind speed|m/s|1|1|0,32,32"}));
     for (int minor = 2; minor <= 5; ++minor) {
+        QCOMPARE(ListReach(listOf(minor)), reachOf(minor));
         for (const RecordItem &it : listOf(minor)) {
             QCOMPARE(int(it.visibility), 0);
             QVERIFY(it.decoder);
             QCOMPARE(it.bitNames.isEmpty(), it.type != RecordItem::StateDigits);
         }
     }
-    QCOMPARE(Tpchr20_02::Reach, 32);
-    QCOMPARE(Tpchr20_03::Reach, 41);
-    QCOMPARE(Tpchr20_04::Reach, 42);
-    QCOMPARE(Tpchr20_05::Reach, 44);
 }
 
 void TestTpchr20::digitTexts()
