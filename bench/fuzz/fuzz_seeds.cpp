@@ -1,63 +1,16 @@
 // Writes the fuzzer's seed logs: one small valid container log per registered format, laid out
-// by the tests' container writer from the format's own section list. A whole section gets a
-// payload of the bytes its fields reach, a record section three records of that size; build
-// sections read nothing from the log and get nothing.
+// by the tests' sample log writer from the format's own section list (a whole section gets a
+// payload of the bytes its fields reach, a record section three records of that size).
 //   fuzz_seeds FOLDER
-#include "containerwriter.h"
-#include "filesection.h"
 #include "fuzzregistry.h"
-#include "logformat.h"
 #include "logformatconverter.h"
+#include "samplelog.h"
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QSet>
+#include <QFile>
 
 #include <cstdio>
-
-namespace {
-// Sections whose fields reach no known size still get a few bytes to decode.
-const int kUnknownReach = 64;
-const int kRecords = 3;
-
-// Varied bytes rather than zeros, so that the decoders take more than one branch.
-QByteArray pattern(int size, int seed)
-{
-    QByteArray bytes(size, '\0');
-    for (int i = 0; i < size; ++i)
-        bytes[i] = char((i * 37 + seed * 11 + 5) & 0xFF);
-    return bytes;
-}
-
-ContainerWriter seedLog(const LogFormat &format)
-{
-    ContainerWriter writer;
-    writer.formatSection("FUZZ", quint16(format.major), quint16(format.minor));
-    QSet<QString> written{QStringLiteral("format")};
-    int seed = 0;
-    for (const FileSection *section : format.sections) {
-        if (!section || section->fileName.isEmpty() || written.contains(section->fileName))
-            continue;
-        const int type = int(section->type);
-        const int reach = section->reach > 0 ? section->reach : kUnknownReach;
-        const QByteArray name = section->fileName.toLocal8Bit();
-        if (type & 0x4)
-            continue;
-        if (type & 0x1) {
-            QList<QByteArray> records;
-            for (int i = 0; i < kRecords; ++i)
-                records << pattern(reach, ++seed);
-            writer.recordSection(name, quint32(reach), records);
-        } else if (type & 0x2) {
-            writer.section(name, pattern(reach, ++seed));
-        } else {
-            continue;
-        }
-        written.insert(section->fileName);
-    }
-    return writer;
-}
-} // namespace
 
 int main(int argc, char **argv)
 {
@@ -80,7 +33,9 @@ int main(int argc, char **argv)
         if (!converter.SelectFormat(v.major, v.minor) || !converter.CurrentFormat())
             continue;
         const QString path = folder.filePath(QStringLiteral("seed-%1-%2.zkt").arg(v.major).arg(v.minor));
-        if (!seedLog(*converter.CurrentFormat()).save(path)) {
+        const QByteArray log = SampleLog::of(*converter.CurrentFormat());
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly) || file.write(log) != log.size()) {
             std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
             return 1;
         }

@@ -17,11 +17,12 @@ struct Wanted
 {
     QString name;
     bool required;
-    qint64 declared = -1; // -1: not in the archive
+    bool found = false;
+    quint64 declared = 0;
 };
 
 // Writes the current entry to a new file; on failure the file is removed again.
-ArchiveUnpacker::Result copyEntry(QuaZip &zip, const QString &target, qint64 declared)
+ArchiveUnpacker::Result copyEntry(QuaZip &zip, const QString &target, quint64 declared)
 {
     QuaZipFile in(&zip);
     if (!in.open(QIODevice::ReadOnly))
@@ -32,9 +33,9 @@ ArchiveUnpacker::Result copyEntry(QuaZip &zip, const QString &target, qint64 dec
     ArchiveUnpacker::Result result = ArchiveUnpacker::Unpacked;
     char buffer[65536];
     qint64 n;
-    qint64 total = 0;
+    quint64 total = 0;
     while ((n = in.read(buffer, sizeof buffer)) > 0) {
-        total += n;
+        total += quint64(n);
         // The size checks were made against the declared size: more is a lie.
         if (total > declared) {
             result = ArchiveUnpacker::TooLarge;
@@ -98,29 +99,31 @@ ArchiveUnpacker::Result ArchiveUnpacker::unpack(const QString &archivePath, cons
             !target.startsWith(root + QLatin1Char('/')))
             return Unsafe;
         for (Wanted &w : wanted) {
-            if (info.name == w.name && w.declared < 0)
-                w.declared = qint64(info.uncompressedSize);
+            if (info.name == w.name && !w.found) {
+                w.found = true;
+                w.declared = info.uncompressedSize;
+            }
         }
     }
 
     // Judged whole before the first byte is written.
-    qint64 needed = 0;
+    quint64 needed = 0;
     for (const Wanted &w : qAsConst(wanted)) {
-        if (w.declared < 0 && w.required)
+        if (!w.found && w.required)
             return NotReadable;
-        if (w.declared > limit)
+        if (w.found && (limit < 0 || w.declared > quint64(limit)))
             return TooLarge;
-        needed += qMax<qint64>(w.declared, 0);
+        needed += w.found ? w.declared : 0;
     }
     QStorageInfo storage(root);
     const qint64 available = storage.isValid() ? storage.bytesAvailable() : -1;
-    if (available >= 0 && needed > available)
+    if (available >= 0 && needed > quint64(available))
         return TooLarge;
 
     QStringList written;
     Result result = Unpacked;
     for (const Wanted &w : qAsConst(wanted)) {
-        if (w.declared < 0)
+        if (!w.found)
             continue;
         if (!zip.setCurrentFile(w.name, QuaZip::csSensitive)) {
             result = NotReadable;
