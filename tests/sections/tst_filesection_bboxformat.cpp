@@ -15,8 +15,8 @@ private slots:
     void settings();
     void storesModelAndVersion_data();
     void storesModelAndVersion();
-    void payloadOfOtherSizeWritesNothing_data();
-    void payloadOfOtherSizeWritesNothing();
+    void shortPayloadWritesNothing_data();
+    void shortPayloadWritesNothing();
     void getValue_data();
     void getValue();
     void getValueWithoutTable();
@@ -78,27 +78,27 @@ void TestFileSectionBBoxFormat::storesModelAndVersion()
     QFETCH(QByteArray, payload);
     QFETCH(QString, model);
     QFETCH(QString, version);
-    ScratchDb db;
-    QVERIFY(db.ok());
+    CommonSectionDb db;
+    QVERIFY(db.isOpen());
     FileSection_BBoxFormat section(true);
     QVERIFY(section.Process(payload));
-    QCOMPARE(tableColumns("format"), QStringList({"id", "param", "value"}));
+    QCOMPARE(CommonSectionDb::columns("format"), QStringList({"id", "param", "value"}));
     const QList<QStringList> expected{{"1", "SystemModel", model}, {"2", "FormatVersion", version}};
     QCOMPARE(tableRows("format"), expected);
 }
 
-void TestFileSectionBBoxFormat::payloadOfOtherSizeWritesNothing_data()
+void TestFileSectionBBoxFormat::shortPayloadWritesNothing_data()
 {
     QTest::addColumn<int>("size");
     QTest::newRow("35") << 35;
     QTest::newRow("empty") << 0;
 }
 
-void TestFileSectionBBoxFormat::payloadOfOtherSizeWritesNothing()
+void TestFileSectionBBoxFormat::shortPayloadWritesNothing()
 {
     QFETCH(int, size);
-    ScratchDb db;
-    QVERIFY(db.ok());
+    CommonSectionDb db;
+    QVERIFY(db.isOpen());
     FileSection_BBoxFormat section(true);
     QVERIFY(!section.Process(QByteArray(size, 'A')));
     QVERIFY(!DbQuery::TableExist("format"));
@@ -125,8 +125,8 @@ void TestFileSectionBBoxFormat::getValue()
     QFETCH(QString, stored);
     QFETCH(int, kind);
     QFETCH(QVariant, expected);
-    ScratchDb db;
-    QVERIFY(db.ok());
+    CommonSectionDb db;
+    QVERIFY(db.isOpen());
     QVERIFY(makeParamTable("format", {{"SystemModel", "Model <x>"}, {"FormatVersion", stored}}));
     FileSection_BBoxFormat section(true);
     const QVariant value = section.GetValue(FileSection_BBoxFormat::BBoxFormatValueTypes(kind));
@@ -137,8 +137,8 @@ void TestFileSectionBBoxFormat::getValue()
 
 void TestFileSectionBBoxFormat::getValueWithoutTable()
 {
-    ScratchDb db;
-    QVERIFY(db.ok());
+    CommonSectionDb db;
+    QVERIFY(db.isOpen());
     FileSection_BBoxFormat section(true);
     const QVariant major = section.GetValue(FileSection_BBoxFormat::FormatMajor);
     QCOMPARE(major.type(), QVariant::Int);
@@ -153,8 +153,8 @@ void TestFileSectionBBoxFormat::getValueWithoutTable()
 
 void TestFileSectionBBoxFormat::reportAndModel()
 {
-    ScratchDb db;
-    QVERIFY(db.ok());
+    CommonSectionDb db;
+    QVERIFY(db.isOpen());
     FileSection_BBoxFormat section(true);
     QVERIFY(section.Process(ContainerWriter::formatData("<b>QR</b>", 22, 3)));
     QStringList expected("<H2 ALIGN=CENTER>Device info</H2>");
