@@ -4,6 +4,12 @@
 
 #include <quazip/JlCompress.h>
 
+#ifdef Q_OS_WIN
+#include <qt_windows.h>
+#else
+#include <cstdio>
+#endif
+
 OutputArchive::OutputArchive(QObject *parent) : TempConverterOutput(parent), placeholder(nullptr) {}
 
 OutputArchive::~OutputArchive()
@@ -36,4 +42,16 @@ bool OutputArchive::finalize()
     const bool packed = claimed && !folder.isEmpty() && JlCompress::compressDir(outPath, folder, true);
     TempConverterOutput::finalize();
     return packed;
+}
+
+bool OutputArchive::ReplaceFile(const QString &from, const QString &to)
+{
+    if (from.isEmpty() || to.isEmpty())
+        return false;
+#ifdef Q_OS_WIN
+    return MoveFileExW(reinterpret_cast<const wchar_t *>(from.utf16()),
+                       reinterpret_cast<const wchar_t *>(to.utf16()), MOVEFILE_REPLACE_EXISTING) != 0;
+#else
+    return std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
+#endif
 }

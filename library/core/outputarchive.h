@@ -22,6 +22,10 @@ public:
     // Removes the placeholder, packs the folder into outPath, removes the folder.
     bool finalize() override;
 
+    // Moves the file at from to the name to in one step, replacing a file of that name: the
+    // name always holds the old file or the new one, never nothing.
+    static bool ReplaceFile(const QString &from, const QString &to);
+
     QString outPath;
     QFile *placeholder;
 };

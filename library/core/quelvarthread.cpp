@@ -80,7 +80,5 @@ bool QuelvarThread::PublishArchive()
 {
     if (target.isEmpty() || target == archive->outPath)
         return true;
-    if (QFile::exists(target) && !QFile::remove(target))
-        return false;
-    return QFile::rename(archive->outPath, target);
+    return OutputArchive::ReplaceFile(archive->outPath, target);
 }

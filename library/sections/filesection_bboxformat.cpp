@@ -35,7 +35,9 @@ FileSection_BBoxFormat::FileSection_BBoxFormat(bool show) : FileSection_List(sho
 
 bool FileSection_BBoxFormat::Process(const QByteArray &data)
 {
-    return FillTableParamValue(data, kPayloadSize);
+    // Recorders may append to the section; its first bytes stay the identification, the same
+    // bytes the worker selected the format by.
+    return FillTableParamValue(data.left(kPayloadSize), kPayloadSize);
 }
 
 QVariant FileSection_BBoxFormat::GetValue(BBoxFormatValueTypes kind)

@@ -142,6 +142,34 @@ private slots:
         DbQuery::CloseDatabase();
     }
 
+    // A "format" section longer than 36 bytes still identifies the archive it converts into.
+    void longFormatSectionReopens()
+    {
+        ContainerWriter writer;
+        writer.section("format", ContainerWriter::formatData("OHM-22", 22, 3) + QByteArray(4, '\x7f'));
+        const QString input = save("long-format.zkt", writer);
+        const QString output = input + ".tmv4";
+        Quelvar4 facade(nullptr);
+        QVERIFY(facade.startConversion(input, output));
+        waitFor(facade);
+        QVERIFY(facade.isOk());
+
+        QTemporaryDir unpacked;
+        QVERIFY(!JlCompress::extractDir(output, unpacked.path()).isEmpty());
+        QVERIFY(DbQuery::OpenDatabase(unpacked.filePath("records.sqlite3")));
+        {
+            QSqlQuery query("SELECT param, value FROM format ORDER BY id");
+            QVERIFY(query.next());
+            QCOMPARE(query.value(1).toString(), QString("OHM-22"));
+            QVERIFY(query.next());
+            QCOMPARE(query.value(1).toString(), QString("022-03"));
+        }
+        facade.converter->current = -1;
+        QVERIFY(facade.InitConverterFromTmv4());
+        QCOMPARE(facade.converter->current, 28);
+        DbQuery::CloseDatabase();
+    }
+
     void existingTargetReplacedOnSuccess()
     {
         const QString input = goodLog();

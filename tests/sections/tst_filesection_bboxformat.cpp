@@ -15,8 +15,8 @@ private slots:
     void settings();
     void storesModelAndVersion_data();
     void storesModelAndVersion();
-    void payloadOfOtherSizeWritesNothing_data();
-    void payloadOfOtherSizeWritesNothing();
+    void shortPayloadWritesNothing_data();
+    void shortPayloadWritesNothing();
     void getValue_data();
     void getValue();
     void getValueWithoutTable();
@@ -67,6 +67,10 @@ void TestFileSectionBBoxFormat::storesModelAndVersion_data()
         << "009-04";
     QTest::newRow("windows-1251") << ContainerWriter::formatData("\xCA\xF0\xE0\xED-25", 24, 1)
                                   << QString::fromUtf8("Кран-25") << "024-01";
+    // A longer section: its first 36 bytes identify the recorder, the rest is not read.
+    QTest::newRow("40 bytes") << ContainerWriter::formatData("QR-100", 22, 3) + QByteArray(4, '\xFF')
+                              << "QR-100"
+                              << "022-03";
 }
 
 void TestFileSectionBBoxFormat::storesModelAndVersion()
@@ -74,7 +78,6 @@ void TestFileSectionBBoxFormat::storesModelAndVersion()
     QFETCH(QByteArray, payload);
     QFETCH(QString, model);
     QFETCH(QString, version);
-    QCOMPARE(payload.size(), 36);
     CommonSectionDb db;
     QVERIFY(db.isOpen());
     FileSection_BBoxFormat section(true);
@@ -84,15 +87,14 @@ void TestFileSectionBBoxFormat::storesModelAndVersion()
     QCOMPARE(tableRows("format"), expected);
 }
 
-void TestFileSectionBBoxFormat::payloadOfOtherSizeWritesNothing_data()
+void TestFileSectionBBoxFormat::shortPayloadWritesNothing_data()
 {
     QTest::addColumn<int>("size");
     QTest::newRow("35") << 35;
-    QTest::newRow("37") << 37;
     QTest::newRow("empty") << 0;
 }
 
-void TestFileSectionBBoxFormat::payloadOfOtherSizeWritesNothing()
+void TestFileSectionBBoxFormat::shortPayloadWritesNothing()
 {
     QFETCH(int, size);
     CommonSectionDb db;

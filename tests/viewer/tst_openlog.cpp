@@ -10,8 +10,13 @@
 
 #include <QAction>
 #include <QDir>
+#include <QDirIterator>
 #include <QHeaderView>
+#include <QRandomGenerator>
+#include <QSettings>
 #include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QStatusBar>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -102,6 +107,60 @@ bool writeZip(const QString &path, const QList<QPair<QString, QByteArray>> &entr
     return zip.getZipError() == UNZ_OK;
 }
 
+QByteArray readFile(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+QByteArray randomBytes(int size)
+{
+    QByteArray bytes(size, '\0');
+    QRandomGenerator generator(4711);
+    for (char &c : bytes)
+        c = char(generator.bounded(256));
+    return bytes;
+}
+
+// The bytes of an SQLite database, with a "format" table of that version unless it is null.
+QByteArray sqliteFile(const QString &version)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("db.sqlite3");
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "fixture");
+        db.setDatabaseName(path);
+        if (db.open()) {
+            QSqlQuery q(db);
+            q.exec("CREATE TABLE other (id INTEGER PRIMARY KEY, value TEXT)");
+            if (!version.isNull()) {
+                q.exec("CREATE TABLE format (id INTEGER PRIMARY KEY, param TEXT, value TEXT)");
+                q.exec("INSERT INTO format (param, value) VALUES ('SystemModel', 'X')");
+                q.exec(
+                    QString("INSERT INTO format (param, value) VALUES ('FormatVersion', '%1')").arg(version));
+            }
+        }
+        db.close();
+    }
+    QSqlDatabase::removeDatabase("fixture");
+    return readFile(path);
+}
+
+// Total size of the files in the folders of that prefix under a folder.
+qint64 bytesUnder(const QString &folder, const QString &prefix)
+{
+    qint64 total = 0;
+    const QStringList dirs = QDir(folder).entryList({prefix + "*"}, QDir::Dirs | QDir::NoDotAndDotDot);
+    for (const QString &dir : dirs) {
+        QDirIterator it(folder + "/" + dir, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            it.next();
+            total += it.fileInfo().size();
+        }
+    }
+    return total;
+}
+
 QStringList tabTitles(QTabWidget *tabs)
 {
     QStringList list;
@@ -162,6 +221,7 @@ private slots:
         QLocale::setDefault(QLocale::c());
         QStandardPaths::setTestModeEnabled(true);
         Startup::setApplicationIdentity();
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, QDir::tempPath());
     }
 
     void init()
@@ -401,7 +461,7 @@ private slots:
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QString>("message");
         QTest::newRow("missing archive") << "missing.tmv4"
-                                         << "Uncompatible registrator format!";
+                                         << "Error opening file";
         QTest::newRow("missing container") << "missing.zkt"
                                            << "Log conversion error\nError opening input file";
         QTest::newRow("no format section") << "noformat.zkt"
@@ -409,9 +469,23 @@ private slots:
         QTest::newRow("unregistered version") << "v5.zkt"
                                               << "Log conversion error\nUnsupported format 005-01";
         QTest::newRow("not an archive") << "notes.txt"
-                                        << "Uncompatible registrator format!";
-        QTest::newRow("archive without format") << "empty.tmv4"
-                                                << "Uncompatible registrator format!";
+                                        << "Error opening file";
+        QTest::newRow("empty file") << "zero.tmv4"
+                                    << "Error opening file";
+        QTest::newRow("truncated archive") << "truncated.tmv4"
+                                           << "Error opening file";
+        QTest::newRow("archive cut short") << "short.tmv4"
+                                           << "Error opening file";
+        QTest::newRow("archive without database") << "empty.tmv4"
+                                                  << "Error opening file";
+        QTest::newRow("database of random bytes") << "random.tmv4"
+                                                  << "Error opening file";
+        QTest::newRow("database larger than the limit") << "bomb.tmv4"
+                                                        << "Error opening file";
+        QTest::newRow("database without format") << "noformatdb.tmv4"
+                                                 << "Uncompatible registrator format!";
+        QTest::newRow("database of an unknown format") << "v5db.tmv4"
+                                                       << "Uncompatible registrator format!";
         QTest::newRow("database is a folder") << "folderdb.tmv4"
                                               << "Error opening file";
         QTest::newRow("entry escapes") << "escape.tmv4"
@@ -438,8 +512,26 @@ private slots:
             QVERIFY(writeFile(file, log99("X", "1", 5, 1)));
         else if (kind == "notes.txt")
             QVERIFY(writeFile(file, "plain text"));
+        else if (kind == "zero.tmv4")
+            QVERIFY(writeFile(file, QByteArray()));
+        else if (kind == "truncated.tmv4") {
+            const QByteArray whole = readFile(path(kRenamed99));
+            QVERIFY(whole.size() > 1000);
+            QVERIFY(writeFile(file, whole.left(whole.size() / 2)));
+        } else if (kind == "short.tmv4")
+            QVERIFY(writeFile(file, readFile(path(kRenamed99)).chopped(40)));
         else if (kind == "empty.tmv4")
             QVERIFY(writeZip(file, {{"source.zkt", "QORZKT"}}));
+        else if (kind == "random.tmv4")
+            QVERIFY(writeZip(file, {{"records.sqlite3", randomBytes(8192)}, {"source.zkt", "QORZKT"}}));
+        else if (kind == "bomb.tmv4") {
+            // 16 MiB of zeros pack into a few kilobytes; the limit is set to 1 MiB.
+            QSettings().setValue("Archive/MaxUnpackedSize", 1 << 20);
+            QVERIFY(writeZip(file, {{"records.sqlite3", QByteArray(16 << 20, '\0')}}));
+        } else if (kind == "noformatdb.tmv4")
+            QVERIFY(writeZip(file, {{"records.sqlite3", sqliteFile(QString())}}));
+        else if (kind == "v5db.tmv4")
+            QVERIFY(writeZip(file, {{"records.sqlite3", sqliteFile("005-01")}}));
         else if (kind == "folderdb.tmv4")
             QVERIFY(writeZip(file, {{"records.sqlite3/", QByteArray()}, {"records.sqlite3/x", "x"}}));
         else if (kind == "escape.tmv4")
@@ -457,6 +549,9 @@ private slots:
         verifyNothingOpen();
         QVERIFY(!QFileInfo::exists(outside));
         QVERIFY(!QFileInfo::exists(path("../escaped_" + kind)));
+        // Nothing large was unpacked.
+        QSettings().remove("Archive/MaxUnpackedSize");
+        QVERIFY(bytesUnder(QDir::tempPath(), "tessaron_temp_") < (1 << 20));
 
         // The next open works as before.
         catcher.clear();
@@ -506,7 +601,6 @@ private slots:
                     closeEnabled = w->findChild<QAction *>("actionClose")->isEnabled();
                     w->on_actionClose_triggered();
                     w->on_actionOpen_triggered(); // would show a file dialog if it ran
-                    w->close();
                     stillVisible = w->isVisible();
                 }
                 return false;
@@ -528,6 +622,63 @@ private slots:
         QVERIFY(action("actionClose")->isEnabled());
         QVERIFY(window->isLogOpen());
         QCOMPARE(window->fileName(), path(kRenamed99));
+    }
+
+    // Close or Exit during a conversion: the status bar says so, and the window closes once the
+    // worker has ended.
+    void closeWaitsForConversion_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::newRow("close") << "close";
+        QTest::newRow("exit") << "actionExit";
+    }
+    void closeWaitsForConversion()
+    {
+        QFETCH(QString, command);
+        QVERIFY(writeFile(path("log.zkt"), log99("KS/45717", "12 34")));
+        struct Probe : QObject
+        {
+            MainWindow *w = nullptr;
+            QString command;
+            bool seen = false, stillVisible = false;
+            QString status;
+            bool eventFilter(QObject *o, QEvent *e) override
+            {
+                auto *box = qobject_cast<QMessageBox *>(o);
+                if (e->type() == QEvent::Show && box && box->text() == "Reading ZKT file" && !seen) {
+                    seen = true;
+                    if (command == "close")
+                        w->close();
+                    else
+                        w->findChild<QAction *>(command)->trigger();
+                    stillVisible = w->isVisible();
+                    status = w->statusBar()->currentMessage();
+                }
+                return false;
+            }
+        } probe;
+        probe.w = window;
+        probe.command = command;
+        const bool quitOnClose = QGuiApplication::quitOnLastWindowClosed();
+        QGuiApplication::setQuitOnLastWindowClosed(false);
+        qApp->installEventFilter(&probe);
+        ModalBoxCatcher catcher;
+        openViaDialog(catcher, path("log.zkt"));
+        qApp->removeEventFilter(&probe);
+        QGuiApplication::setQuitOnLastWindowClosed(quitOnClose);
+
+        QVERIFY(probe.seen);
+        QVERIFY(probe.stillVisible);
+        QCOMPARE(probe.status, QString("The window closes once the conversion has ended"));
+        QVERIFY(!window->isVisible());
+        QVERIFY(!window->isBusy());
+        QVERIFY(catcher.modalBoxes().isEmpty());
+        verifyNoVisibleBoxes();
+        // The conversion ran to its end; nothing was opened.
+        QVERIFY(QFileInfo(path("log.zkt.tmv4")).size() > 0);
+        QVERIFY(!window->isLogOpen());
+        QVERIFY(tempFolders("quelvar_temp_").isEmpty());
+        QVERIFY(tempFolders("tessaron_temp_").isEmpty());
     }
 };
 

@@ -2,9 +2,11 @@
 
 #include <QDir>
 #include <QFile>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <quacrc32.h>
 #include <quazip.h>
 #include <quazipfile.h>
 #include <quazipnewinfo.h>
@@ -57,6 +59,13 @@ class TestOpenLogUnpack : public QObject
 {
     Q_OBJECT
 private slots:
+    void initTestCase()
+    {
+        QCoreApplication::setOrganizationName("Quorell");
+        QCoreApplication::setApplicationName("Tessaron4");
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, QDir::tempPath());
+    }
+
     void plainArchive()
     {
         QTemporaryDir scratch;
@@ -66,10 +75,143 @@ private slots:
         const QString out = scratch.filePath("out");
         QVERIFY(QDir().mkpath(out));
         QCOMPARE(ArchiveUnpacker::unpack(zip, out), ArchiveUnpacker::Unpacked);
-        QCOMPARE(filesUnder(out), QStringList({"records.sqlite3", "source.zkt", "sub/inner.txt"}));
+        // Only the two files the viewer reads.
+        QCOMPARE(filesUnder(out), QStringList({"records.sqlite3", "source.zkt"}));
         QFile f(out + "/records.sqlite3");
         QVERIFY(f.open(QIODevice::ReadOnly));
         QCOMPARE(f.readAll(), QByteArray("db-bytes"));
+    }
+
+    void databaseOnly()
+    {
+        QTemporaryDir scratch;
+        const QString zip = scratch.filePath("log.tmv4");
+        QVERIFY(writeZip(zip, {{"other.bin", "x"}, {"records.sqlite3", "db"}}));
+        const QString out = scratch.filePath("out");
+        QVERIFY(QDir().mkpath(out));
+        QCOMPARE(ArchiveUnpacker::unpack(zip, out), ArchiveUnpacker::Unpacked);
+        QCOMPARE(filesUnder(out), QStringList({"records.sqlite3"}));
+    }
+
+    void withoutDatabase_data()
+    {
+        QTest::addColumn<QStringList>("names");
+        QTest::newRow("source only") << QStringList{"source.zkt"};
+        QTest::newRow("database in a folder") << QStringList{"sub/records.sqlite3", "source.zkt"};
+        QTest::newRow("other case") << QStringList{"RECORDS.SQLITE3"};
+    }
+    void withoutDatabase()
+    {
+        QFETCH(QStringList, names);
+        QTemporaryDir scratch;
+        const QString zip = scratch.filePath("log.tmv4");
+        QList<Entry> entries;
+        for (const QString &name : names)
+            entries << Entry{name, "bytes"};
+        QVERIFY(writeZip(zip, entries));
+        const QString out = scratch.filePath("out");
+        QVERIFY(QDir().mkpath(out));
+        QCOMPARE(ArchiveUnpacker::unpack(zip, out), ArchiveUnpacker::NotReadable);
+        QVERIFY(filesUnder(out).isEmpty());
+    }
+
+    // Entries that would not fit are refused before anything is written: a limit, or a size the
+    // entry does not keep to.
+    void sizeLimit_data()
+    {
+        QTest::addColumn<int>("databaseSize");
+        QTest::addColumn<int>("sourceSize");
+        QTest::addColumn<qint64>("limit");
+        QTest::addColumn<int>("result");
+        QTest::newRow("database above")
+            << (8 << 20) << 10 << qint64(1 << 20) << int(ArchiveUnpacker::TooLarge);
+        QTest::newRow("source above") << 10 << (2 << 20) << qint64(1 << 20) << int(ArchiveUnpacker::TooLarge);
+        QTest::newRow("at the limit") << 4096 << 4096 << qint64(4096) << int(ArchiveUnpacker::Unpacked);
+        QTest::newRow("one byte above") << 4097 << 10 << qint64(4096) << int(ArchiveUnpacker::TooLarge);
+    }
+    void sizeLimit()
+    {
+        QFETCH(int, databaseSize);
+        QFETCH(int, sourceSize);
+        QFETCH(qint64, limit);
+        QFETCH(int, result);
+        QTemporaryDir scratch;
+        const QString zip = scratch.filePath("bomb.tmv4");
+        QVERIFY(writeZip(zip, {{"records.sqlite3", QByteArray(databaseSize, 'z')},
+                               {"source.zkt", QByteArray(sourceSize, 's')}}));
+        QVERIFY(QFileInfo(zip).size() < 64 * 1024);
+        const QString out = scratch.filePath("out");
+        QVERIFY(QDir().mkpath(out));
+        QCOMPARE(int(ArchiveUnpacker::unpack(zip, out, limit)), result);
+        if (result == ArchiveUnpacker::Unpacked)
+            QCOMPARE(filesUnder(out), QStringList({"records.sqlite3", "source.zkt"}));
+        else
+            QVERIFY(filesUnder(out).isEmpty());
+    }
+
+    // The limit comes from the settings; without a usable value it is 4 GiB.
+    void sizeLimitSetting_data()
+    {
+        QTest::addColumn<QVariant>("stored");
+        QTest::addColumn<qint64>("limit");
+        QTest::newRow("absent") << QVariant() << (qint64(4) << 30);
+        QTest::newRow("raised") << QVariant(qint64(10) << 30) << (qint64(10) << 30);
+        QTest::newRow("lowered") << QVariant(1048576) << qint64(1048576);
+        QTest::newRow("zero") << QVariant(0) << (qint64(4) << 30);
+        QTest::newRow("text") << QVariant("much") << (qint64(4) << 30);
+    }
+    void sizeLimitSetting()
+    {
+        QFETCH(QVariant, stored);
+        QFETCH(qint64, limit);
+        QSettings settings;
+        if (stored.isValid())
+            settings.setValue("Archive/MaxUnpackedSize", stored);
+        else
+            settings.remove("Archive/MaxUnpackedSize");
+        QCOMPARE(ArchiveUnpacker::sizeLimit(), limit);
+        settings.remove("Archive/MaxUnpackedSize");
+    }
+
+    // A bomb through the setting: 32 MiB of zeros in a small archive, refused with nothing written.
+    void bombThroughTheSetting()
+    {
+        QTemporaryDir scratch;
+        const QString zip = scratch.filePath("bomb.tmv4");
+        QVERIFY(writeZip(zip, {{"records.sqlite3", QByteArray(32 << 20, '\0')}, {"source.zkt", "QORZKT"}}));
+        QSettings().setValue("Archive/MaxUnpackedSize", 1 << 20);
+        const QString out = scratch.filePath("out");
+        QVERIFY(QDir().mkpath(out));
+        QCOMPARE(ArchiveUnpacker::unpack(zip, out), ArchiveUnpacker::TooLarge);
+        QSettings().remove("Archive/MaxUnpackedSize");
+        QVERIFY(filesUnder(out).isEmpty());
+    }
+
+    // An entry whose data runs past the size it declares is not written.
+    void entryLongerThanDeclared()
+    {
+        QTemporaryDir scratch;
+        const QString zip = scratch.filePath("liar.tmv4");
+        const QByteArray data(4 << 20, 'L');
+        // qCompress: 4 bytes of length, the zlib header (2), raw deflate, the Adler-32 (4).
+        const QByteArray deflated = qCompress(data, 9).mid(6).chopped(4);
+        {
+            QuaZip archive(zip);
+            QVERIFY(archive.open(QuaZip::mdCreate));
+            QuaZipNewInfo info("records.sqlite3");
+            info.uncompressedSize = 1000;
+            QuaZipFile file(&archive);
+            QVERIFY(file.open(QIODevice::WriteOnly, info, nullptr, QuaCrc32().calculate(data), Z_DEFLATED, 9,
+                              true));
+            file.write(deflated);
+            file.close();
+            archive.close();
+            QCOMPARE(archive.getZipError(), UNZ_OK);
+        }
+        const QString out = scratch.filePath("out");
+        QVERIFY(QDir().mkpath(out));
+        QVERIFY(ArchiveUnpacker::unpack(zip, out) != ArchiveUnpacker::Unpacked);
+        QVERIFY(filesUnder(out).isEmpty());
     }
 
     void escapingEntries_data()

@@ -26,6 +26,8 @@
 #include <QUrl>
 #include <QtTest>
 
+#include <sys/stat.h>
+
 #include <functional>
 #include <memory>
 
@@ -393,6 +395,32 @@ private slots:
         QVERIFY(pdf.open(QIODevice::ReadOnly));
         QVERIFY(pdf.read(5) == "%PDF-");
         QCOMPARE(QDir(folder).entryList(QDir::Files), QStringList({"again.html", "again.pdf"}));
+    }
+
+    // Both files get what any new file of the user gets.
+    void permissionsFollowTheUmask_data()
+    {
+        QTest::addColumn<int>("mask");
+        QTest::addColumn<int>("mode");
+        QTest::newRow("022") << 022 << 0644;
+        QTest::newRow("027") << 027 << 0640;
+        QTest::newRow("002") << 002 << 0664;
+    }
+    void permissionsFollowTheUmask()
+    {
+        QFETCH(int, mask);
+        QFETCH(int, mode);
+        const QString folder = scratch.filePath(QStringLiteral("mode%1").arg(mask, 3, 8, QLatin1Char('0')));
+        const mode_t previous = ::umask(mode_t(mask));
+        const int result =
+            report(folder, "modes", [](ReportOptionsWizard *wizard) { checkSections(wizard, {"max_val"}); });
+        ::umask(previous);
+        QCOMPARE(result, 1);
+        for (const char *name : {"modes.html", "modes.pdf"}) {
+            struct stat info;
+            QCOMPARE(::stat(QFile::encodeName(folder + "/" + name).constData(), &info), 0);
+            QCOMPARE(int(info.st_mode & 0777), mode);
+        }
     }
 
     void failures_data()

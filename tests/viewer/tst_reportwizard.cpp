@@ -103,9 +103,13 @@ private slots:
         QTest::addColumn<QString>("path");
         QTest::addColumn<QString>("name");
         QTest::newRow("archive") << "/logs/KS-3577_77_09.06.2014.tmv4"
-                                 << "KS-3577_77_09";
+                                 << "KS-3577_77_09.06.2014";
+        QTest::newRow("time in the name") << "/logs/KS_45717_1234_12-May-2016-18.30.00.tmv4"
+                                          << "KS_45717_1234_12-May-2016-18.30.00";
         QTest::newRow("two dots") << "/logs/a.b.tmv4"
-                                  << "a";
+                                  << "a.b";
+        QTest::newRow("converted log") << "/logs/log.zkt.tmv4"
+                                       << "log.zkt";
         QTest::newRow("no dot") << "/logs/logfile"
                                 << "logfile";
     }

@@ -160,7 +160,8 @@ private slots:
         QVERIFY(analog->isHidden() && !discrete->isHidden() && strings->isHidden());
         chooseField(16);
         QVERIFY(analog->isHidden() && discrete->isHidden() && !strings->isHidden());
-        QCOMPARE(comboTexts(strings), QStringList{QString()});
+        // No record has a remark: there is no value to choose.
+        QCOMPARE(comboTexts(strings), QStringList());
         chooseField(-1);
         QVERIFY(analog->isHidden() && discrete->isHidden());
     }

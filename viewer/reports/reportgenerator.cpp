@@ -29,6 +29,10 @@
 #include <QTextStream>
 #include <QUrl>
 
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#endif
+
 namespace {
 
 QString native(const QString &path)
@@ -50,6 +54,30 @@ QString pdfPathOf(const QString &htmlPath)
     QString name = htmlPath.mid(cut);
     name.replace(QLatin1String(".html"), QLatin1String(".pdf"));
     return htmlPath.left(cut) + name;
+}
+
+// The permissions a new file of the user gets: read and write for all that the umask leaves.
+QFileDevice::Permissions newFilePermissions()
+{
+    QFileDevice::Permissions all = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup |
+                                   QFileDevice::WriteGroup | QFileDevice::ReadOther | QFileDevice::WriteOther;
+#ifdef Q_OS_UNIX
+    // The umask can only be read by setting it; the GUI thread is the only one that creates files now.
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    const struct
+    {
+        mode_t bit;
+        QFileDevice::Permission permission;
+    } bits[] = {{S_IRUSR, QFileDevice::ReadOwner}, {S_IWUSR, QFileDevice::WriteOwner},
+                {S_IRGRP, QFileDevice::ReadGroup}, {S_IWGRP, QFileDevice::WriteGroup},
+                {S_IROTH, QFileDevice::ReadOther}, {S_IWOTH, QFileDevice::WriteOther}};
+    for (const auto &b : bits) {
+        if (mask & b.bit)
+            all &= ~QFileDevice::Permissions(b.permission);
+    }
+#endif
+    return all;
 }
 
 } // namespace
@@ -286,8 +314,13 @@ bool ReportGenerator::printPdf(const QString &htmlPath, const QString &pdfPath)
         QTemporaryFile part(target.absolutePath() + QLatin1Char('/') + target.fileName() +
                             QStringLiteral(".XXXXXX"));
         part.setAutoRemove(false);
-        if (part.open())
-            partPath = part.fileName();
+        // A temporary file is private; the report is not.
+        if (part.open()) {
+            if (part.setPermissions(newFilePermissions()))
+                partPath = part.fileName();
+            else
+                part.remove();
+        }
     }
     bool ok = !partPath.isEmpty();
     if (ok) {

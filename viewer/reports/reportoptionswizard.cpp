@@ -62,7 +62,8 @@ ReportOptionsWizard::ReportOptionsWizard(LogFormat *format, const QString &logPa
     const QFileInfo log(logPath);
     ui->labelTmvFileName->setText(log.fileName());
     ui->labelTmvFileName->setToolTip(logPath);
-    ui->outputReportNameLineEdit->setText(log.baseName());
+    // Only the extension goes: a time such as 18.30 in the name stays.
+    ui->outputReportNameLineEdit->setText(log.completeBaseName());
     setStartId(0);
 }
 

@@ -39,6 +39,8 @@
 #include <QMessageBox>
 #include <QScopedPointer>
 #include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
 #include <QStandardPaths>
 #include <QTableView>
 #include <QTextBrowser>
@@ -250,9 +252,11 @@ void MainWindow::OnColumnSelected() {}
 
 void MainWindow::closeEvent(QCloseEvent *event)
 {
-    // The worker shares the facade; the window stays until it has finished.
+    // The worker shares the facade; the window stays until it has finished, then closes.
     if (m_busy) {
         event->ignore();
+        m_closeWhenConverted = true;
+        statusBar()->showMessage(tr("The window closes once the conversion has ended"));
         return;
     }
     QMainWindow::closeEvent(event);
@@ -342,6 +346,12 @@ void MainWindow::openPath(const QString &selected)
 
         waitForConversion();
         setBusy(false);
+        if (m_closeWhenConverted) {
+            // The archive stays under its first name; nothing is opened.
+            reading->close();
+            close();
+            return;
+        }
 
         if (!m_facade->isOk()) {
             showError(tr("Log conversion error\n%1").arg(m_facade->errorString()));
@@ -415,11 +425,32 @@ bool MainWindow::unpackIntoTempFolder(const QString &archive)
 {
     if (!createTempFolder())
         return false;
-    // Only an archive that would write outside the folder is refused here; an unreadable one
-    // shows up when its database is opened.
     const ArchiveUnpacker::Result result = ArchiveUnpacker::unpack(archive, m_tempDir->dir.absolutePath());
-    if (result == ArchiveUnpacker::Unsafe) {
+    switch (result) {
+    case ArchiveUnpacker::Unpacked:
+        return true;
+    case ArchiveUnpacker::Unsafe:
         qWarning("Archive %s names files outside its folder; not unpacked", qPrintable(archive));
+        break;
+    case ArchiveUnpacker::TooLarge:
+        qWarning("Archive %s holds a file larger than the size limit or the free space; not unpacked",
+                 qPrintable(archive));
+        break;
+    case ArchiveUnpacker::NotReadable:
+        qWarning("Archive %s cannot be unpacked", qPrintable(archive));
+        break;
+    }
+    return false;
+}
+
+bool MainWindow::openUnpackedDatabase()
+{
+    if (!DbQuery::OpenDatabase(m_tempDir->dir.absoluteFilePath(QStringLiteral("records.sqlite3"))))
+        return false;
+    // SQLite reads a file only when asked: a damaged database shows up at its first query.
+    QSqlQuery probe;
+    if (!probe.exec(QStringLiteral("SELECT count(*) FROM sqlite_master"))) {
+        qWarning("The archive's database cannot be read: %s", qPrintable(probe.lastError().text()));
         return false;
     }
     return true;
@@ -428,9 +459,7 @@ bool MainWindow::unpackIntoTempFolder(const QString &archive)
 QString MainWindow::renameConvertedFile(const QString &path)
 {
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    const bool opened =
-        unpackIntoTempFolder(path) &&
-        DbQuery::OpenDatabase(m_tempDir->dir.absoluteFilePath(QStringLiteral("records.sqlite3")));
+    const bool opened = unpackIntoTempFolder(path) && openUnpackedDatabase();
     QApplication::restoreOverrideCursor();
     if (!opened) {
         QMessageBox::critical(this, tr("Error"), tr("Error opening file"), QMessageBox::Ok);
@@ -477,9 +506,7 @@ void MainWindow::openArchive(const QString &path)
 {
     // Unpacking and loading a large log takes a while: a wait cursor until the tabs stand.
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    const bool opened =
-        unpackIntoTempFolder(path) &&
-        DbQuery::OpenDatabase(m_tempDir->dir.absoluteFilePath(QStringLiteral("records.sqlite3")));
+    const bool opened = unpackIntoTempFolder(path) && openUnpackedDatabase();
     const bool known = opened && m_facade->InitConverterFromTmv4();
     if (known) {
         buildTabs(m_facade->converter->CurrentFormat());
@@ -555,7 +582,12 @@ QTableView *MainWindow::createTableView(FileSection *section)
         view->setModel(model);
     }
     view->verticalHeader()->hide();
-    view->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    QHeaderView *header = view->horizontalHeader();
+    header->setSectionResizeMode(QHeaderView::ResizeToContents);
+    // Rows fetched after the first ones may be wider than those.
+    if (model)
+        connect(model, &QAbstractItemModel::rowsInserted, header,
+                [header] { header->resizeSections(QHeaderView::ResizeToContents); });
     return view;
 }
 

@@ -85,6 +85,9 @@ private:
     bool createTempFolder();
     void dropTempFolder();
     bool unpackIntoTempFolder(const QString &archive);
+    // Opens the unpacked "records.sqlite3" as the default connection; false when it is no
+    // readable SQLite database.
+    bool openUnpackedDatabase();
     void setBusy(bool busy);
     bool waitForConversion();
     void addSectionTab(FileSection *section, QWidget *view, QTabWidget *tabs);
@@ -104,4 +107,6 @@ private:
     TempConverterOutput *m_remoteOutput = nullptr;
     bool m_logOpen = false;
     bool m_busy = false;
+    // Close or Exit came while a conversion ran.
+    bool m_closeWhenConverted = false;
 };

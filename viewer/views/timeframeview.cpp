@@ -36,6 +36,18 @@ bool isRangeBound(const QString &text)
     return ok && isNumericText(text);
 }
 
+// The values a text filter can choose: rows without a value (NULL, read as an empty text) give
+// no choice.
+QStringList storedTexts(const QStringList &values)
+{
+    QStringList texts;
+    for (const QString &value : values) {
+        if (!value.isEmpty())
+            texts << value;
+    }
+    return texts;
+}
+
 } // namespace
 
 bool isNumericText(const QString &text)
@@ -85,6 +97,12 @@ void TimeFrameView::setModel(TableModel *model)
     ui->tableView->setModel(model);
     connect(ui->tableView->selectionModel(), &QItemSelectionModel::currentChanged, this,
             &TimeFrameView::slotUpdateFieldInfo);
+    // A new query leaves no row current; the field information must not keep a row that went.
+    connect(model, &QAbstractItemModel::modelReset, this, &TimeFrameView::slotUpdateFieldInfo);
+    // The header sizes its columns when the query runs; rows fetched later may be wider.
+    QHeaderView *header = ui->tableView->horizontalHeader();
+    connect(model, &QAbstractItemModel::rowsInserted, header,
+            [header] { header->resizeSections(QHeaderView::ResizeToContents); });
 
     if (!m_customModel) {
         const QPair<QDateTime, QDateTime> full = model->GetFullTimeInterval();
@@ -312,7 +330,7 @@ void TimeFrameView::on_comboBoxParams_currentIndexChanged(int index)
         ui->groupBoxAnalogParam->hide();
         ui->groupBoxDiscreteParam->hide();
         ui->comboBoxStringFilter->clear();
-        ui->comboBoxStringFilter->addItems(m_model->GetStringValues(item.name));
+        ui->comboBoxStringFilter->addItems(storedTexts(m_model->GetStringValues(item.name)));
         break;
     case RecordItem::StateDigits:
         ui->groupBoxDiscreteParam->show();
@@ -389,8 +407,10 @@ void TimeFrameView::on_buttonAddFilterValue_clicked()
     bool added = false;
     switch (item.type) {
     case RecordItem::Text:
-        added = m_model->AddFilter(RecordsFilter(
-            item.name, item.caption, ui->comboBoxStringFilter->currentText(), RecordsFilter::Text));
+        // Only a value the field has can be chosen.
+        if (ui->comboBoxStringFilter->currentIndex() >= 0)
+            added = m_model->AddFilter(RecordsFilter(
+                item.name, item.caption, ui->comboBoxStringFilter->currentText(), RecordsFilter::Text));
         break;
     case RecordItem::StateDigits: {
         const QString mask = ui->lineEditDiscrMask->text();

@@ -281,6 +281,10 @@ Quelvar версия %5</translation>
         <translation>Ошибка открытия файла</translation>
     </message>
     <message>
+        <source>The window closes once the conversion has ended</source>
+        <translation>Окно закроется после окончания преобразования</translation>
+    </message>
+    <message>
         <source>Uncompatible registrator format!</source>
         <translation>Несовместимый формат регистратора!</translation>
     </message>

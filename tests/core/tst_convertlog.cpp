@@ -1,0 +1,129 @@
+#include "containerwriter.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <quazip/JlCompress.h>
+
+#include <csignal>
+
+namespace {
+// A 99-0 log with `count` records of 14 bytes: a stamp in its first four bytes, zeros after.
+QByteArray recordLog(int count)
+{
+    const QByteArray record = Bytes(14).u32(0, 0x2D4A6000).data();
+    QList<QByteArray> records;
+    records.reserve(count);
+    for (int i = 0; i < count; ++i)
+        records << record;
+    ContainerWriter writer;
+    writer.formatSection("TEST-REC", 99, 0).recordSection("tpchr", 14, records);
+    return writer.bytes();
+}
+
+QStringList tempFolders()
+{
+    return QDir(QDir::tempPath())
+        .entryList({"quelvar_temp_*"}, QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden);
+}
+} // namespace
+
+// The developer tool convert_log: a finished run, and runs stopped by a signal.
+class TestConvertLog : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir scratch;
+
+    QString tool() const
+    {
+#ifdef QUELVAR_CONVERT_LOG
+        return QString::fromUtf8(QUELVAR_CONVERT_LOG);
+#else
+        return QString();
+#endif
+    }
+    QString write(const QString &name, const QByteArray &bytes)
+    {
+        const QString path = scratch.filePath(name);
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+            return QString();
+        return path;
+    }
+    QStringList outputFolderFiles() const
+    {
+        QStringList files = QDir(scratch.path()).entryList(QDir::Files | QDir::Hidden);
+        files.sort();
+        return files;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        if (tool().isEmpty())
+            QSKIP("convert_log is not built (QUELVAR_BUILD_BENCH is off)");
+        QVERIFY(QFileInfo(tool()).isExecutable());
+    }
+
+    void cleanup()
+    {
+        QVERIFY2(tempFolders().isEmpty(), qPrintable(tempFolders().join(", ")));
+    }
+
+    void finishedRun()
+    {
+        const QString input = write("small.zkt", recordLog(3));
+        QProcess process;
+        process.start(tool(), {input, scratch.filePath("small.tmv4")});
+        QVERIFY(process.waitForFinished(120000));
+        QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(process.exitCode(), 0);
+        QStringList entries = JlCompress::getFileList(scratch.filePath("small.tmv4"));
+        entries.sort();
+        QCOMPARE(entries, QStringList({"records.sqlite3", "source.zkt"}));
+        QCOMPARE(outputFolderFiles(), QStringList({"small.tmv4", "small.zkt"}));
+        QFile::remove(scratch.filePath("small.tmv4"));
+        QFile::remove(input);
+    }
+
+    // Stopped while it converts: non-zero exit, no partial archive, no temporary folder, and an
+    // archive that was there before is left as it was.
+    void stoppedBySignal_data()
+    {
+        QTest::addColumn<int>("signal");
+        QTest::newRow("SIGINT") << int(SIGINT);
+        QTest::newRow("SIGTERM") << int(SIGTERM);
+    }
+    void stoppedBySignal()
+    {
+        QFETCH(int, signal);
+        const QString input = write("big.zkt", recordLog(400000));
+        QVERIFY(!input.isEmpty());
+        const QString target = write("big.tmv4", "older archive");
+        QVERIFY(!target.isEmpty());
+
+        QProcess process;
+        process.start(tool(), {input, target});
+        QVERIFY(process.waitForStarted());
+        // The tool says when the worker has started.
+        while (!process.canReadLine())
+            QVERIFY(process.waitForReadyRead(120000));
+        QVERIFY(process.readLine().startsWith("converting "));
+        QCOMPARE(::kill(pid_t(process.processId()), signal), 0);
+        QVERIFY(process.waitForFinished(120000));
+
+        QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(process.exitCode(), 128 + signal);
+        QCOMPARE(outputFolderFiles(), QStringList({"big.tmv4", "big.zkt"}));
+        QFile old(target);
+        QVERIFY(old.open(QIODevice::ReadOnly));
+        QCOMPARE(old.readAll(), QByteArray("older archive"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestConvertLog)
+#include "tst_convertlog.moc"

@@ -1,0 +1,174 @@
+#include "recordlogs.h"
+#include "tablemodel.h"
+#include "timeframeview.h"
+#include "viewerlogwindow.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QListView>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QTableView>
+#include <QTextEdit>
+#include <QtTest>
+
+namespace {
+
+// A 99-0 log of `count` records four seconds apart, all within its last two hours; ids 1..count.
+QByteArray manyRecords(int count)
+{
+    const QDateTime first(QDate(2015, 2, 1), QTime(8, 0, 0));
+    QList<QByteArray> records;
+    for (int i = 0; i < count; ++i)
+        records << RecordLogs::record99(first.addSecs(4 * i), 0).data();
+    return RecordLogs::log99(records);
+}
+
+} // namespace
+
+// The records table as rows arrive and go: column widths, the field information, text filters.
+class TestTimeFrameViewRows : public QObject
+{
+    Q_OBJECT
+
+    ViewerLogWindow *logWindow = nullptr;
+    TimeFrameView *view = nullptr;
+
+    template <class T> T *child(const char *name) const
+    {
+        T *w = view->findChild<T *>(QLatin1String(name));
+        if (!w)
+            qWarning("no child %s", name);
+        return w;
+    }
+    QTableView *table() const { return child<QTableView>("tableView"); }
+
+    // Selects the field of that caption for filtering.
+    void chooseField(const QString &caption)
+    {
+        auto *params = child<QComboBox>("comboBoxParams");
+        const int row = params->findText(caption);
+        QVERIFY2(row >= 0, qPrintable(caption));
+        params->setCurrentIndex(row);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        ViewerLogWindow::prepareApplication();
+        logWindow = new ViewerLogWindow();
+        logWindow->window->resize(950, 572);
+        view = logWindow->open(manyRecords(1500));
+        QVERIFY(view);
+        logWindow->window->findChild<QAction *>("actionShowShortTermInfo")->trigger();
+        logWindow->window->recordsTabWidget()->setCurrentIndex(0);
+        QVERIFY(view->isVisible());
+        QVERIFY(QTest::qWaitForWindowExposed(logWindow->window));
+    }
+    void cleanupTestCase() { delete logWindow; }
+    void cleanup()
+    {
+        child<QPushButton>("buttonFilterClear")->click();
+        child<QRadioButton>("last2HoursRadioButton")->click();
+        child<QPushButton>("refreshTimeButton")->click();
+    }
+
+    // The id column first holds three-digit ids only; scrolled to the four-digit ones, it is
+    // wide enough for them.
+    void idColumnGrowsWithFetchedRows()
+    {
+        QTableView *records = table();
+        QAbstractItemModel *model = records->model();
+        QVERIFY(model->canFetchMore(QModelIndex()));
+        QVERIFY(model->rowCount() < 1000);
+        const int before = records->horizontalHeader()->sectionSize(0);
+
+        // Scrolling as a user does: the view fetches more rows at the bottom.
+        while (model->canFetchMore(QModelIndex()) ||
+               records->verticalScrollBar()->value() < records->verticalScrollBar()->maximum()) {
+            records->verticalScrollBar()->setValue(records->verticalScrollBar()->maximum());
+            QCoreApplication::processEvents();
+        }
+        QCOMPARE(model->rowCount(), 1500);
+        QCOMPARE(model->index(1499, 0).data().toString(), QString("1500"));
+        QCoreApplication::processEvents();
+
+        const QModelIndex last = model->index(1499, 0);
+        QVERIFY(records->viewport()->rect().intersects(records->visualRect(last)));
+        const QString text = last.data().toString();
+        const int needed = records->fontMetrics().horizontalAdvance(text);
+        const int width = records->horizontalHeader()->sectionSize(0);
+        QVERIFY2(width > before, qPrintable(QStringLiteral("%1 -> %2").arg(before).arg(width)));
+        QVERIFY2(width >= static_cast<QAbstractItemView *>(records)->sizeHintForColumn(0),
+                 qPrintable(QStringLiteral("%1 < %2").arg(width).arg(
+                     static_cast<QAbstractItemView *>(records)->sizeHintForColumn(0))));
+        QVERIFY(width > needed);
+    }
+
+    // A refresh or a filter that removes the current row leaves the field information empty.
+    void fieldInformationFollowsTheRows_data()
+    {
+        QTest::addColumn<bool>("byFilter");
+        QTest::newRow("refresh") << false;
+        QTest::newRow("filter") << true;
+    }
+    void fieldInformationFollowsTheRows()
+    {
+        QFETCH(bool, byFilter);
+        QTableView *records = table();
+        const QModelIndex fourth = records->model()->index(3, 1);
+        records->setCurrentIndex(fourth);
+        QCOMPARE(child<QLineEdit>("fieldValueLineEdit")->text(), fourth.data(Qt::UserRole + 1).toString());
+        QVERIFY(!child<QLineEdit>("fieldValueLineEdit")->text().isEmpty());
+        QSignalSpy announced(view, &TimeFrameView::selectedSampleId);
+
+        if (byFilter) {
+            QString number;
+            for (const RecordItem &item : *view->tableModel()->items) {
+                if (number.isEmpty() && (item.type == RecordItem::Number || item.type == RecordItem::Integer))
+                    number = item.caption;
+            }
+            chooseField(number);
+            // A range that no record of the log reaches.
+            child<QLineEdit>("lineEditAnalogMin")->setText("100000");
+            child<QLineEdit>("lineEditAnalogMax")->setText("200000");
+            child<QPushButton>("buttonAddFilterValue")->click();
+        } else {
+            child<QRadioButton>("dayRadioButton")->click();
+            child<QPushButton>("refreshTimeButton")->click();
+        }
+        QVERIFY(!records->currentIndex().isValid());
+        QCOMPARE(child<QLineEdit>("fieldValueLineEdit")->text(), QString());
+        QCOMPARE(child<QTextEdit>("fieldInfoTextEdit")->toPlainText(), QString());
+        QVERIFY(!announced.isEmpty());
+        QCOMPARE(announced.last().at(0).toUInt(), 0u);
+    }
+
+    // A text field without a single stored value offers nothing, and nothing can be added.
+    void emptyTextFieldOffersNothing()
+    {
+        QVERIFY(view->tableModel()->items);
+        QStringList texts;
+        for (const RecordItem &item : *view->tableModel()->items) {
+            if (item.type == RecordItem::Text)
+                texts << item.caption;
+        }
+        QVERIFY(texts.contains("Remark"));
+        chooseField("Remark");
+        auto *values = child<QComboBox>("comboBoxStringFilter");
+        QVERIFY(!values->isHidden());
+        QCOMPARE(values->count(), 0);
+
+        const int rows = table()->model()->rowCount();
+        child<QPushButton>("buttonAddFilterValue")->click();
+        QCOMPARE(view->tableModel()->GetFiltersDesc(), QStringList());
+        QCOMPARE(child<QListView>("listViewValueFilter")->model()->rowCount(), 0);
+        QCOMPARE(table()->model()->rowCount(), rows);
+    }
+};
+
+QTEST_MAIN(TestTimeFrameViewRows)
+#include "tst_timeframeview_rows.moc"
