@@ -22,6 +22,8 @@ FileSection_Feat_Main_2_07::FileSection_Feat_Main_2_07(bool show) : FileSection_
     fileName = QStringLiteral("feat");
     table = QStringLiteral("feat_main");
     description = tr("Cargo ch.(main)");
+    // The count byte ends what the three charts read.
+    reach = kCountAt + 1;
 
     items << RecordItem(RecordItem::Number, QStringLiteral("R"), tr("Radius, m"), tr("m"), 2, nullptr)
           << RecordItem(RecordItem::Number, QStringLiteral("Q"), tr("Carrying, t"), tr("t"), 2, nullptr);

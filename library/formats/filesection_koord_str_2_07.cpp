@@ -7,6 +7,8 @@ using namespace DecoderKit;
 namespace {
 
 constexpr int kPoints = 40;
+// The two count bytes at 168 and 169 end the payload.
+constexpr int kPayloadSize = 170;
 
 } // namespace
 
@@ -15,6 +17,7 @@ FileSection_Koord_Str_2_07::FileSection_Koord_Str_2_07(bool show) : FileSection_
     fileName = QStringLiteral("koord");
     table = QStringLiteral("koord_str");
     description = tr("Coordinate protection of boom");
+    reach = kPayloadSize;
 
     const QString none;
     items << RecordItem(RecordItem::Integer, QStringLiteral("point"), tr("Point"), none, 0, nullptr)

@@ -178,6 +178,16 @@ void TestFormat02Sections::sectionShapes()
     QCOMPARE(int(ogr.type), 0x112);
     QCOMPARE(int(outs.type), 0x112);
 
+    // The charts and the polygons read up to their count bytes.
+    FileSection_Feat_AuxIn3_2_07 chart(true);
+    QCOMPARE(chart.fileName, QStringLiteral("feat"));
+    QCOMPARE(int(chart.type), 0x142);
+    QCOMPARE(chart.reach, 385);
+    FileSection_Koord_Areas_2_07 areas(true);
+    QCOMPARE(areas.fileName, QStringLiteral("koord"));
+    QCOMPARE(int(areas.type), 0x142);
+    QCOMPARE(areas.reach, 170);
+
     FileSection_HardEvents_2_07 events(true);
     QCOMPARE(events.fileName, QStringLiteral("event"));
     QCOMPARE(events.table, QStringLiteral("event"));
