@@ -4,6 +4,7 @@
 #include "logformat02.h"
 #include "logformatconverter.h"
 #include "packedstampwriter.h"
+#include "tsfiletranslator.h"
 
 #include <QtTest>
 
@@ -198,6 +199,7 @@ private slots:
     void sections();
     void converts();
     void registry();
+    void russianTexts();
 };
 
 void TestFormat02::initTestCase_data()
@@ -327,6 +329,61 @@ void TestFormat02::registry()
     QCOMPARE(registry.CurrentFormat()->sections.size(), 17);
     QVERIFY(!registry.IsFormatAvaliable(2, 6));
     QVERIFY(!registry.IsFormatAvaliable(2, 10));
+}
+
+// Every description, caption, unit, value text and bit name has its Russian text, but for
+// the plain ones: the load-class labels, the units "°", "deg", "%" and "s", the fixed
+// Cyrillic titles and the framework's "Remark".
+void TestFormat02::russianTexts()
+{
+    QFETCH_GLOBAL(int, minor);
+    TsFileTranslator family(QStringLiteral("viewer/resources/tr/quelvar_ru/format02.ts"));
+    TsFileTranslator common(QStringLiteral("viewer/resources/tr/quelvar_ru/common.ts"));
+    QVERIFY(family.isLoaded());
+    QVERIFY(common.isLoaded());
+    const std::unique_ptr<LogFormat> english = formatOf(minor);
+    QCoreApplication::installTranslator(&family);
+    QCoreApplication::installTranslator(&common);
+    const std::unique_ptr<LogFormat> russian = formatOf(minor);
+    FileSection *ogr = russian->FindSection(QStringLiteral("ogr"));
+    const QStringList flags = ogr->GetRecordValues(Bytes(28).u8(24, 0x01));
+    FileSection *life = russian->FindSection(QStringLiteral("kran_life"));
+    const QStringList modes = life->GetRecordValues(Bytes(88).u8(87, 0x30));
+    FileSection *events = russian->FindSection(QStringLiteral("event"));
+    const QStringList event = events->GetRecordValues(Bytes(8).u8(4, 0x2D));
+    QCoreApplication::removeTranslator(&common);
+    QCoreApplication::removeTranslator(&family);
+
+    const QStringList classes = {"10", "20", "30",  "40",  "50",  "60",  "70",
+                                 "80", "90", "100", "110", "115", ">115"};
+    const QStringList plainRecordTexts = {"°", "deg", "%"};
+    QStringList sameTitles;
+    for (int i = 0; i < english->sections.size(); ++i) {
+        const FileSection *e = english->sections.at(i);
+        const FileSection *r = russian->sections.at(i);
+        if (e->description == r->description)
+            sameTitles << e->description;
+        const QStringList same = untranslatedTexts(e->items, r->items);
+        if (e->table == "kran_life" || e->table == "cycles")
+            QCOMPARE(same, classes);
+        else if (e->table == "tpchr" || e->table == "tp")
+            QCOMPARE(same, plainRecordTexts + QStringList{"Remark"});
+        else if (e->table == "field_desc")
+            QCOMPARE(same, plainRecordTexts);
+        else if (e->table == "event")
+            QCOMPARE(same, QStringList{"s"});
+        else
+            QVERIFY2(same.isEmpty(), qPrintable(e->table + ": " + same.join(", ")));
+    }
+    QCOMPARE(sameTitles, (QStringList{QString::fromUtf8("Последние часы работы"),
+                                      QString::fromUtf8("Таблица перегрузок")}));
+
+    QCOMPARE(flags.at(7), QString::fromUtf8("включено"));
+    QCOMPARE(flags.at(8), QString::fromUtf8("отключено"));
+    QCOMPARE(modes.at(10), QString::fromUtf8("Не задана"));
+    QCOMPARE(modes.at(11), QStringLiteral("3"));
+    QCOMPARE(event.mid(2, 2), (QStringList{QString::fromUtf8("Загрузка 105%"), QString::fromUtf8("Вкл")}));
+    QCOMPARE(russian->sections.at(2)->description, QString::fromUtf8("Наработка крана"));
 }
 
 QTEST_GUILESS_MAIN(TestFormat02)
