@@ -3,8 +3,9 @@
 #include "logformat.h"
 #include "quelvar4global.h"
 
-// Log formats 2-7, 2-8, 2-9. For now each holds its device-information section only;
-// the remaining sections come with the full definition of the format.
+// Log formats 2-7, 2-8 and 2-9: one crane controller family in three
+// generations. The same 17 sections in the same order; only the record field
+// list of "tpchr", "tp" and "field_desc" differs. Built once by the registry.
 
 class QUELVAR4_EXPORT LogFormat02_07Converter : public LogFormat
 {
