@@ -1,5 +1,6 @@
 #include "containerwriter.h"
 #include "convertedlog.h"
+#include "cranelog.h"
 #include "filesection.h"
 #include "logformat04.h"
 #include "logformatconverter.h"
@@ -14,14 +15,6 @@
 // stored values of hand-made records.
 
 namespace {
-
-QStringList texts(const QVariantList &row)
-{
-    QStringList out;
-    for (const QVariant &v : row)
-        out << (v.isValid() ? v.toString() : QStringLiteral("<NULL>"));
-    return out;
-}
 
 int reachOf(int minor)
 {
@@ -290,11 +283,11 @@ void TestFormat04::converts()
     QCOMPARE(log.columns("tp"), columns);
     const QList<QVariantList> tpchr = log.tableRows("tpchr");
     QCOMPARE(tpchr.size(), 2); // the erased record is skipped
-    QCOMPARE(texts(tpchr.at(0)), layoutTexts(minor, "2015-06-26T10:39:30", "10:39:30"));
-    QCOMPARE(texts(tpchr.at(1)), edgeTexts(minor));
+    QCOMPARE(cellTexts(tpchr.at(0)), layoutTexts(minor, "2015-06-26T10:39:30", "10:39:30"));
+    QCOMPARE(cellTexts(tpchr.at(1)), edgeTexts(minor));
     const QList<QVariantList> tp = log.tableRows("tp");
     QCOMPARE(tp.size(), 1);
-    QCOMPARE(texts(tp.at(0)), layoutTexts(minor, "2017-01-02T03:04:05", "03:04:05"));
+    QCOMPARE(cellTexts(tp.at(0)), layoutTexts(minor, "2017-01-02T03:04:05", "03:04:05"));
 }
 
 void TestFormat04::decodesOneRecord()

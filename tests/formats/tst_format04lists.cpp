@@ -1,11 +1,14 @@
 #include "containerwriter.h"
 #include "contextmarkingtranslator.h"
+#include "fieldlists.h"
 #include "filesection.h"
 #include "logformat04.h"
 #include "packedstampwriter.h"
 #include "tpchr04_01.h"
 #include "tpchr04_03.h"
 #include "tpchr04_04.h"
+
+#include "tsfiletranslator.h"
 
 #include <QCoreApplication>
 #include <QtTest>
@@ -45,20 +48,6 @@ const QStringList kActions = {"Turn right",     "Turn left",       "Hoist up",  
 const QStringList kRestrictions = {
     "Sensor fault", "Maximum radius",       "Minimum radius",  "Left",    "Right",    "Wall",
     "Ceiling",      "Power line proximity", "Restricted zone", "Hook up", "Hook down"};
-
-QStringList rowsOf(const QList<RecordItem> &items)
-{
-    QStringList rows;
-    for (const RecordItem &it : items)
-        rows << QStringLiteral("%1|%2|%3|%4|%5|%6,%7,%8")
-                    .arg(it.name, it.caption, it.unit)
-                    .arg(int(it.type))
-                    .arg(it.precision)
-                    .arg(it.min)
-                    .arg(it.warn)
-                    .arg(it.max);
-    return rows;
-}
 
 QList<RecordItem> listOf(int minor)
 {
@@ -116,6 +105,7 @@ private slots:
     void digitTexts();
     void derivedListsKeepTheirParentsRows();
     void textsUnderQObject();
+    void russianTexts();
     void values_data();
     void values();
     void reachOfEveryList();
@@ -123,11 +113,11 @@ private slots:
 
 void TestFormat04Lists::rows()
 {
-    QCOMPARE(rowsOf(Tpchr04_01().items), kRows04_01);
+    QCOMPARE(FieldLists::rows(Tpchr04_01().items), kRows04_01);
     QStringList rows3 = kRows04_01;
     rows3.insert(7, "Pmoor|Hook moor pressure|Mpa|0|2|0,1000,1000");
-    QCOMPARE(rowsOf(Tpchr04_03().items), rows3);
-    QCOMPARE(rowsOf(Tpchr04_04().items), kRows04_01);
+    QCOMPARE(FieldLists::rows(Tpchr04_03().items), rows3);
+    QCOMPARE(FieldLists::rows(Tpchr04_04().items), kRows04_01);
     for (int minor : {1, 3, 4})
         for (const RecordItem &it : listOf(minor)) {
             QCOMPARE(int(it.visibility), 0);
@@ -324,6 +314,21 @@ void TestFormat04Lists::reachOfEveryList()
     QCOMPARE(ListReach(Tpchr04_01().items), 26);
     QCOMPARE(ListReach(Tpchr04_03().items), 28);
     QCOMPARE(ListReach(Tpchr04_04().items), 26);
+}
+
+// Every text of the three lists has its Russian text under QObject; "%" stays.
+void TestFormat04Lists::russianTexts()
+{
+    TsFileTranslator ru(QStringLiteral("viewer/resources/tr/quelvar_ru/format04.ts"));
+    QVERIFY(ru.isLoaded());
+    for (int minor : {1, 3, 4}) {
+        const QList<RecordItem> english = listOf(minor);
+        QCoreApplication::installTranslator(&ru);
+        const QList<RecordItem> russian = listOf(minor);
+        QCoreApplication::removeTranslator(&ru);
+        QCOMPARE(untranslatedTexts(english, russian), QStringList{"%"});
+        QCOMPARE(item(russian, "UgStr").caption, QString::fromUtf8("Угол стрелы"));
+    }
 }
 
 QTEST_GUILESS_MAIN(TestFormat04Lists)

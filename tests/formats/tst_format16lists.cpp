@@ -1,5 +1,6 @@
 #include "containerwriter.h"
 #include "contextmarkingtranslator.h"
+#include "fieldlists.h"
 #include "filesection.h"
 #include "logformat16.h"
 #include "packedstampwriter.h"
@@ -7,6 +8,8 @@
 #include "tpchr16_02.h"
 #include "tpchr16_03.h"
 #include "tpchr16_04.h"
+
+#include "tsfiletranslator.h"
 
 #include <QCoreApplication>
 #include <QtTest>
@@ -82,20 +85,6 @@ const QStringList kActions = {"Turn right",     "Turn left",       "Hoist up",  
 const QStringList kPermissionNames = {"Hook up",        "Hook down",       "Boom up",      "Boom down",
                                       "Boom extension", "Boom retraction", "Rotate right", "Rotate left"};
 
-QStringList rowsOf(const QList<RecordItem> &items)
-{
-    QStringList rows;
-    for (const RecordItem &it : items)
-        rows << QStringLiteral("%1|%2|%3|%4|%5|%6,%7,%8")
-                    .arg(it.name, it.caption, it.unit)
-                    .arg(int(it.type))
-                    .arg(it.precision)
-                    .arg(it.min)
-                    .arg(it.warn)
-                    .arg(it.max);
-    return rows;
-}
-
 QList<RecordItem> list16_04()
 {
     const std::unique_ptr<QList<RecordItem>> items(Tpchr16_04::GetItems());
@@ -163,6 +152,7 @@ private slots:
     void digitTexts();
     void derivedListsReuseTheirParent();
     void translationContexts();
+    void russianTexts();
     void values_data();
     void values();
     void rollIsSingle();
@@ -171,10 +161,11 @@ private slots:
 
 void TestFormat16Lists::rows()
 {
-    QCOMPARE(rowsOf(Tpchr16_01().items), kRows16_01);
-    QCOMPARE(rowsOf(Tpchr16_02().items), kRows16_01);
-    QCOMPARE(rowsOf(list16_04()), kRows16_01 + QStringList{"AmbTemp|Ambient temp|deg|1|0|-51,51,51"});
-    QCOMPARE(rowsOf(Tpchr16_03().items), kRows16_03);
+    QCOMPARE(FieldLists::rows(Tpchr16_01().items), kRows16_01);
+    QCOMPARE(FieldLists::rows(Tpchr16_02().items), kRows16_01);
+    QCOMPARE(FieldLists::rows(list16_04()),
+             kRows16_01 + QStringList{"AmbTemp|Ambient temp|deg|1|0|-51,51,51"});
+    QCOMPARE(FieldLists::rows(Tpchr16_03().items), kRows16_03);
     for (int minor = 1; minor <= 4; ++minor)
         for (const RecordItem &it : listOf(minor)) {
             QCOMPARE(int(it.visibility), 0);
@@ -431,6 +422,26 @@ void TestFormat16Lists::reachOfEveryList()
     QCOMPARE(ListReach(Tpchr16_02().items), 45);
     QCOMPARE(ListReach(Tpchr16_03().items), 38);
     QCOMPARE(ListReach(list16_04()), 46);
+}
+
+// Every text of the four lists has its Russian text under its context; "%" and "kg" stay.
+void TestFormat16Lists::russianTexts()
+{
+    TsFileTranslator ru(QStringLiteral("viewer/resources/tr/quelvar_ru/format16.ts"));
+    QVERIFY(ru.isLoaded());
+    for (int minor = 1; minor <= 4; ++minor) {
+        const QList<RecordItem> english = listOf(minor);
+        QCoreApplication::installTranslator(&ru);
+        const QList<RecordItem> russian = listOf(minor);
+        QCoreApplication::removeTranslator(&ru);
+        QCOMPARE(untranslatedTexts(english, russian),
+                 (minor == 3 ? QStringList{"%"} : QStringList{"%", "%", "kg"}));
+        QCOMPARE(item(russian, "Flags").bitNames.at(0), QString::fromUtf8("Режим установки"));
+    }
+    QCoreApplication::installTranslator(&ru);
+    const QString mode = field(4, rec(4).u8(25, 0x20).data(), "WorkMode");
+    QCoreApplication::removeTranslator(&ru);
+    QCOMPARE(mode, QString::fromUtf8("Режим люльки"));
 }
 
 QTEST_GUILESS_MAIN(TestFormat16Lists)

@@ -1,5 +1,6 @@
 #include "containerwriter.h"
 #include "convertedlog.h"
+#include "cranelog.h"
 #include "filesection.h"
 #include "logformat31.h"
 #include "logformatconverter.h"
@@ -14,14 +15,6 @@
 namespace {
 
 const int kReach = 127;
-
-QStringList texts(const QVariantList &row)
-{
-    QStringList out;
-    for (const QVariant &v : row)
-        out << (v.isValid() ? v.toString() : QStringLiteral("<NULL>"));
-    return out;
-}
 
 const QStringList kKeys = {
     "RecordDate",  "RecordTime",   "BoomA",       "BoomL",      "BoomR",        "PlatR",        "PlatA",
@@ -269,11 +262,11 @@ void TestFormat31::converts()
     QCOMPARE(log.columns("tp"), columns);
     const QList<QVariantList> tpchr = log.tableRows("tpchr");
     QCOMPARE(tpchr.size(), 2); // the erased record is skipped
-    QCOMPARE(texts(tpchr.at(0)), layoutTexts("2015-06-26T10:39:30", "10:39:30"));
-    QCOMPARE(texts(tpchr.at(1)), edgeTexts());
+    QCOMPARE(cellTexts(tpchr.at(0)), layoutTexts("2015-06-26T10:39:30", "10:39:30"));
+    QCOMPARE(cellTexts(tpchr.at(1)), edgeTexts());
     const QList<QVariantList> tp = log.tableRows("tp");
     QCOMPARE(tp.size(), 1);
-    QCOMPARE(texts(tp.at(0)), layoutTexts("2017-01-02T03:04:05", "03:04:05"));
+    QCOMPARE(cellTexts(tp.at(0)), layoutTexts("2017-01-02T03:04:05", "03:04:05"));
 }
 
 // The hours only are stored, from a payload of exactly 12 bytes.
@@ -309,7 +302,7 @@ void TestFormat31::withoutOverloadTable()
     QVERIFY2(log.ok(), qPrintable(log.error()));
     QVERIFY(!log.tables().contains("tp"));
     QCOMPARE(log.tableRows("tpchr").size(), 1);
-    QCOMPARE(texts(log.tableRows("tpchr").at(0)), layoutTexts("2015-06-26T10:39:30", "10:39:30"));
+    QCOMPARE(cellTexts(log.tableRows("tpchr").at(0)), layoutTexts("2015-06-26T10:39:30", "10:39:30"));
 }
 
 void TestFormat31::registered()

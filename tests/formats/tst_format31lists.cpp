@@ -1,9 +1,12 @@
 #include "containerwriter.h"
 #include "contextmarkingtranslator.h"
+#include "fieldlists.h"
 #include "filesection.h"
 #include "logformat31.h"
 #include "packedstampwriter.h"
 #include "tpchr31_01.h"
+
+#include "tsfiletranslator.h"
 
 #include <QCoreApplication>
 #include <QtTest>
@@ -68,20 +71,6 @@ QStringList expectedRows()
     return rows << "Flags|Flags||6|0|0,0,0";
 }
 
-QStringList rowsOf(const QList<RecordItem> &items)
-{
-    QStringList rows;
-    for (const RecordItem &it : items)
-        rows << QStringLiteral("%1|%2|%3|%4|%5|%6,%7,%8")
-                    .arg(it.name, it.caption, it.unit)
-                    .arg(int(it.type))
-                    .arg(it.precision)
-                    .arg(it.min)
-                    .arg(it.warn)
-                    .arg(it.max);
-    return rows;
-}
-
 Bytes rec()
 {
     Bytes b(127);
@@ -120,6 +109,7 @@ private slots:
     void rows();
     void digitTexts();
     void textsUnderTheListsContext();
+    void russianTexts();
     void joystickBlock_data();
     void joystickBlock();
     void joystickOperations();
@@ -132,7 +122,7 @@ void TestFormat31Lists::rows()
 {
     const QList<RecordItem> items = Tpchr31_01().items;
     QCOMPARE(items.size(), 60);
-    QCOMPARE(rowsOf(items), expectedRows());
+    QCOMPARE(FieldLists::rows(items), expectedRows());
     for (const RecordItem &it : items) {
         QCOMPARE(int(it.visibility), 0);
         QVERIFY(it.decoder);
@@ -374,6 +364,22 @@ void TestFormat31Lists::values()
 void TestFormat31Lists::reach()
 {
     QCOMPARE(ListReach(Tpchr31_01().items), 127);
+}
+
+// Every text of the list has its Russian text under its context; "%" stays.
+void TestFormat31Lists::russianTexts()
+{
+    TsFileTranslator ru(QStringLiteral("viewer/resources/tr/quelvar_ru/format31.ts"));
+    QVERIFY(ru.isLoaded());
+    const QList<RecordItem> english = Tpchr31_01().items;
+    QCoreApplication::installTranslator(&ru);
+    const QList<RecordItem> russian = Tpchr31_01().items;
+    const QString post = field(rec().u8(4, 0x03).data(), "ActiveCtrl");
+    QCoreApplication::removeTranslator(&ru);
+    QCOMPARE(untranslatedTexts(english, russian), (QStringList{"%", "%"}));
+    // The two source texts that differ in their blanks are translated apart.
+    QVERIFY(item(russian, "ButtonsKD5").bitNames.at(1) != item(russian, "ButtonsKD243").bitNames.at(1));
+    QCOMPARE(post, QString::fromUtf8("Выносной пульт"));
 }
 
 QTEST_GUILESS_MAIN(TestFormat31Lists)
