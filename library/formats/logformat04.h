@@ -3,8 +3,12 @@
 #include "logformat.h"
 #include "quelvar4global.h"
 
-// Log formats 4-1, 4-2, 4-3, 4-4. For now each holds its device-information section only;
-// the remaining sections come with the full definition of the format.
+// Crane formats 4-1 to 4-4. Each has the same nine sections: device and basic
+// information (the 82-byte layout for 4-1 and 4-3, the 114-byte one for 4-2
+// and 4-4), maximum values, operating times, load and overload cycles, the
+// last hours of work and the overload table of its version's record, and the
+// field documentation. No event rules. Built once each by the format
+// registry, which owns them.
 
 class QUELVAR4_EXPORT LogFormat04_01Converter : public LogFormat
 {
