@@ -1,5 +1,5 @@
 #include "mainwindow.h"
-#include "modalboxcatcher.h"
+#include "modaldriver.h"
 #include "quelvar4.h"
 #include "startup.h"
 
@@ -220,12 +220,12 @@ private slots:
 
     void createReportWithoutLog()
     {
-        ModalBoxCatcher catcher;
+        ModalDriver catcher;
         action("actionCreateReport")->trigger();
         window->closeFile();
         action("actionCreateReport")->trigger();
         QCOMPARE(catcher.boxes.size(), 2);
-        for (const ModalBoxCatcher::Box &box : catcher.boxes) {
+        for (const ModalDriver::Box &box : catcher.boxes) {
             QCOMPARE(box.title, QString("Warning"));
             QCOMPARE(box.text, QString("Open registrator file for generate report"));
             QCOMPARE(box.icon, QMessageBox::Warning);
@@ -235,7 +235,7 @@ private slots:
 
     void about()
     {
-        ModalBoxCatcher catcher;
+        ModalDriver catcher;
         action("actionAbout")->trigger();
         QCOMPARE(catcher.boxes.size(), 1);
         QCOMPARE(catcher.boxes.first().title, "About " + qAppName());
@@ -305,7 +305,7 @@ private slots:
 
     void columnCommandsWithoutTimeTable()
     {
-        ModalBoxCatcher catcher;
+        ModalDriver catcher;
         action("actionShowShortTermInfo")->trigger();
         action("actionSelect_columns")->trigger();
         action("actionShow_all_columns")->trigger();
@@ -321,7 +321,7 @@ private slots:
 
     void testButton()
     {
-        ModalBoxCatcher catcher;
+        ModalDriver catcher;
         QTabWidget *records = window->recordsTabWidget();
         records->addTab(new QWidget, "a");
         records->addTab(new QWidget, "b");

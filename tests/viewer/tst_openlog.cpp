@@ -2,7 +2,7 @@
 #include "containerwriter.h"
 #include "mainwindow.h"
 #include "messagecapture.h"
-#include "modalboxcatcher.h"
+#include "modaldriver.h"
 #include "packedstampwriter.h"
 #include "startup.h"
 #include "tablemodel.h"
@@ -133,9 +133,9 @@ class TestOpenLog : public QObject
     QAction *action(const char *name) const { return window->findChild<QAction *>(QLatin1String(name)); }
     QString path(const QString &name) const { return scratch->filePath(name); }
 
-    void openViaDialog(ModalBoxCatcher &catcher, const QString &file)
+    void openViaDialog(ModalDriver &catcher, const QString &file)
     {
-        catcher.answerFileDialogs({file});
+        catcher.fileAnswers = QStringList{file};
         action("actionOpen")->trigger();
     }
 
@@ -185,7 +185,7 @@ private slots:
     void openContainer()
     {
         QVERIFY(writeFile(path("log.zkt"), log99("KS/45717", "12 34")));
-        ModalBoxCatcher catcher;
+        ModalDriver catcher;
         MessageCapture messages;
         openViaDialog(catcher, path("log.zkt"));
 
@@ -257,7 +257,7 @@ private slots:
     void openContainerWithAllViews()
     {
         QVERIFY(writeFile(path("crane.zkt"), log11()));
-        ModalBoxCatcher catcher;
+        ModalDriver catcher;
         openViaDialog(catcher, path("crane.zkt"));
         QVERIFY(catcher.modalBoxes().isEmpty());
         QCOMPARE(window->fileName(), path("KS-3577_77_9-Jun-2014-08.07.06.tmv4"));
@@ -293,7 +293,7 @@ private slots:
     void graphTabsCloseWithTheLog()
     {
         QVERIFY(writeFile(path("crane.zkt"), log11()));
-        ModalBoxCatcher catcher;
+        ModalDriver catcher;
         openViaDialog(catcher, path("crane.zkt"));
         QTabWidget *records = tabs("recordsTabWidget");
         QCOMPARE(records->count(), 2);
@@ -322,7 +322,7 @@ private slots:
         QVERIFY(writeFile(path("log.zkt"), log99("KS/45717", "12 34")));
         const QString target = path(kRenamed99);
         const QString backup = path("KS_45717_1234_1-Feb-2015-10.20.30_old.tmv4");
-        ModalBoxCatcher catcher;
+        ModalDriver catcher;
         openViaDialog(catcher, path("log.zkt"));
         QVERIFY(QFile::exists(target));
         QVERIFY(!QFile::exists(backup));
@@ -346,7 +346,7 @@ private slots:
     void capitalSuffixIsConverted()
     {
         QVERIFY(writeFile(path("LOG2.ZKT"), log99("AB-1", "")));
-        ModalBoxCatcher catcher;
+        ModalDriver catcher;
         openViaDialog(catcher, path("LOG2.ZKT"));
         QVERIFY(catcher.modalBoxes().isEmpty());
         // An empty serial number becomes "0".
@@ -365,7 +365,7 @@ private slots:
     {
         QFETCH(QString, name);
         QVERIFY(writeFile(path("log.zkt"), log99("KS/45717", "12 34")));
-        ModalBoxCatcher catcher;
+        ModalDriver catcher;
         openViaDialog(catcher, path("log.zkt"));
         QVERIFY(QFile::copy(path(kRenamed99), path(name)));
         window->closeFile();
@@ -384,10 +384,10 @@ private slots:
     void cancelKeepsOpenLog()
     {
         QVERIFY(writeFile(path("log.zkt"), log99("KS/45717", "12 34")));
-        ModalBoxCatcher catcher;
+        ModalDriver catcher;
         openViaDialog(catcher, path("log.zkt"));
         const QString folder = window->tempFolderPath();
-        catcher.answerFileDialogs({QString()});
+        catcher.fileAnswers = QStringList{QString()};
         action("actionOpen")->trigger();
         QCOMPARE(catcher.fileDialogTitles.size(), 2);
         QVERIFY(window->isLogOpen());
@@ -425,7 +425,7 @@ private slots:
         QFETCH(QString, message);
         // A log that opened fine comes first: a failure afterwards leaves nothing open.
         QVERIFY(writeFile(path("good.zkt"), log99("KS/45717", "12 34")));
-        ModalBoxCatcher catcher;
+        ModalDriver catcher;
         openViaDialog(catcher, path("good.zkt"));
         QVERIFY(window->isLogOpen());
         catcher.clear();
@@ -448,7 +448,7 @@ private slots:
             QVERIFY(writeZip(file, {{outside, "evil"}}));
 
         openViaDialog(catcher, file);
-        const QList<ModalBoxCatcher::Box> boxes = catcher.modalBoxes();
+        const QList<ModalDriver::Box> boxes = catcher.modalBoxes();
         QCOMPARE(boxes.size(), 1);
         QCOMPARE(boxes.first().title, QString("Error"));
         QCOMPARE(boxes.first().icon, QMessageBox::Critical);
@@ -474,7 +474,7 @@ private slots:
         QVERIFY(writeFile(target, "someone else's file"));
         // A backup name that cannot be freed keeps the target from being moved aside.
         QVERIFY(QDir().mkpath(path("KS_45717_1234_1-Feb-2015-10.20.30_old.tmv4/keep")));
-        ModalBoxCatcher catcher;
+        ModalDriver catcher;
         MessageCapture messages;
         openViaDialog(catcher, path("log.zkt"));
         QVERIFY(catcher.modalBoxes().isEmpty());
@@ -514,7 +514,7 @@ private slots:
         } probe;
         probe.w = window;
         qApp->installEventFilter(&probe);
-        ModalBoxCatcher catcher;
+        ModalDriver catcher;
         openViaDialog(catcher, path("log.zkt"));
         qApp->removeEventFilter(&probe);
         QVERIFY(probe.seen);
