@@ -77,7 +77,7 @@ void TestAllFormatsOpen::opens()
     QFETCH(int, index);
     const LogFormat &format = *formats.at(index);
     ViewerLogWindow viewer;
-    QVERIFY(viewer.show());
+    QVERIFY(viewer.waitForExposed());
     viewer.open(SampleLog::of(format));
     QVERIFY(viewer.window->isLogOpen());
 

@@ -195,7 +195,7 @@ private slots:
     void mainWindowCommands()
     {
         ViewerLogWindow logWindow;
-        QVERIFY(logWindow.show());
+        QVERIFY(logWindow.waitForExposed());
         TimeFrameView *view = logWindow.open(craneLog());
         QVERIFY(view);
         MainWindow *window = logWindow.window;

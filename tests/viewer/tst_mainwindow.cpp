@@ -1,7 +1,7 @@
 #include "mainwindow.h"
 #include "modaldriver.h"
 #include "quelvar4.h"
-#include "startup.h"
+#include "viewerlogwindow.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -35,13 +35,7 @@ class TestMainWindow : public QObject
     }
 
 private slots:
-    void initTestCase()
-    {
-        Q_INIT_RESOURCE(tessaron4);
-        Q_INIT_RESOURCE(translations);
-        QStandardPaths::setTestModeEnabled(true);
-        Startup::setApplicationIdentity();
-    }
+    void initTestCase() { ViewerLogWindow::prepareApplication(); }
 
     void init()
     {

@@ -4,9 +4,9 @@
 #include "messagecapture.h"
 #include "modaldriver.h"
 #include "packedstampwriter.h"
-#include "startup.h"
 #include "tablemodel.h"
 #include "timeframeview.h"
+#include "viewerlogwindow.h"
 
 #include <QAction>
 #include <QDir>
@@ -22,13 +22,6 @@
 #include <quazipnewinfo.h>
 
 namespace {
-// Date group of the basic information: second, minute, hour, year - 2000, month, day.
-QByteArray dateGroup(int y, int mo, int d, int h, int mi, int s)
-{
-    const char bytes[6] = {char(s), char(mi), char(h), char(y - 2000), char(mo), char(d)};
-    return QByteArray(bytes, 6);
-}
-
 // A 99-0 log: basic information of 114 bytes and three "tpchr" records, the last one erased.
 QByteArray log99(const QString &model, const QString &serial, quint16 major = 99, quint16 minor = 0)
 {
@@ -156,12 +149,8 @@ class TestOpenLog : public QObject
 private slots:
     void initTestCase()
     {
-        Q_INIT_RESOURCE(tessaron4);
-        Q_INIT_RESOURCE(translations);
-        // Dates of the basic information are written in the default locale's short format.
-        QLocale::setDefault(QLocale::c());
-        QStandardPaths::setTestModeEnabled(true);
-        Startup::setApplicationIdentity();
+        // Dates of the basic information are written in the default locale's short format (C).
+        ViewerLogWindow::prepareApplication();
     }
 
     void init()

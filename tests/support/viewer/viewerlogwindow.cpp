@@ -23,6 +23,7 @@ void ViewerLogWindow::prepareApplication()
 ViewerLogWindow::ViewerLogWindow()
     : window(new MainWindow()), scratch(QDir::tempPath() + QStringLiteral("/logwindow_XXXXXX"))
 {
+    window->show();
 }
 
 ViewerLogWindow::~ViewerLogWindow()
@@ -30,9 +31,8 @@ ViewerLogWindow::~ViewerLogWindow()
     delete window;
 }
 
-bool ViewerLogWindow::show()
+bool ViewerLogWindow::waitForExposed()
 {
-    window->show();
     return QTest::qWaitForWindowExposed(window);
 }
 

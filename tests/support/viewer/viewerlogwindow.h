@@ -6,7 +6,7 @@
 class MainWindow;
 class TimeFrameView;
 
-// A main window that opens container logs the way the Open.. command does (conversion,
+// A shown main window that opens container logs the way the Open.. command does (conversion,
 // renaming, tabs) from files written into a scratch folder of its own.
 class ViewerLogWindow
 {
@@ -17,8 +17,8 @@ public:
     ViewerLogWindow();
     ~ViewerLogWindow();
 
-    // Shows the window; false when it was not exposed.
-    [[nodiscard]] bool show();
+    // Waits until the window is exposed; false when it was not.
+    [[nodiscard]] bool waitForExposed();
     // Writes the log, opens it and returns the view of the first records tab (null when none).
     TimeFrameView *open(const QByteArray &log);
 
