@@ -51,8 +51,9 @@ QLineEdit *edit(QWidget *dialog, const char *name)
     return dialog->findChild<QLineEdit *>(QString::fromLatin1(name));
 }
 
-// Acts on every modal CredentialsDialog that shows while the returned watcher lives; the
-// action gets the dialog and how many have shown before it.
+// Acts on every modal CredentialsDialog that shows while the returned watcher lives (other
+// modal windows are answered or rejected); the action gets the dialog and how many have shown
+// before it.
 QObject *whenCredentialsDialogShows(std::function<void(CredentialsDialog *, int)> action, int *shown)
 {
     auto *driver = new ModalDriver;
