@@ -3,12 +3,14 @@
 #include <QtCore/QList>
 #include <QtCore/QObject>
 #include <QtCore/QStringList>
+#include <QtWidgets/QAbstractButton>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QDialog>
+#include <QtWidgets/QFileDialog>
 #include <QtWidgets/QMessageBox>
+#include <QtWidgets/QPushButton>
 
 #include <functional>
-
-class QDialog;
-class QFileDialog;
 
 // Watches the windows the application shows while it lives, also those run by exec() deep
 // inside the code under test, and answers the modal ones once their own loop runs:

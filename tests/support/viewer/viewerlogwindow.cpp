@@ -1,8 +1,6 @@
 #include "viewerlogwindow.h"
 
-#include "mainwindow.h"
 #include "startup.h"
-#include "timeframeview.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>

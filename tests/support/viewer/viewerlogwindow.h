@@ -1,10 +1,10 @@
 #pragma once
 
+#include "mainwindow.h"
+#include "timeframeview.h"
+
 #include <QtCore/QByteArray>
 #include <QtCore/QTemporaryDir>
-
-class MainWindow;
-class TimeFrameView;
 
 // A shown main window that opens container logs the way the Open.. command does (conversion,
 // renaming, tabs) from files written into a scratch folder of its own.
