@@ -2,6 +2,7 @@
 #include "containerwriter.h"
 #include "contextmarkingtranslator.h"
 #include "convertedlog.h"
+#include "fieldlists.h"
 #include "filesection.h"
 #include "filesection_craneoptimewithto.h"
 #include "inputlogfile.h"
@@ -188,17 +189,8 @@ void TestFormat01::fieldList()
                               "Restrictions|Restrictions||6|0|0,0,0",
                               "Flags|Flags||6|0|0,0,0",
                               "Outputs|Outputs||6|0|0,0,0"};
-    QCOMPARE(list.items.size(), rows.size());
-    for (int i = 0; i < rows.size(); ++i) {
-        const RecordItem &it = list.items.at(i);
-        const QString got = QStringLiteral("%1|%2|%3|%4|%5|%6,%7,%8")
-                                .arg(it.name, it.caption, it.unit)
-                                .arg(int(it.type))
-                                .arg(it.precision)
-                                .arg(it.min)
-                                .arg(it.warn)
-                                .arg(it.max);
-        QCOMPARE(got, rows.at(i));
+    QCOMPARE(FieldLists::rows(list.items), rows);
+    for (const RecordItem &it : list.items) {
         QCOMPARE(int(it.visibility), 0);
         QVERIFY(it.decoder);
     }

@@ -2,6 +2,7 @@
 #include "contextmarkingtranslator.h"
 #include "convertedlog.h"
 #include "cranelog.h"
+#include "fieldlists.h"
 #include "filesection.h"
 #include "logformat03.h"
 #include "logformatconverter.h"
@@ -235,7 +236,7 @@ void TestFormat03::sections()
 void TestFormat03::list()
 {
     const auto list = items();
-    QCOMPARE(fieldRows(*list), kRows);
+    QCOMPARE(FieldLists::rows(*list), kRows);
     QCOMPARE(ListReach(*list), kReach);
     for (const RecordItem &it : *list) {
         QCOMPARE(int(it.visibility), 0);

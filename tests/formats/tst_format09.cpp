@@ -2,6 +2,7 @@
 #include "contextmarkingtranslator.h"
 #include "convertedlog.h"
 #include "cranelog.h"
+#include "fieldlists.h"
 #include "filesection.h"
 #include "logformat09.h"
 #include "logformatconverter.h"
@@ -222,7 +223,7 @@ void TestFormat09::lists()
 {
     QFETCH_GLOBAL(int, minor);
     const QList<RecordItem> items = listOf(minor);
-    QCOMPARE(fieldRows(items), kRows);
+    QCOMPARE(FieldLists::rows(items), kRows);
     QCOMPARE(ListReach(items), reachOf(minor));
     for (const RecordItem &it : items) {
         QCOMPARE(int(it.visibility), 0);
@@ -299,7 +300,7 @@ void TestFormat09::translationContexts()
     QCoreApplication::installTranslator(&otherMarker);
     const QList<RecordItem> unmarked = listOf(minor);
     QCoreApplication::removeTranslator(&otherMarker);
-    QCOMPARE(fieldRows(unmarked), kRows);
+    QCOMPARE(FieldLists::rows(unmarked), kRows);
 
     ContextMarkingTranslator marker({own});
     QCoreApplication::installTranslator(&marker);

@@ -2,6 +2,7 @@
 #include "contextmarkingtranslator.h"
 #include "convertedlog.h"
 #include "cranelog.h"
+#include "fieldlists.h"
 #include "filesection.h"
 #include "logformat28.h"
 #include "logformatconverter.h"
@@ -193,7 +194,7 @@ void TestFormat28::sections()
 void TestFormat28::list()
 {
     const QList<RecordItem> items = Tpchr28_01().items;
-    QCOMPARE(fieldRows(items), kRows);
+    QCOMPARE(FieldLists::rows(items), kRows);
     QCOMPARE(ListReach(items), kReach);
     for (const RecordItem &it : items) {
         QCOMPARE(int(it.visibility), 0);

@@ -2,6 +2,7 @@
 #include "contextmarkingtranslator.h"
 #include "convertedlog.h"
 #include "cranelog.h"
+#include "fieldlists.h"
 #include "filesection.h"
 #include "logformat30.h"
 #include "logformatconverter.h"
@@ -272,7 +273,7 @@ void TestFormat30::sections()
 void TestFormat30::list()
 {
     const QList<RecordItem> items = Tpchr30_01().items;
-    QCOMPARE(fieldRows(items), kRows);
+    QCOMPARE(FieldLists::rows(items), kRows);
     QCOMPARE(ListReach(items), kReach);
     for (const RecordItem &it : items) {
         QCOMPARE(int(it.visibility), 0);

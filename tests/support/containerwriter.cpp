@@ -123,3 +123,9 @@ Bytes &Bytes::erased()
         m_data[i] = char(0xFF);
     return *this;
 }
+
+QByteArray dateGroup(int year, int month, int day, int hour, int minute, int second)
+{
+    const char bytes[6] = {char(second), char(minute), char(hour), char(year - 2000), char(month), char(day)};
+    return QByteArray(bytes, 6);
+}

@@ -60,3 +60,6 @@ private:
     void ensure(int end);
     QByteArray m_data;
 };
+
+// The basic information's 6-byte date group: second, minute, hour, year - 2000, month, day.
+QByteArray dateGroup(int year, int month, int day, int hour, int minute, int second);

@@ -51,17 +51,3 @@ QStringList cellTexts(const QVariantList &row)
         out << (v.isValid() ? v.toString() : QStringLiteral("<NULL>"));
     return out;
 }
-
-QStringList fieldRows(const QList<RecordItem> &items)
-{
-    QStringList rows;
-    for (const RecordItem &it : items)
-        rows << QStringLiteral("%1|%2|%3|%4|%5|%6,%7,%8")
-                    .arg(it.name, it.caption, it.unit)
-                    .arg(int(it.type))
-                    .arg(it.precision)
-                    .arg(it.min)
-                    .arg(it.warn)
-                    .arg(it.max);
-    return rows;
-}

@@ -37,5 +37,3 @@ private:
 
 // Cells of a row as text, NULL as "<NULL>".
 QStringList cellTexts(const QVariantList &row);
-// One line per field: key|caption|unit|type|precision|min,warn,max.
-QStringList fieldRows(const QList<RecordItem> &items);

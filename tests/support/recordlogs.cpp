@@ -4,13 +4,6 @@
 
 namespace {
 
-// Date group of the basic information: second, minute, hour, year - 2000, month, day.
-QByteArray dateGroup(int y, int mo, int d, int h, int mi, int s)
-{
-    const char bytes[6] = {char(s), char(mi), char(h), char(y - 2000), char(mo), char(d)};
-    return QByteArray(bytes, 6);
-}
-
 QByteArray stamp(const QDateTime &at)
 {
     const QDate d = at.date();

@@ -9,12 +9,6 @@
 
 namespace {
 
-QByteArray dateGroup(int y, int mo, int d, int h, int mi, int s)
-{
-    const char bytes[6] = {char(s), char(mi), char(h), char(y - 2000), char(mo), char(d)};
-    return QByteArray(bytes, 6);
-}
-
 Bytes record(int day, int hour, int minute, quint16 loadRaw)
 {
     Bytes r(26);

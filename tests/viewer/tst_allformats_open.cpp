@@ -77,6 +77,7 @@ void TestAllFormatsOpen::opens()
     QFETCH(int, index);
     const LogFormat &format = *formats.at(index);
     ViewerLogWindow viewer;
+    QVERIFY(viewer.waitForExposed());
     viewer.open(SampleLog::of(format));
     QVERIFY(viewer.window->isLogOpen());
 

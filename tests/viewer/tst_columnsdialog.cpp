@@ -1,19 +1,18 @@
 #include "columnsselectiondialog.h"
 #include "mainwindow.h"
+#include "modaldriver.h"
 #include "recordlogs.h"
 #include "tablemodel.h"
 #include "timeframeview.h"
 #include "viewerlogwindow.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QFrame>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QTabWidget>
-#include <QTimer>
 #include <QtTest>
 
 #include <functional>
@@ -45,27 +44,24 @@ QCheckBox *allBox(QWidget *dialog)
     return dialog->findChild<QCheckBox *>("allCheckBox");
 }
 
-// Runs `act` on the column dialog once it is shown modally (polling, since exec() blocks);
-// stops polling when it goes out of scope.
-class DialogDriver
+// Runs `act` on the column dialog each time it is shown modally while the driver lives; other
+// dialogs are rejected.
+class DialogDriver : public ModalDriver
 {
 public:
     explicit DialogDriver(const std::function<void(ColumnsSelectionDialog *)> &act)
     {
-        timer.setInterval(10);
-        QObject::connect(&timer, &QTimer::timeout, [this, act]() {
-            if (auto *dialog = qobject_cast<ColumnsSelectionDialog *>(QApplication::activeModalWidget())) {
-                timer.stop();
-                seen = true;
-                act(dialog);
+        onDialog = [this, act](QDialog *shown) {
+            auto *dialog = qobject_cast<ColumnsSelectionDialog *>(shown);
+            if (!dialog) {
+                shown->reject();
+                return;
             }
-        });
-        timer.start();
+            seen = true;
+            act(dialog);
+        };
     }
     bool seen = false;
-
-private:
-    QTimer timer;
 };
 
 QByteArray craneLog()
@@ -199,6 +195,7 @@ private slots:
     void mainWindowCommands()
     {
         ViewerLogWindow logWindow;
+        QVERIFY(logWindow.waitForExposed());
         TimeFrameView *view = logWindow.open(craneLog());
         QVERIFY(view);
         MainWindow *window = logWindow.window;

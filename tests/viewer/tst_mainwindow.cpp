@@ -1,7 +1,7 @@
 #include "mainwindow.h"
-#include "modalboxcatcher.h"
+#include "modaldriver.h"
 #include "quelvar4.h"
-#include "startup.h"
+#include "viewerlogwindow.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -35,13 +35,7 @@ class TestMainWindow : public QObject
     }
 
 private slots:
-    void initTestCase()
-    {
-        Q_INIT_RESOURCE(tessaron4);
-        Q_INIT_RESOURCE(translations);
-        QStandardPaths::setTestModeEnabled(true);
-        Startup::setApplicationIdentity();
-    }
+    void initTestCase() { ViewerLogWindow::prepareApplication(); }
 
     void init()
     {
@@ -220,12 +214,12 @@ private slots:
 
     void createReportWithoutLog()
     {
-        ModalBoxCatcher catcher;
+        ModalDriver catcher;
         action("actionCreateReport")->trigger();
         window->closeFile();
         action("actionCreateReport")->trigger();
         QCOMPARE(catcher.boxes.size(), 2);
-        for (const ModalBoxCatcher::Box &box : catcher.boxes) {
+        for (const ModalDriver::Box &box : catcher.boxes) {
             QCOMPARE(box.title, QString("Warning"));
             QCOMPARE(box.text, QString("Open registrator file for generate report"));
             QCOMPARE(box.icon, QMessageBox::Warning);
@@ -235,7 +229,7 @@ private slots:
 
     void about()
     {
-        ModalBoxCatcher catcher;
+        ModalDriver catcher;
         action("actionAbout")->trigger();
         QCOMPARE(catcher.boxes.size(), 1);
         QCOMPARE(catcher.boxes.first().title, "About " + qAppName());
@@ -305,7 +299,7 @@ private slots:
 
     void columnCommandsWithoutTimeTable()
     {
-        ModalBoxCatcher catcher;
+        ModalDriver catcher;
         action("actionShowShortTermInfo")->trigger();
         action("actionSelect_columns")->trigger();
         action("actionShow_all_columns")->trigger();
@@ -321,7 +315,7 @@ private slots:
 
     void testButton()
     {
-        ModalBoxCatcher catcher;
+        ModalDriver catcher;
         QTabWidget *records = window->recordsTabWidget();
         records->addTab(new QWidget, "a");
         records->addTab(new QWidget, "b");

@@ -2,11 +2,11 @@
 #include "containerwriter.h"
 #include "mainwindow.h"
 #include "messagecapture.h"
-#include "modalboxcatcher.h"
+#include "modaldriver.h"
 #include "packedstampwriter.h"
-#include "startup.h"
 #include "tablemodel.h"
 #include "timeframeview.h"
+#include "viewerlogwindow.h"
 
 #include <QAction>
 #include <QDir>
@@ -27,13 +27,6 @@
 #include <quazipnewinfo.h>
 
 namespace {
-// Date group of the basic information: second, minute, hour, year - 2000, month, day.
-QByteArray dateGroup(int y, int mo, int d, int h, int mi, int s)
-{
-    const char bytes[6] = {char(s), char(mi), char(h), char(y - 2000), char(mo), char(d)};
-    return QByteArray(bytes, 6);
-}
-
 // A 99-0 log: basic information of 114 bytes and three "tpchr" records, the last one erased.
 QByteArray log99(const QString &model, const QString &serial, quint16 major = 99, quint16 minor = 0)
 {
@@ -192,9 +185,9 @@ class TestOpenLog : public QObject
     QAction *action(const char *name) const { return window->findChild<QAction *>(QLatin1String(name)); }
     QString path(const QString &name) const { return scratch->filePath(name); }
 
-    void openViaDialog(ModalBoxCatcher &catcher, const QString &file)
+    void openViaDialog(ModalDriver &catcher, const QString &file)
     {
-        catcher.answerFileDialogs({file});
+        catcher.fileAnswers = QStringList{file};
         action("actionOpen")->trigger();
     }
 
@@ -215,12 +208,9 @@ class TestOpenLog : public QObject
 private slots:
     void initTestCase()
     {
-        Q_INIT_RESOURCE(tessaron4);
-        Q_INIT_RESOURCE(translations);
-        // Dates of the basic information are written in the default locale's short format.
-        QLocale::setDefault(QLocale::c());
-        QStandardPaths::setTestModeEnabled(true);
-        Startup::setApplicationIdentity();
+        // Dates of the basic information are written in the default locale's short format (C).
+        ViewerLogWindow::prepareApplication();
+        // The archive size limit is a setting; tests keep their settings in the scratch folder.
         QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, QDir::tempPath());
     }
 
@@ -245,7 +235,7 @@ private slots:
     void openContainer()
     {
         QVERIFY(writeFile(path("log.zkt"), log99("KS/45717", "12 34")));
-        ModalBoxCatcher catcher;
+        ModalDriver catcher;
         MessageCapture messages;
         openViaDialog(catcher, path("log.zkt"));
 
@@ -317,7 +307,7 @@ private slots:
     void openContainerWithAllViews()
     {
         QVERIFY(writeFile(path("crane.zkt"), log11()));
-        ModalBoxCatcher catcher;
+        ModalDriver catcher;
         openViaDialog(catcher, path("crane.zkt"));
         QVERIFY(catcher.modalBoxes().isEmpty());
         QCOMPARE(window->fileName(), path("KS-3577_77_9-Jun-2014-08.07.06.tmv4"));
@@ -353,7 +343,7 @@ private slots:
     void graphTabsCloseWithTheLog()
     {
         QVERIFY(writeFile(path("crane.zkt"), log11()));
-        ModalBoxCatcher catcher;
+        ModalDriver catcher;
         openViaDialog(catcher, path("crane.zkt"));
         QTabWidget *records = tabs("recordsTabWidget");
         QCOMPARE(records->count(), 2);
@@ -382,7 +372,7 @@ private slots:
         QVERIFY(writeFile(path("log.zkt"), log99("KS/45717", "12 34")));
         const QString target = path(kRenamed99);
         const QString backup = path("KS_45717_1234_1-Feb-2015-10.20.30_old.tmv4");
-        ModalBoxCatcher catcher;
+        ModalDriver catcher;
         openViaDialog(catcher, path("log.zkt"));
         QVERIFY(QFile::exists(target));
         QVERIFY(!QFile::exists(backup));
@@ -406,7 +396,7 @@ private slots:
     void capitalSuffixIsConverted()
     {
         QVERIFY(writeFile(path("LOG2.ZKT"), log99("AB-1", "")));
-        ModalBoxCatcher catcher;
+        ModalDriver catcher;
         openViaDialog(catcher, path("LOG2.ZKT"));
         QVERIFY(catcher.modalBoxes().isEmpty());
         // An empty serial number becomes "0".
@@ -425,7 +415,7 @@ private slots:
     {
         QFETCH(QString, name);
         QVERIFY(writeFile(path("log.zkt"), log99("KS/45717", "12 34")));
-        ModalBoxCatcher catcher;
+        ModalDriver catcher;
         openViaDialog(catcher, path("log.zkt"));
         QVERIFY(QFile::copy(path(kRenamed99), path(name)));
         window->closeFile();
@@ -444,10 +434,10 @@ private slots:
     void cancelKeepsOpenLog()
     {
         QVERIFY(writeFile(path("log.zkt"), log99("KS/45717", "12 34")));
-        ModalBoxCatcher catcher;
+        ModalDriver catcher;
         openViaDialog(catcher, path("log.zkt"));
         const QString folder = window->tempFolderPath();
-        catcher.answerFileDialogs({QString()});
+        catcher.fileAnswers = QStringList{QString()};
         action("actionOpen")->trigger();
         QCOMPARE(catcher.fileDialogTitles.size(), 2);
         QVERIFY(window->isLogOpen());
@@ -499,7 +489,7 @@ private slots:
         QFETCH(QString, message);
         // A log that opened fine comes first: a failure afterwards leaves nothing open.
         QVERIFY(writeFile(path("good.zkt"), log99("KS/45717", "12 34")));
-        ModalBoxCatcher catcher;
+        ModalDriver catcher;
         openViaDialog(catcher, path("good.zkt"));
         QVERIFY(window->isLogOpen());
         catcher.clear();
@@ -540,7 +530,7 @@ private slots:
             QVERIFY(writeZip(file, {{outside, "evil"}}));
 
         openViaDialog(catcher, file);
-        const QList<ModalBoxCatcher::Box> boxes = catcher.modalBoxes();
+        const QList<ModalDriver::Box> boxes = catcher.modalBoxes();
         QCOMPARE(boxes.size(), 1);
         QCOMPARE(boxes.first().title, QString("Error"));
         QCOMPARE(boxes.first().icon, QMessageBox::Critical);
@@ -569,7 +559,7 @@ private slots:
         QVERIFY(writeFile(target, "someone else's file"));
         // A backup name that cannot be freed keeps the target from being moved aside.
         QVERIFY(QDir().mkpath(path("KS_45717_1234_1-Feb-2015-10.20.30_old.tmv4/keep")));
-        ModalBoxCatcher catcher;
+        ModalDriver catcher;
         MessageCapture messages;
         openViaDialog(catcher, path("log.zkt"));
         QVERIFY(catcher.modalBoxes().isEmpty());
@@ -608,7 +598,7 @@ private slots:
         } probe;
         probe.w = window;
         qApp->installEventFilter(&probe);
-        ModalBoxCatcher catcher;
+        ModalDriver catcher;
         openViaDialog(catcher, path("log.zkt"));
         qApp->removeEventFilter(&probe);
         QVERIFY(probe.seen);
@@ -662,7 +652,7 @@ private slots:
         const bool quitOnClose = QGuiApplication::quitOnLastWindowClosed();
         QGuiApplication::setQuitOnLastWindowClosed(false);
         qApp->installEventFilter(&probe);
-        ModalBoxCatcher catcher;
+        ModalDriver catcher;
         openViaDialog(catcher, path("log.zkt"));
         qApp->removeEventFilter(&probe);
         QGuiApplication::setQuitOnLastWindowClosed(quitOnClose);

@@ -5,9 +5,9 @@
 #include "logformat.h"
 #include "mainwindow.h"
 #include "messagecapture.h"
-#include "startup.h"
 #include "tablemodel.h"
 #include "timeframeview.h"
+#include "viewerlogwindow.h"
 
 #include <QHeaderView>
 #include <QPointer>
@@ -89,10 +89,7 @@ class TestOpenLogTabs : public QObject
 private slots:
     void initTestCase()
     {
-        Q_INIT_RESOURCE(tessaron4);
-        Q_INIT_RESOURCE(translations);
-        QStandardPaths::setTestModeEnabled(true);
-        Startup::setApplicationIdentity();
+        ViewerLogWindow::prepareApplication();
         window = new MainWindow();
     }
 

@@ -1,7 +1,7 @@
 #include "defaultdblog.h"
 #include "filesection.h"
 #include "logformat99.h"
-#include "modalboxcatcher.h"
+#include "modaldriver.h"
 #include "plotlog99.h"
 #include "plotsamplestore.h"
 #include "recorddetailsmodel.h"
@@ -481,8 +481,8 @@ void TestPlot::savePng()
     // A name without ".png" still gets PNG data; a cancelled dialog writes nothing.
     const QString name = QDir::current().filePath("saved-graph");
     QFile::remove(name);
-    ModalBoxCatcher catcher;
-    catcher.answerFileDialogs({name, QString()});
+    ModalDriver catcher;
+    catcher.fileAnswers = QStringList{name, QString()};
     button(&plot, "saveToolButton")->click();
     QCOMPARE(catcher.fileDialogTitles, QStringList{"Save plot image"});
     QVERIFY(catcher.fileDialogFilters.value(0).contains("Image file (*.png)"));

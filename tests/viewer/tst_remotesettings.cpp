@@ -5,6 +5,7 @@
 #include "credentialstore.h"
 #include "keyringsession.h"
 #include "loopbackhttpserver.h"
+#include "modaldriver.h"
 #include "nimbralauthenticator.h"
 #include "nimbraloptionsdialog.h"
 #include "testcertificates.h"
@@ -50,21 +51,21 @@ QLineEdit *edit(QWidget *dialog, const char *name)
     return dialog->findChild<QLineEdit *>(QString::fromLatin1(name));
 }
 
-// Acts on every modal CredentialsDialog that shows while the returned watcher lives; the
-// action gets the dialog and how many have shown before it.
+// Acts on every modal CredentialsDialog that shows while the returned watcher lives (other
+// modal windows are answered or rejected); the action gets the dialog and how many have shown
+// before it.
 QObject *whenCredentialsDialogShows(std::function<void(CredentialsDialog *, int)> action, int *shown)
 {
-    auto *timer = new QTimer(qApp);
-    auto seen = std::make_shared<QList<QPointer<QWidget>>>();
-    QObject::connect(timer, &QTimer::timeout, timer, [action, shown, seen] {
-        auto *dialog = qobject_cast<CredentialsDialog *>(QApplication::activeModalWidget());
-        if (!dialog || seen->contains(dialog))
+    auto *driver = new ModalDriver;
+    driver->onDialog = [action, shown](QDialog *dialog) {
+        auto *credentials = qobject_cast<CredentialsDialog *>(dialog);
+        if (!credentials) {
+            dialog->reject();
             return;
-        seen->append(dialog);
-        action(dialog, (*shown)++);
-    });
-    timer->start(20);
-    return timer;
+        }
+        action(credentials, (*shown)++);
+    };
+    return driver;
 }
 
 } // namespace

@@ -44,6 +44,7 @@ private slots:
     {
         QSettings().setValue("ReportDir", scratch.filePath("reports"));
         ViewerLogWindow viewer;
+        QVERIFY(viewer.waitForExposed());
         QVERIFY(viewer.open(ReportLog::container()));
         QVERIFY(viewer.window->isLogOpen());
 
@@ -74,6 +75,7 @@ private slots:
     {
         QSettings().setValue("ReportDir", scratch.filePath("elsewhere"));
         ViewerLogWindow viewer;
+        QVERIFY(viewer.waitForExposed());
         opened.clear();
         action(viewer.window, "actionOpenReportsFolder")->trigger();
         QCOMPARE(opened, QList<QUrl>({QUrl::fromLocalFile(scratch.filePath("elsewhere"))}));

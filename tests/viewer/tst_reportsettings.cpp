@@ -141,8 +141,8 @@ private slots:
             dirsOnly = files->fileMode() == QFileDialog::Directory ||
                        files->fileMode() == QFileDialog::DirectoryOnly;
             if (accept) {
-                // Typed into the dialog's name field, as a user would.
-                files->findChild<QLineEdit *>("fileNameEdit")->setText(chosen);
+                // Selected in the dialog, in place of what it selected itself.
+                files->selectFile(chosen);
                 static_cast<QDialog *>(files)->accept();
             } else {
                 files->reject();
@@ -190,8 +190,8 @@ private slots:
             preselected = files->selectedFiles();
             opening = files->acceptMode() == QFileDialog::AcceptOpen;
             if (accept) {
-                // Typed into the dialog's name field, as a user would.
-                files->findChild<QLineEdit *>("fileNameEdit")->setText(chosen);
+                // Selected in the dialog, in place of what it selected itself.
+                files->selectFile(chosen);
                 static_cast<QDialog *>(files)->accept();
             } else {
                 files->reject();

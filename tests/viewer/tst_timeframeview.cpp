@@ -119,6 +119,7 @@ private slots:
     {
         ViewerLogWindow::prepareApplication();
         logWindow = new ViewerLogWindow();
+        QVERIFY(logWindow->waitForExposed());
         view = logWindow->open(craneLog());
         QVERIFY(view);
         logWindow->window->findChild<QAction *>("actionShowShortTermInfo")->trigger();

@@ -121,6 +121,7 @@ private slots:
     {
         ViewerLogWindow::prepareApplication();
         logWindow = new ViewerLogWindow();
+        QVERIFY(logWindow->waitForExposed());
         view = logWindow->open(craneLog());
         QVERIFY(view);
     }

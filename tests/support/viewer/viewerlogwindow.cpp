@@ -1,0 +1,47 @@
+#include "viewerlogwindow.h"
+
+#include "startup.h"
+
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtCore/QLocale>
+#include <QtCore/QStandardPaths>
+#include <QtTest/QTest>
+#include <QtWidgets/QTabWidget>
+
+void ViewerLogWindow::prepareApplication()
+{
+    Q_INIT_RESOURCE(tessaron4);
+    Q_INIT_RESOURCE(translations);
+    QLocale::setDefault(QLocale::c());
+    QStandardPaths::setTestModeEnabled(true);
+    Startup::setApplicationIdentity();
+}
+
+ViewerLogWindow::ViewerLogWindow()
+    : window(new MainWindow()), scratch(QDir::tempPath() + QStringLiteral("/logwindow_XXXXXX"))
+{
+    window->show();
+}
+
+ViewerLogWindow::~ViewerLogWindow()
+{
+    delete window;
+}
+
+bool ViewerLogWindow::waitForExposed()
+{
+    return QTest::qWaitForWindowExposed(window);
+}
+
+TimeFrameView *ViewerLogWindow::open(const QByteArray &log)
+{
+    const QString path = scratch.filePath(QStringLiteral("log%1.zkt").arg(++opened));
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(log) != log.size())
+        return nullptr;
+    file.close();
+    window->openPath(path);
+    QTabWidget *records = window->recordsTabWidget();
+    return records->count() > 0 ? qobject_cast<TimeFrameView *>(records->widget(0)) : nullptr;
+}

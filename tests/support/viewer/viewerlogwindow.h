@@ -1,0 +1,30 @@
+#pragma once
+
+#include "mainwindow.h"
+#include "timeframeview.h"
+
+#include <QtCore/QByteArray>
+#include <QtCore/QTemporaryDir>
+
+// A shown main window that opens container logs the way the Open.. command does (conversion,
+// renaming, tabs) from files written into a scratch folder of its own.
+class ViewerLogWindow
+{
+public:
+    // Once per test program, before the first window.
+    static void prepareApplication();
+
+    ViewerLogWindow();
+    ~ViewerLogWindow();
+
+    // Waits until the window is exposed; false when it was not.
+    [[nodiscard]] bool waitForExposed();
+    // Writes the log, opens it and returns the view of the first records tab (null when none).
+    TimeFrameView *open(const QByteArray &log);
+
+    MainWindow *window = nullptr;
+
+private:
+    QTemporaryDir scratch;
+    int opened = 0;
+};
