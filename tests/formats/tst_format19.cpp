@@ -115,6 +115,18 @@ QVariant decode(const QString &key, const Patch &bytes)
     return records.items.at(index).decoder(record.get());
 }
 
+// Every decoder reads only below the end it states: each runs on a heap buffer of exactly that size.
+void decodeWithinEnds(const QList<RecordItem> &items)
+{
+    for (const RecordItem &item : items) {
+        if (!item.decoder)
+            continue;
+        QVERIFY2(item.end > 0, qPrintable(item.name));
+        std::unique_ptr<quint8[]> exact(new quint8[std::size_t(item.end)]());
+        item.decoder(exact.get());
+    }
+}
+
 } // namespace
 
 class TestFormat19 : public QObject
@@ -211,6 +223,9 @@ void TestFormat19::fieldList()
     }
     QCOMPARE(rows, expected);
     QCOMPARE(ListReach(records.items), 31);
+    decodeWithinEnds(records.items);
+    decodeWithinEnds(FileSection_NumBlocks_19_1(true).items);
+    decodeWithinEnds(FileSection_Cycles_19_1(true).items);
 
     auto item = [&records](const char *key) { return records.items.at(FindItemIndex(records.items, key)); };
     QCOMPARE(item("Flags").valueTexts, (QStringList{"0 = Not set", "1 = Set"}));

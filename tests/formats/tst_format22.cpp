@@ -235,6 +235,18 @@ QVariant decode(const QString &key, const QList<QPair<int, quint8>> &bytes)
     return records.items.at(index).decoder(record.get());
 }
 
+// Every decoder reads only below the end it states: each runs on a heap buffer of exactly that size.
+void decodeWithinEnds(const QList<RecordItem> &items)
+{
+    for (const RecordItem &item : items) {
+        if (!item.decoder)
+            continue;
+        QVERIFY2(item.end > 0, qPrintable(item.name));
+        std::unique_ptr<quint8[]> exact(new quint8[std::size_t(item.end)]());
+        item.decoder(exact.get());
+    }
+}
+
 } // namespace
 
 typedef QList<QPair<int, quint8>> Patch;
@@ -403,6 +415,9 @@ void TestFormat22::fieldList()
     }
     QCOMPARE(rows, expected);
     QCOMPARE(ListReach(records.items), 122);
+    decodeWithinEnds(records.items);
+    decodeWithinEnds(FileSection_NumBlocks_22_3(true).items);
+    decodeWithinEnds(FileSection_Cycles_22_3(true).items);
     QList<RecordItem> shortened = records.items;
     shortened.removeLast();
     QCOMPARE(ListReach(shortened), 122);
