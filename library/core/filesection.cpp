@@ -26,12 +26,12 @@ QString valueText(const QVariant &value)
 
 QString reportCell(const RecordItem &item, const QVariant &value)
 {
-    switch (int(item.type)) {
-    case 4:
+    switch (item.type) {
+    case RecordItem::Date:
         return value.toDateTime().date().toString(QStringLiteral("dd MMM yyyy"));
-    case 5:
+    case RecordItem::Time:
         return value.toTime().toString(QStringLiteral("HH:mm:ss"));
-    case 0:
+    case RecordItem::Number:
         return QString::number(value.toDouble(), 'f', 2);
     default:
         return value.toString().toHtmlEscaped();

@@ -42,3 +42,13 @@ QStringList LogFormat::GetSectionsDescs() const
         descs.append(section->description);
     return descs;
 }
+
+QString LogFormat::SafeFileName(QString name)
+{
+    static const QString forbidden = QStringLiteral("\\/?*:<>\"|");
+    for (QChar &c : name) {
+        if (!c.isPrint() || forbidden.contains(c))
+            c = QLatin1Char('_');
+    }
+    return name;
+}

@@ -27,6 +27,9 @@ public:
 
     // File name (without extension) for a freshly converted log, from the stored basic information.
     QString GetNewFileName();
+    // The name with every non-printable character and each of \ / ? * : < > " | replaced by '_',
+    // so a name made of device texts never acts as a path or is refused by a file system.
+    static QString SafeFileName(QString name);
 
     unsigned int major;
     unsigned int minor;

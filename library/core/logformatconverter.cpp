@@ -60,7 +60,7 @@ bool LogFormatConverter::ConversionStep()
 {
     if (step > 3) {
         step = 1;
-        return RunStep(0);
+        return RunStep(CreateDatabaseStep);
     }
     const int which = step;
     ++step;
@@ -71,7 +71,7 @@ bool LogFormatConverter::RunStep(int which)
 {
     bool ok = false;
     switch (which) {
-    case 0:
+    case CreateDatabaseStep:
         databaseFault = false;
         ok = CreateNewDatabase();
         if (!ok) {
@@ -79,14 +79,14 @@ bool LogFormatConverter::RunStep(int which)
             DbQuery::CloseDatabase();
         }
         break;
-    case 1:
+    case FillDatabaseStep:
         ok = FillRecordsDatabase();
         // The database is closed whatever the outcome, so that the folder can be packed
         // and removed and the connection does not outlive the thread that opened it.
         if (!ok)
             DbQuery::CloseDatabase();
         break;
-    case 2:
+    case CloseDatabaseStep:
         ok = DbQuery::CloseDatabase();
         break;
     default:
@@ -135,9 +135,9 @@ bool LogFormatConverter::FillRecordsDatabase()
         FileSection *section = format->sections.at(i);
         qDebug().noquote() << section->table;
         const int type = int(section->type);
-        if (type & 0x4) {
+        if (type & FileSection::BuildSection) {
             ProcessBuildSection(i);
-        } else if (type & 0x1) {
+        } else if (type & FileSection::RecordSection) {
             unsigned int recordSize = 0;
             unsigned int recordCount = 0;
             if (!input->openRecordSection(section->fileName.toLocal8Bit(), false, &recordSize,
@@ -162,7 +162,7 @@ bool LogFormatConverter::FillRecordsDatabase()
             }
             if (!records->ProcessEvents())
                 qWarning("Error processing events from %s", qPrintable(section->table));
-        } else if (type & 0x2) {
+        } else if (type & FileSection::WholeSection) {
             const QByteArray data = input->readSection(section->fileName.toLocal8Bit());
             result = ProcessOneRecord(i, data) && result;
         }
@@ -209,28 +209,13 @@ int LogFormatConverter::FindSectionIndex(QString name) const
 
 int LogFormatConverter::getLongTermInfoTable(const QString &key)
 {
-    QSqlQuery query;
-    query.prepare(QStringLiteral("SELECT id FROM long_term_tables WHERE key = ?"));
-    query.addBindValue(key);
-    if (!query.exec() || !query.next())
-        return -1;
-    return int(query.value(0).toUInt());
+    return DbQuery::GetLongTermInfoTable(key);
 }
 
 bool LogFormatConverter::insertOrUpdateInfoRecord(const QString &tableKey, const QString &key,
                                                   const QString &name, const QString &value)
 {
-    const int tableId = getLongTermInfoTable(tableKey);
-    if (tableId < 0)
-        return false;
-    QSqlQuery query;
-    query.prepare(
-        QStringLiteral("INSERT INTO long_term_data (key, name, value, table_id) VALUES(?, ?, ?, ?)"));
-    query.addBindValue(key);
-    query.addBindValue(name);
-    query.addBindValue(value);
-    query.addBindValue(tableId);
-    return query.exec();
+    return DbQuery::InsertOrUpdateInfoRecord(tableKey, key, name, value);
 }
 
 bool LogFormatConverter::appendDeviceInfoRecord(const QString &key, const QString &name, const QString &value)
@@ -241,13 +226,9 @@ bool LogFormatConverter::appendDeviceInfoRecord(const QString &key, const QStrin
 QString LogFormatConverter::getOutputFileName(const QString &model, const QString &number,
                                               const QDateTime &time)
 {
-    static const QString forbidden = QStringLiteral("\\/?*:<>\"|");
-    QString name = QStringLiteral("%1 \u2116%2 %3.tmv")
-                       .arg(model, number, time.toString(QStringLiteral("yyyy-MM-dd hh-mm")));
-    for (QChar &c : name)
-        if (!c.isPrint() || forbidden.contains(c))
-            c = QLatin1Char('_');
-    return name;
+    return LogFormat::SafeFileName(
+        QStringLiteral("%1 \u2116%2 %3.tmv")
+            .arg(model, number, time.toString(QStringLiteral("yyyy-MM-dd hh-mm"))));
 }
 
 QString LogFormatConverter::bitChangeDescription(const QString &name, unsigned int oldState,

@@ -56,6 +56,13 @@ public:
 
 private:
     Q_DISABLE_COPY(LogFormatConverter)
+    // The conversion steps in order; `step` counts them.
+    enum Step
+    {
+        CreateDatabaseStep = 0,
+        FillDatabaseStep = 1,
+        CloseDatabaseStep = 2
+    };
     bool RunStep(int which);
 
     bool databaseFault;

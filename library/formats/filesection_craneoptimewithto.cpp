@@ -6,7 +6,8 @@ constexpr unsigned int kPayloadSize = 16;
 
 FileSection_CraneOptimeWithTO::FileSection_CraneOptimeWithTO(bool show) : FileSection_CraneOptime(show)
 {
-    // The base's three fields stay as they are, in content and order.
+    // The base's three fields stay as they are, in content and order; only the payload grows.
+    reach = int(kPayloadSize);
 }
 
 bool FileSection_CraneOptimeWithTO::Process(const QByteArray &data)

@@ -38,18 +38,6 @@ QVariant FileSection_AbstractBasicInfo::GetValue(BasicInfoValueTypes type)
     return QVariant(DbQuery::GetParamValue(table, QString::fromLatin1(keys[index])).toString());
 }
 
-QVariant FileSection_AbstractBasicInfo::DecodeText(const uchar *field, int width)
-{
-    // The field's last byte always ends the text, so at most width - 1 bytes count.
-    const char *text = reinterpret_cast<const char *>(field);
-    const int length = int(qstrnlen(text, uint(width - 1)));
-    QTextCodec *codec = RecordItem::Win1251Decoder();
-    QString value = codec ? codec->toUnicode(text, length) : QString::fromLatin1(text, length);
-    if (value.isNull())
-        value = QStringLiteral("");
-    return value;
-}
-
 QVariant FileSection_AbstractBasicInfo::DecodeDate(const uchar *group, bool withTime)
 {
     const QDate date(2000 + group[3], group[4], group[5]);

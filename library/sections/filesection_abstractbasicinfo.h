@@ -33,11 +33,6 @@ public:
     // The stored text of one parameter; an empty text when it is missing or unknown.
     virtual QVariant GetValue(FileSection_AbstractBasicInfo::BasicInfoValueTypes type);
 
-    // Windows-1251 text of a Width-byte field: at most Width - 1 bytes, up to the first zero.
-    template <int Offset, int Width> static QVariant TextDecoder(const void *record)
-    {
-        return DecodeText(static_cast<const uchar *>(record) + Offset, Width);
-    }
     // Date group (second, minute, hour, year - 2000, month, day) as the locale's short date.
     template <int Offset> static QVariant DateDecoder(const void *record)
     {
@@ -55,7 +50,6 @@ public:
         return DecodeDate(bytes + (bytes[Offset + 3] == 0 ? MountOffset : Offset), false);
     }
 
-    static QVariant DecodeText(const uchar *field, int width);
     static QVariant DecodeDate(const uchar *group, bool withTime);
 
 protected:

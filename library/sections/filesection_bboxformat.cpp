@@ -1,6 +1,7 @@
 #include "filesection_bboxformat.h"
 
 #include "dbquery.h"
+#include "decoderkit.h"
 
 #include <QCoreApplication>
 #include <QTextCodec>
@@ -9,21 +10,10 @@
 namespace {
 const int kPayloadSize = 36;
 
-// Bytes 0..31; the last byte of the field never belongs to the text.
-QVariant decodeSystemModel(const void *record)
-{
-    const char *text = static_cast<const char *>(record);
-    const int length = int(qstrnlen(text, 31));
-    if (QTextCodec *codec = RecordItem::Win1251Decoder())
-        return codec->toUnicode(text, length);
-    return QString::fromLatin1(text, length);
-}
-
 QVariant decodeFormatVersion(const void *record)
 {
-    const uchar *bytes = static_cast<const uchar *>(record);
-    const uint major = qFromLittleEndian<quint16>(bytes + 32);
-    const uint minor = qFromLittleEndian<quint16>(bytes + 34);
+    const uint major = DecoderKit::readU16(record, 32);
+    const uint minor = DecoderKit::readU16(record, 34);
     return QStringLiteral("%1-%2").arg(major, 3, 10, QLatin1Char('0')).arg(minor, 2, 10, QLatin1Char('0'));
 }
 } // namespace
@@ -36,11 +26,11 @@ FileSection_BBoxFormat::FileSection_BBoxFormat(bool show) : FileSection_List(sho
     type = FileSection::SectionType(int(type) | 0x400);
     reach = kPayloadSize;
     items << RecordItem(RecordItem::Text, QStringLiteral("SystemModel"),
-                        QCoreApplication::translate("QObject", "System model"), QString(), decodeSystemModel,
-                        RecordItem::Shown)
+                        QCoreApplication::translate("QObject", "System model"), QString(),
+                        DecoderKit::text<0, 32>, RecordItem::Shown)
           << RecordItem(RecordItem::Text, QStringLiteral("FormatVersion"),
                         QCoreApplication::translate("QObject", "Format version"), QString(),
-                        decodeFormatVersion, RecordItem::Shown);
+                        DecoderKit::reads<36>(&decodeFormatVersion), RecordItem::Shown);
 }
 
 bool FileSection_BBoxFormat::Process(const QByteArray &data)

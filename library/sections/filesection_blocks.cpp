@@ -1,10 +1,14 @@
 #include "filesection_blocks.h"
 
+#include "decoderkit.h"
+
 #include "diagrammodel.h"
 #include "filesection_cycles13.h"
 
 #include <QCoreApplication>
 #include <QtEndian>
+
+using namespace DecoderKit;
 
 namespace {
 
@@ -17,21 +21,20 @@ FileSection_Blocks::FileSection_Blocks(bool show) : FileSection_List(show)
     fileName = QStringLiteral("blocks");
     table = QStringLiteral("blocks");
     description = QCoreApplication::translate("FileSection_Blocks", "Overload cycles");
-    type = FileSection::SectionType(0x11A);
+    type = SectionType(WholeSection | BarChartView | LongTermCentre);
     reach = int(kPayloadSize);
 
     const auto I = RecordItem::Integer;
     const QString noUnit;
-    items.append(RecordItem(I, QStringLiteral("(100;110]"), QStringLiteral("(100;110]"), noUnit,
-                            &FileSection_Cycles13::CounterDecoder<0>));
-    items.append(RecordItem(I, QStringLiteral("(110;125]"), QStringLiteral("(110;125]"), noUnit,
-                            &FileSection_Cycles13::CounterDecoder<4>));
-    items.append(RecordItem(I, QStringLiteral(">125"), QStringLiteral(">125"), noUnit,
-                            &FileSection_Cycles13::CounterDecoder<8>));
+    items.append(
+        RecordItem(I, QStringLiteral("(100;110]"), QStringLiteral("(100;110]"), noUnit, asUInt<U32<0>>));
+    items.append(
+        RecordItem(I, QStringLiteral("(110;125]"), QStringLiteral("(110;125]"), noUnit, asUInt<U32<4>>));
+    items.append(RecordItem(I, QStringLiteral(">125"), QStringLiteral(">125"), noUnit, asUInt<U32<8>>));
     // The chart leaves out the last field: the sum must stay last.
     items.append(RecordItem(I, QStringLiteral("summOvrCycles"),
                             QCoreApplication::translate("FileSection_Blocks", "Summary overload cycles"),
-                            noUnit, &SumDecoder));
+                            noUnit, sum<U32<0>, U32<4>, U32<8>>));
 }
 
 bool FileSection_Blocks::Process(const QByteArray &data)
@@ -54,13 +57,4 @@ DiagramModel *FileSection_Blocks::GetModel()
     titles << qMakePair(TitleLeft, QCoreApplication::translate("FileSection_Blocks", "Cycle count"))
            << qMakePair(TitleBottom, QCoreApplication::translate("FileSection_Blocks", "Load %"));
     return new DiagramModel(table, &chartItems, titles, qMakePair(0.6, 0.7), nullptr);
-}
-
-QVariant FileSection_Blocks::SumDecoder(const void *record)
-{
-    const auto *bytes = static_cast<const uchar *>(record);
-    // The recorders' sum wraps in 32 bits.
-    const quint32 sum = qFromLittleEndian<quint32>(bytes) + qFromLittleEndian<quint32>(bytes + 4) +
-                        qFromLittleEndian<quint32>(bytes + 8);
-    return QVariant(uint(sum));
 }

@@ -21,7 +21,5 @@ public:
     DiagramModel *GetModel() override;
 
 private:
-    static QVariant SumDecoder(const void *record);
-
     QList<RecordItem> chartItems;
 };

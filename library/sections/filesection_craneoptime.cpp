@@ -1,8 +1,12 @@
 #include "filesection_craneoptime.h"
 
+#include "decoderkit.h"
+
 #include "filesection_maxval.h"
 
 #include <QCoreApplication>
+
+using namespace DecoderKit;
 
 namespace {
 
@@ -21,14 +25,13 @@ FileSection_CraneOptime::FileSection_CraneOptime(bool show) : FileSection_List(s
     const auto N = RecordItem::Number;
     const QString noUnit;
     items.append(RecordItem(N, QStringLiteral("Mch"),
-                            QCoreApplication::translate("QObject", "Operating hours"), noUnit,
-                            &FileSection_MaxVal::FloatDecoder<0>));
+                            QCoreApplication::translate("QObject", "Operating hours"), noUnit, float32<0>));
     items.append(RecordItem(N, QStringLiteral("q_sum"),
                             QCoreApplication::translate("QObject", "Total lifted weights normalized"), noUnit,
-                            &FileSection_MaxVal::FloatDecoder<4>));
+                            float32<4>));
     items.append(RecordItem(N, QStringLiteral("Np"),
                             QCoreApplication::translate("QObject", "Characteristic number"), noUnit,
-                            &FileSection_MaxVal::FloatDecoder<8>));
+                            float32<8>));
 }
 
 bool FileSection_CraneOptime::Process(const QByteArray &data)

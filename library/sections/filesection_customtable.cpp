@@ -6,7 +6,7 @@
 
 FileSection_CustomTable::FileSection_CustomTable(bool show) : FileSection(show)
 {
-    type = FileSection::SectionType(0x142);
+    type = SectionType(WholeSection | CustomTableView | LongTermCentre);
 }
 
 FileSection_CustomTable::FileSection_CustomTable(QString table, QString description, QList<RecordItem> *items,

@@ -1,11 +1,15 @@
 #include "filesection_cycles13.h"
 
+#include "decoderkit.h"
+
 #include "dbquery.h"
 #include "diagrammodel.h"
 #include "htmlbuilder.h"
 
 #include <QCoreApplication>
 #include <QtEndian>
+
+using namespace DecoderKit;
 
 namespace {
 
@@ -18,27 +22,27 @@ FileSection_Cycles13::FileSection_Cycles13(bool show) : FileSection_List(show)
     fileName = QStringLiteral("cycles");
     table = QStringLiteral("cycles");
     description = QCoreApplication::translate("FileSection_Cycles13", "Load cycles");
-    type = FileSection::SectionType(0x11A);
+    type = SectionType(WholeSection | BarChartView | LongTermCentre);
     reach = int(kPayloadSize);
 
     // The load classes in per cent; key and caption are the same untranslated label.
-    const auto add = [this](const char *label, FieldDecoder decoder) {
+    const auto add = [this](const char *label, FieldDecoding decoder) {
         const QString key = QString::fromLatin1(label);
         items.append(RecordItem(RecordItem::Integer, key, key, QString(), decoder));
     };
-    add("(5;15)", &CounterDecoder<0>);
-    add("[15;25)", &CounterDecoder<4>);
-    add("[25;35)", &CounterDecoder<8>);
-    add("[35;45)", &CounterDecoder<12>);
-    add("[45;55)", &CounterDecoder<16>);
-    add("[55;65)", &CounterDecoder<20>);
-    add("[65;75)", &CounterDecoder<24>);
-    add("[75;85)", &CounterDecoder<28>);
-    add("[85;95)", &CounterDecoder<32>);
-    add("[95;105)", &CounterDecoder<36>);
-    add("[105;115)", &CounterDecoder<40>);
-    add("[115;125)", &CounterDecoder<44>);
-    add(">125", &CounterDecoder<48>);
+    add("(5;15)", asUInt<U32<0>>);
+    add("[15;25)", asUInt<U32<4>>);
+    add("[25;35)", asUInt<U32<8>>);
+    add("[35;45)", asUInt<U32<12>>);
+    add("[45;55)", asUInt<U32<16>>);
+    add("[55;65)", asUInt<U32<20>>);
+    add("[65;75)", asUInt<U32<24>>);
+    add("[75;85)", asUInt<U32<28>>);
+    add("[85;95)", asUInt<U32<32>>);
+    add("[95;105)", asUInt<U32<36>>);
+    add("[105;115)", asUInt<U32<40>>);
+    add("[115;125)", asUInt<U32<44>>);
+    add(">125", asUInt<U32<48>>);
 }
 
 bool FileSection_Cycles13::Process(const QByteArray &data)
@@ -76,9 +80,4 @@ QStringList FileSection_Cycles13::CounterReport(const QString &description, cons
     html.AddLineToTable(HtmlBuilder::AlignCenter, captions, 0, 4);
     html.EndTable();
     return html.Release();
-}
-
-QVariant FileSection_Cycles13::ReadCounter(const uchar *bytes)
-{
-    return QVariant(uint(qFromLittleEndian<quint32>(bytes)));
 }

@@ -23,11 +23,4 @@ public:
     // The two-row counter table of a report: the stored counts, then the class labels.
     static QStringList CounterReport(const QString &description, const QString &table,
                                      const QList<RecordItem> &items);
-
-    // An unsigned 32-bit little-endian counter at Offset.
-    template <int Offset> static QVariant CounterDecoder(const void *record)
-    {
-        return ReadCounter(static_cast<const uchar *>(record) + Offset);
-    }
-    static QVariant ReadCounter(const uchar *bytes);
 };

@@ -16,7 +16,7 @@ const QStringList &paramColumns()
 
 FileSection_List::FileSection_List(bool show) : FileSection(show)
 {
-    type = FileSection::SectionType(0x12);
+    type = SectionType(WholeSection | ParamListView);
 }
 
 FileSection_List::FileSection_List(QString table, QString description, QList<RecordItem> *items, bool show)

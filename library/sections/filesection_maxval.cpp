@@ -1,9 +1,13 @@
 #include "filesection_maxval.h"
 
+#include "decoderkit.h"
+
 #include <QCoreApplication>
 #include <QtEndian>
 
 #include <cstring>
+
+using namespace DecoderKit;
 
 namespace {
 
@@ -22,26 +26,16 @@ FileSection_MaxVal::FileSection_MaxVal(bool show) : FileSection_List(show)
     const auto N = RecordItem::Number;
     const QString noUnit;
     items.append(RecordItem(N, QStringLiteral("Qmax"),
-                            QCoreApplication::translate("QObject", "Max load weight"), noUnit,
-                            &FloatDecoder<0>));
+                            QCoreApplication::translate("QObject", "Max load weight"), noUnit, float32<0>));
     items.append(RecordItem(N, QStringLiteral("RadMax"), QCoreApplication::translate("QObject", "Max radius"),
-                            noUnit, &FloatDecoder<4>));
+                            noUnit, float32<4>));
     items.append(RecordItem(N, QStringLiteral("HeightMax"),
-                            QCoreApplication::translate("QObject", "Max height"), noUnit, &FloatDecoder<8>));
+                            QCoreApplication::translate("QObject", "Max height"), noUnit, float32<8>));
     items.append(RecordItem(N, QStringLiteral("BoomLenMax"),
-                            QCoreApplication::translate("QObject", "Max boom length"), noUnit,
-                            &FloatDecoder<12>));
+                            QCoreApplication::translate("QObject", "Max boom length"), noUnit, float32<12>));
 }
 
 bool FileSection_MaxVal::Process(const QByteArray &data)
 {
     return FillTableParamValue(data, kPayloadSize);
-}
-
-QVariant FileSection_MaxVal::ReadFloat(const uchar *bytes)
-{
-    const quint32 bits = qFromLittleEndian<quint32>(bytes);
-    float value;
-    std::memcpy(&value, &bits, sizeof value);
-    return QVariant(value);
 }

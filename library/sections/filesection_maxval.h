@@ -12,11 +12,4 @@ public:
     explicit FileSection_MaxVal(bool show);
 
     bool Process(const QByteArray &data) override;
-
-    // The little-endian IEEE-754 single float at Offset.
-    template <int Offset> static QVariant FloatDecoder(const void *record)
-    {
-        return ReadFloat(static_cast<const uchar *>(record) + Offset);
-    }
-    static QVariant ReadFloat(const uchar *bytes);
 };

@@ -26,7 +26,7 @@ FileSection_Records::FileSection_Records(bool show)
     : FileSection(show), eventGroup(nullptr), number(0), recordCounter(0), ownGroup(new EventCondGroup())
 {
     eventGroup = ownGroup.get();
-    type = FileSection::SectionType(0xA1);
+    type = SectionType(RecordSection | TimeTableView | RecordsTab);
 }
 
 FileSection_Records::FileSection_Records(QString name, QString description, QList<RecordItem> *items,

@@ -1,6 +1,10 @@
 #include "filesection_sing.h"
 
+#include "decoderkit.h"
+
 #include "filesection_abstractbasicinfo.h"
+
+using namespace DecoderKit;
 
 namespace {
 
@@ -17,7 +21,7 @@ FileSection_Sing::FileSection_Sing(bool show) : FileSection_List(show)
     reach = int(kPayloadSize);
 
     items.append(RecordItem(RecordItem::Text, QStringLiteral("LMCert"), QStringLiteral("LM Certificate"),
-                            QString(), &FileSection_AbstractBasicInfo::TextDecoder<0, 16>));
+                            QString(), text<0, 16>));
 }
 
 bool FileSection_Sing::Process(const QByteArray &data)

@@ -33,7 +33,7 @@ FileSection_Statch::FileSection_Statch(bool show) : FileSection_Records(show)
     fileName = QStringLiteral("statch");
     table = QStringLiteral("statch");
     description = tr("Settings");
-    type = FileSection::SectionType(0x141);
+    type = SectionType(RecordSection | CustomTableView | LongTermCentre);
     number = 16;
     reach = kStatchRecordSize;
 

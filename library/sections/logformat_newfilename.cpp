@@ -13,18 +13,6 @@ QString cleaned(QString text)
     return text.trimmed();
 }
 
-// The name comes from device texts and a locale's date format: nothing in it may
-// act as a path separator or be refused by a file system.
-QString safeFileName(QString name)
-{
-    static const QString forbidden = QStringLiteral("\\/?*:<>\"|");
-    for (QChar &c : name) {
-        if (!c.isPrint() || forbidden.contains(c))
-            c = QLatin1Char('_');
-    }
-    return name;
-}
-
 } // namespace
 
 QString LogFormat::GetNewFileName()
@@ -44,5 +32,5 @@ QString LogFormat::GetNewFileName()
     QString time = timeText;
     time.replace(QLatin1Char(':'), QLatin1Char('.')).replace(QLatin1Char(' '), QLatin1Char('-'));
 
-    return safeFileName(model + QLatin1Char('_') + serial + QLatin1Char('_') + time);
+    return SafeFileName(model + QLatin1Char('_') + serial + QLatin1Char('_') + time);
 }

@@ -6,7 +6,7 @@
 Section_Build::Section_Build(bool show) : FileSection(show)
 {
     table = QStringLiteral("build");
-    type = FileSection::SectionType(0x4);
+    type = BuildSection;
 }
 
 void Section_Build::AppendRecords(FileSection *section)

@@ -55,7 +55,7 @@ Section_BuildTp::Section_BuildTp(QString table, QString description, QList<Recor
 {
     this->table = table;
     this->description = description;
-    type = FileSection::SectionType(0xA4);
+    type = SectionType(BuildSection | TimeTableView | RecordsTab);
     this->items = *items;
     AddRemarkRecordItem();
 }

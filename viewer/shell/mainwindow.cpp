@@ -565,28 +565,28 @@ void MainWindow::buildTabs(LogFormat *format)
     for (FileSection *section : qAsConst(format->sections)) {
         if (!section || !section->show)
             continue;
-        const int kind = int(section->type) & 0x78;
-        const int placement = int(section->type) & 0x780;
+        const int kind = int(section->type) & FileSection::ViewMask;
+        const int placement = int(section->type) & FileSection::PlacementMask;
         switch (kind) {
-        case 0x10:
-            if (placement == 0x200)
+        case FileSection::ParamListView:
+            if (placement == FileSection::LongTermLowerRight)
                 addSectionTab(section, createTableView(section), ui->longTermDownRightTabWidget);
-            else if (placement == 0x400)
+            else if (placement == FileSection::LongTermUpperRight)
                 addSectionTab(section, createTableView(section), ui->longTermUpperRightTabWidget);
-            else if (placement == 0x100)
+            else if (placement == FileSection::LongTermCentre)
                 addSectionTab(section, createTableView(section), ui->longTermCentralTabWidget);
             break;
-        case 0x18:
-            if (placement & 0x100)
+        case FileSection::BarChartView:
+            if (placement & FileSection::LongTermCentre)
                 addSectionTab(section, createBarChartTab(section), ui->longTermCentralTabWidget);
             break;
-        case 0x20:
-        case 0x40:
-            if (placement & 0x600)
+        case FileSection::TimeTableView:
+        case FileSection::CustomTableView:
+            if (placement & (FileSection::LongTermLowerRight | FileSection::LongTermUpperRight))
                 break;
-            if (placement == 0x80)
+            if (placement == FileSection::RecordsTab)
                 addSectionTab(section, createTimeFrameTab(section), ui->recordsTabWidget);
-            else if (placement == 0x100)
+            else if (placement == FileSection::LongTermCentre)
                 addSectionTab(section, createTimeFrameTab(section), ui->longTermCentralTabWidget);
             break;
         default:
