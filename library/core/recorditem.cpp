@@ -58,8 +58,7 @@ RecordItem::RecordItem(const RecordItem *other)
 void RecordItem::BasicInit(RecordType type, const QString &name, const QString &caption, const QString &unit,
                            Decoder decoder, FieldVisibility visibility)
 {
-    this->decoder = decoder.decode;
-    this->end = decoder.decode ? decoder.end : 0;
+    SetDecoder(decoder);
     this->type = type;
     this->visibility = visibility;
     this->name = name;
@@ -71,6 +70,22 @@ void RecordItem::BasicInit(RecordType type, const QString &name, const QString &
     warn = 0.0;
     valueTexts.clear();
     bitNames.clear();
+}
+
+void RecordItem::SetDecoder(FieldDecoding decoding)
+{
+    decoder = decoding.decode;
+    end = decoding.decode ? decoding.end : 0;
+}
+
+bool InsertItemsAfter(QList<RecordItem> &list, const QString &name, const QList<RecordItem> &items)
+{
+    const int index = FindItemIndex(list, name);
+    if (index < 0)
+        return false;
+    for (int i = 0; i < items.size(); ++i)
+        list.insert(index + 1 + i, items.at(i));
+    return true;
 }
 
 int ListReach(const QList<RecordItem> &list)

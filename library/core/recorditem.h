@@ -73,6 +73,9 @@ public:
                const QStringList &bitNames, Decoder decoder, FieldVisibility visibility = Shown);
     explicit RecordItem(const RecordItem *other);
 
+    // A new decoder for the same field (a derived list that moves a field keeps its texts).
+    void SetDecoder(FieldDecoding decoding);
+
     // Sets the six given fields; precision, limits and both lists are cleared.
     void BasicInit(RecordType type, const QString &name, const QString &caption, const QString &unit,
                    Decoder decoder, FieldVisibility visibility);
@@ -113,6 +116,9 @@ QUELVAR4_EXPORT RecordItem *FindItem(QList<RecordItem> *list, const QString &nam
 // -1: returns the size; out of range: returns the index; else removes it and returns the index.
 QUELVAR4_EXPORT int RemoveItemAt(QList<RecordItem> &list, int index);
 QUELVAR4_EXPORT int RemoveItemAt(QList<RecordItem> *list, int index);
+// Inserts the items after the first item with that name; false (and no change) when there is none.
+QUELVAR4_EXPORT bool InsertItemsAfter(QList<RecordItem> &list, const QString &name,
+                                      const QList<RecordItem> &items);
 // Removes the first item with that name and returns its position, or the list's size.
 QUELVAR4_EXPORT int RemoveItem(QList<RecordItem> &list, const QString &name);
 QUELVAR4_EXPORT int RemoveItem(QList<RecordItem> *list, const QString &name);

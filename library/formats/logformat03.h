@@ -3,9 +3,9 @@
 #include "logformat.h"
 #include "quelvar4global.h"
 
-// Log format 3-2. For now each holds its device-information section only;
-// the remaining sections come with the full definition of the format.
-
+// Crane format 3-2 (boom with a drilling attachment): the typical crane
+// sections with the 114-byte basic information that names the system model,
+// and the Tpchr03_02 record. Built once by the format registry, which owns it.
 class QUELVAR4_EXPORT LogFormat03_02Converter : public LogFormat
 {
 public:

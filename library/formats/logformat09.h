@@ -3,8 +3,11 @@
 #include "logformat.h"
 #include "quelvar4global.h"
 
-// Log formats 9-2, 9-4. For now each holds its device-information section only;
-// the remaining sections come with the full definition of the format.
+// Crane formats 9-2 and 9-4 (boom and jib, tower mode, grab work). Both have
+// the same nine sections: device and basic information, maximum values,
+// operating times, load and overload cycles, the last hours of work and the
+// overload table of the version's record, and the field documentation. Built
+// once each by the format registry, which owns them.
 
 class QUELVAR4_EXPORT LogFormat09_02Converter : public LogFormat
 {

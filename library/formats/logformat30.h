@@ -3,9 +3,9 @@
 #include "logformat.h"
 #include "quelvar4global.h"
 
-// Log format 30-1. For now each holds its device-information section only;
-// the remaining sections come with the full definition of the format.
-
+// Crane format 30-1 (telescopic boom, jib, two hoists, movable counterweight):
+// the typical crane sections with the 82-byte basic information and the
+// Tpchr30_01 record. Built once by the format registry, which owns it.
 class QUELVAR4_EXPORT LogFormat30_01Converter : public LogFormat
 {
 public:

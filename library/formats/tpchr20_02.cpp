@@ -4,9 +4,13 @@
 
 using namespace DecoderKit;
 
-Tpchr20_02::Tpchr20_02()
+Tpchr20_02::Tpchr20_02() : items(Items("Tpchr20_02")) {}
+
+QList<RecordItem> Tpchr20_02::Items(const char *context)
 {
+    const FieldTexts tr(context);
     const RecordItem::FieldVisibility shown = RecordItem::Shown;
+    QList<RecordItem> items;
     const QString none;
     const QStringList onOff = {tr("0 = Off"), tr("1 = On")};
 
@@ -52,4 +56,5 @@ Tpchr20_02::Tpchr20_02()
                       {tr("out1"), tr("out2")},
                       digits<Bit<11, 7>, Bit<13, 7>>, shown);
     // clang-format on
+    return items;
 }

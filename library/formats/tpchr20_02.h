@@ -17,5 +17,9 @@ class QUELVAR4_EXPORT Tpchr20_02
 public:
     Tpchr20_02();
 
+    // The rows of this list with their texts translated in `context`; 20-3 builds
+    // them under its own context and moves fields from there.
+    static QList<RecordItem> Items(const char *context);
+
     QList<RecordItem> items;
 };

@@ -1,5 +1,6 @@
 #include "contextmarkingtranslator.h"
 #include "eventcondgroup.h"
+#include "fieldlists.h"
 #include "filesection_canlog.h"
 #include "filesection_dtim.h"
 #include "logformat24.h"
@@ -68,20 +69,6 @@ const QStringList kCritic8 = {"Critical water temp",
                               "Emergency pressure brake II stage",
                               "Emergency transmission oil pressure"};
 
-QStringList rowsOf(const QList<RecordItem> &items)
-{
-    QStringList rows;
-    for (const RecordItem &it : items)
-        rows << QStringLiteral("%1|%2|%3|%4|%5|%6,%7,%8")
-                    .arg(it.name, it.caption, it.unit)
-                    .arg(int(it.type))
-                    .arg(it.precision)
-                    .arg(it.min)
-                    .arg(it.warn)
-                    .arg(it.max);
-    return rows;
-}
-
 QList<RecordItem> listOf(int minor)
 {
     std::unique_ptr<QList<RecordItem>> list(minor == 1   ? Tpchr24_1::GetItems()
@@ -99,15 +86,10 @@ int reachOf(int minor)
 // but for the given bytes.
 QVariant decode(int minor, const QString &key, const Patch &bytes)
 {
-    const QList<RecordItem> list = listOf(minor);
-    const int index = FindItemIndex(list, key);
-    if (index < 0)
-        return QVariant(QStringLiteral("<no field>"));
-    const int size = reachOf(minor);
-    std::unique_ptr<quint8[]> record(new quint8[size]());
+    QByteArray record(reachOf(minor), '\0');
     for (const auto &b : bytes)
-        record[b.first] = b.second;
-    return list.at(index).decoder(record.get());
+        record[b.first] = char(b.second);
+    return FieldLists::decode(listOf(minor), key, record);
 }
 
 Patch le16(int offset, quint16 v)
@@ -163,7 +145,7 @@ void TestFormat24Lists::fieldTables()
     QFETCH(int, minor);
     QFETCH(QStringList, rows);
     const QList<RecordItem> list = listOf(minor);
-    QCOMPARE(rowsOf(list), rows);
+    QCOMPARE(FieldLists::rows(list), rows);
     for (const RecordItem &it : list) {
         QCOMPARE(int(it.visibility), 0);
         QVERIFY(it.decoder != nullptr);
@@ -386,7 +368,7 @@ void TestFormat24Lists::specialSections()
     QVERIFY(dtim.show);
     QCOMPARE(dtim.description, QStringLiteral("[FileSection_Dtim]Setup device"));
     QVERIFY(dtim.eventGroup->rules.isEmpty());
-    QCOMPARE(rowsOf(dtim.items),
+    QCOMPARE(FieldLists::rows(dtim.items),
              (QStringList{"RecordDate|[FileSection_Dtim]Record Date||4|0|0,0,0",
                           "RecordTime|[FileSection_Dtim]Record Time||5|0|0,0,0",
                           "TractorSN|[FileSection_Dtim]Tractor serial number||2|0|0,0,0",

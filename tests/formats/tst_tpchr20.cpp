@@ -1,5 +1,6 @@
 #include "containerwriter.h"
 #include "contextmarkingtranslator.h"
+#include "fieldlists.h"
 #include "filesection.h"
 #include "logformat20.h"
 #include "packedstampwriter.h"
@@ -51,20 +52,6 @@ QStringList rows20_3()
     rows.insert(21, "QMaxCr|Max. load craddle|t|0|2|0,255,256");
     rows.insert(21, "Rcr|Radius craddle|m|0|2|0,255,256");
     rows.insert(21, "Qcr|Load weight craddle|t|0|2|0,255,256");
-    return rows;
-}
-
-QStringList rowsOf(const QList<RecordItem> &items)
-{
-    QStringList rows;
-    for (const RecordItem &it : items)
-        rows << QStringLiteral("%1|%2|%3|%4|%5|%6,%7,%8")
-                    .arg(it.name, it.caption, it.unit)
-                    .arg(int(it.type))
-                    .arg(it.precision)
-                    .arg(it.min)
-                    .arg(it.warn)
-                    .arg(it.max);
     return rows;
 }
 
@@ -157,12 +144,14 @@ private slots:
 
 void TestTpchr20::lists()
 {
-    QCOMPARE(rowsOf(Tpchr20_02().items), kRows20_2);
-    QCOMPARE(rowsOf(Tpchr20_03().items), rows20_3());
-    QCOMPARE(rowsOf(Tpchr20_04().items), rows20_3() + QStringList{"AmbTemp|Ambient temp|deg|1|0|-51,51,51"});
-    QCOMPARE(rowsOf(Tpchr20_05().items), (rows20_3() + QStringList{"AmbTemp|Ambient temp|deg|1|0|-51,51,51",
-                                                                   "OPUTemp|OPU temp|deg|1|0|-41,126,126",
-                                                                   "Wind|Wind speed|m/s|1|1|0,32,32"}));
+    QCOMPARE(FieldLists::rows(Tpchr20_02().items), kRows20_2);
+    QCOMPARE(FieldLists::rows(Tpchr20_03().items), rows20_3());
+    QCOMPARE(FieldLists::rows(Tpchr20_04().items),
+             rows20_3() + QStringList{"AmbTemp|Ambient temp|deg|1|0|-51,51,51"});
+    QCOMPARE(FieldLists::rows(Tpchr20_05().items),
+             (rows20_3() + QStringList{"AmbTemp|Ambient temp|deg|1|0|-51,51,51",
+                                       "OPUTemp|OPU temp|deg|1|0|-41,126,126",
+                                       "Wind|Wind speed|m/s|1|1|0,32,32"}));
     for (int minor = 2; minor <= 5; ++minor) {
         QCOMPARE(ListReach(listOf(minor)), reachOf(minor));
         for (const RecordItem &it : listOf(minor)) {

@@ -1,45 +1,20 @@
 #pragma once
 
-// Scratch database and table probes shared by the section tests.
+// Table probes shared by the section tests, over the scratch database of CommonSectionDb.
 
+#include "commonsectiondb.h"
 #include "dbquery.h"
 
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QStringList>
-#include <QTemporaryDir>
 #include <QTest>
-
-// A fresh records.sqlite3 on the default connection, removed with the object.
-class ScratchDb
-{
-public:
-    ScratchDb() { m_ok = m_dir.isValid() && DbQuery::OpenDatabase(path()); }
-    ~ScratchDb() { DbQuery::CloseDatabase(); }
-    bool ok() const { return m_ok; }
-    QString path() const { return m_dir.filePath(QStringLiteral("records.sqlite3")); }
-
-private:
-    QTemporaryDir m_dir;
-    bool m_ok = false;
-};
-
-// Column names of a table, in table order.
-inline QStringList tableColumns(const QString &table)
-{
-    QStringList names;
-    QSqlQuery query;
-    query.exec(QStringLiteral("PRAGMA table_info(%1)").arg(table));
-    while (query.next())
-        names << query.value(1).toString();
-    return names;
-}
 
 // Rows of a table in id order, every cell as stored: "NULL" for SQL NULL,
 // the text for a text value, "<type>:value" for anything that is not text.
 inline QList<QStringList> tableRows(const QString &table)
 {
-    const QStringList columns = tableColumns(table);
+    const QStringList columns = CommonSectionDb::columns(table);
     QStringList select;
     for (const QString &c : columns)
         select << QStringLiteral("typeof(%1), %1").arg(c);

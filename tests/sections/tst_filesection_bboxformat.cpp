@@ -75,11 +75,11 @@ void TestFileSectionBBoxFormat::storesModelAndVersion()
     QFETCH(QString, model);
     QFETCH(QString, version);
     QCOMPARE(payload.size(), 36);
-    ScratchDb db;
-    QVERIFY(db.ok());
+    CommonSectionDb db;
+    QVERIFY(db.isOpen());
     FileSection_BBoxFormat section(true);
     QVERIFY(section.Process(payload));
-    QCOMPARE(tableColumns("format"), QStringList({"id", "param", "value"}));
+    QCOMPARE(CommonSectionDb::columns("format"), QStringList({"id", "param", "value"}));
     const QList<QStringList> expected{{"1", "SystemModel", model}, {"2", "FormatVersion", version}};
     QCOMPARE(tableRows("format"), expected);
 }
@@ -95,8 +95,8 @@ void TestFileSectionBBoxFormat::payloadOfOtherSizeWritesNothing_data()
 void TestFileSectionBBoxFormat::payloadOfOtherSizeWritesNothing()
 {
     QFETCH(int, size);
-    ScratchDb db;
-    QVERIFY(db.ok());
+    CommonSectionDb db;
+    QVERIFY(db.isOpen());
     FileSection_BBoxFormat section(true);
     QVERIFY(!section.Process(QByteArray(size, 'A')));
     QVERIFY(!DbQuery::TableExist("format"));
@@ -123,8 +123,8 @@ void TestFileSectionBBoxFormat::getValue()
     QFETCH(QString, stored);
     QFETCH(int, kind);
     QFETCH(QVariant, expected);
-    ScratchDb db;
-    QVERIFY(db.ok());
+    CommonSectionDb db;
+    QVERIFY(db.isOpen());
     QVERIFY(makeParamTable("format", {{"SystemModel", "Model <x>"}, {"FormatVersion", stored}}));
     FileSection_BBoxFormat section(true);
     const QVariant value = section.GetValue(FileSection_BBoxFormat::BBoxFormatValueTypes(kind));
@@ -135,8 +135,8 @@ void TestFileSectionBBoxFormat::getValue()
 
 void TestFileSectionBBoxFormat::getValueWithoutTable()
 {
-    ScratchDb db;
-    QVERIFY(db.ok());
+    CommonSectionDb db;
+    QVERIFY(db.isOpen());
     FileSection_BBoxFormat section(true);
     const QVariant major = section.GetValue(FileSection_BBoxFormat::FormatMajor);
     QCOMPARE(major.type(), QVariant::Int);
@@ -151,8 +151,8 @@ void TestFileSectionBBoxFormat::getValueWithoutTable()
 
 void TestFileSectionBBoxFormat::reportAndModel()
 {
-    ScratchDb db;
-    QVERIFY(db.ok());
+    CommonSectionDb db;
+    QVERIFY(db.isOpen());
     FileSection_BBoxFormat section(true);
     QVERIFY(section.Process(ContainerWriter::formatData("<b>QR</b>", 22, 3)));
     QStringList expected("<H2 ALIGN=CENTER>Device info</H2>");

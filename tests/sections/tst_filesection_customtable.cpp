@@ -100,11 +100,11 @@ void TestFileSectionCustomTable::constructors()
 
 void TestFileSectionCustomTable::processWritesProducedRows()
 {
-    ScratchDb db;
-    QVERIFY(db.ok());
+    CommonSectionDb db;
+    QVERIFY(db.isOpen());
     PointTable section;
     QVERIFY(section.Process(radii({250, 1000, 5})));
-    QCOMPARE(tableColumns("points"), QStringList({"id", "R", "Q", "H"}));
+    QCOMPARE(CommonSectionDb::columns("points"), QStringList({"id", "R", "Q", "H"}));
     const QList<QStringList> expected{
         {"1", "2.5", "P0", "0"}, {"2", "10", "P1", "1"}, {"3", "0.05", "P2", "2"}};
     QCOMPARE(tableRows("points"), expected);
@@ -112,8 +112,8 @@ void TestFileSectionCustomTable::processWritesProducedRows()
 
 void TestFileSectionCustomTable::noRowCreatesEmptyTable()
 {
-    ScratchDb db;
-    QVERIFY(db.ok());
+    CommonSectionDb db;
+    QVERIFY(db.isOpen());
     PointTable section;
     QVERIFY(section.Process(QByteArray()));
     QVERIFY(DbQuery::TableExist("points"));
@@ -122,8 +122,8 @@ void TestFileSectionCustomTable::noRowCreatesEmptyTable()
 
 void TestFileSectionCustomTable::rowOfWrongSizeEndsTheRows()
 {
-    ScratchDb db;
-    QVERIFY(db.ok());
+    CommonSectionDb db;
+    QVERIFY(db.isOpen());
     PointTable section;
     section.oversizedRow = 1;
     QVERIFY(section.Process(radii({100, 200, 300})));
@@ -133,8 +133,8 @@ void TestFileSectionCustomTable::rowOfWrongSizeEndsTheRows()
 
 void TestFileSectionCustomTable::secondProcessAppends()
 {
-    ScratchDb db;
-    QVERIFY(db.ok());
+    CommonSectionDb db;
+    QVERIFY(db.isOpen());
     PointTable section;
     QVERIFY(section.Process(radii({100, 200})));
     QVERIFY(section.Process(radii({300})));
@@ -145,8 +145,8 @@ void TestFileSectionCustomTable::secondProcessAppends()
 
 void TestFileSectionCustomTable::noTransactionRemainsOpen()
 {
-    ScratchDb db;
-    QVERIFY(db.ok());
+    CommonSectionDb db;
+    QVERIFY(db.isOpen());
     PointTable section;
     QVERIFY(section.Process(radii({100})));
     QVERIFY(DbQuery::Transaction());
@@ -155,8 +155,8 @@ void TestFileSectionCustomTable::noTransactionRemainsOpen()
 
 void TestFileSectionCustomTable::tableThatCannotBeCreated()
 {
-    ScratchDb db;
-    QVERIFY(db.ok());
+    CommonSectionDb db;
+    QVERIFY(db.isOpen());
     PresetTable section({}, {{}});
     QVERIFY(!section.Process(QByteArray(4, '\0')));
     QVERIFY(!DbQuery::TableExist("preset"));
@@ -166,8 +166,8 @@ void TestFileSectionCustomTable::tableThatCannotBeCreated()
 
 void TestFileSectionCustomTable::failedInsertKeepsGoing()
 {
-    ScratchDb db;
-    QVERIFY(db.ok());
+    CommonSectionDb db;
+    QVERIFY(db.isOpen());
     QVERIFY(execSql("CREATE TABLE points (id INTEGER PRIMARY KEY ASC AUTOINCREMENT, R, "
                     "Q CHECK (Q <> 'P1'), H)"));
     PointTable section;
@@ -180,8 +180,8 @@ void TestFileSectionCustomTable::failedInsertKeepsGoing()
 
 void TestFileSectionCustomTable::failedCommitFailsTheSection()
 {
-    ScratchDb db;
-    QVERIFY(db.ok());
+    CommonSectionDb db;
+    QVERIFY(db.isOpen());
     QVERIFY(execSql("PRAGMA foreign_keys = ON"));
     QVERIFY(execSql("CREATE TABLE parent (id INTEGER PRIMARY KEY)"));
     QVERIFY(execSql("CREATE TABLE points (id INTEGER PRIMARY KEY ASC AUTOINCREMENT, "
@@ -195,8 +195,8 @@ void TestFileSectionCustomTable::failedCommitFailsTheSection()
 
 void TestFileSectionCustomTable::getQuerySelectsHiddenFields()
 {
-    ScratchDb db;
-    QVERIFY(db.ok());
+    CommonSectionDb db;
+    QVERIFY(db.isOpen());
     PointTable section;
     QVERIFY(section.Process(radii({100, 200})));
     QSqlQuery query = section.GetQuery("points");
@@ -211,8 +211,8 @@ void TestFileSectionCustomTable::getQuerySelectsHiddenFields()
 
 void TestFileSectionCustomTable::report()
 {
-    ScratchDb db;
-    QVERIFY(db.ok());
+    CommonSectionDb db;
+    QVERIFY(db.isOpen());
     const QList<RecordItem> list{
         RecordItem(RecordItem::Number, "V", "Value", "t", 4, nullptr),
         RecordItem(RecordItem::Integer, "Hid", "Hidden", "", nullptr, RecordItem::Hidden),
@@ -231,8 +231,8 @@ void TestFileSectionCustomTable::report()
 
 void TestFileSectionCustomTable::modelIsCustomTableModel()
 {
-    ScratchDb db;
-    QVERIFY(db.ok());
+    CommonSectionDb db;
+    QVERIFY(db.isOpen());
     PointTable section;
     QVERIFY(section.Process(radii({100, 200})));
     std::unique_ptr<QSqlQueryModel> model(section.GetModel());

@@ -109,8 +109,8 @@ void TestFileSectionList::namedConstructorCopiesList()
 
 void TestFileSectionList::baseProcessStoresNothing()
 {
-    ScratchDb db;
-    QVERIFY(db.ok());
+    CommonSectionDb db;
+    QVERIFY(db.isOpen());
     QList<RecordItem> list{RecordItem(RecordItem::Text, "X", nullptr)};
     FileSection_List section("tbl", "Desc", &list, true);
     QVERIFY(!section.Process(QByteArray(4, '\0')));
@@ -119,11 +119,11 @@ void TestFileSectionList::baseProcessStoresNothing()
 
 void TestFileSectionList::fillWritesOneTextRowPerField()
 {
-    ScratchDb db;
-    QVERIFY(db.ok());
+    CommonSectionDb db;
+    QVERIFY(db.isOpen());
     TestList section;
     QVERIFY(section.Process(payload()));
-    QCOMPARE(tableColumns("params"), QStringList({"id", "param", "value"}));
+    QCOMPARE(CommonSectionDb::columns("params"), QStringList({"id", "param", "value"}));
     const QList<QStringList> expected{
         {"1", "A", "258"}, {"2", "B", "12.5"}, {"3", "C", "NULL"}, {"4", "H", "7"}, {"5", "Far", "0"}};
     QCOMPARE(tableRows("params"), expected);
@@ -140,8 +140,8 @@ void TestFileSectionList::wrongPayloadSizeWritesNothing_data()
 void TestFileSectionList::wrongPayloadSizeWritesNothing()
 {
     QFETCH(int, size);
-    ScratchDb db;
-    QVERIFY(db.ok());
+    CommonSectionDb db;
+    QVERIFY(db.isOpen());
     TestList section;
     QVERIFY(!section.Process(QByteArray(size, '\x01')));
     QVERIFY(!DbQuery::TableExist("params"));
@@ -149,8 +149,8 @@ void TestFileSectionList::wrongPayloadSizeWritesNothing()
 
 void TestFileSectionList::secondFillAppendsRows()
 {
-    ScratchDb db;
-    QVERIFY(db.ok());
+    CommonSectionDb db;
+    QVERIFY(db.isOpen());
     TestList section;
     QVERIFY(section.Process(payload()));
     QVERIFY(section.Process(payload()));
@@ -179,28 +179,28 @@ void TestFileSectionList::copyTableParamValue()
     QFETCH(QStringList, params);
     QFETCH(bool, targetExists);
     QFETCH(QList<QStringList>, expected);
-    ScratchDb db;
-    QVERIFY(db.ok());
+    CommonSectionDb db;
+    QVERIFY(db.isOpen());
     QVERIFY(makeParamTable("src", {{"A", "1"}, {"B", "two"}, {"C", QString()}}));
     if (targetExists)
         QVERIFY(makeParamTable("dst", {}));
     QVERIFY(FileSection_List::CopyTableParamValue("src", "dst", params));
-    QCOMPARE(tableColumns("dst"), QStringList({"id", "param", "value"}));
+    QCOMPARE(CommonSectionDb::columns("dst"), QStringList({"id", "param", "value"}));
     QCOMPARE(tableRows("dst"), expected);
 }
 
 void TestFileSectionList::copyFromMissingSourceCreatesNothing()
 {
-    ScratchDb db;
-    QVERIFY(db.ok());
+    CommonSectionDb db;
+    QVERIFY(db.isOpen());
     QVERIFY(!FileSection_List::CopyTableParamValue("nosuch", "dst", {"A"}));
     QVERIFY(!DbQuery::TableExist("dst"));
 }
 
 void TestFileSectionList::copyingSameRowsTwiceFails()
 {
-    ScratchDb db;
-    QVERIFY(db.ok());
+    CommonSectionDb db;
+    QVERIFY(db.isOpen());
     QVERIFY(makeParamTable("src", {{"A", "1"}}));
     QVERIFY(FileSection_List::CopyTableParamValue("src", "dst", {"A"}));
     QVERIFY(!FileSection_List::CopyTableParamValue("src", "dst", {"A"}));
@@ -209,8 +209,8 @@ void TestFileSectionList::copyingSameRowsTwiceFails()
 
 void TestFileSectionList::reportFormatsNumbersAndSkipsHidden()
 {
-    ScratchDb db;
-    QVERIFY(db.ok());
+    CommonSectionDb db;
+    QVERIFY(db.isOpen());
     QVERIFY(makeParamTable("rep", {{"N1", " 12.5 "}, {"N3", "0.1"}, {"T", "  text  "}, {"H", "x"}}));
     QList<RecordItem> list{RecordItem(RecordItem::Number, "N1", "Num one", "t", 2, nullptr),
                            RecordItem(RecordItem::Number, "N2", "Missing", "t", 2, nullptr),
@@ -228,8 +228,8 @@ void TestFileSectionList::reportFormatsNumbersAndSkipsHidden()
 
 void TestFileSectionList::reportEscapesStoredValues()
 {
-    ScratchDb db;
-    QVERIFY(db.ok());
+    CommonSectionDb db;
+    QVERIFY(db.isOpen());
     QVERIFY(makeParamTable("rep", {{"T", "<b>A&B</b>"}}));
     QList<RecordItem> list{RecordItem(RecordItem::Text, "T", "<i>Cap</i>", "", nullptr)};
     FileSection_List section("rep", "Title", &list, true);
@@ -240,8 +240,8 @@ void TestFileSectionList::reportEscapesStoredValues()
 
 void TestFileSectionList::modelIsListModelOverTheTable()
 {
-    ScratchDb db;
-    QVERIFY(db.ok());
+    CommonSectionDb db;
+    QVERIFY(db.isOpen());
     TestList section;
     QVERIFY(section.Process(payload()));
     std::unique_ptr<QSqlQueryModel> model(section.GetModel());

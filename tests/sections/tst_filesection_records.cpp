@@ -217,11 +217,12 @@ void TestFileSectionRecords::remarkNotAddedTwice()
 
 void TestFileSectionRecords::runStoresTextRows()
 {
-    ScratchDb db;
-    QVERIFY(db.ok());
+    CommonSectionDb db;
+    QVERIFY(db.isOpen());
     TestRecords section;
     QVERIFY(runRecords(section, {rec(5, 12345, 0b101), Bytes(8).erased(), rec(65, -1500, 0b010)}));
-    QCOMPARE(tableColumns("tpchr"), QStringList({"id", "RecordDate", "RecordTime", "Mz", "State", "Remark"}));
+    QCOMPARE(CommonSectionDb::columns("tpchr"),
+             QStringList({"id", "RecordDate", "RecordTime", "Mz", "State", "Remark"}));
     const QList<QStringList> expected{{"1", dateText(5), timeText(5), "12.345", "101", "NULL"},
                                       {"2", dateText(65), timeText(65), "-1.5", "010", "NULL"}};
     QCOMPARE(tableRows("tpchr"), expected);
@@ -230,8 +231,8 @@ void TestFileSectionRecords::runStoresTextRows()
 
 void TestFileSectionRecords::emptyRecordIsRefused()
 {
-    ScratchDb db;
-    QVERIFY(db.ok());
+    CommonSectionDb db;
+    QVERIFY(db.isOpen());
     TestRecords section;
     QVERIFY(section.StartProcess());
     QVERIFY(!section.Process(QByteArray()));
@@ -241,8 +242,8 @@ void TestFileSectionRecords::emptyRecordIsRefused()
 
 void TestFileSectionRecords::shortRecordsAreZeroFilled()
 {
-    ScratchDb db;
-    QVERIFY(db.ok());
+    CommonSectionDb db;
+    QVERIFY(db.isOpen());
     TestRecords section;
     // Shorter than the fields reach; three FF bytes are not an erased record.
     QVERIFY(runRecords(section, {QByteArray("\x05", 1), QByteArray(3, '\xFF')}));
@@ -253,8 +254,8 @@ void TestFileSectionRecords::shortRecordsAreZeroFilled()
 
 void TestFileSectionRecords::rejectedRecordIsSkipped()
 {
-    ScratchDb db;
-    QVERIFY(db.ok());
+    CommonSectionDb db;
+    QVERIFY(db.isOpen());
     TestRecords section;
     QVERIFY(section.StartProcess());
     QVERIFY(section.Process(rec(1)));
@@ -268,8 +269,8 @@ void TestFileSectionRecords::rejectedRecordIsSkipped()
 
 void TestFileSectionRecords::recordsFromContainerFile()
 {
-    ScratchDb db;
-    QVERIFY(db.ok());
+    CommonSectionDb db;
+    QVERIFY(db.isOpen());
     QTemporaryDir dir;
     const QString path = dir.filePath("log.zkt");
     QVERIFY(ContainerWriter()
@@ -306,8 +307,8 @@ void TestFileSectionRecords::commitsInBlocksOf500_data()
 void TestFileSectionRecords::commitsInBlocksOf500()
 {
     QFETCH(bool, firstErased);
-    ScratchDb db;
-    QVERIFY(db.ok());
+    CommonSectionDb db;
+    QVERIFY(db.isOpen());
     TestRecords section;
     QVERIFY(section.StartProcess());
     const int lost = firstErased ? 1 : 0;
@@ -336,8 +337,8 @@ void TestFileSectionRecords::failedCommitFailsTheRun()
 {
     QFETCH(int, records);
     QFETCH(int, refusedAt);
-    ScratchDb db;
-    QVERIFY(db.ok());
+    CommonSectionDb db;
+    QVERIFY(db.isOpen());
     // A deferred foreign key makes COMMIT itself fail, as a full disk would.
     QVERIFY(execSql("PRAGMA foreign_keys = ON"));
     QVERIFY(execSql("CREATE TABLE parent (id INTEGER PRIMARY KEY)"));
@@ -357,8 +358,8 @@ void TestFileSectionRecords::failedCommitFailsTheRun()
 
 void TestFileSectionRecords::processEventsWritesRemarks()
 {
-    ScratchDb db;
-    QVERIFY(db.ok());
+    CommonSectionDb db;
+    QVERIFY(db.isOpen());
     EventCondGroup group;
     group.rules << EventRule(EventCondition("Mz", 0, 20.0f), "Overload", 0)
                 << EventRule(EventCondition("State", 0, 1u, 0u), "On", 0)
@@ -375,8 +376,8 @@ void TestFileSectionRecords::processEventsWritesRemarks()
 
 void TestFileSectionRecords::processEventsWithoutRulesTouchesNothing()
 {
-    ScratchDb db;
-    QVERIFY(db.ok());
+    CommonSectionDb db;
+    QVERIFY(db.isOpen());
     TestRecords section;
     QVERIFY(section.ProcessEvents());
     QVERIFY(!DbQuery::TableExist("tpchr"));
@@ -387,8 +388,8 @@ void TestFileSectionRecords::processEventsWithoutRulesTouchesNothing()
 
 void TestFileSectionRecords::processEventsOnEmptyOrMissingTable()
 {
-    ScratchDb db;
-    QVERIFY(db.ok());
+    CommonSectionDb db;
+    QVERIFY(db.isOpen());
     EventCondGroup group;
     group.rules << EventRule(EventCondition("Mz", 0, 0.0f), "Any", 0);
     TestRecords section("tpchr", &group);
@@ -399,8 +400,8 @@ void TestFileSectionRecords::processEventsOnEmptyOrMissingTable()
 
 void TestFileSectionRecords::sharedGroupWritesEachOwnTable()
 {
-    ScratchDb db;
-    QVERIFY(db.ok());
+    CommonSectionDb db;
+    QVERIFY(db.isOpen());
     EventCondGroup group;
     group.rules << EventRule(EventCondition("Mz", 0, 20.0f), "Overload", 0);
     TestRecords first("tpchr", &group);
@@ -417,8 +418,8 @@ void TestFileSectionRecords::sharedGroupWritesEachOwnTable()
 
 void TestFileSectionRecords::getQueryIncludesBothEnds()
 {
-    ScratchDb db;
-    QVERIFY(db.ok());
+    CommonSectionDb db;
+    QVERIFY(db.isOpen());
     TestRecords section;
     QVERIFY(runRecords(section, {rec(0), rec(5, 1000), rec(10, 2000), rec(11), rec(15)}));
     // A time stored with milliseconds still belongs to its second.
@@ -437,8 +438,8 @@ void TestFileSectionRecords::getQueryIncludesBothEnds()
 
 void TestFileSectionRecords::reportOfTimeRange()
 {
-    ScratchDb db;
-    QVERIFY(db.ok());
+    CommonSectionDb db;
+    QVERIFY(db.isOpen());
     TestRecords section;
     QVERIFY(runRecords(section, {rec(0, 12345, 5), rec(3600, 500, 2), rec(7200, 1)}));
     QVERIFY(execSql("UPDATE tpchr SET Remark = '<Stop> & go' WHERE id = 2"));
@@ -456,8 +457,8 @@ void TestFileSectionRecords::reportOfTimeRange()
 
 void TestFileSectionRecords::reportOfEmptyRange()
 {
-    ScratchDb db;
-    QVERIFY(db.ok());
+    CommonSectionDb db;
+    QVERIFY(db.isOpen());
     TestRecords section;
     QVERIFY(runRecords(section, {rec(0)}));
     const ReportParams params(qMakePair(kBase.addDays(1), kBase.addDays(2)), {"Mz"});
@@ -468,8 +469,8 @@ void TestFileSectionRecords::reportOfEmptyRange()
 
 void TestFileSectionRecords::modelIsTableModel()
 {
-    ScratchDb db;
-    QVERIFY(db.ok());
+    CommonSectionDb db;
+    QVERIFY(db.isOpen());
     TestRecords section;
     QVERIFY(runRecords(section, {rec(0)}));
     std::unique_ptr<QSqlQueryModel> model(section.GetModel());

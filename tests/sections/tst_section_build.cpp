@@ -125,8 +125,8 @@ void TestSectionBuild::nullSectionAppendsNothing()
 
 void TestSectionBuild::processWritesNothing()
 {
-    ScratchDb db;
-    QVERIFY(db.ok());
+    CommonSectionDb db;
+    QVERIFY(db.isOpen());
     Section_Build build(true);
     QList<RecordItem> list{field("A", "a")};
     BuildSection_FieldDesc desc(&list, true);
@@ -137,8 +137,8 @@ void TestSectionBuild::processWritesNothing()
 
 void TestSectionBuild::queryJoinsSourcesInFieldOrder()
 {
-    ScratchDb db;
-    QVERIFY(db.ok());
+    CommonSectionDb db;
+    QVERIFY(db.isOpen());
     QVERIFY(makeParamTable("t1", {{"A", "1"}, {"X", "x"}}));
     QVERIFY(makeParamTable("t2", {{"B", "2"}, {"B", "2b"}}));
     QList<RecordItem> l1{field("A", "Alpha"), field("X", "Ex")};
@@ -160,8 +160,8 @@ void TestSectionBuild::queryJoinsSourcesInFieldOrder()
 
 void TestSectionBuild::reportPairsByName()
 {
-    ScratchDb db;
-    QVERIFY(db.ok());
+    CommonSectionDb db;
+    QVERIFY(db.isOpen());
     QVERIFY(makeParamTable("t1", {{"A", " 1.50 "}, {"C", "<x>"}}));
     QVERIFY(makeParamTable("t2", {{"B", "2"}}));
     QList<RecordItem> l1{field("A", "Alpha"), field("C", "Gamma"), field("Missing", "M")};
@@ -187,8 +187,8 @@ void TestSectionBuild::reportWithoutRows_data()
 void TestSectionBuild::reportWithoutRows()
 {
     QFETCH(bool, withFields);
-    ScratchDb db;
-    QVERIFY(db.ok());
+    CommonSectionDb db;
+    QVERIFY(db.isOpen());
     QVERIFY(makeParamTable("t1", {{"A", "1"}}));
     QList<RecordItem> l1{field("A", "Alpha")};
     FileSection_List s1("t1", "", &l1, true);
@@ -204,8 +204,8 @@ void TestSectionBuild::reportWithoutRows()
 
 void TestSectionBuild::modelIsListModelBuild()
 {
-    ScratchDb db;
-    QVERIFY(db.ok());
+    CommonSectionDb db;
+    QVERIFY(db.isOpen());
     QVERIFY(makeParamTable("t1", {{"A", "1"}, {"B", "2"}}));
     QList<RecordItem> l1{field("A", "Alpha"), field("B", "Beta")};
     FileSection_List s1("t1", "", &l1, true);
