@@ -13,6 +13,7 @@
 #include "packedstampwriter.h"
 #include "section_build.h"
 #include "tpchr19_01.h"
+#include "tsfiletranslator.h"
 
 #include <QCoreApplication>
 #include <QSqlQueryModel>
@@ -134,6 +135,7 @@ class TestFormat19 : public QObject
     Q_OBJECT
 
 private slots:
+    void russianTexts();
     void sections();
     void registered();
     void fieldList();
@@ -419,6 +421,31 @@ void TestFormat19::wrongCounterSizes()
     QCOMPARE(log.tables().contains("blocknum"), blocknumSize == 48);
     QVERIFY(log.tables().contains("kran_optime"));
     QVERIFY(log.tables().contains("tp"));
+}
+
+// Every caption, unit, value text, bit name and title has its Russian text; the load unit stays.
+void TestFormat19::russianTexts()
+{
+    TsFileTranslator common(QStringLiteral("viewer/resources/tr/quelvar_ru/common.ts"));
+    TsFileTranslator ru(QStringLiteral("viewer/resources/tr/quelvar_ru/format19.ts"));
+    QVERIFY(common.isLoaded());
+    QVERIFY(ru.isLoaded());
+    LogFormat19_01Converter english;
+    QCoreApplication::installTranslator(&common);
+    QCoreApplication::installTranslator(&ru);
+    LogFormat19_01Converter russian;
+    QCoreApplication::removeTranslator(&ru);
+    QCoreApplication::removeTranslator(&common);
+
+    QCOMPARE(untranslatedTexts(english.FindSection("tpchr")->items, russian.FindSection("tpchr")->items),
+             (QStringList{"%", "Remark"}));
+    for (const char *table : {"blocknum", "cycles", "oper_and_times"}) {
+        QCOMPARE(untranslatedTexts(english.FindSection(table)->items, russian.FindSection(table)->items),
+                 QStringList());
+        QVERIFY(russian.FindSection(table)->description != english.FindSection(table)->description);
+    }
+    QCOMPARE(russian.FindSection("tpchr")->items.at(13).bitNames.at(3),
+             QString::fromUtf8("Угол выравнивания [10°..30°]"));
 }
 
 QTEST_GUILESS_MAIN(TestFormat19)

@@ -14,6 +14,7 @@
 #include "section_build.h"
 #include "section_events.h"
 #include "tpchr22_3.h"
+#include "tsfiletranslator.h"
 
 #include <QCoreApplication>
 #include <QSqlQueryModel>
@@ -256,6 +257,7 @@ class TestFormat22 : public QObject
     Q_OBJECT
 
 private slots:
+    void russianTexts();
     void sections();
     void registered();
     void fieldList();
@@ -711,6 +713,34 @@ void TestFormat22::wrongCounterSizes()
     QCOMPARE(log.tables().contains("cycles"), cyclesSize == 4);
     QVERIFY(log.tables().contains("tpchr"));
     QVERIFY(log.tables().contains("events"));
+}
+
+// Every caption, unit, value text, bit name, title and event text has its Russian text.
+void TestFormat22::russianTexts()
+{
+    TsFileTranslator common(QStringLiteral("viewer/resources/tr/quelvar_ru/common.ts"));
+    TsFileTranslator ru(QStringLiteral("viewer/resources/tr/quelvar_ru/format22.ts"));
+    QVERIFY(common.isLoaded());
+    QVERIFY(ru.isLoaded());
+    LogFormat22_03Converter english;
+    QCoreApplication::installTranslator(&common);
+    QCoreApplication::installTranslator(&ru);
+    LogFormat22_03Converter russian;
+    QCoreApplication::removeTranslator(&ru);
+    QCoreApplication::removeTranslator(&common);
+
+    QCOMPARE(untranslatedTexts(english.FindSection("tpchr")->items, russian.FindSection("tpchr")->items),
+             QStringList{"Remark"});
+    for (const char *table : {"blocknum", "cycles", "oper_and_times"}) {
+        QCOMPARE(untranslatedTexts(english.FindSection(table)->items, russian.FindSection(table)->items),
+                 QStringList());
+        QVERIFY(russian.FindSection(table)->description != english.FindSection(table)->description);
+    }
+    const auto *group = static_cast<FileSection_Records *>(russian.FindSection("tpchr"))->eventGroup;
+    const auto *englishGroup = static_cast<FileSection_Records *>(english.FindSection("tpchr"))->eventGroup;
+    for (int i = 0; i < group->rules.size(); ++i)
+        QVERIFY(group->rules.at(i).text != englishGroup->rules.at(i).text);
+    QCOMPARE(russian.FindSection("blocknum")->description, QString::fromUtf8("Счётчики блокировок"));
 }
 
 QTEST_GUILESS_MAIN(TestFormat22)

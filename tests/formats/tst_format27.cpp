@@ -9,6 +9,7 @@
 #include "logformat27.h"
 #include "logformatconverter.h"
 #include "tpchr27_02.h"
+#include "tsfiletranslator.h"
 
 #include <QCoreApplication>
 #include <QRegularExpression>
@@ -142,6 +143,7 @@ class TestFormat27 : public QObject
     Q_OBJECT
 
 private slots:
+    void russianTexts();
     void sections();
     void registered();
     void fieldList();
@@ -560,6 +562,36 @@ void TestFormat27::namedAfterDateAndTime()
     const QString name = format.GetNewFileName();
     QVERIFY2(QRegularExpression("^\\d{4}-\\d\\d-\\d\\dT\\d\\d-\\d\\d-\\d\\d$").match(name).hasMatch(),
              qPrintable(name));
+}
+
+// Every caption, unit, value text, bit name and title has its Russian text, but for the plain
+// load unit, hours and tonnes and the bin labels.
+void TestFormat27::russianTexts()
+{
+    QList<std::shared_ptr<TsFileTranslator>> catalog;
+    for (const char *file : {"common.ts", "format22.ts", "format27.ts"}) {
+        catalog << std::make_shared<TsFileTranslator>(QStringLiteral("viewer/resources/tr/quelvar_ru/") +
+                                                      file);
+        QVERIFY(catalog.last()->isLoaded());
+    }
+    LogFormat27_02Converter english;
+    for (const auto &t : catalog)
+        QCoreApplication::installTranslator(t.get());
+    LogFormat27_02Converter russian;
+    for (const auto &t : catalog)
+        QCoreApplication::removeTranslator(t.get());
+
+    QCOMPARE(untranslatedTexts(english.FindSection("tpchr")->items, russian.FindSection("tpchr")->items),
+             (QStringList{"%", "Remark"}));
+    QCOMPARE(untranslatedTexts(english.FindSection("ident_c")->items, russian.FindSection("ident_c")->items),
+             QStringList());
+    const QStringList plain =
+        QStringList{"hrs", "hrs", "hrs", "hrs", "hrs", "hrs", "t", "t", "t"} + kBinCaptions + kBinCaptions;
+    QCOMPARE(untranslatedTexts(english.FindSection("base_info_c")->items,
+                               russian.FindSection("base_info_c")->items),
+             plain);
+    for (const char *table : {"ident_c", "base_info_c", "load_cycles", "work_cycles"})
+        QVERIFY(russian.FindSection(table)->description != english.FindSection(table)->description);
 }
 
 QTEST_GUILESS_MAIN(TestFormat27)
