@@ -13,8 +13,8 @@ namespace {
 
 constexpr unsigned int kPayloadSize = 168;
 constexpr int kBins = 15;
-constexpr int kLoadBins = 4;  // ld_10 at 4
-constexpr int kWorkBins = 68; // ref_10 at 68
+constexpr int kLoadBinsAt = 4;  // ld_10 at 4
+constexpr int kWorkBinsAt = 68; // ref_10 at 68
 
 // Bin captions and the key suffixes that go with them; no bin for 130.
 const char *const kBinCaptions[kBins] = {"10", "20",  "30",  "40",  "50",  "60",  "70",  "80",
@@ -29,9 +29,10 @@ constexpr std::array<FieldDecoding, kBins> binCounters(std::index_sequence<Bin..
     return {asUInt<U32<Base + 4 * int(Bin)>>...};
 }
 
+// The count of work cycles: the sum of the work-cycle bins.
 template <std::size_t... Bin> constexpr FieldDecoding workCycles(std::index_sequence<Bin...>)
 {
-    return sum<U32<kWorkBins + 4 * int(Bin)>...>;
+    return sum<U32<kWorkBinsAt + 4 * int(Bin)>...>;
 }
 
 } // namespace
@@ -73,8 +74,8 @@ FileSection_BaseInfoC_27_02::FileSection_BaseInfoC_27_02(bool show) : FileSectio
             items << RecordItem(RecordItem::Integer, bins.at(i).name, bins.at(i).caption, QString(),
                                 counters[std::size_t(i)], RecordItem::Hidden);
     };
-    addBins(QStringLiteral("ref_"), binCounters<kWorkBins>(std::make_index_sequence<kBins>()));
-    addBins(QStringLiteral("ld_"), binCounters<kLoadBins>(std::make_index_sequence<kBins>()));
+    addBins(QStringLiteral("ref_"), binCounters<kWorkBinsAt>(std::make_index_sequence<kBins>()));
+    addBins(QStringLiteral("ld_"), binCounters<kLoadBinsAt>(std::make_index_sequence<kBins>()));
 }
 
 bool FileSection_BaseInfoC_27_02::Process(const QByteArray &data)
