@@ -78,6 +78,15 @@ void RecordItem::SetDecoder(FieldDecoding decoding)
     end = decoding.decode ? decoding.end : 0;
 }
 
+bool SetItemDecoder(QList<RecordItem> &list, const QString &name, FieldDecoding decoding)
+{
+    RecordItem *item = FindItem(list, name);
+    if (!item)
+        return false;
+    item->SetDecoder(decoding);
+    return true;
+}
+
 bool InsertItemsAfter(QList<RecordItem> &list, const QString &name, const QList<RecordItem> &items)
 {
     const int index = FindItemIndex(list, name);

@@ -116,6 +116,9 @@ QUELVAR4_EXPORT RecordItem *FindItem(QList<RecordItem> *list, const QString &nam
 // -1: returns the size; out of range: returns the index; else removes it and returns the index.
 QUELVAR4_EXPORT int RemoveItemAt(QList<RecordItem> &list, int index);
 QUELVAR4_EXPORT int RemoveItemAt(QList<RecordItem> *list, int index);
+// Gives the first item with that name a new decoder (a derived list moving a field keeps its
+// texts); false when there is none.
+QUELVAR4_EXPORT bool SetItemDecoder(QList<RecordItem> &list, const QString &name, FieldDecoding decoding);
 // Inserts the items after the first item with that name; false (and no change) when there is none.
 QUELVAR4_EXPORT bool InsertItemsAfter(QList<RecordItem> &list, const QString &name,
                                       const QList<RecordItem> &items);

@@ -33,6 +33,7 @@
 //     single float                float32, float32Below
 //     8.8 fixed point, wrapped    fixed88, wrapped88
 //     scaled                      times, dividedBy (double); timesF, dividedByF (float)
+//     truncated product           truncUInt, truncInt
 //     tilt                        tilt
 //     paired-word guard           pairGuarded
 //     offset value, sentinel      offsetValue
@@ -298,6 +299,26 @@ template <class Src, qint64 Div, qint64 Add = 0, quint32 Guard = NoGuard>
 inline constexpr FieldDecoding dividedByF{&detail::dividedByF<Src, Div, Add, Guard>, Src::end};
 // Tilt: t = source value; 0 gives 0, else (t - 125) / 10 in single precision, as single float.
 template <class Src> inline constexpr FieldDecoding tilt{&detail::tilt<Src>, Src::end};
+
+// Truncated product: value x (Num / Den), the factor a double constant, cut toward
+// zero to a whole number, as unsigned (truncUInt, unsigned sources only) or signed
+// (truncInt) integer.
+namespace detail {
+template <class Src, qint64 Num, qint64 Den> QVariant truncUInt(const void *r)
+{
+    constexpr double factor = double(Num) / double(Den);
+    return uint(double(Src::get(r)) * factor);
+}
+template <class Src, qint64 Num, qint64 Den> QVariant truncInt(const void *r)
+{
+    constexpr double factor = double(Num) / double(Den);
+    return int(double(Src::get(r)) * factor);
+}
+} // namespace detail
+template <class Src, qint64 Num, qint64 Den = 1>
+inline constexpr FieldDecoding truncUInt{&detail::truncUInt<Src, Num, Den>, Src::end};
+template <class Src, qint64 Num, qint64 Den = 1>
+inline constexpr FieldDecoding truncInt{&detail::truncInt<Src, Num, Den>, Src::end};
 
 // ---- Guards on other words, offsets, sums ----
 namespace detail {

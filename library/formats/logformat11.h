@@ -3,8 +3,10 @@
 #include "logformat.h"
 #include "quelvar4global.h"
 
-// Log formats 11-9, 11-10. For now each holds its device-information section only;
-// the remaining sections come with the full definition of the format.
+// Aerial-platform formats 11-9 and 11-10: device information, the operating
+// records with Unix-second time stamps and the field documentation; 11-9 adds
+// its log of settings changes, 11-10 its device information section "lstat".
+// Built once each by the format registry, which owns them.
 
 class QUELVAR4_EXPORT LogFormat11_09Converter : public LogFormat
 {

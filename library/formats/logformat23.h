@@ -3,9 +3,9 @@
 #include "logformat.h"
 #include "quelvar4global.h"
 
-// Log format 23-1. For now each holds its device-information section only;
-// the remaining sections come with the full definition of the format.
-
+// Crane format 23-1: device and basic information, load cycles, the last
+// hours of work and the overload table. Built once by the format registry,
+// which owns it.
 class QUELVAR4_EXPORT LogFormat23_01Converter : public LogFormat
 {
 public:

@@ -2,8 +2,6 @@
 
 #include "buildsection_fielddesc.h"
 #include "eventcondgroup.h"
-#include "filesection_basicinfo.h"
-#include "filesection_bboxformat.h"
 #include "filesection_canlog.h"
 #include "filesection_craneoptime_24_1.h"
 #include "filesection_dtim.h"
@@ -13,6 +11,7 @@
 #include "tpchr24_1.h"
 #include "tpchr24_2.h"
 #include "tpchr24_3.h"
+#include "tractorsections.h"
 
 #include <memory>
 
@@ -29,22 +28,12 @@ struct Tractor
     // translated in each format's own context.
     SectionList sections(unsigned int minor, const QStringList &texts) const
     {
-        FileSection_BasicInfo *basic = new FileSection_BasicInfo(true);
-        basic->description = texts.value(0);
-        basic->SetItemCaption(QStringLiteral("CraneModel"), texts.value(1));
-        basic->SetItemCaption(QStringLiteral("CraneSN"), texts.value(2));
-
         // 24-1 and 24-2 store the operating hours only.
         FileSection_CraneOptime_24_1 *optime = new FileSection_CraneOptime_24_1(true);
         if (minor < 3)
             RemoveItemAt(optime->items, optime->items.size() - 1);
-
-        SectionList list;
-        list.append(new FileSection_BBoxFormat(true))
-            .append(basic)
-            .append(optime)
-            .append(SectionList::Tpchr(records.get(), group));
-        return list;
+        return TractorSections::Build(texts.value(0), texts.value(1), texts.value(2), optime, records.get(),
+                                      group);
     }
 
     std::unique_ptr<QList<RecordItem>> records;

@@ -1,10 +1,20 @@
 #include "logformat32.h"
 
-#include "filesection_bboxformat.h"
+#include "events32_1.h"
+#include "filesection_craneoptime_32_1.h"
+#include "filesection_records.h"
+#include "tpchr32_1.h"
+#include "tractorsections.h"
+
+#include <memory>
 
 LogFormat32_01Converter::LogFormat32_01Converter()
 {
-    major = 32;
-    minor = 1;
-    sections.append(new FileSection_BBoxFormat(true));
+    std::unique_ptr<QList<RecordItem>> records(Tpchr32_1::GetItems());
+    std::unique_ptr<QList<RecordItem>> events(Events32_1::GetItems());
+    TractorSections::Build(tr("Tractor info"), tr("Tractor model"), tr("Tractor serial number"),
+                           new FileSection_CraneOptime_32_1(true), records.get())
+        // The fixed Russian title is never translated.
+        .append(new FileSection_Records(QStringLiteral("et"), QStringLiteral("События"), events.get(), true))
+        .install(this, 32, 1);
 }

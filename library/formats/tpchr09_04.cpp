@@ -5,29 +5,16 @@
 
 using namespace DecoderKit;
 
-namespace {
-
-// The field keeps its row and texts and reads the 9-4 bytes.
-void decodeWith(QList<RecordItem> &items, const QString &name, FieldDecoding decoding)
-{
-    RecordItem *item = FindItem(items, name);
-    Q_ASSERT(item);
-    item->decoder = decoding.decode;
-    item->end = decoding.end;
-}
-
-} // namespace
-
 Tpchr09_04::Tpchr09_04() : items(Tpchr09_02::Items("Tpchr09_04"))
 {
     // clang-format off
-    decodeWith(items, QStringLiteral("LStr"), fixed88<U16<8, 0, 0x7FFF>>);
-    decodeWith(items, QStringLiteral("LJib"), fixed88<U16<10, 0, 0x7FFF>>);
-    decodeWith(items, QStringLiteral("Restrictions"),
+    SetItemDecoder(items, QStringLiteral("LStr"), fixed88<U16<8, 0, 0x7FFF>>);
+    SetItemDecoder(items, QStringLiteral("LJib"), fixed88<U16<10, 0, 0x7FFF>>);
+    SetItemDecoder(items, QStringLiteral("Restrictions"),
                digits<Bit<25, 6>, Bit<26, 6>, Bit<25, 0>, Bit<25, 1>, Bit<26, 0>, Bit<25, 7>,
                       Bit<26, 2>, Bit<26, 1>, Bit<11, 7>, Bit<26, 3>, Bit<26, 4>, Bit<26, 5>>);
-    decodeWith(items, QStringLiteral("Flags"), digits<Bit<9, 7>, Bit<13, 7>, Bit<25, 5>, Bit<5, 7>, Bit<7, 7>, Bit<26, 7>>);
+    SetItemDecoder(items, QStringLiteral("Flags"), digits<Bit<9, 7>, Bit<13, 7>, Bit<25, 5>, Bit<5, 7>, Bit<7, 7>, Bit<26, 7>>);
     FindItem(items, QStringLiteral("Flags"))->bitNames << tr("Option");
-    decodeWith(items, QStringLiteral("Outputs"), digits<Bit<25, 2>, Bit<25, 3>, Bit<25, 4>>);
+    SetItemDecoder(items, QStringLiteral("Outputs"), digits<Bit<25, 2>, Bit<25, 3>, Bit<25, 4>>);
     // clang-format on
 }

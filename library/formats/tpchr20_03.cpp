@@ -31,25 +31,22 @@ Tpchr20_03::Tpchr20_03() : items(Tpchr20_02::Items("Tpchr20_03"))
 {
     const RecordItem::FieldVisibility shown = RecordItem::Shown;
     const QString none;
-    const auto move = [this](const char *name, FieldDecoding decoding) {
-        FindItem(items, QString::fromLatin1(name))->SetDecoder(decoding);
-    };
 
     // clang-format off
-    move("Npol", asUInt<U8<34, 0, 0x0F>>);
-    move("Mz", pairGuarded<U8<33>, 14, 20>);
-    move("KrenX", tilt<U8<39>>);
-    move("KrenY", tilt<U8<40>>);
-    move("Rpm", asUInt<U8<37>, 254, 10>);
-    move("TempHydro", offsetValue<U8<38>, 40>);
-    move("Actions", digits<Bit<35, 6>, Bit<35, 7>, Bit<35, 4>, Bit<35, 5>, Bit<35, 2>,
+    SetItemDecoder(items, QStringLiteral("Npol"), asUInt<U8<34, 0, 0x0F>>);
+    SetItemDecoder(items, QStringLiteral("Mz"), pairGuarded<U8<33>, 14, 20>);
+    SetItemDecoder(items, QStringLiteral("KrenX"), tilt<U8<39>>);
+    SetItemDecoder(items, QStringLiteral("KrenY"), tilt<U8<40>>);
+    SetItemDecoder(items, QStringLiteral("Rpm"), asUInt<U8<37>, 254, 10>);
+    SetItemDecoder(items, QStringLiteral("TempHydro"), offsetValue<U8<38>, 40>);
+    SetItemDecoder(items, QStringLiteral("Actions"), digits<Bit<35, 6>, Bit<35, 7>, Bit<35, 4>, Bit<35, 5>, Bit<35, 2>,
                            Bit<35, 3>, Bit<35, 0>, Bit<35, 1>, Bit<5, 7>>);
-    move("Blocks", digits<Bit<34, 6>, Bit<36, 5>, Bit<36, 4>, Bit<36, 3>,
+    SetItemDecoder(items, QStringLiteral("Blocks"), digits<Bit<34, 6>, Bit<36, 5>, Bit<36, 4>, Bit<36, 3>,
                           Bit<36, 2>, Bit<36, 1>, Bit<36, 0>, Bit<34, 5>,
                           Bit<34, 4>, Bit<36, 6>, Bit<36, 7>, Bit<34, 7>,
                           Bit<27, 3>>);
     FindItem(items, QStringLiteral("Blocks"))->bitNames << tr("Craddle moment");
-    move("Outputs", digits<Bit<11, 7>, Bit<13, 7>, Bit<27, 4>>);
+    SetItemDecoder(items, QStringLiteral("Outputs"), digits<Bit<11, 7>, Bit<13, 7>, Bit<27, 4>>);
     FindItem(items, QStringLiteral("Outputs"))->bitNames << tr("Out contour");
 
     InsertItemsAfter(items, QStringLiteral("IndexJib"), {

@@ -106,7 +106,10 @@ void TestAllFormats::recordSections()
 {
     QFETCH(FileSection *, section);
     QVERIFY(section->reach > 0);
-    QCOMPARE(section->reach, ListReach(section->items));
+    // A section whose fields have no decoders reads its records itself (the settings changes).
+    const int fields = ListReach(section->items);
+    if (fields != 0)
+        QCOMPARE(section->reach, fields);
 
     for (const char fill : {char(0xFF), char(0x00), char(0x5A)}) {
         const QString unknown = decodeEachField(section->items, fill);
