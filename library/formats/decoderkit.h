@@ -28,6 +28,7 @@
 //
 //     packed time stamp           stampDate, stampTime
 //     unix / six-byte stamps      unixDate, unixTime, dmy6Date, dmy6Time
+//     three-byte date             dmy3Date
 //     unsigned / signed / raw     asUInt, asInt, asDouble (source with shift and mask)
 //     single float                float32, float32Below
 //     8.8 fixed point, wrapped    fixed88, wrapped88
@@ -198,6 +199,15 @@ template <int Off> QVariant dmy6Time(const void *r)
 } // namespace detail
 template <int Off> inline constexpr FieldDecoding dmy6Date{&detail::dmy6Date<Off>, Off + 6};
 template <int Off> inline constexpr FieldDecoding dmy6Time{&detail::dmy6Time<Off>, Off + 6};
+
+// Three bytes from Off: day, month, year - 2000, as a date (invalid when impossible).
+namespace detail {
+template <int Off> QVariant dmy3Date(const void *r)
+{
+    return QDate(int(readU8(r, Off + 2)) + 2000, int(readU8(r, Off + 1)), int(readU8(r, Off)));
+}
+} // namespace detail
+template <int Off> inline constexpr FieldDecoding dmy3Date{&detail::dmy3Date<Off>, Off + 3};
 
 // ---- Plain values ----
 namespace detail {

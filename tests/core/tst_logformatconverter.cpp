@@ -169,7 +169,12 @@ private slots:
     void fullRunAndRestart()
     {
         ContainerWriter writer;
-        writer.formatSection("OHM-1", 22, 3);
+        // Every whole section of 22-3 at its size, so that filling the database succeeds.
+        writer.formatSection("OHM-1", 22, 3)
+            .section("basic_info", QByteArray(82, '\0'))
+            .section("blocknum", QByteArray(48, '\0'))
+            .section("kran_optime", QByteArray(12, '\0'))
+            .section("cycles", QByteArray(4, '\0'));
         InputLogFile input;
         input.setFileName(container("run.zkt", writer));
         QVERIFY(input.QFile::open(QIODevice::ReadOnly));
