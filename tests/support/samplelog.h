@@ -6,7 +6,8 @@ class LogFormat;
 
 // A small container log of any registered format, laid out from the format's
 // section list: its identification, every whole section with a payload of its
-// stated size, and a few records of every record section. The bytes are a
+// stated size, and a few records of every record section, each with a valid time
+// stamp (packed, or six bytes day first). The bytes are a
 // plain pattern, not values worked out for any field: for tests and seeds that
 // need a log of every version, not for checking decoded values.
 class SampleLog

@@ -82,9 +82,12 @@ void TestAllFormatsOpen::opens()
     QVERIFY(viewer.window->isLogOpen());
 
     QStringList expected;
+    QStringList derived; // tabs of build sections, which may rightly hold no row for a sample log
     for (const FileSection *section : format.sections) {
         if (section->show && getsTab(int(section->type)))
             expected << section->description;
+        if (section->type & FileSection::BuildSection)
+            derived << section->description;
     }
     QStringList titles;
     for (const char *name : kTabWidgets) {
@@ -103,7 +106,8 @@ void TestAllFormatsOpen::opens()
                 continue;
             QVERIFY2(!model->lastError().isValid(),
                      qPrintable(tabs->tabText(i) + ": " + model->lastError().text()));
-            QVERIFY2(model->rowCount() > 0, qPrintable(tabs->tabText(i)));
+            if (!derived.contains(tabs->tabText(i)))
+                QVERIFY2(model->rowCount() > 0, qPrintable(tabs->tabText(i)));
         }
     }
     expected.sort();
