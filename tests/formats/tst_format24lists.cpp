@@ -312,9 +312,10 @@ void TestFormat24Lists::decoding()
         QCOMPARE(value.toFloat(), expected.toFloat());
         return;
     }
-    const QString &text = metaType == QMetaType::QDateTime ? value.toDateTime().toString(Qt::ISODate)
-                          : metaType == QMetaType::QTime   ? value.toTime().toString(Qt::ISODate)
-                                                           : value.toString();
+    const QString text = metaType == QMetaType::QDateTime
+                             ? value.toDateTime().toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss"))
+                         : metaType == QMetaType::QTime ? value.toTime().toString(Qt::ISODate)
+                                                        : value.toString();
     QCOMPARE(text, expected);
 }
 

@@ -278,7 +278,7 @@ private slots:
         QCOMPARE(rows("SELECT id, Mz, Remark FROM tpchr ORDER BY id"),
                  (QList<QStringList>{{"1", "50", "NULL"}, {"2", "150", "Overload"}, {"3", "70", "NULL"}}));
         QCOMPARE(rows("SELECT id, RecordDate, Mz, Remark FROM events"),
-                 (QList<QStringList>{{"2", "2015-06-26T10:00:10Z", "150", "Overload"}}));
+                 (QList<QStringList>{{"2", "2015-06-26T10:00:10", "150", "Overload"}}));
         QVERIFY(converter.ConversionStep());
         output.finalize();
     }

@@ -12,6 +12,7 @@
 #include <QComboBox>
 #include <QHeaderView>
 #include <QItemSelectionModel>
+#include <QScrollBar>
 #include <QSignalMapper>
 #include <QSqlDriver>
 #include <QSqlQuery>
@@ -103,6 +104,17 @@ void TimeFrameView::setModel(TableModel *model)
     QHeaderView *header = ui->tableView->horizontalHeader();
     connect(model, &QAbstractItemModel::rowsInserted, header,
             [header] { header->resizeSections(QHeaderView::ResizeToContents); });
+    // A model that knows all its rows sizes them from the first ones: widen, never narrow,
+    // as wider rows scroll into view.
+    QTableView *table = ui->tableView;
+    connect(table->verticalScrollBar(), &QScrollBar::valueChanged, this, [table] {
+        QHeaderView *columns = table->horizontalHeader();
+        for (int c = 0; c < columns->count(); ++c) {
+            const int wanted = static_cast<QAbstractItemView *>(table)->sizeHintForColumn(c);
+            if (!columns->isSectionHidden(c) && wanted > columns->sectionSize(c))
+                columns->resizeSection(c, wanted);
+        }
+    });
 
     if (!m_customModel) {
         const QPair<QDateTime, QDateTime> full = model->GetFullTimeInterval();
