@@ -53,17 +53,26 @@ bool DbQuery::OpenDatabase(const QString &path)
     }
 }
 
-bool DbQuery::AddCustomFunctions(QSqlDatabase db)
+sqlite3 *DbQuery::NativeHandle(const QSqlDatabase &db)
 {
-    if (!db.driver())
-        return false;
+    if (!db.isOpen() || !db.driver())
+        return nullptr;
+    // The handle's type is checked before the cast: another driver hands out another type.
     const QVariant handle = db.driver()->handle();
     if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0)
-        return false;
-    if (sqlite3_initialize() != SQLITE_OK)
-        return false;
-    sqlite3 *native = *static_cast<sqlite3 *const *>(handle.data());
-    if (!native)
+        return nullptr;
+    return *static_cast<sqlite3 *const *>(handle.data());
+}
+
+sqlite3 *DbQuery::NativeHandle()
+{
+    return NativeHandle(QSqlDatabase::database(QLatin1String(QSqlDatabase::defaultConnection), false));
+}
+
+bool DbQuery::AddCustomFunctions(QSqlDatabase db)
+{
+    sqlite3 *native = NativeHandle(db);
+    if (!native || sqlite3_initialize() != SQLITE_OK)
         return false;
     return sqlite3_create_function(native, "num_to_bits", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr,
                                    numToBits, nullptr, nullptr) == SQLITE_OK;

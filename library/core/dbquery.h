@@ -13,6 +13,8 @@
 // Static helper for the log database on Qt's default SQLite connection.
 // Every value is bound as text (a null QString binds NULL). The connection
 // may only be used on the thread that opened it.
+struct sqlite3;
+
 class QUELVAR4_EXPORT DbQuery
 {
 public:
@@ -20,6 +22,9 @@ public:
     static bool OpenDatabase(const QString &path);
     // Registers num_to_bits on an open SQLite connection.
     static bool AddCustomFunctions(QSqlDatabase db);
+    // The SQLite handle under an open connection (the default one when none is given), or null.
+    static sqlite3 *NativeHandle(const QSqlDatabase &db);
+    static sqlite3 *NativeHandle();
     // Removes the default connection.
     static bool CloseDatabase();
 

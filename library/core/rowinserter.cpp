@@ -1,5 +1,7 @@
 #include "rowinserter.h"
 
+#include "dbquery.h"
+
 #include <QDebug>
 #include <QSqlDatabase>
 #include <QSqlDriver>
@@ -15,13 +17,7 @@ RowInserter::~RowInserter()
 bool RowInserter::prepare(const QString &table, const QStringList &names)
 {
     finish();
-    const QSqlDatabase db = QSqlDatabase::database(QLatin1String(QSqlDatabase::defaultConnection), false);
-    if (!db.isOpen() || !db.driver())
-        return false;
-    const QVariant handle = db.driver()->handle();
-    if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0)
-        return false;
-    sqlite3 *native = *static_cast<sqlite3 *const *>(handle.data());
+    sqlite3 *native = DbQuery::NativeHandle();
     if (!native)
         return false;
     QStringList marks;

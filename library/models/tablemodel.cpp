@@ -1,5 +1,7 @@
 #include "tablemodel.h"
 
+#include "dbquery.h"
+
 #include "htmlbuilder.h"
 
 #include <QBrush>
@@ -319,13 +321,7 @@ bool TableModel::ReadRows(const QStringList &columns,
                           const std::function<bool(const QByteArray *texts)> &row) const
 {
     const QString sql = RowsQuery(columns);
-    const QSqlDatabase db = QSqlDatabase::database(QLatin1String(QSqlDatabase::defaultConnection), false);
-    if (sql.isEmpty() || !db.isOpen() || !db.driver())
-        return false;
-    const QVariant handle = db.driver()->handle();
-    if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0)
-        return false;
-    sqlite3 *native = *static_cast<sqlite3 *const *>(handle.data());
+    sqlite3 *native = sql.isEmpty() ? nullptr : DbQuery::NativeHandle();
     sqlite3_stmt *statement = nullptr;
     if (!native || sqlite3_prepare16_v2(native, sql.utf16(), -1, &statement, nullptr) != SQLITE_OK) {
         sqlite3_finalize(statement);

@@ -84,7 +84,6 @@ bool FileSection_Records::StartProcess()
     commitFailed = false;
     const QStringList columns = GetItemsNames();
     const bool tableOk = DbQuery::TableExist(table) || DbQuery::AddTable(table, columns);
-    insertQuery = DbQuery::RowPrepare(table, columns);
     const bool insertOk = inserter->prepare(table, columns);
     const bool transactionOk = DbQuery::Transaction();
     return transactionOk && tableOk && insertOk;
@@ -100,7 +99,12 @@ bool FileSection_Records::Process(const QByteArray &record)
     if (!DataValidation(record))
         return true;
 
-    return inserter->insert(GetRecordValues(record));
+    return InsertRow(GetRecordValues(record));
+}
+
+bool FileSection_Records::InsertRow(const QStringList &values)
+{
+    return inserter->insert(values);
 }
 
 bool FileSection_Records::CountRecord()
@@ -172,7 +176,7 @@ bool FileSection_Records::ProcessEvents()
             previous = row;
             anyRow = true;
         }
-        const QString &text = eventGroup->Evaluate(row, previous);
+        const QString text = eventGroup->Evaluate(row, previous);
         if (!text.isEmpty())
             remarks << qMakePair(row.first().toInt(nullptr, 10), text);
         previous = std::move(row);

@@ -62,9 +62,11 @@ public:
     EventCondGroup *eventGroup;
     unsigned long number;
     int recordCounter;
-    QSqlQuery insertQuery;
 
 protected:
+    // Stores one row of texts, one per field, through the insert that StartProcess prepared.
+    bool InsertRow(const QStringList &values);
+
     // Counts one record; before every block of 500 the open block is committed and a
     // new transaction begun. False when that fails: the section stops and the run fails.
     bool CountRecord();

@@ -90,7 +90,7 @@ bool FileSection_Statch::Process(const QByteArray &record)
            << (entry ? entry->name : tr("Undefined")) << QString::number(double(value), 'g', 6)
            << (entry ? textOf(entry->units) : QStringLiteral(""))
            << (entry ? textOf(entry->description) : QStringLiteral(""));
-    return DbQuery::RowBindValues(values, insertQuery);
+    return InsertRow(values);
 }
 
 void FileSection_Statch::AddParams(std::initializer_list<Param> rows)
