@@ -119,7 +119,11 @@ bool InputLogFile::findSection(const QByteArray &name, unsigned int *size)
     QStringList seen;
     if (!seek(7))
         return false;
-    while (bytesAvailable() > 0) {
+    // The size is asked once per lookup: each call is a system call, and a lookup reads every
+    // section header in front of the one it is after.
+    const qint64 fileSize = QFile::size();
+    const auto available = [&] { return qMax(fileSize - pos(), qint64(0)); };
+    while (available() > 0) {
         char lengthByte = 0;
         if (!getChar(&lengthByte) || lengthByte == 0) {
             qDebug("Section name lenght = 0!");
@@ -133,7 +137,7 @@ bool InputLogFile::findSection(const QByteArray &name, unsigned int *size)
         if (read(sizeBytes, 4) != 4)
             return false;
         const quint32 dataSize = readLe32(sizeBytes);
-        const qint64 available = bytesAvailable();
+        const qint64 left = available();
         // A zero byte inside a stored name ends it.
         const int zero = itemName.indexOf('\0');
         if (zero >= 0)
@@ -144,8 +148,8 @@ bool InputLogFile::findSection(const QByteArray &name, unsigned int *size)
                    .arg(nameLength)
                    .arg(pos())
                    .arg(dataSize)
-                   .arg(available);
-        if (qint64(dataSize) > available)
+                   .arg(left);
+        if (qint64(dataSize) > left)
             return false;
         seen.append(QString::fromLocal8Bit(itemName));
         if (itemName == name) {
