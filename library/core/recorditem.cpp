@@ -110,7 +110,10 @@ int ListReach(const QList<RecordItem> &list)
 
 QTextCodec *RecordItem::Win1251Decoder()
 {
-    return QTextCodec::codecForName("WINDOWS-1251");
+    // Looked up once: Qt caches codecs under their standard name, so a look-up by this alias
+    // walks the converter names every time.
+    static QTextCodec *const codec = QTextCodec::codecForName("WINDOWS-1251");
+    return codec;
 }
 
 QLocale *RecordItem::Locale()

@@ -6,8 +6,11 @@
 #include "rowinserter.h"
 #include "tablemodel.h"
 
+#include <QLocale>
 #include <QSqlDatabase>
 #include <QtEndian>
+
+#include <sqlite3.h>
 
 namespace {
 const int kCommitBlock = 500;
@@ -15,6 +18,28 @@ const int kCommitBlock = 500;
 QVariant nullText(const void *)
 {
     return QVariant(QString());
+}
+
+// A value as text, as the Qt driver's value would convert: whole numbers in decimal, reals in
+// their shortest form, NULL as a null text.
+QString columnText(sqlite3_stmt *statement, int column)
+{
+    switch (sqlite3_column_type(statement, column)) {
+    case SQLITE_NULL:
+        return QString();
+    case SQLITE_INTEGER:
+        return QString::number(sqlite3_column_int64(statement, column));
+    case SQLITE_FLOAT:
+        return QString::number(sqlite3_column_double(statement, column), 'g', QLocale::FloatingPointShortest);
+    case SQLITE_BLOB: {
+        const QByteArray bytes(static_cast<const char *>(sqlite3_column_blob(statement, column)),
+                               sqlite3_column_bytes(statement, column));
+        return QString::fromUtf8(bytes.constData());
+    }
+    default:
+        return QString(static_cast<const QChar *>(sqlite3_column_text16(statement, column)),
+                       sqlite3_column_bytes16(statement, column) / int(sizeof(QChar)));
+    }
 }
 
 bool isErased(const QByteArray &record)
@@ -156,10 +181,13 @@ bool FileSection_Records::ProcessEvents()
         return true;
 
     const QStringList columns = QStringList(QStringLiteral("id")) + GetItemsNames();
-    QSqlQuery select;
-    select.setForwardOnly(true);
-    if (!select.exec(QStringLiteral("SELECT %1 FROM %2").arg(columns.join(QStringLiteral(", ")), table)))
+    const QString sql = QStringLiteral("SELECT %1 FROM %2").arg(columns.join(QStringLiteral(", ")), table);
+    sqlite3 *native = DbQuery::NativeHandle();
+    sqlite3_stmt *select = nullptr;
+    if (!native || sqlite3_prepare16_v2(native, sql.utf16(), -1, &select, nullptr) != SQLITE_OK) {
+        sqlite3_finalize(select);
         return false;
+    }
 
     eventGroup->SetItems(&items);
 
@@ -167,11 +195,12 @@ bool FileSection_Records::ProcessEvents()
     QStringList previous;
     bool anyRow = false;
     const int count = columns.size();
-    while (select.next()) {
+    int step;
+    while ((step = sqlite3_step(select)) == SQLITE_ROW) {
         QStringList row;
         row.reserve(count);
         for (int i = 0; i < count; ++i)
-            row << select.value(i).toString();
+            row << columnText(select, i);
         if (!anyRow) {
             previous = row;
             anyRow = true;
@@ -181,8 +210,8 @@ bool FileSection_Records::ProcessEvents()
             remarks << qMakePair(row.first().toInt(nullptr, 10), text);
         previous = std::move(row);
     }
-    select.finish();
-    if (!anyRow)
+    sqlite3_finalize(select);
+    if (step != SQLITE_DONE || !anyRow)
         return false;
 
     bool result = true;

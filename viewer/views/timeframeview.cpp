@@ -22,6 +22,9 @@
 
 namespace {
 
+// Rows measured when sizing a column: a screenful and some.
+constexpr int kSizedRows = 100;
+
 bool isOffered(RecordItem::RecordType type)
 {
     return type == RecordItem::Number || type == RecordItem::Integer || type == RecordItem::Text ||
@@ -70,6 +73,9 @@ TimeFrameView::TimeFrameView(QWidget *parent) : QWidget(parent), ui(new Ui::Time
     ui->tableView->addAction(ui->actionShowGraphTime);
     ui->tableView->setContextMenuPolicy(Qt::ActionsContextMenu);
     ui->tableView->verticalHeader()->hide();
+    // Columns are sized from the rows on screen and a few beyond, not from a thousand rows of a
+    // large log; wider rows widen them as they scroll into view.
+    ui->tableView->horizontalHeader()->setResizeContentsPrecision(kSizedRows);
     ui->tableView->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     disableGraphActions();
 }
