@@ -32,9 +32,10 @@ namespace {
 // SQLite's memory in this process. The system's SQLite is built without its small-block
 // allocator (lookaside), so every parser node and every value is a malloc of its own; under
 // ASan those allocations took more time than anything else per input. SQLite is not
-// instrumented and the conversion reads none of its blocks directly, so SQLite's small blocks
-// come from free lists here, the most recently freed first; larger ones (the pages of a big
-// database) still go through malloc, and the library's own allocations stay under ASan.
+// instrumented, and the library hands the values it reads from SQLite straight to Qt's copies
+// (not instrumented either), so SQLite's small blocks come from free lists here, the most
+// recently freed first; larger ones (the pages of a big database) still go through malloc, and
+// the library's own allocations stay under ASan.
 // Not thread-safe: SQLite runs single-threaded in this process.
 namespace BlockPool {
 constexpr std::size_t HeaderBytes = 16; // the size class and the size; keeps 16-byte alignment
