@@ -3,10 +3,11 @@
 // version pair is not registered is converted with a format picked by its last byte, so that
 // every registered format's sections see the fuzzer's records.
 //
-// Speed matters more than realism here: the input lives in a folder on a memory-backed file
-// system when there is one, every database is kept in memory by SQLite itself, and nothing is
-// packed into an archive (the packing does not depend on the input). Each input still gets a
-// new, empty database in which the conversion creates its tables.
+// Speed matters more than realism here: the input is read from memory, every database is kept
+// in memory by SQLite itself (the converter's empty records.sqlite3 goes to a folder on a
+// memory-backed file system when there is one), and nothing is packed into an archive (the
+// packing does not depend on the input). Each input still gets a new, empty database in which
+// the conversion creates its tables.
 #include "abstractconverteroutput.h"
 #include "fuzzregistry.h"
 #include "inputlogfile.h"
@@ -17,6 +18,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLocale>
+#include <QResource>
+#include <QtEndian>
 
 #include <cerrno>
 #include <cstddef>
@@ -24,6 +28,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <limits>
+#include <vector>
 
 #include <signal.h>
 #include <sqlite3.h>
@@ -188,6 +194,79 @@ void configureSqlite()
     sqlite3_vfs_register(&memoryFiles, 1);
 }
 
+// The input as a file in memory: a Qt resource laid out here as the resource compiler lays out
+// its binary form (version 1: header, names, a root folder holding one file, the file's data),
+// which QFile reads without a system call, so the container reader's seeks and reads cost no
+// more than a copy. The data is rewritten in place for each input; a larger one moves the
+// resource to a larger buffer.
+class MemoryInput
+{
+public:
+    static QString path() { return QStringLiteral(":/fuzz_conversion/input.zkt"); }
+
+    bool load(const uint8_t *data, std::size_t size)
+    {
+        if (size > std::numeric_limits<quint32>::max())
+            return false;
+        if (m_buffer.size() < DataOffset + 4 + size && !allocate(size))
+            return false;
+        qToBigEndian(quint32(size), m_buffer.data() + DataOffset);
+        if (size)
+            std::memcpy(m_buffer.data() + DataOffset + 4, data, size);
+        return true;
+    }
+
+private:
+    static constexpr std::size_t NamesOffset = 20;
+    static constexpr std::size_t NameBytes = 2 + 4 + 2 * 9; // length, hash, "input.zkt" in UTF-16
+    static constexpr std::size_t TreeOffset = NamesOffset + NameBytes;
+    static constexpr std::size_t NodeBytes = 14;
+    static constexpr std::size_t DataOffset = TreeOffset + 2 * NodeBytes;
+
+    static QString root() { return QStringLiteral("/fuzz_conversion"); }
+
+    bool allocate(std::size_t size)
+    {
+        if (!m_buffer.empty())
+            QResource::unregisterResource(m_buffer.data(), root());
+        m_buffer.assign(DataOffset + 4 + qMax(size, std::size_t(1) << 16), 0);
+        uchar *b = m_buffer.data();
+        std::memcpy(b, "qres", 4);
+        qToBigEndian(quint32(1), b + 4); // version
+        qToBigEndian(quint32(TreeOffset), b + 8);
+        qToBigEndian(quint32(DataOffset), b + 12);
+        qToBigEndian(quint32(NamesOffset), b + 16);
+
+        const QString name = QStringLiteral("input.zkt");
+        uchar *names = b + NamesOffset;
+        qToBigEndian(quint16(name.size()), names);
+        qToBigEndian(quint32(qt_hash(name)), names + 2);
+        for (int i = 0; i < name.size(); ++i)
+            qToBigEndian(name.at(i).unicode(), names + 6 + 2 * i);
+
+        uchar *tree = b + TreeOffset;
+        // Node 0, the root folder: name, flags (folder), one child, the child's node number.
+        qToBigEndian(quint32(0), tree);
+        qToBigEndian(quint16(0x02), tree + 4);
+        qToBigEndian(quint32(1), tree + 6);
+        qToBigEndian(quint32(1), tree + 10);
+        // Node 1, the file: name, flags (none, not compressed), any country, the C language, data.
+        uchar *file = tree + NodeBytes;
+        qToBigEndian(quint32(0), file);
+        qToBigEndian(quint16(0), file + 4);
+        qToBigEndian(quint16(QLocale::AnyCountry), file + 6);
+        qToBigEndian(quint16(QLocale::C), file + 8);
+        qToBigEndian(quint32(0), file + 10);
+
+        if (QResource::registerResource(b, root()))
+            return true;
+        m_buffer.clear();
+        return false;
+    }
+
+    std::vector<uchar> m_buffer;
+};
+
 // The converter's output: one fixed folder, reused by every input.
 class ScratchOutput : public AbstractConverterOutput
 {
@@ -216,6 +295,7 @@ LogFormatConverter *registry = nullptr;
 QList<FuzzRegistry::Version> versions;
 QString scratch;
 ScratchOutput *output = nullptr;
+MemoryInput *memoryInput = nullptr;
 InputLogFile *input = nullptr;
 QuelvarThread *reader = nullptr;
 
@@ -265,8 +345,8 @@ extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
     versions = FuzzRegistry::versions(*registry);
     scratch = makeScratch();
     output = new ScratchOutput(scratch);
+    memoryInput = new MemoryInput;
     input = new InputLogFile;
-    input->setFileName(scratch + QStringLiteral("/input.zkt"));
     reader = new QuelvarThread(input, nullptr, registry);
     return 0;
 }
@@ -275,14 +355,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     if (versions.isEmpty() || scratch.isEmpty())
         return 0;
-    if (!input->QFile::open(QIODevice::ReadWrite | QIODevice::Truncate))
+    if (!memoryInput->load(data, size))
         return 0;
-    const bool written =
-        input->write(reinterpret_cast<const char *>(data), qint64(size)) == qint64(size) && input->flush();
-    if (!written) {
-        input->close();
+    // A new name makes a new file engine, which takes the size of this input.
+    input->setFileName(MemoryInput::path());
+    // Reads from memory need no buffer of their own.
+    if (!input->QFile::open(QIODevice::ReadOnly | QIODevice::Unbuffered))
         return 0;
-    }
 
     unsigned int major = 0;
     unsigned int minor = 0;
