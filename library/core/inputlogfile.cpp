@@ -119,11 +119,7 @@ bool InputLogFile::findSection(const QByteArray &name, unsigned int *size)
     QStringList seen;
     if (!seek(7))
         return false;
-    // The size is asked once per lookup: each call is a system call, and a lookup reads every
-    // section header in front of the one it is after.
-    const qint64 fileSize = QFile::size();
-    const auto available = [&] { return qMax(fileSize - pos(), qint64(0)); };
-    while (available() > 0) {
+    while (bytesAvailable() > 0) {
         char lengthByte = 0;
         if (!getChar(&lengthByte) || lengthByte == 0) {
             qDebug("Section name lenght = 0!");
@@ -137,7 +133,7 @@ bool InputLogFile::findSection(const QByteArray &name, unsigned int *size)
         if (read(sizeBytes, 4) != 4)
             return false;
         const quint32 dataSize = readLe32(sizeBytes);
-        const qint64 left = available();
+        const qint64 available = bytesAvailable();
         // A zero byte inside a stored name ends it.
         const int zero = itemName.indexOf('\0');
         if (zero >= 0)
@@ -148,8 +144,8 @@ bool InputLogFile::findSection(const QByteArray &name, unsigned int *size)
                    .arg(nameLength)
                    .arg(pos())
                    .arg(dataSize)
-                   .arg(left);
-        if (qint64(dataSize) > left)
+                   .arg(available);
+        if (qint64(dataSize) > available)
             return false;
         seen.append(QString::fromLocal8Bit(itemName));
         if (itemName == name) {
