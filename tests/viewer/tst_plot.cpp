@@ -112,6 +112,9 @@ private slots:
     void invalidTimesSkipped();
     void singleRow();
     void secondLoadIgnored();
+    void valuesAsTheTableShows_data();
+    void valuesAsTheTableShows();
+    void manyRowsInOrder();
 
 private:
     TableModel *makeModel(TableModel *model = nullptr);
@@ -676,6 +679,98 @@ void TestPlot::secondLoadIgnored()
     QCOMPARE(plot.plotCurves().size(), kCaptions.size());
     QCOMPARE(plot.plot()->itemList(QwtPlotItem::Rtti_PlotCurve).size(), kCaptions.size());
     QCOMPARE(plot.plot()->axisTitle(QwtPlot::xBottom).text(), QStringLiteral("Id"));
+}
+
+void TestPlot::valuesAsTheTableShows_data()
+{
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<int>("precision");
+    QTest::addColumn<double>("expected");
+    QTest::addColumn<QString>("shown");
+
+    // Rounded half up, as shown, where the stored number is exactly halfway.
+    QTest::newRow("tie 16.125") << "16.125" << 2 << 16.13 << "16.13";
+    QTest::newRow("tie 0.375") << "0.375" << 2 << 0.38 << "0.38";
+    QTest::newRow("tie 2.5") << "2.5" << 0 << 3.0 << "3";
+    QTest::newRow("tie -0.5") << "-0.5" << 0 << -1.0 << "-1";
+    // Just below halfway in binary, though the text says halfway.
+    QTest::newRow("1.005") << "1.005" << 2 << 1.0 << "1.00";
+    QTest::newRow("-2.675") << "-2.675" << 2 << -2.67 << "-2.67";
+    // A single-precision value stored with all its digits.
+    QTest::newRow("float") << "689.7000122070312" << 1 << 689.7 << "689.7";
+    QTest::newRow("raw / 256") << "16.76171875" << 2 << 16.76 << "16.76";
+    // Fewer digits than shown: as stored.
+    QTest::newRow("short") << "12.5" << 2 << 12.5 << "12.50";
+    QTest::newRow("whole") << "-42" << 1 << -42.0 << "-42.0";
+    // Not a plain decimal: read as the table reads it.
+    QTest::newRow("exponent") << "1e2" << 1 << 100.0 << "100.0";
+    QTest::newRow("plus sign") << "+7.25" << 1 << 7.3 << "7.3";
+    QTest::newRow("text") << "n/a" << 1 << 0.0 << "0.0";
+}
+
+void TestPlot::valuesAsTheTableShows()
+{
+    QFETCH(QString, stored);
+    QFETCH(int, precision);
+    QFETCH(double, expected);
+    QFETCH(QString, shown);
+
+    // "Pressure 1" as a number with decimals, its second record holding the text.
+    FileSection *section = m_format->FindSection(QStringLiteral("tpchr"));
+    const int field = FindItemIndex(section->items, QStringLiteral("prs1"));
+    QVERIFY(field >= 0);
+    section->items[field].type = RecordItem::Number;
+    section->items[field].precision = uint(precision);
+    QSqlQuery update;
+    update.prepare("UPDATE tpchr SET prs1 = ? WHERE id = 2");
+    update.addBindValue(stored);
+    QVERIFY(update.exec());
+
+    TableModel *model = makeModel();
+    RecordsTimePlot plot(nullptr);
+    plot.setModel(model, 0);
+    QVERIFY(update.exec("UPDATE tpchr SET prs1 = '15' WHERE id = 2"));
+
+    const int column = kColumns.at(kPrs1);
+    QCOMPARE(model->data(model->index(1, column), Qt::DisplayRole).toString(), shown);
+    QCOMPARE(plot.sampleStore()->idAt(1), 2u);
+    QCOMPARE(plot.sampleStore()->value(1, kPrs1), expected);
+    QCOMPARE(plot.sampleStore()->value(0, kPrs1), 10.0);
+}
+
+void TestPlot::manyRowsInOrder()
+{
+    // Far more records than one block of the loading: every record, in id order, with its own
+    // values. Record n (5 to 40,004) has prs1 = n mod 1000 and Average = n div 1000.
+    QSqlQuery query;
+    QVERIFY(query.exec("WITH RECURSIVE n(i) AS (SELECT 5 UNION ALL SELECT i + 1 FROM n WHERE i < 40004) "
+                       "INSERT INTO tpchr (id, RecordDate, RecordTime, time_ms, is_up1, is_up2, is_fix, "
+                       "move_up, move_down, cur_oper, prs1, prs2, Average, Remark) "
+                       "SELECT i, '2015-06-26T10:00:20', '10:00:20', '1', '0', '0', '0', '0', '0', '', "
+                       "CAST(i % 1000 AS TEXT), '7', CAST(i / 1000 AS TEXT), '' FROM n"));
+    TableModel *model = makeModel();
+    RecordsTimePlot plot(nullptr);
+    plot.setModel(model, 1);
+    QVERIFY(query.exec("DELETE FROM tpchr WHERE id > 4"));
+
+    // Record 3 is earlier than record 2 and gets no point in time mode.
+    const PlotSampleStore *store = plot.sampleStore();
+    QCOMPARE(store->count(), 40003);
+    QCOMPARE(store->idAt(0), 1u);
+    QCOMPARE(store->idAt(1), 2u);
+    QCOMPARE(store->idAt(2), 4u);
+    bool inOrder = true;
+    for (int i = 3; i < store->count() && inOrder; ++i) {
+        const uint id = uint(i) + 2;
+        inOrder = store->idAt(i) == id && store->value(i, kPrs1) == double(id % 1000) &&
+                  store->value(i, kAverage) == double(id / 1000) && store->msecsAt(i) == qint64(ms(20));
+        if (!inOrder)
+            qWarning("sample %d: id %u, prs1 %g, Average %g", i, store->idAt(i), store->value(i, kPrs1),
+                     store->value(i, kAverage));
+    }
+    QVERIFY(inOrder);
+    QCOMPARE(store->ranges.at(kPrs1), qMakePair(0.0, 999.0));
+    QCOMPARE(store->ranges.at(kAverage), qMakePair(0.0, 100.0));
 }
 
 QTEST_MAIN(TestPlot)

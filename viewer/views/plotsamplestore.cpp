@@ -5,6 +5,29 @@
 #include <QtGlobal>
 
 #include <cmath>
+#include <cstdint>
+
+#ifdef Q_OS_LINUX
+#include <sys/mman.h>
+#endif
+
+namespace {
+// The samples of a large log fill hundreds of megabytes that are written once, in order: in
+// large pages the system maps them with far fewer faults.
+void preferLargePages(void *data, size_t bytes)
+{
+#ifdef Q_OS_LINUX
+    const uintptr_t large = uintptr_t(2) << 20;
+    const uintptr_t begin = (reinterpret_cast<uintptr_t>(data) + large - 1) & ~(large - 1);
+    const uintptr_t end = (reinterpret_cast<uintptr_t>(data) + bytes) & ~(large - 1);
+    if (end > begin)
+        madvise(reinterpret_cast<void *>(begin), end - begin, MADV_HUGEPAGE);
+#else
+    Q_UNUSED(data)
+    Q_UNUSED(bytes)
+#endif
+}
+} // namespace
 
 PlotSampleStore::PlotSampleStore() : xIsId(false) {}
 
@@ -34,6 +57,8 @@ void PlotSampleStore::reserve(int samples, int fieldCount)
     ids.reserve(size_t(samples));
     msecs.reserve(size_t(samples));
     values.reserve(size_t(samples) * size_t(fields));
+    preferLargePages(values.data(), values.capacity() * sizeof(double));
+    preferLargePages(msecs.data(), msecs.capacity() * sizeof(qint64));
 }
 
 PlotSample PlotSampleStore::at(int index) const

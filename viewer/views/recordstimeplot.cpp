@@ -24,10 +24,15 @@
 #include <QFileDialog>
 #include <QMouseEvent>
 #include <QPixmap>
+#include <QQueue>
 #include <QSqlQuery>
+#include <QThread>
 #include <QVarLengthArray>
+#include <QtConcurrent>
 
+#include <charconv>
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -43,6 +48,9 @@ QVector<QColor> buildPalette()
 }
 
 const QVector<QColor> kPalette = buildPalette();
+
+// Rows read into numbers at a time, away from the GUI thread.
+constexpr int kBlockRows = 16384;
 
 // Reads stored record times ("yyyy-MM-ddTHH:mm:ss[.zzz]", local time). The local
 // offset is looked up once per hour of the log rather than once per record: each
@@ -111,21 +119,123 @@ struct LocalTimeReader
     int offset = 0;
 };
 
-// A stored text read as QString::toDouble reads it (0 when it is no number); whole numbers of up
-// to 15 digits are read directly.
-double numberOf(const QByteArray &text)
+// A stored text read as QString::toDouble reads it (0 when it is no number); both round a
+// decimal correctly, so a plain decimal ("-12.50") is read directly. *decimals gets its digits
+// after the point when it has at most 15 digits in all, else -1.
+double numberOf(const QByteArray &text, int *decimals = nullptr)
 {
-    const char *t = text.constData();
-    const int n = text.size();
-    int k = n > 0 && t[0] == '-' ? 1 : 0;
-    if (n > k && n - k <= 15) {
-        qint64 value = 0;
-        for (; k < n && t[k] >= '0' && t[k] <= '9'; ++k)
-            value = value * 10 + (t[k] - '0');
-        if (k == n)
-            return t[0] == '-' ? -double(value) : double(value);
+    const char *begin = text.constData();
+    const char *end = begin + text.size();
+    const char *first = begin < end && *begin == '-' ? begin + 1 : begin;
+    int digits = 0;
+    int fraction = -1;
+    bool plain = first < end;
+    for (const char *c = first; c < end && plain; ++c) {
+        if (*c >= '0' && *c <= '9') {
+            ++digits;
+            if (fraction >= 0)
+                ++fraction;
+        } else if (*c == '.' && fraction < 0 && c > first) {
+            fraction = 0;
+        } else {
+            plain = false;
+        }
     }
+    double value = 0;
+    if (plain && fraction != 0 && std::from_chars(begin, end, value).ptr == end) {
+        if (decimals)
+            *decimals = digits <= 15 ? qMax(fraction, 0) : -1;
+        return value;
+    }
+    if (decimals)
+        *decimals = -1;
     return QString::fromUtf8(text).toDouble();
+}
+
+// QString::number(value, 'f', decimals).toDouble() without its allocations. Both round
+// correctly; only an exact tie, rounded half up by Qt and half to even by to_chars, could tell
+// them apart, and a tie has at most decimals + 1 binary digits after the point.
+double roundedTo(double value, int decimals)
+{
+    if (std::isfinite(value) && std::fabs(value) < 1e15 && decimals <= 15) {
+        const double scaled = std::ldexp(value, decimals + 1);
+        if (scaled != std::trunc(scaled)) {
+            char text[48];
+            const auto written =
+                std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, decimals);
+            double rounded = 0;
+            if (written.ec == std::errc() && std::from_chars(text, written.ptr, rounded).ptr == written.ptr)
+                return rounded;
+        }
+    }
+    return QString::number(value, 'f', decimals).toDouble();
+}
+
+// Rows of stored texts copied out of the records query, to be read away from it.
+struct TextBlock
+{
+    QByteArray bytes;
+    std::vector<int> starts{0}; // one more than the values: each value ends where the next starts
+    std::vector<char> nulls;
+    int rows = 0;
+
+    void reserve(int byteCount, int values)
+    {
+        bytes.reserve(byteCount);
+        starts.reserve(size_t(values) + 1);
+        nulls.reserve(size_t(values));
+    }
+    void append(const QByteArray &text)
+    {
+        bytes.append(text);
+        starts.push_back(bytes.size());
+        nulls.push_back(text.isNull());
+    }
+    QByteArray at(size_t value) const
+    {
+        if (nulls[value])
+            return QByteArray();
+        return QByteArray::fromRawData(bytes.constData() + starts[value], starts[value + 1] - starts[value]);
+    }
+};
+
+// The samples of a block of rows: the values the table shows, the id and the time.
+struct SampleBlock
+{
+    std::vector<double> values;
+    std::vector<uint> ids;
+    std::vector<qint64> msecs;
+    std::vector<char> timed;
+};
+
+// Each text holds the id, the date and then the plotted fields; precision is -1 for a field
+// shown as stored, else the decimals it is shown with.
+SampleBlock readBlock(const TextBlock &block, const QVector<int> &precision, bool dated)
+{
+    const int fields = precision.size();
+    const size_t columns = size_t(fields) + 2;
+    SampleBlock samples;
+    samples.values.reserve(size_t(block.rows) * size_t(fields));
+    samples.ids.reserve(size_t(block.rows));
+    samples.msecs.reserve(size_t(block.rows));
+    samples.timed.reserve(size_t(block.rows));
+    LocalTimeReader times;
+    for (size_t row = 0; row < size_t(block.rows); ++row) {
+        const size_t first = row * columns;
+        for (int i = 0; i < fields; ++i) {
+            // A plain decimal with no more digits than the field shows is its own rounding.
+            int decimals = -1;
+            const double value = numberOf(block.at(first + 2 + size_t(i)), &decimals);
+            const int shown = precision.at(i);
+            samples.values.push_back(
+                shown >= 0 && (decimals < 0 || decimals > shown) ? roundedTo(value, shown) : value);
+        }
+        qint64 msecs = 0;
+        samples.timed.push_back(dated && times.readMsecs(block.at(first + 1), &msecs));
+        samples.msecs.push_back(msecs);
+        samples.ids.push_back(uint(numberOf(block.at(first))));
+    }
+    return samples;
 }
 
 bool isMouseEvent(QEvent::Type type)
@@ -309,12 +419,11 @@ void RecordsTimePlot::loadSamples(int dateColumn, const QVector<int> &plotted, Q
     store->reserve(model->rowCount(), fields);
     QVarLengthArray<double, 32> values(fields);
     const bool timeMode = !store->xIsId;
-    LocalTimeReader times;
     int r = 0;
     // One record: its values count for the ranges even when it gets no point.
-    auto add = [&](uint id, bool timed, qint64 msecs) {
+    auto add = [&](const double *row, uint id, bool timed, qint64 msecs) {
         for (int i = 0; i < fields; ++i) {
-            const double v = values[i];
+            const double v = row[i];
             if (r == 0) {
                 (*minimum)[i] = v;
                 (*maximum)[i] = v;
@@ -333,24 +442,44 @@ void RecordsTimePlot::loadSamples(int dateColumn, const QVector<int> &plotted, Q
             return;
         if (timeMode && store->count() > 0 && msecs < store->msecsAt(store->count() - 1))
             return;
-        store->append(id, msecs, values.constData());
+        store->append(id, msecs, row);
     };
 
     // Streamed once from the records query, never through the model's cache of every column.
+    // The texts are read into numbers a block at a time on the thread pool while the query
+    // goes on; the blocks are added in their order.
+    const int columns = fields + 2;
+    const bool dated = dateColumn >= 0;
+    const int inFlight = qMax(2, QThread::idealThreadCount());
+    QQueue<QFuture<SampleBlock>> pending;
+    auto addBlock = [&](const SampleBlock &block) {
+        for (size_t row = 0; row < block.ids.size(); ++row)
+            add(block.values.data() + row * size_t(fields), block.ids[row], block.timed[row],
+                block.msecs[row]);
+    };
+    TextBlock block;
+    auto dispatch = [&] {
+        const int bytes = block.bytes.size();
+        pending.enqueue(QtConcurrent::run(readBlock, std::move(block), precision, dated));
+        block = TextBlock();
+        block.reserve(bytes, kBlockRows * columns);
+        if (pending.size() >= inFlight)
+            addBlock(pending.dequeue().result());
+    };
     const bool streamed = model->ReadRows(names, [&](const QByteArray *texts) {
-        for (int i = 0; i < fields; ++i) {
-            const QByteArray &text = texts[i + 2];
-            values[i] = precision.at(i) >= 0
-                            ? QString::number(numberOf(text), 'f', precision.at(i)).toDouble()
-                            : numberOf(text);
-        }
-        qint64 msecs = 0;
-        const bool timed = dateColumn >= 0 && times.readMsecs(texts[1], &msecs);
-        add(uint(numberOf(texts[0])), timed, msecs);
+        for (int i = 0; i < columns; ++i)
+            block.append(texts[i]);
+        if (++block.rows == kBlockRows)
+            dispatch();
         return true;
     });
-    if (streamed)
+    if (block.rows > 0)
+        dispatch();
+    while (!pending.isEmpty())
+        addBlock(pending.dequeue().result());
+    if (streamed || r > 0)
         return;
+    LocalTimeReader times;
     // A query the model does not page: through the model.
     const int rows = model->rowCount();
     for (int row = 0; row < rows; ++row) {
@@ -360,7 +489,7 @@ void RecordsTimePlot::loadSamples(int dateColumn, const QVector<int> &plotted, Q
         const QDateTime time = dateColumn >= 0
                                    ? times.read(model->data(model->index(row, dateColumn), Qt::UserRole + 2))
                                    : QDateTime();
-        add(id, time.isValid(), time.isValid() ? time.toMSecsSinceEpoch() : 0);
+        add(values.constData(), id, time.isValid(), time.isValid() ? time.toMSecsSinceEpoch() : 0);
     }
 }
 
