@@ -42,7 +42,10 @@ namespace {
 // (not instrumented either), so SQLite's small blocks come from free lists here, the most
 // recently freed first; larger ones (the pages of a big database) still go through malloc, and
 // the library's own allocations stay under ASan.
-// Not thread-safe: SQLite runs single-threaded in this process.
+// Not thread-safe: SQLite runs single-threaded in this process. Built without sanitizer
+// instrumentation: checks of the pool's own bookkeeping find nothing, and its branches are no
+// coverage of the conversion for the fuzzer to chase.
+#define FUZZ_POOL_FUNCTION __attribute__((no_sanitize("address", "coverage")))
 namespace BlockPool {
 constexpr std::size_t HeaderBytes = 16; // the size class and the size; keeps 16-byte alignment
 constexpr int SmallestClass = 5;        // blocks of 2^5 = 32 bytes, header included
@@ -59,21 +62,23 @@ void *freeLists[LargestClass + 1] = {};
 char *chunk = nullptr;
 std::size_t chunkLeft = 0;
 
-int classFor(std::size_t bytes)
+// The smallest class whose blocks hold the bytes and the header; 0 when none does.
+FUZZ_POOL_FUNCTION int classFor(std::size_t bytes)
 {
-    int sizeClass = SmallestClass;
-    while (sizeClass <= LargestClass && (std::size_t(1) << sizeClass) < bytes + HeaderBytes)
-        ++sizeClass;
-    return sizeClass <= LargestClass ? sizeClass : 0;
+    const std::size_t block = bytes + HeaderBytes; // at least 17: the bit count below is defined
+    if (block > (std::size_t(1) << LargestClass))
+        return 0;
+    const int bits = 64 - __builtin_clzll(static_cast<unsigned long long>(block - 1));
+    return bits < SmallestClass ? SmallestClass : bits;
 }
 
-std::size_t roundUp(std::size_t bytes)
+FUZZ_POOL_FUNCTION std::size_t roundUp(std::size_t bytes)
 {
     const int sizeClass = classFor(bytes);
     return sizeClass ? (std::size_t(1) << sizeClass) - HeaderBytes : (bytes + 7) & ~std::size_t(7);
 }
 
-void *payload(char *block, int sizeClass, std::size_t usable)
+FUZZ_POOL_FUNCTION void *payload(char *block, int sizeClass, std::size_t usable)
 {
     auto *header = reinterpret_cast<Header *>(block);
     header->sizeClass = sizeClass;
@@ -81,12 +86,12 @@ void *payload(char *block, int sizeClass, std::size_t usable)
     return block + HeaderBytes;
 }
 
-Header *headerOf(void *p)
+FUZZ_POOL_FUNCTION Header *headerOf(void *p)
 {
     return reinterpret_cast<Header *>(static_cast<char *>(p) - HeaderBytes);
 }
 
-void *allocate(int requested)
+FUZZ_POOL_FUNCTION void *allocate(int requested)
 {
     const std::size_t usable = roundUp(std::size_t(requested > 0 ? requested : 1));
     const int sizeClass = classFor(usable);
@@ -112,7 +117,7 @@ void *allocate(int requested)
     return payload(block, sizeClass, usable);
 }
 
-void release(void *p)
+FUZZ_POOL_FUNCTION void release(void *p)
 {
     if (!p)
         return;
@@ -125,12 +130,12 @@ void release(void *p)
     freeLists[header->sizeClass] = header;
 }
 
-int usableSize(void *p)
+FUZZ_POOL_FUNCTION int usableSize(void *p)
 {
     return headerOf(p)->bytes;
 }
 
-void *reallocate(void *p, int requested)
+FUZZ_POOL_FUNCTION void *reallocate(void *p, int requested)
 {
     if (requested <= usableSize(p))
         return p;
@@ -142,21 +147,22 @@ void *reallocate(void *p, int requested)
     return moved;
 }
 
-int roundUpSize(int requested)
+FUZZ_POOL_FUNCTION int roundUpSize(int requested)
 {
     return int(roundUp(std::size_t(requested > 0 ? requested : 1)));
 }
 
-int init(void *)
+FUZZ_POOL_FUNCTION int init(void *)
 {
     return SQLITE_OK;
 }
 
-void shutdown(void *) {}
+FUZZ_POOL_FUNCTION void shutdown(void *) {}
 
 sqlite3_mem_methods methods = {allocate,    release, reallocate, usableSize,
                                roundUpSize, init,    shutdown,   nullptr};
 } // namespace BlockPool
+#undef FUZZ_POOL_FUNCTION
 
 // Databases in memory: SQLite's memdb file system as the default one. memdb shares a file of a
 // given name between connections, and the converter always opens the same path; here every file
