@@ -39,9 +39,9 @@ namespace {
 // allocator (lookaside), so every parser node and every value is a malloc of its own; under
 // ASan those allocations took more time than anything else per input. SQLite is not
 // instrumented, and the library hands the values it reads from SQLite straight to Qt's copies
-// (not instrumented either), so SQLite's small blocks come from free lists here, the most
-// recently freed first; larger ones (the pages of a big database) still go through malloc, and
-// the library's own allocations stay under ASan.
+// (not instrumented either), so SQLite's blocks of up to 1 MB come from free lists here, the
+// most recently freed first; larger ones (the file image of a big database) still go through
+// malloc, and the library's own allocations stay under ASan.
 // Not thread-safe: SQLite runs single-threaded in this process. Built without sanitizer
 // instrumentation: checks of the pool's own bookkeeping find nothing, and its branches are no
 // coverage of the conversion for the fuzzer to chase.
@@ -49,8 +49,8 @@ namespace {
 namespace BlockPool {
 constexpr std::size_t HeaderBytes = 16; // the size class and the size; keeps 16-byte alignment
 constexpr int SmallestClass = 5;        // blocks of 2^5 = 32 bytes, header included
-constexpr int LargestClass = 16;        // up to 64 KB
-constexpr std::size_t ChunkBytes = std::size_t(1) << 20;
+constexpr int LargestClass = 20;        // up to 1 MB, which holds a new connection's page cache
+constexpr std::size_t ChunkBytes = std::size_t(4) << 20;
 
 struct Header
 {
