@@ -208,7 +208,7 @@ void configureSqlite()
 class MemoryInput
 {
 public:
-    static QString path() { return QStringLiteral(":/fuzz_conversion/input.zkt"); }
+    static QString path() { return QLatin1Char(':') + root() + QLatin1Char('/') + fileName(); }
 
     bool load(const uint8_t *data, std::size_t size)
     {
@@ -224,12 +224,13 @@ public:
 
 private:
     static constexpr std::size_t NamesOffset = 20;
-    static constexpr std::size_t NameBytes = 2 + 4 + 2 * 9; // length, hash, "input.zkt" in UTF-16
+    static constexpr std::size_t NameBytes = 2 + 4 + 2 * 9; // length, hash, the file name in UTF-16
     static constexpr std::size_t TreeOffset = NamesOffset + NameBytes;
     static constexpr std::size_t NodeBytes = 14;
     static constexpr std::size_t DataOffset = TreeOffset + 2 * NodeBytes;
 
     static QString root() { return QStringLiteral("/fuzz_conversion"); }
+    static QString fileName() { return QStringLiteral("input.zkt"); } // 9 characters
 
     bool allocate(std::size_t size)
     {
@@ -243,7 +244,7 @@ private:
         qToBigEndian(quint32(DataOffset), b + 12);
         qToBigEndian(quint32(NamesOffset), b + 16);
 
-        const QString name = QStringLiteral("input.zkt");
+        const QString name = fileName();
         uchar *names = b + NamesOffset;
         qToBigEndian(quint16(name.size()), names);
         qToBigEndian(quint32(qt_hash(name)), names + 2);
@@ -352,6 +353,8 @@ extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
     scratch = makeScratch();
     output = new ScratchOutput(scratch);
     memoryInput = new MemoryInput;
+    if (!memoryInput->load(nullptr, 0))
+        std::fprintf(stderr, "fuzz_conversion: the input cannot be served from memory; no input is run\n");
     input = new InputLogFile;
     reader = new QuelvarThread(input, nullptr, registry);
     return 0;
