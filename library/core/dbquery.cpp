@@ -86,8 +86,14 @@ bool DbQuery::CloseDatabase()
 
 bool DbQuery::TableExist(const QString &table)
 {
-    const QSqlDatabase db = QSqlDatabase::database(QLatin1String(QSqlDatabase::defaultConnection), false);
-    return db.tables(QSql::Tables).contains(table, Qt::CaseSensitive);
+    // The names QSqlDatabase::tables(QSql::Tables) lists, asked for the one name instead of all.
+    QSqlQuery query = freshQuery();
+    query.setForwardOnly(true);
+    query.prepare(
+        QStringLiteral("SELECT 1 FROM (SELECT name FROM sqlite_master WHERE type = 'table' UNION ALL "
+                       "SELECT name FROM sqlite_temp_master WHERE type = 'table') WHERE name = ?"));
+    query.addBindValue(table);
+    return query.exec() && query.next();
 }
 
 bool DbQuery::AddTable(const QString &table, const QStringList &columns)

@@ -138,6 +138,13 @@ private slots:
         QVERIFY(DbQuery::AddTable("tpchr", {"a"}));
         QVERIFY(DbQuery::TableExist("tpchr"));
         QVERIFY(!DbQuery::TableExist("TPCHR"));
+        // Temporary tables count, views do not.
+        QSqlQuery query;
+        QVERIFY(query.exec("CREATE VIEW frames AS SELECT a FROM tpchr"));
+        QVERIFY(query.exec("CREATE TEMP TABLE scratch (b)"));
+        QVERIFY(!DbQuery::TableExist("frames"));
+        QVERIFY(DbQuery::TableExist("scratch"));
+        QVERIFY(!DbQuery::TableExist("tpchr'; --"));
     }
 
     void addTableLayout()
