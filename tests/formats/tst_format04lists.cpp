@@ -316,16 +316,21 @@ void TestFormat04Lists::reachOfEveryList()
     QCOMPARE(ListReach(Tpchr04_04().items), 26);
 }
 
-// Every text of the three lists has its Russian text under QObject; "%" stays.
+// Every text of the three lists has its Russian text under QObject (the family's file with the
+// texts all families share); "%" stays.
 void TestFormat04Lists::russianTexts()
 {
+    TsFileTranslator common(QStringLiteral("viewer/resources/tr/quelvar_ru/common.ts"));
     TsFileTranslator ru(QStringLiteral("viewer/resources/tr/quelvar_ru/format04.ts"));
+    QVERIFY(common.isLoaded());
     QVERIFY(ru.isLoaded());
     for (int minor : {1, 3, 4}) {
         const QList<RecordItem> english = listOf(minor);
+        QCoreApplication::installTranslator(&common);
         QCoreApplication::installTranslator(&ru);
         const QList<RecordItem> russian = listOf(minor);
         QCoreApplication::removeTranslator(&ru);
+        QCoreApplication::removeTranslator(&common);
         QCOMPARE(untranslatedTexts(english, russian), QStringList{"%"});
         QCOMPARE(item(russian, "UgStr").caption, QString::fromUtf8("Угол стрелы"));
     }

@@ -12,46 +12,6 @@
         <translation>1 = Вкл.</translation>
     </message>
     <message>
-        <source>Record Date</source>
-        <translation>Дата записи</translation>
-    </message>
-    <message>
-        <source>Record Time</source>
-        <translation>Время записи</translation>
-    </message>
-    <message>
-        <source>Boom angle</source>
-        <translation>Угол стрелы</translation>
-    </message>
-    <message>
-        <source>deg</source>
-        <translation>град</translation>
-    </message>
-    <message>
-        <source>Boom length</source>
-        <translation>Длина стрелы</translation>
-    </message>
-    <message>
-        <source>m</source>
-        <translation>м</translation>
-    </message>
-    <message>
-        <source>Slewing angle</source>
-        <translation>Угол поворота</translation>
-    </message>
-    <message>
-        <source>Piston hydraulic pressure</source>
-        <translation>Давление в поршневой полости</translation>
-    </message>
-    <message>
-        <source>Mpa</source>
-        <translation>МПа</translation>
-    </message>
-    <message>
-        <source>Rod hydraulic pressure</source>
-        <translation>Давление в штоковой полости</translation>
-    </message>
-    <message>
         <source>Reeving</source>
         <translation>Кратность полиспаста</translation>
     </message>
@@ -68,44 +28,8 @@
         <translation>Вес груза</translation>
     </message>
     <message>
-        <source>t</source>
-        <translation>т</translation>
-    </message>
-    <message>
-        <source>Radius</source>
-        <translation>Вылет</translation>
-    </message>
-    <message>
-        <source>Tip Height</source>
-        <translation>Высота оголовка</translation>
-    </message>
-    <message>
-        <source>Max. load</source>
-        <translation>Макс. груз</translation>
-    </message>
-    <message>
-        <source>Load</source>
-        <translation>Загрузка</translation>
-    </message>
-    <message>
         <source>Actions</source>
         <translation>Движения</translation>
-    </message>
-    <message>
-        <source>Turn right</source>
-        <translation>Поворот вправо</translation>
-    </message>
-    <message>
-        <source>Turn left</source>
-        <translation>Поворот влево</translation>
-    </message>
-    <message>
-        <source>Hoist up</source>
-        <translation>Подъём груза</translation>
-    </message>
-    <message>
-        <source>Hoist down</source>
-        <translation>Опускание груза</translation>
     </message>
     <message>
         <source>Boom extension</source>
@@ -116,48 +40,12 @@
         <translation>Втягивание стрелы</translation>
     </message>
     <message>
-        <source>Boom lifting</source>
-        <translation>Подъём стрелы</translation>
-    </message>
-    <message>
-        <source>Boom lowering</source>
-        <translation>Опускание стрелы</translation>
-    </message>
-    <message>
-        <source>Restrictions</source>
-        <translation>Ограничения</translation>
-    </message>
-    <message>
-        <source>Sensor fault</source>
-        <translation>Неисправность датчика</translation>
-    </message>
-    <message>
-        <source>Maximum radius</source>
-        <translation>Максимальный вылет</translation>
-    </message>
-    <message>
-        <source>Minimum radius</source>
-        <translation>Минимальный вылет</translation>
-    </message>
-    <message>
         <source>Left</source>
         <translation>Слева</translation>
     </message>
     <message>
         <source>Right</source>
         <translation>Справа</translation>
-    </message>
-    <message>
-        <source>Wall</source>
-        <translation>Стена</translation>
-    </message>
-    <message>
-        <source>Ceiling</source>
-        <translation>Потолок</translation>
-    </message>
-    <message>
-        <source>Power line proximity</source>
-        <translation>Близость ЛЭП</translation>
     </message>
     <message>
         <source>Restricted zone</source>
@@ -188,56 +76,8 @@
         <translation>Не используется</translation>
     </message>
     <message>
-        <source>Operator intervent</source>
-        <translation>Вмешательство оператора</translation>
-    </message>
-    <message>
-        <source>Install mode</source>
-        <translation>Режим установки</translation>
-    </message>
-    <message>
-        <source>Fast leb</source>
-        <translation>Быстрая лебёдка</translation>
-    </message>
-    <message>
-        <source>Outputs</source>
-        <translation>Выходы</translation>
-    </message>
-    <message>
-        <source>out2</source>
-        <translation>вых2</translation>
-    </message>
-    <message>
-        <source>out1</source>
-        <translation>вых1</translation>
-    </message>
-    <message>
         <source>Hook moor pressure</source>
         <translation>Давление зачаливания крюка</translation>
-    </message>
-    <message>
-        <source>out8</source>
-        <translation>вых8</translation>
-    </message>
-    <message>
-        <source>out7</source>
-        <translation>вых7</translation>
-    </message>
-    <message>
-        <source>out6</source>
-        <translation>вых6</translation>
-    </message>
-    <message>
-        <source>out5</source>
-        <translation>вых5</translation>
-    </message>
-    <message>
-        <source>out4</source>
-        <translation>вых4</translation>
-    </message>
-    <message>
-        <source>out3</source>
-        <translation>вых3</translation>
     </message>
 </context>
 </TS>

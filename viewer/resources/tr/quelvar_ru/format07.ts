@@ -27,40 +27,12 @@
         <translation>1 = Установлен</translation>
     </message>
     <message>
-        <source>Record Date</source>
-        <translation>Дата записи</translation>
-    </message>
-    <message>
-        <source>Record Time</source>
-        <translation>Время записи</translation>
-    </message>
-    <message>
-        <source>Boom angle</source>
-        <translation>Угол стрелы</translation>
-    </message>
-    <message>
-        <source>deg</source>
-        <translation>град</translation>
-    </message>
-    <message>
-        <source>Boom length</source>
-        <translation>Длина стрелы</translation>
-    </message>
-    <message>
-        <source>m</source>
-        <translation>м</translation>
-    </message>
-    <message>
         <source>Jib angle</source>
         <translation>Угол гуська</translation>
     </message>
     <message>
         <source>Jib length</source>
         <translation>Длина гуська</translation>
-    </message>
-    <message>
-        <source>Slewing angle</source>
-        <translation>Угол поворота</translation>
     </message>
     <message>
         <source>Force</source>
@@ -71,52 +43,12 @@
         <translation>кг</translation>
     </message>
     <message>
-        <source>Radius</source>
-        <translation>Вылет</translation>
-    </message>
-    <message>
-        <source>Tip Height</source>
-        <translation>Высота оголовка</translation>
-    </message>
-    <message>
         <source>Load weight</source>
         <translation>Масса груза</translation>
     </message>
     <message>
-        <source>t</source>
-        <translation>т</translation>
-    </message>
-    <message>
-        <source>Max. load</source>
-        <translation>Макс. груз</translation>
-    </message>
-    <message>
-        <source>Load</source>
-        <translation>Загрузка</translation>
-    </message>
-    <message>
-        <source>Voltage</source>
-        <translation>Напряжение</translation>
-    </message>
-    <message>
-        <source>V</source>
-        <translation>В</translation>
-    </message>
-    <message>
-        <source>Frequency</source>
-        <translation>Частота</translation>
-    </message>
-    <message>
-        <source>Hz</source>
-        <translation>Гц</translation>
-    </message>
-    <message>
         <source>Current 1</source>
         <translation>Ток 1</translation>
-    </message>
-    <message>
-        <source>A</source>
-        <translation>А</translation>
     </message>
     <message>
         <source>Current 2</source>
@@ -135,32 +67,8 @@
         <translation>м/с</translation>
     </message>
     <message>
-        <source>Restrictions</source>
-        <translation>Ограничения</translation>
-    </message>
-    <message>
-        <source>Overload</source>
-        <translation>Перегрузка</translation>
-    </message>
-    <message>
         <source>Hook up</source>
         <translation>Крюк вверх</translation>
-    </message>
-    <message>
-        <source>Minimum radius</source>
-        <translation>Минимальный вылет</translation>
-    </message>
-    <message>
-        <source>Maximum radius</source>
-        <translation>Максимальный вылет</translation>
-    </message>
-    <message>
-        <source>Ceiling</source>
-        <translation>Потолок</translation>
-    </message>
-    <message>
-        <source>Wall</source>
-        <translation>Стена</translation>
     </message>
     <message>
         <source>Right</source>
@@ -169,14 +77,6 @@
     <message>
         <source>Left</source>
         <translation>Влево</translation>
-    </message>
-    <message>
-        <source>Power line proximity</source>
-        <translation>Близость ЛЭП</translation>
-    </message>
-    <message>
-        <source>Sensor fault</source>
-        <translation>Неисправность датчика</translation>
     </message>
     <message>
         <source>Hook down</source>
@@ -189,30 +89,6 @@
     <message>
         <source>Actions</source>
         <translation>Действия</translation>
-    </message>
-    <message>
-        <source>Boom lowering</source>
-        <translation>Опускание стрелы</translation>
-    </message>
-    <message>
-        <source>Boom lifting</source>
-        <translation>Подъём стрелы</translation>
-    </message>
-    <message>
-        <source>Hoist down</source>
-        <translation>Опускание груза</translation>
-    </message>
-    <message>
-        <source>Hoist up</source>
-        <translation>Подъём груза</translation>
-    </message>
-    <message>
-        <source>Turn left</source>
-        <translation>Поворот влево</translation>
-    </message>
-    <message>
-        <source>Turn right</source>
-        <translation>Поворот вправо</translation>
     </message>
     <message>
         <source>Aux hoist down</source>
@@ -253,10 +129,6 @@
     <message>
         <source>Tower mode</source>
         <translation>Башенный режим</translation>
-    </message>
-    <message>
-        <source>Operator intervent</source>
-        <translation>Вмешательство оператора</translation>
     </message>
     <message>
         <source>Install TRAV</source>
@@ -435,14 +307,6 @@
         <translation>1 = Перегрев</translation>
     </message>
     <message>
-        <source>Kren X</source>
-        <translation>Крен X</translation>
-    </message>
-    <message>
-        <source>Kren Y</source>
-        <translation>Крен Y</translation>
-    </message>
-    <message>
         <source>Main</source>
         <translation>Основная</translation>
     </message>
@@ -525,10 +389,6 @@
     <message>
         <source>Coord. block</source>
         <translation>Координатная защита</translation>
-    </message>
-    <message>
-        <source>Install mode</source>
-        <translation>Режим установки</translation>
     </message>
     <message>
         <source>Max wind speed</source>

@@ -379,10 +379,6 @@
 <context>
     <name>QObject</name>
     <message>
-        <source>Crane info</source>
-        <translation>Сведения о кране</translation>
-    </message>
-    <message>
         <source>Zone blocks count</source>
         <translation>Число блокировок по зоне</translation>
     </message>

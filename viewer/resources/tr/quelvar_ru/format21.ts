@@ -13,13 +13,6 @@
     </message>
 </context>
 <context>
-    <name>QObject</name>
-    <message>
-        <source>Crane info</source>
-        <translation>Сведения о кране</translation>
-    </message>
-</context>
-<context>
     <name>Tpchr21_01</name>
     <message>
         <source>Aux</source>

@@ -72,36 +72,8 @@
         <translation>Реле безопасности выключено</translation>
     </message>
     <message>
-        <source>Record Date</source>
-        <translation>Дата записи</translation>
-    </message>
-    <message>
-        <source>Record Time</source>
-        <translation>Время записи</translation>
-    </message>
-    <message>
-        <source>Boom angle</source>
-        <translation>Угол стрелы</translation>
-    </message>
-    <message>
-        <source>deg</source>
-        <translation>град</translation>
-    </message>
-    <message>
         <source>Monitor angle</source>
         <translation>Угол лафетного ствола</translation>
-    </message>
-    <message>
-        <source>Slewing angle</source>
-        <translation>Угол поворота</translation>
-    </message>
-    <message>
-        <source>Boom length</source>
-        <translation>Длина стрелы</translation>
-    </message>
-    <message>
-        <source>m</source>
-        <translation>м</translation>
     </message>
     <message>
         <source>Monitor radius</source>
@@ -132,14 +104,6 @@
         <translation>Длина опоры 3</translation>
     </message>
     <message>
-        <source>Kren X</source>
-        <translation>Крен X</translation>
-    </message>
-    <message>
-        <source>Kren Y</source>
-        <translation>Крен Y</translation>
-    </message>
-    <message>
         <source>Controls</source>
         <translation>Управление</translation>
     </message>
@@ -154,10 +118,6 @@
     <message>
         <source>Remote control panel</source>
         <translation>Выносной пульт управления</translation>
-    </message>
-    <message>
-        <source>Install mode</source>
-        <translation>Режим установки</translation>
     </message>
     <message>
         <source>Wind</source>
@@ -226,10 +186,6 @@
     <message>
         <source>Current Up/Down boom</source>
         <translation>Ток подъёма/опускания стрелы</translation>
-    </message>
-    <message>
-        <source>A</source>
-        <translation>А</translation>
     </message>
     <message>
         <source>Current Telescope</source>
@@ -512,10 +468,6 @@
         <translation>Выбор скорости выдвижения правых опор</translation>
     </message>
     <message>
-        <source>Restrictions</source>
-        <translation>Ограничения</translation>
-    </message>
-    <message>
         <source>Key stop pushed</source>
         <translation>Нажата кнопка «Стоп»</translation>
     </message>
@@ -526,10 +478,6 @@
     <message>
         <source>Oncomming a turn for maximum radius</source>
         <translation>Приближение поворота к максимальному вылету</translation>
-    </message>
-    <message>
-        <source>Maximum radius</source>
-        <translation>Максимальный вылет</translation>
     </message>
     <message>
         <source>Mechanism state</source>
@@ -634,10 +582,6 @@
     <message>
         <source>KD12.1 error</source>
         <translation>Ошибка КД12.1</translation>
-    </message>
-    <message>
-        <source>Outputs</source>
-        <translation>Выходы</translation>
     </message>
     <message>
         <source>Hydrocontur valve</source>

@@ -12,42 +12,6 @@
         <translation>1 = Вкл</translation>
     </message>
     <message>
-        <source>Record Date</source>
-        <translation>Дата записи</translation>
-    </message>
-    <message>
-        <source>Record Time</source>
-        <translation>Время записи</translation>
-    </message>
-    <message>
-        <source>Boom angle</source>
-        <translation>Угол стрелы</translation>
-    </message>
-    <message>
-        <source>deg</source>
-        <translation>град</translation>
-    </message>
-    <message>
-        <source>Boom length</source>
-        <translation>Длина стрелы</translation>
-    </message>
-    <message>
-        <source>m</source>
-        <translation>м</translation>
-    </message>
-    <message>
-        <source>Piston hydraulic pressure</source>
-        <translation>Давление в поршневой полости</translation>
-    </message>
-    <message>
-        <source>Mpa</source>
-        <translation>МПа</translation>
-    </message>
-    <message>
-        <source>Rod hydraulic pressure</source>
-        <translation>Давление в штоковой полости</translation>
-    </message>
-    <message>
         <source>Reeving</source>
         <translation>Кратность</translation>
     </message>
@@ -60,40 +24,8 @@
         <translation>Масса груза</translation>
     </message>
     <message>
-        <source>t</source>
-        <translation>т</translation>
-    </message>
-    <message>
-        <source>Radius</source>
-        <translation>Вылет</translation>
-    </message>
-    <message>
-        <source>Tip Height</source>
-        <translation>Высота оголовка</translation>
-    </message>
-    <message>
-        <source>Max. load</source>
-        <translation>Макс. груз</translation>
-    </message>
-    <message>
-        <source>Load</source>
-        <translation>Загрузка</translation>
-    </message>
-    <message>
-        <source>Kren X</source>
-        <translation>Крен X</translation>
-    </message>
-    <message>
-        <source>Kren Y</source>
-        <translation>Крен Y</translation>
-    </message>
-    <message>
         <source>Operations</source>
         <translation>Операции</translation>
-    </message>
-    <message>
-        <source>Fast leb</source>
-        <translation>Быстрая лебёдка</translation>
     </message>
     <message>
         <source>Fast boom</source>
@@ -108,26 +40,6 @@
         <translation>Подъём основного крюка</translation>
     </message>
     <message>
-        <source>Boom lowering</source>
-        <translation>Опускание стрелы</translation>
-    </message>
-    <message>
-        <source>Boom lifting</source>
-        <translation>Подъём стрелы</translation>
-    </message>
-    <message>
-        <source>Restrictions</source>
-        <translation>Ограничения</translation>
-    </message>
-    <message>
-        <source>Sensor fault</source>
-        <translation>Неисправность датчика</translation>
-    </message>
-    <message>
-        <source>Power line proximity</source>
-        <translation>Близость ЛЭП</translation>
-    </message>
-    <message>
         <source>Maximum kren</source>
         <translation>Максимальный крен</translation>
     </message>
@@ -140,18 +52,6 @@
         <translation>Крюк вверх</translation>
     </message>
     <message>
-        <source>Maximum radius</source>
-        <translation>Максимальный вылет</translation>
-    </message>
-    <message>
-        <source>Minimum radius</source>
-        <translation>Минимальный вылет</translation>
-    </message>
-    <message>
-        <source>Overload</source>
-        <translation>Перегрузка</translation>
-    </message>
-    <message>
         <source>Flags</source>
         <translation>Флаги</translation>
     </message>
@@ -162,26 +62,6 @@
     <message>
         <source>1 = Set</source>
         <translation>1 = Установлен</translation>
-    </message>
-    <message>
-        <source>Operator intervent</source>
-        <translation>Вмешательство оператора</translation>
-    </message>
-    <message>
-        <source>Install mode</source>
-        <translation>Режим установки</translation>
-    </message>
-    <message>
-        <source>Outputs</source>
-        <translation>Выходы</translation>
-    </message>
-    <message>
-        <source>out2</source>
-        <translation>вых2</translation>
-    </message>
-    <message>
-        <source>out1</source>
-        <translation>вых1</translation>
     </message>
 </context>
 </TS>

@@ -122,38 +122,6 @@
         <translation>вых9</translation>
     </message>
     <message>
-        <source>out8</source>
-        <translation>вых8</translation>
-    </message>
-    <message>
-        <source>out7</source>
-        <translation>вых7</translation>
-    </message>
-    <message>
-        <source>out6</source>
-        <translation>вых6</translation>
-    </message>
-    <message>
-        <source>out5</source>
-        <translation>вых5</translation>
-    </message>
-    <message>
-        <source>out4</source>
-        <translation>вых4</translation>
-    </message>
-    <message>
-        <source>out3</source>
-        <translation>вых3</translation>
-    </message>
-    <message>
-        <source>out2</source>
-        <translation>вых2</translation>
-    </message>
-    <message>
-        <source>out1</source>
-        <translation>вых1</translation>
-    </message>
-    <message>
         <source>Max speed limit</source>
         <translation>Ограничение максимальной скорости</translation>
     </message>

@@ -65,10 +65,6 @@
 <context>
     <name>QObject</name>
     <message>
-        <source>Radius</source>
-        <translation>Вылет</translation>
-    </message>
-    <message>
         <source>Hydraulic pressure</source>
         <translation>Давление в гидросистеме</translation>
     </message>
@@ -79,14 +75,6 @@
     <message>
         <source>Load weight</source>
         <translation>Масса груза</translation>
-    </message>
-    <message>
-        <source>t</source>
-        <translation>т</translation>
-    </message>
-    <message>
-        <source>Load</source>
-        <translation>Загрузка</translation>
     </message>
     <message>
         <source>Reeving</source>
@@ -103,10 +91,6 @@
     <message>
         <source>Error code</source>
         <translation>Код ошибки</translation>
-    </message>
-    <message>
-        <source>Crane info</source>
-        <translation>Сведения о кране</translation>
     </message>
     <message>
         <source>BOI number</source>
