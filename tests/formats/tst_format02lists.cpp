@@ -1,4 +1,5 @@
 #include "contextmarkingtranslator.h"
+#include "fieldlists.h"
 #include "filesection.h"
 #include "logformat02.h"
 #include "recorditem.h"
@@ -41,20 +42,6 @@ const QStringList kRows2_09 =
 const QStringList kOutputs13 = {
     "out1",      "height, setter Q2", "out3",  "setpoint Q1", "radius speed", "dec. radius", "inc. radius",
     "rot. left", "rot. right",        "out10", "out11",       "out12",        "out13"};
-
-QStringList rowsOf(const QList<RecordItem> &items)
-{
-    QStringList rows;
-    for (const RecordItem &it : items)
-        rows << QStringLiteral("%1|%2|%3|%4|%5|%6,%7,%8")
-                    .arg(it.name, it.caption, it.unit)
-                    .arg(int(it.type))
-                    .arg(it.precision)
-                    .arg(it.min)
-                    .arg(it.warn)
-                    .arg(it.max);
-    return rows;
-}
 
 QList<RecordItem> listOf(int minor)
 {
@@ -142,7 +129,7 @@ void TestFormat02Lists::fieldTables()
     QFETCH(int, minor);
     QFETCH(QStringList, rows);
     const QList<RecordItem> list = listOf(minor);
-    QCOMPARE(rowsOf(list), rows);
+    QCOMPARE(FieldLists::rows(list), rows);
     for (const RecordItem &it : list) {
         QCOMPARE(int(it.visibility), 0);
         QVERIFY(it.decoder != nullptr);

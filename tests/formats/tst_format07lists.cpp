@@ -1,5 +1,6 @@
 #include "containerwriter.h"
 #include "contextmarkingtranslator.h"
+#include "fieldlists.h"
 #include "filesection_hardevents_7_07.h"
 #include "logformat07.h"
 #include "packedstampwriter.h"
@@ -89,20 +90,6 @@ const QStringList kPower7 = {"Ready",      "Phase fail",          "Phases altern
                              "Phase skew", "Current assymetry 1", "Current assymetry 2"};
 const QStringList kDrives = {"Main hoist", "Aux hoist", "Boom", "Rotate", "Left crawl", "Right crawl"};
 
-QStringList rowsOf(const QList<RecordItem> &items)
-{
-    QStringList rows;
-    for (const RecordItem &it : items)
-        rows << QStringLiteral("%1|%2|%3|%4|%5|%6,%7,%8")
-                    .arg(it.name, it.caption, it.unit)
-                    .arg(int(it.type))
-                    .arg(it.precision)
-                    .arg(it.min)
-                    .arg(it.warn)
-                    .arg(it.max);
-    return rows;
-}
-
 QList<RecordItem> listOf(int minor)
 {
     switch (minor) {
@@ -189,14 +176,14 @@ private slots:
 
 void TestFormat07Lists::lists()
 {
-    QCOMPARE(rowsOf(listOf(4)), kRows07_4);
-    QCOMPARE(rowsOf(listOf(5)), (kRows07_4 + QStringList{kOvertemp} + kKren));
-    QCOMPARE(rowsOf(listOf(6)), kRows07_6);
-    QCOMPARE(rowsOf(listOf(7)),
+    QCOMPARE(FieldLists::rows(listOf(4)), kRows07_4);
+    QCOMPARE(FieldLists::rows(listOf(5)), (kRows07_4 + QStringList{kOvertemp} + kKren));
+    QCOMPARE(FieldLists::rows(listOf(6)), kRows07_6);
+    QCOMPARE(FieldLists::rows(listOf(7)),
              (kRows07_4 + QStringList{kOvertemp} + kKren +
               QStringList{"I3|Current 3|A|1|0|0,0,0", "Temperature_1|Temperature 1|deg|1|2|0,0,0",
                           "Temperature_2|Temperature 2|deg|1|2|0,0,0"}));
-    QCOMPARE(rowsOf(listOf(8)), rows07_8());
+    QCOMPARE(FieldLists::rows(listOf(8)), rows07_8());
     for (int minor = 4; minor <= 8; ++minor) {
         QCOMPARE(ListReach(listOf(minor)), reachOf(minor));
         for (const RecordItem &it : listOf(minor)) {
@@ -471,7 +458,7 @@ void TestFormat07Lists::hardEvents()
     QCOMPARE(et.table, QStringLiteral("et"));
     QCOMPARE(int(et.type), 0xA1);
     QCOMPARE(et.reach, 9);
-    QCOMPARE(rowsOf(et.items),
+    QCOMPARE(FieldLists::rows(et.items),
              (QStringList{"RecordDate|Record Date||4|0|0,0,0", "RecordTime|Record Time||5|0|0,0,0",
                           "Flags|Flags||6|0|0,0,0", "Mz|Load|%|1|0|0,90,100"}));
     QCOMPARE(et.items.at(2).valueTexts, (QStringList{"0 = Off", "1 = On"}));

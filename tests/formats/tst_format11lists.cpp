@@ -1,6 +1,7 @@
 #include "commonsectiondb.h"
 #include "containerwriter.h"
 #include "contextmarkingtranslator.h"
+#include "fieldlists.h"
 #include "filesection_lstat.h"
 #include "filesection_records.h"
 #include "filesection_statch_11_09.h"
@@ -68,20 +69,6 @@ const QStringList kRows11_10 = {"RecordDate|Record Date||4|0|0,0,0",
                                 "InErrors|In errors||6|0|0,0,0",
                                 "OutErrors|Out errors||6|0|0,0,0",
                                 "Flags|Flags||6|0|0,0,0"};
-
-QStringList rowsOf(const QList<RecordItem> &items)
-{
-    QStringList rows;
-    for (const RecordItem &it : items)
-        rows << QStringLiteral("%1|%2|%3|%4|%5|%6,%7,%8")
-                    .arg(it.name, it.caption, it.unit)
-                    .arg(int(it.type))
-                    .arg(it.precision)
-                    .arg(it.min)
-                    .arg(it.warn)
-                    .arg(it.max);
-    return rows;
-}
 
 const QStringList kInputErrors = {"0 = Ok", "3 = State error, input connected to \"+\" power supply",
                                   "4 = State error, input connected to ground"};
@@ -179,7 +166,7 @@ void TestFormat11Lists::fieldTables()
     QFETCH(QStringList, rows);
     QFETCH(int, reach);
     const QList<RecordItem> list = minor == 9 ? list11_09() : list11_10();
-    QCOMPARE(rowsOf(list), rows);
+    QCOMPARE(FieldLists::rows(list), rows);
     QCOMPARE(ListReach(list), reach);
     for (const RecordItem &it : list) {
         QCOMPARE(int(it.visibility), 0);

@@ -3,6 +3,7 @@
 #include "convertedlog.h"
 #include "eventcondgroup.h"
 #include "eventgraph.h"
+#include "fieldlists.h"
 #include "filesection_records.h"
 #include "logformat21.h"
 #include "packedstampwriter.h"
@@ -49,20 +50,6 @@ const QStringList kBlockNames = {
     "Cutoff Radius Min", "Cutoff Radius Max", "Cutoff Boom Angle Min",    "Cutoff Boom Angle Max",
     "Minimum radius",    "Maximum radius",    "Moment overload",          "QM overload",
     "Overhoist",         "Two Loads",         "Forbidden operating mode", "Hardware fault"};
-
-QStringList rowsOf(const QList<RecordItem> &items)
-{
-    QStringList rows;
-    for (const RecordItem &it : items)
-        rows << QStringLiteral("%1|%2|%3|%4|%5|%6,%7,%8")
-                    .arg(it.name, it.caption, it.unit)
-                    .arg(int(it.type))
-                    .arg(it.precision)
-                    .arg(it.min)
-                    .arg(it.warn)
-                    .arg(it.max);
-    return rows;
-}
 
 QStringList texts(const QVariantList &row)
 {
@@ -196,7 +183,7 @@ void TestFormat21::list()
     std::unique_ptr<QList<RecordItem>> items(Tpchr21_01::GetItems());
     std::unique_ptr<QList<RecordItem>> other(Tpchr21_01::GetItems());
     QVERIFY(items.get() != other.get());
-    QCOMPARE(rowsOf(*items), kRows);
+    QCOMPARE(FieldLists::rows(*items), kRows);
     QCOMPARE(ListReach(*items), kReach);
     for (const RecordItem &it : *items) {
         QCOMPARE(int(it.visibility), 0);

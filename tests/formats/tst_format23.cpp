@@ -2,6 +2,7 @@
 #include "contextmarkingtranslator.h"
 #include "convertedlog.h"
 #include "eventcondgroup.h"
+#include "fieldlists.h"
 #include "filesection_records.h"
 #include "logformat23.h"
 #include "packedstampwriter.h"
@@ -41,20 +42,6 @@ QStringList keys()
     for (const QString &row : kRows)
         k << row.section('|', 0, 0);
     return k;
-}
-
-QStringList rowsOf(const QList<RecordItem> &items)
-{
-    QStringList rows;
-    for (const RecordItem &it : items)
-        rows << QStringLiteral("%1|%2|%3|%4|%5|%6,%7,%8")
-                    .arg(it.name, it.caption, it.unit)
-                    .arg(int(it.type))
-                    .arg(it.precision)
-                    .arg(it.min)
-                    .arg(it.warn)
-                    .arg(it.max);
-    return rows;
 }
 
 QStringList texts(const QVariantList &row)
@@ -129,7 +116,7 @@ private slots:
 void TestFormat23::list()
 {
     const QList<RecordItem> items = Tpchr23_1().items;
-    QCOMPARE(rowsOf(items), kRows);
+    QCOMPARE(FieldLists::rows(items), kRows);
     QCOMPARE(ListReach(items), kReach);
     for (const RecordItem &it : items) {
         QCOMPARE(int(it.visibility), 0);
