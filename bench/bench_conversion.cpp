@@ -19,6 +19,7 @@
 #include "inputlogfile.h"
 #include "logformat.h"
 #include "logformatconverter.h"
+#include "peakmemory.h"
 #include "quelvar4.h"
 #include "section_events.h"
 
@@ -286,17 +287,6 @@ bool writeContainer(const QString &path, unsigned major, unsigned minor, const Q
     return file.flush();
 }
 
-long peakKb()
-{
-    QFile status("/proc/self/status");
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray &line : status.readAll().split('\n'))
-        if (line.startsWith("VmHWM:"))
-            return line.mid(6).trimmed().split(' ').value(0).toLong();
-    return -1;
-}
-
 // The reference rows: every record decoded once, before any timing, as UTF-8 texts (a null text
 // kept as NULL), so that the reference spends nothing on decoding.
 struct DecodedRows
@@ -475,7 +465,7 @@ int runOne(qint64 count, unsigned major, unsigned minor, bool durable)
     const double eventsMs = (sectionEnd - lastRecord) / 1e6;
     const double packingMs = (finished - fillEnd) / 1e6;
     const double totalMs = (finished - started) / 1e6;
-    const long peak = peakKb();
+    const long peak = PeakMemory::kib();
 
     // Decoded after the conversion's peak memory is read: the rows held here are not its memory.
     DecodedRows rows;

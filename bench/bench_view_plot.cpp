@@ -14,6 +14,7 @@
 #include "filesection.h"
 #include "logformat99.h"
 #include "packedstampwriter.h"
+#include "peakmemory.h"
 #include "recordstimeplot.h"
 #include "tablemodel.h"
 
@@ -62,18 +63,6 @@ QByteArray container(int records)
     return writer.bytes();
 }
 
-long peakKb()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith("VmHWM:"))
-            return line.mid(6).trimmed().split(' ').value(0).toLong();
-    }
-    return -1;
-}
-
 double ms(const QElapsedTimer &timer)
 {
     return timer.nsecsElapsed() / 1e6;
@@ -92,7 +81,7 @@ void run(int records)
         qobject_cast<TableModel *>(format.FindSection(QStringLiteral("tpchr"))->GetModel()));
     model->SetTimeFrame(kStart, kStart.addSecs(records));
     model->RebuildQuery();
-    const long before = peakKb();
+    const long before = PeakMemory::kib();
 
     // The reference: the same columns of the same rows through the C interface.
     QStringList names{"id", "RecordDate"};
@@ -148,7 +137,7 @@ void run(int records)
     qwt->replot();
     qwt->canvas()->grab();
     const double zoom = ms(timer);
-    const long peak = peakKb() / 1024;
+    const long peak = PeakMemory::kib() / 1024;
 
     std::printf("  curves: %d, reference (C interface reading %d columns): %.0f ms\n",
                 int(plot->plotCurves().size()), int(names.size()), reference);

@@ -12,6 +12,7 @@
 #include "filesection.h"
 #include "logformat99.h"
 #include "packedstampwriter.h"
+#include "peakmemory.h"
 #include "reportgenerator.h"
 
 #include <QApplication>
@@ -52,18 +53,6 @@ QByteArray container(int records)
     return writer.bytes();
 }
 
-long peakKb()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith("VmHWM:"))
-            return line.mid(6).trimmed().split(' ').value(0).toLong();
-    }
-    return -1;
-}
-
 } // namespace
 
 int main(int argc, char **argv)
@@ -99,7 +88,7 @@ int main(int argc, char **argv)
     LogFormat99_00Converter format;
     FileSection *section = format.FindSection(QStringLiteral("tpchr"));
     const QStringList fields = section->GetItemsNames();
-    const long before = peakKb();
+    const long before = PeakMemory::kib();
 
     // The reference: the same rows read through the C interface.
     double reference = -1;
@@ -128,7 +117,7 @@ int main(int argc, char **argv)
     QObject::connect(&watch, &QTimer::timeout, [&] {
         const QString label =
             generator.progressDialog() ? generator.progressDialog()->labelText() : QString();
-        std::printf("  %6.0f s: peak %ld MiB, %s\n", timer.elapsed() / 1000.0, peakKb() / 1024,
+        std::printf("  %6.0f s: peak %ld MiB, %s\n", timer.elapsed() / 1000.0, PeakMemory::kib() / 1024,
                     qPrintable(label));
         std::fflush(stdout);
     });
@@ -137,7 +126,7 @@ int main(int argc, char **argv)
         qMakePair(section, ReportParams(qMakePair(kStart, kStart.addSecs(records)), fields))};
     const bool ok = generator.write(parts, html) == 1;
     const double total = timer.nsecsElapsed() / 1e6;
-    const long peak = peakKb() / 1024;
+    const long peak = PeakMemory::kib() / 1024;
     std::printf("records: %d, reference (C interface reading the rows): %.0f ms\n", records, reference);
     std::printf("report %s in %.1f s: HTML %.1f MB, PDF %.1f MB\n", ok ? "written" : "FAILED", total / 1000,
                 QFileInfo(html).size() / 1e6, QFileInfo(scratch.filePath("reports/all.pdf")).size() / 1e6);
