@@ -1,4 +1,5 @@
 #include "modaldriver.h"
+#include "namedchild.h"
 #include "reportgenerationoptionsdialog.h"
 
 #include <QDialogButtonBox>
@@ -19,7 +20,7 @@ namespace {
 
 template <typename T> T *child(QObject *parent, const char *name)
 {
-    return parent->findChild<T *>(QLatin1String(name));
+    return NamedChild::of<T>(parent, name);
 }
 
 QMap<QString, QVariant> reportsGroup()

@@ -3,6 +3,7 @@
 #include "filesection.h"
 #include "logformat.h"
 #include "modaldriver.h"
+#include "namedchild.h"
 #include "reportlog.h"
 #include "reportoptionswizard.h"
 
@@ -27,10 +28,7 @@ namespace {
 
 template <typename T> T *child(QObject *parent, const char *name)
 {
-    T *widget = parent->findChild<T *>(QLatin1String(name));
-    if (!widget)
-        qWarning("no child %s", name);
-    return widget;
+    return NamedChild::of<T>(parent, name);
 }
 
 QCheckBox *fieldBox(ColumnsSelectionDialog *dialog, const QString &name)

@@ -2,6 +2,7 @@
 #include "customtablemodel.h"
 #include "mainwindow.h"
 #include "messagecapture.h"
+#include "namedchild.h"
 #include "recordlogs.h"
 #include "tablemodel.h"
 #include "timeframeview.h"
@@ -98,13 +99,7 @@ class TestTimeFrameView : public QObject
     ViewerLogWindow *logWindow = nullptr;
     TimeFrameView *view = nullptr;
 
-    template <class T> T *child(const char *name) const
-    {
-        T *w = view->findChild<T *>(QLatin1String(name));
-        if (!w)
-            qWarning("no child %s", name);
-        return w;
-    }
+    template <class T> T *child(const char *name) const { return NamedChild::of<T>(view, name); }
     QTableView *table() const { return child<QTableView>("tableView"); }
     QAbstractItemModel *model() const { return table()->model(); }
 

@@ -1,3 +1,4 @@
+#include "namedchild.h"
 #include "recordlogs.h"
 #include "tablemodel.h"
 #include "timeframeview.h"
@@ -83,10 +84,7 @@ class TestTimeFrameViewFilters : public QObject
 
     template <class T> static T *child(QWidget *parent, const char *name)
     {
-        T *w = parent->findChild<T *>(QLatin1String(name));
-        if (!w)
-            qWarning("no child %s", name);
-        return w;
+        return NamedChild::of<T>(parent, name);
     }
     template <class T> T *child(const char *name) const { return child<T>(view, name); }
     QAbstractItemModel *model() const { return child<QTableView>("tableView")->model(); }

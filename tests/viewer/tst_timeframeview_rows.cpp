@@ -1,3 +1,4 @@
+#include "namedchild.h"
 #include "recordlogs.h"
 #include "tablemodel.h"
 #include "timeframeview.h"
@@ -37,13 +38,7 @@ class TestTimeFrameViewRows : public QObject
     ViewerLogWindow *logWindow = nullptr;
     TimeFrameView *view = nullptr;
 
-    template <class T> T *child(const char *name) const
-    {
-        T *w = view->findChild<T *>(QLatin1String(name));
-        if (!w)
-            qWarning("no child %s", name);
-        return w;
-    }
+    template <class T> T *child(const char *name) const { return NamedChild::of<T>(view, name); }
     QTableView *table() const { return child<QTableView>("tableView"); }
 
     // Selects the field of that caption for filtering.
