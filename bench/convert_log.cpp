@@ -32,27 +32,6 @@ bool stopRequested()
     return stopSignal.load() != 0;
 }
 
-// The container reader, which runs dry once a stop is requested: the conversion then ends at
-// the record it is at and skips the sections it has not reached.
-class StoppableInput : public InputLogFile
-{
-public:
-    QByteArray readSection(const QByteArray &name) override
-    {
-        return stopRequested() ? QByteArray() : InputLogFile::readSection(name);
-    }
-    bool readSection(const QByteArray &name, char *buffer, int size) override
-    {
-        return !stopRequested() && InputLogFile::readSection(name, buffer, size);
-    }
-    bool openRecordSection(const QByteArray &name, bool onlyNew, unsigned int *recordSize,
-                           unsigned int *recordCount) override
-    {
-        return !stopRequested() && InputLogFile::openRecordSection(name, onlyNew, recordSize, recordCount);
-    }
-    bool hasMoreRecords() override { return !stopRequested() && InputLogFile::hasMoreRecords(); }
-};
-
 void installHandlers()
 {
     struct sigaction action = {};
@@ -100,17 +79,17 @@ int main(int argc, char **argv)
     const QString inputPath = args.at(1);
     const QString target = args.at(2);
 
-    StoppableInput input;
+    InputLogFile input;
     input.setFileName(inputPath);
     if (!input.QFile::open(QIODevice::ReadOnly))
         return failed(QStringLiteral("Error opening input file %1").arg(input.errorString()));
 
     OutputArchive archive;
     archive.outPath = partialPath(target);
-    if (!archive.prepare() ||
-        !QFile::copy(inputPath, archive.getAbsoluteFileName(QStringLiteral("source.zkt")))) {
+    if (!archive.prepare() || !archive.copyFile(inputPath, QStringLiteral("source.zkt"))) {
         QuelvarThread::DiscardOutput(&archive);
-        return failed(QStringLiteral("Error preparing output file %1").arg(target));
+        return failed(
+            QStringLiteral("Error preparing output file %1\n%2").arg(target, archive.errorString()));
     }
     if (stopRequested()) {
         QuelvarThread::DiscardOutput(&archive);
@@ -123,11 +102,14 @@ int main(int argc, char **argv)
     worker.start();
     std::printf("converting %s\n", qPrintable(inputPath));
     std::fflush(stdout);
+    // A stop reaches the worker between records, inside a statement and between packed blocks.
     while (!worker.wait(20)) {
+        if (stopRequested())
+            worker.requestInterruption();
     }
 
     if (stopRequested()) {
-        // The worker packed what it had, or discarded it; either way it goes.
+        // A stop that came after the worker finished still leaves nothing.
         QFile::remove(archive.outPath);
         QuelvarThread::DiscardOutput(&archive);
         return stopped();

@@ -2,6 +2,8 @@
 
 #include <QChar>
 #include <QDebug>
+#include <QMutex>
+#include <QMutexLocker>
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlRecord>
@@ -9,6 +11,11 @@
 #include <sqlite3.h>
 
 namespace {
+
+// The first fault of the default connection; the GUI thread reads it only after the worker that
+// wrote it has finished, the lock keeps a later reader honest all the same.
+QMutex faultLock;
+QString firstFault;
 
 QSqlQuery freshQuery()
 {
@@ -38,15 +45,29 @@ void numToBits(sqlite3_context *context, int argc, sqlite3_value **argv)
     sqlite3_result_int(context, qint32(result));
 }
 
+// Runs a prepared statement, noting a failure of the database itself.
+bool execNoting(QSqlQuery &query)
+{
+    if (query.exec())
+        return true;
+    DbQuery::NoteFault(query.lastError());
+    return false;
+}
+
 } // namespace
 
 bool DbQuery::OpenDatabase(const QString &path)
 {
     {
+        QMutexLocker locker(&faultLock);
+        firstFault.clear();
+    }
+    {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"));
         db.setDatabaseName(path);
         if (!db.open()) {
             qWarning("SQL Error: %s", db.lastError().text().toLocal8Bit().constData());
+            NoteFault(db.lastError().databaseText());
             return false;
         }
         return AddCustomFunctions(db);
@@ -93,7 +114,7 @@ bool DbQuery::TableExist(const QString &table)
         QStringLiteral("SELECT 1 FROM (SELECT name FROM sqlite_master WHERE type = 'table' UNION ALL "
                        "SELECT name FROM sqlite_temp_master WHERE type = 'table') WHERE name = ?"));
     query.addBindValue(table);
-    return query.exec() && query.next();
+    return execNoting(query) && query.next();
 }
 
 bool DbQuery::AddTable(const QString &table, const QStringList &columns)
@@ -103,8 +124,72 @@ bool DbQuery::AddTable(const QString &table, const QStringList &columns)
     const QString sql = QStringLiteral("CREATE TABLE %1 (id INTEGER PRIMARY KEY ASC AUTOINCREMENT, %2)")
                             .arg(table, columns.join(QStringLiteral(", ")));
     qDebug().noquote() << sql;
+    return Exec(sql);
+}
+
+bool DbQuery::Exec(const QString &sql)
+{
     QSqlQuery query = freshQuery();
-    return query.exec(sql);
+    if (query.exec(sql))
+        return true;
+    NoteFault(query.lastError());
+    return false;
+}
+
+bool DbQuery::IsFault(int sqliteCode)
+{
+    switch (sqliteCode & 0xff) {
+    case SQLITE_INTERNAL:
+    case SQLITE_PERM:
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+    case SQLITE_NOMEM:
+    case SQLITE_READONLY:
+    case SQLITE_IOERR:
+    case SQLITE_CORRUPT:
+    case SQLITE_FULL:
+    case SQLITE_CANTOPEN:
+    case SQLITE_PROTOCOL:
+    case SQLITE_NOLFS:
+    case SQLITE_AUTH:
+    case SQLITE_NOTADB:
+        return true;
+    default:
+        return false;
+    }
+}
+
+QString DbQuery::Fault()
+{
+    QMutexLocker locker(&faultLock);
+    return firstFault;
+}
+
+bool DbQuery::NoteFault(const QSqlError &error)
+{
+    bool isNumber = false;
+    const int code = error.nativeErrorCode().toInt(&isNumber);
+    if (!isNumber || !IsFault(code))
+        return false;
+    NoteFault(error.databaseText().isEmpty() ? QString::fromUtf8(sqlite3_errstr(code))
+                                             : error.databaseText());
+    return true;
+}
+
+bool DbQuery::NoteFault(int sqliteCode)
+{
+    if (!IsFault(sqliteCode))
+        return false;
+    NoteFault(QString::fromUtf8(sqlite3_errstr(sqliteCode)));
+    return true;
+}
+
+void DbQuery::NoteFault(const QString &reason)
+{
+    qWarning().noquote() << QStringLiteral("SQL ERROR %1").arg(reason);
+    QMutexLocker locker(&faultLock);
+    if (firstFault.isEmpty())
+        firstFault = reason.isEmpty() ? QStringLiteral("unknown error") : reason;
 }
 
 QSqlQuery DbQuery::RowPrepare(const QString &table, const QStringList &columns)
@@ -113,8 +198,11 @@ QSqlQuery DbQuery::RowPrepare(const QString &table, const QStringList &columns)
     for (int i = 0; i < columns.size(); ++i)
         marks << QStringLiteral("?");
     QSqlQuery query = freshQuery();
-    query.prepare(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                      .arg(table, columns.join(QStringLiteral(", ")), marks.join(QStringLiteral(", "))));
+    // The insert is built from the section's own names for a table it has made: a statement that
+    // does not prepare is a database that lost the table or its memory.
+    if (!query.prepare(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                           .arg(table, columns.join(QStringLiteral(", ")), marks.join(QStringLiteral(", ")))))
+        NoteFault(query.lastError().databaseText());
     return query;
 }
 
@@ -123,7 +211,7 @@ bool DbQuery::RowBindValues(const QStringList &values, QSqlQuery query)
     for (const QString &value : values)
         query.addBindValue(value.isNull() ? QVariant(QVariant::String) : QVariant(value));
     const bool ok = query.exec();
-    if (!ok)
+    if (!ok && !NoteFault(query.lastError()))
         qDebug().noquote() << QStringLiteral("SQL ERROR %1").arg(query.lastError().nativeErrorCode());
     return ok;
 }
@@ -140,7 +228,7 @@ bool DbQuery::UpdateRow(const QString &table, int id, const QString &column, con
         return false;
     query.addBindValue(value.isNull() ? QVariant(QVariant::String) : QVariant(value));
     query.addBindValue(id);
-    return query.exec();
+    return execNoting(query);
 }
 
 bool DbQuery::UpdateRow(const QString &table, int id, const QStringList &columns, const QStringList &values)
@@ -157,13 +245,14 @@ bool DbQuery::UpdateRow(const QString &table, int id, const QStringList &columns
     for (const QString &value : values)
         query.addBindValue(value.isNull() ? QVariant(QVariant::String) : QVariant(value));
     query.addBindValue(id);
-    return query.exec();
+    return execNoting(query);
 }
 
 QSqlQuery DbQuery::UpdateRowPrepare(const QString &table, const QString &column)
 {
     QSqlQuery query = freshQuery();
-    if (!query.prepare(QStringLiteral("UPDATE %1 SET %2 = ? WHERE id = ?").arg(table, column)))
+    if (!query.prepare(QStringLiteral("UPDATE %1 SET %2 = ? WHERE id = ?").arg(table, column)) &&
+        !NoteFault(query.lastError()))
         qDebug().noquote() << QStringLiteral("SQL ERROR %1").arg(query.lastError().nativeErrorCode());
     return query;
 }
@@ -179,19 +268,29 @@ bool DbQuery::UpdateRowBind(const QList<QPair<int, QString>> &rows, QSqlQuery qu
     query.addBindValue(texts);
     query.addBindValue(ids);
     const bool ok = query.execBatch(QSqlQuery::ValuesAsRows);
-    if (!ok)
+    if (!ok && !NoteFault(query.lastError()))
         qDebug().noquote() << QStringLiteral("SQL ERROR %1").arg(query.lastError().nativeErrorCode());
     return ok;
 }
 
 bool DbQuery::Transaction()
 {
-    return QSqlDatabase::database(QLatin1String(QSqlDatabase::defaultConnection), false).transaction();
+    QSqlDatabase db = QSqlDatabase::database(QLatin1String(QSqlDatabase::defaultConnection), false);
+    if (db.transaction())
+        return true;
+    NoteFault(db.lastError());
+    return false;
 }
 
 bool DbQuery::Commit()
 {
-    return QSqlDatabase::database(QLatin1String(QSqlDatabase::defaultConnection), false).commit();
+    QSqlDatabase db = QSqlDatabase::database(QLatin1String(QSqlDatabase::defaultConnection), false);
+    if (db.commit())
+        return true;
+    // The rows since the last commit are gone: whatever SQLite's code, the database lost data.
+    NoteFault(db.lastError().databaseText());
+    db.rollback();
+    return false;
 }
 
 bool DbQuery::InsertRows(const QString &table, const QStringList &columns, const QList<QStringList> &rows)
@@ -203,9 +302,8 @@ bool DbQuery::InsertRows(const QString &table, const QStringList &columns, const
         result = RowBindValues(row, insert) && result;
     insert.finish();
     if (!Commit()) {
-        // Rows were lost: fail and leave no transaction open.
+        // Rows were lost: fail; Commit left no transaction open.
         qWarning("Error committing section %s", qPrintable(table));
-        QSqlDatabase::database(QLatin1String(QSqlDatabase::defaultConnection), false).rollback();
         return false;
     }
     return result;
@@ -246,8 +344,7 @@ bool DbQuery::ValueExist(const QString &table, const QString &column, const QStr
 
 bool DbQuery::AddColumn(const QString &table, const QString &column)
 {
-    QSqlQuery query = freshQuery();
-    return query.exec(QStringLiteral("ALTER TABLE %1 ADD COLUMN %2").arg(table, column));
+    return Exec(QStringLiteral("ALTER TABLE %1 ADD COLUMN %2").arg(table, column));
 }
 
 bool DbQuery::GetTable()
@@ -277,7 +374,7 @@ int DbQuery::CreateLongTermInfoTable(const QString &key, const QString &name, co
     query.addBindValue(key);
     query.addBindValue(name);
     query.addBindValue(view);
-    if (!query.exec())
+    if (!execNoting(query))
         return existing;
     return query.lastInsertId().toInt();
 }
@@ -296,5 +393,5 @@ bool DbQuery::InsertOrUpdateInfoRecord(const QString &tableKey, const QString &k
     query.addBindValue(name);
     query.addBindValue(value);
     query.addBindValue(tableId);
-    return query.exec();
+    return execNoting(query);
 }

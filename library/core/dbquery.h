@@ -5,6 +5,7 @@
 #include <QList>
 #include <QPair>
 #include <QSqlDatabase>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QString>
 #include <QStringList>
@@ -13,6 +14,10 @@
 // Static helper for the log database on Qt's default SQLite connection.
 // Every value is bound as text (a null QString binds NULL). The connection
 // may only be used on the thread that opened it.
+//
+// The helper also keeps the first failure of the database itself (full, I/O error, read-only,
+// out of memory, a lost commit) since the connection was opened: a conversion asks Fault() to
+// tell a database it can no longer trust from a log whose bytes were bad.
 struct sqlite3;
 
 class QUELVAR4_EXPORT DbQuery
@@ -48,7 +53,21 @@ public:
     static bool UpdateRowBind(const QList<QPair<int, QString>> &rows, QSqlQuery query);
 
     static bool Transaction();
+    // Commits; a failed commit lost rows and is noted as a fault, and rolled back.
     static bool Commit();
+    // Runs one statement on the default connection.
+    static bool Exec(const QString &sql);
+
+    // The first fault of the database since OpenDatabase, in SQLite's words; empty while none.
+    static QString Fault();
+    // Notes a statement's error when the database itself failed (see IsFault); true when noted.
+    // Errors that bad input can cause (a missing table, a constraint) are not faults.
+    static bool NoteFault(const QSqlError &error);
+    static bool NoteFault(int sqliteCode);
+    // Notes a fault whatever its code: the statement was the library's own and had to succeed.
+    static void NoteFault(const QString &reason);
+    // Whether an SQLite result code (primary or extended) says the database itself failed.
+    static bool IsFault(int sqliteCode);
 
     // The value column of the first row whose key column equals key; invalid when none.
     static QVariant GetParamValue(const QString &table, const QString &keyColumn, const QString &key,

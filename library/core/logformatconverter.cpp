@@ -2,12 +2,15 @@
 
 #include <QCoreApplication>
 #include <QDebug>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
-#include <QSqlQuery>
+#include <QThread>
 #include <QVariant>
 #include <QVector>
+
+#include <sqlite3.h>
 
 #include "abstractconverterinput.h"
 #include "abstractconverteroutput.h"
@@ -17,8 +20,17 @@
 #include "formatregistry.h"
 #include "logformat.h"
 
+namespace {
+// SQLite's progress handler: a long statement (an index, the event pass) ends with
+// SQLITE_INTERRUPT once the thread that runs the conversion is asked to stop.
+int stopStatement(void *thread)
+{
+    return static_cast<QThread *>(thread)->isInterruptionRequested() ? 1 : 0;
+}
+} // namespace
+
 LogFormatConverter::LogFormatConverter()
-    : current(-1), input(nullptr), output(nullptr), step(0), databaseFault(false)
+    : current(-1), input(nullptr), output(nullptr), step(0), databaseFault(false), stopped(false)
 {
     formats = FormatRegistry::Build();
 }
@@ -73,21 +85,28 @@ bool LogFormatConverter::RunStep(int which)
     switch (which) {
     case CreateDatabaseStep:
         databaseFault = false;
+        databaseReason.clear();
+        stopped = false;
         ok = CreateNewDatabase();
         if (!ok) {
             databaseFault = true;
+            if (databaseReason.isEmpty())
+                databaseReason = DbQuery::Fault();
             DbQuery::CloseDatabase();
         }
         break;
     case FillDatabaseStep:
         ok = FillRecordsDatabase();
+        // A stop may also have failed the statement it cut short: the stop is the reason.
+        stopped = !ok && QThread::currentThread()->isInterruptionRequested();
         // The database is closed whatever the outcome, so that the folder can be packed
         // and removed and the connection does not outlive the thread that opened it.
         if (!ok)
             DbQuery::CloseDatabase();
         break;
     case CloseDatabaseStep:
-        ok = DbQuery::CloseDatabase();
+        ok = !TakeDatabaseFault();
+        DbQuery::CloseDatabase();
         break;
     default:
         ok = false;
@@ -102,9 +121,15 @@ bool LogFormatConverter::CreateNewDatabase()
 {
     if (!output)
         return false;
-    QFile *file = output->createFile(QStringLiteral("records.sqlite3"));
-    if (!file)
+    const QString name = QStringLiteral("records.sqlite3");
+    QFile *file = output->createFile(name);
+    if (!file) {
+        // The output keeps no reason; a second try gets the system's.
+        QFile probe(output->getAbsoluteFileName(name));
+        if (!probe.open(QIODevice::WriteOnly))
+            databaseReason = probe.errorString();
         return false;
+    }
     const QString path = QFileInfo(*file).absoluteFilePath();
     file->close();
     delete file;
@@ -112,10 +137,11 @@ bool LogFormatConverter::CreateNewDatabase()
         return false;
     // A scratch file until it is packed: no syncs and an in-memory journal leave its
     // contents as they are and spare one disk flush per commit.
-    QSqlQuery pragma;
-    pragma.exec(QStringLiteral("PRAGMA synchronous = OFF"));
-    pragma.exec(QStringLiteral("PRAGMA journal_mode = MEMORY"));
-    return true;
+    DbQuery::Exec(QStringLiteral("PRAGMA synchronous = OFF"));
+    DbQuery::Exec(QStringLiteral("PRAGMA journal_mode = MEMORY"));
+    if (sqlite3 *native = DbQuery::NativeHandle())
+        sqlite3_progress_handler(native, 1000, stopStatement, QThread::currentThread());
+    return DbQuery::Fault().isEmpty();
 }
 
 bool LogFormatConverter::FillRecordsDatabase()
@@ -130,8 +156,14 @@ bool LogFormatConverter::FillRecordsDatabase()
 
     QElapsedTimer timer;
     timer.start();
+    QThread *const thread = QThread::currentThread();
     bool result = true;
     for (int i = 0; i < format->sections.size(); ++i) {
+        // A database that failed is not filled further; its rows could not be trusted.
+        if (TakeDatabaseFault())
+            return false;
+        if (thread->isInterruptionRequested())
+            break;
         FileSection *section = format->sections.at(i);
         qDebug().noquote() << section->table;
         const int type = int(section->type);
@@ -148,18 +180,16 @@ bool LogFormatConverter::FillRecordsDatabase()
             FileSection_Records *records = dynamic_cast<FileSection_Records *>(section);
             if (records)
                 records->StartProcess();
-            while (input->hasMoreRecords()) {
+            while (!thread->isInterruptionRequested() && input->hasMoreRecords()) {
                 if (!ProcessOneRecord(i, input->readNextRecord()))
                     break;
             }
             if (!records)
                 continue;
-            if (!records->EndProcess()) {
-                // A lost commit means lost rows: the run must not pass for complete.
+            if (!records->EndProcess())
                 qWarning("Error committing section %s", qPrintable(section->table));
-                databaseFault = true;
-                result = false;
-            }
+            if (TakeDatabaseFault())
+                return false;
             if (!records->ProcessEvents())
                 qWarning("Error processing events from %s", qPrintable(section->table));
         } else if (type & FileSection::WholeSection) {
@@ -168,7 +198,32 @@ bool LogFormatConverter::FillRecordsDatabase()
         }
     }
     qDebug("Time elapsed for parce TMV file: %d ms", int(timer.elapsed()));
-    return result;
+    if (thread->isInterruptionRequested())
+        return false;
+    return !TakeDatabaseFault() && result;
+}
+
+bool LogFormatConverter::TakeDatabaseFault()
+{
+    if (databaseFault)
+        return true;
+    const QString fault = DbQuery::Fault();
+    if (fault.isEmpty())
+        return false;
+    databaseFault = true;
+    databaseReason = fault;
+    return true;
+}
+
+QString LogFormatConverter::DatabaseError() const
+{
+    if (!databaseFault)
+        return QString();
+    const QString folder =
+        output ? QFileInfo(output->getAbsoluteFileName(QStringLiteral("records.sqlite3"))).absolutePath()
+               : QString();
+    return QCoreApplication::translate("LogFormatConverter", "Error writing the log database in %1: %2")
+        .arg(QDir::toNativeSeparators(folder), databaseReason);
 }
 
 bool LogFormatConverter::ProcessOneRecord(int index, QByteArray data)

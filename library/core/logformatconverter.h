@@ -34,10 +34,17 @@ public:
     bool ProcessBuildSection(int index);
     int FindSectionIndex(QString name) const;
 
-    // Whether the last run could not create its database or lost rows on a failed commit.
+    // Whether the last run could not create its database, or the database itself failed while
+    // it was filled (full, I/O error, read-only, out of memory, a lost commit: DbQuery::Fault).
     // ConversionStep returns false both at the end of a run and on a failed step; this tells
-    // the two apart for the parts of the run that make the output unusable.
+    // the two apart for the parts of the run that make the output unusable. A section whose
+    // bytes are bad is skipped and fails nothing.
     bool DatabaseFailed() const { return databaseFault; }
+    // Why: "Error writing the log database in <folder>: <the database's reason>", translated.
+    QString DatabaseError() const;
+    // Whether the last run ended early because its thread was asked to stop
+    // (QThread::requestInterruption): between records, inside a statement, between sections.
+    bool Stopped() const { return stopped; }
 
     static int getLongTermInfoTable(const QString &key);
     static bool insertOrUpdateInfoRecord(const QString &tableKey, const QString &key, const QString &name,
@@ -64,6 +71,10 @@ private:
         CloseDatabaseStep = 2
     };
     bool RunStep(int which);
+    // Takes a fault the database noted since it was opened; true when there is one.
+    bool TakeDatabaseFault();
 
     bool databaseFault;
+    QString databaseReason;
+    bool stopped;
 };

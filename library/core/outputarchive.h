@@ -8,7 +8,8 @@
 class QFile;
 
 // Conversion output packed into a ZIP archive (*.tmv4) at outPath by finalize,
-// which then removes the temporary folder.
+// which then removes the temporary folder. Packing stops, and removes what it wrote, when the
+// thread that runs it is asked to stop (QThread::requestInterruption).
 class QUELVAR4_EXPORT OutputArchive : public TempConverterOutput
 {
     Q_OBJECT
@@ -19,7 +20,8 @@ public:
 
     // Creates the folder and opens the target file to claim and test the path.
     bool prepare() override;
-    // Removes the placeholder, packs the folder into outPath, removes the folder.
+    // Removes the placeholder, packs the folder into outPath, removes the folder. False (and no
+    // file at outPath) when packing failed or was stopped.
     bool finalize() override;
 
     // Moves the file at from to the name to in one step, replacing a file of that name: the
@@ -28,4 +30,7 @@ public:
 
     QString outPath;
     QFile *placeholder;
+
+private:
+    bool Pack(const QString &folder);
 };

@@ -65,17 +65,11 @@ bool Quelvar4::startConversion(const QString &inputPath, const QString &outputPa
         return false;
     }
 
-    const QString preparing =
-        QCoreApplication::translate("QObject", "Error preparing output file %1").arg(outputPath);
-    if (!archive->prepare()) {
-        error = preparing;
-        input.close();
-        QuelvarThread::DiscardOutput(archive);
-        return false;
-    }
-    // An archive without its source is no archive: a failed copy fails the start.
-    if (!QFile::copy(inputPath, archive->getAbsoluteFileName(QStringLiteral("source.zkt")))) {
-        error = preparing;
+    // An archive without its source is no archive: a failed copy fails the start. The folder that
+    // could not be written, and why, follows the target's name.
+    if (!archive->prepare() || !archive->copyFile(inputPath, QStringLiteral("source.zkt"))) {
+        error = QCoreApplication::translate("QObject", "Error preparing output file %1").arg(outputPath) +
+                QLatin1Char('\n') + archive->errorString();
         input.close();
         QuelvarThread::DiscardOutput(archive);
         return false;

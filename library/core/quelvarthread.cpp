@@ -2,6 +2,7 @@
 
 #include <QDebug>
 #include <QFile>
+#include <QFileInfo>
 
 #include "abstractconverterinput.h"
 #include "logformatconverter.h"
@@ -64,16 +65,35 @@ void QuelvarThread::run()
     while (converter->ConversionStep())
         status = converter->status;
 
-    if (converter->DatabaseFailed()) {
-        error = tr("Error writing the log database");
+    if (converter->Stopped() || isInterruptionRequested()) {
+        error = tr("Conversion stopped");
         DiscardOutput(archive);
         return;
     }
-    if (!archive || !archive->finalize() || !PublishArchive()) {
-        error = tr("Output archive creation fault");
-        if (archive && archive->outPath != target)
-            QFile::remove(archive->outPath);
+    if (converter->DatabaseFailed()) {
+        // Named while the folder is still there.
+        error = converter->DatabaseError();
+        DiscardOutput(archive);
+        return;
     }
+    QString reason;
+    if (!archive || !archive->finalize()) {
+        reason = archive ? archive->errorString() : QString();
+    } else if (!PublishArchive()) {
+        const QString system = qt_error_string(); // read before another call can change it
+        reason = TempConverterOutput::FolderError(QFileInfo(target).absolutePath(), system);
+    } else {
+        return;
+    }
+    if (isInterruptionRequested()) {
+        error = tr("Conversion stopped");
+    } else {
+        error = tr("Output archive creation fault");
+        if (!reason.isEmpty())
+            error += QLatin1Char('\n') + reason;
+    }
+    if (archive && archive->outPath != target)
+        QFile::remove(archive->outPath);
 }
 
 bool QuelvarThread::PublishArchive()

@@ -26,7 +26,8 @@ bool RowInserter::prepare(const QString &table, const QStringList &names)
     const QString sql = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
                             .arg(table, names.join(QStringLiteral(", ")), marks.join(QStringLiteral(", ")));
     if (sqlite3_prepare16_v2(native, sql.utf16(), -1, &statement, nullptr) != SQLITE_OK) {
-        qDebug().noquote() << QStringLiteral("SQL ERROR %1").arg(sqlite3_extended_errcode(native));
+        // Built from the section's own names for a table it has made: the database failed.
+        DbQuery::NoteFault(QString::fromUtf8(sqlite3_errmsg(native)));
         sqlite3_finalize(statement);
         statement = nullptr;
         return false;
@@ -40,19 +41,21 @@ bool RowInserter::insert(const QStringList &values)
     if (!statement)
         return false;
     static const QString none;
-    bool ok = true;
-    for (int i = 0; i < columns && ok; ++i) {
+    int result = SQLITE_OK;
+    for (int i = 0; i < columns && result == SQLITE_OK; ++i) {
         // The list holds the texts until the step; the bindings are cleared after it.
         const QString &value = i < values.size() ? values.at(i) : none;
-        ok = (value.isNull() ? sqlite3_bind_null(statement, i + 1)
-                             : sqlite3_bind_text16(statement, i + 1, value.utf16(), int(value.size()) * 2,
-                                                   SQLITE_STATIC)) == SQLITE_OK;
+        result = value.isNull() ? sqlite3_bind_null(statement, i + 1)
+                                : sqlite3_bind_text16(statement, i + 1, value.utf16(), int(value.size()) * 2,
+                                                      SQLITE_STATIC);
     }
-    const int result = ok ? sqlite3_step(statement) : SQLITE_MISUSE;
+    if (result == SQLITE_OK)
+        result = sqlite3_step(statement);
     sqlite3_reset(statement);
     sqlite3_clear_bindings(statement);
     if (result != SQLITE_DONE) {
-        qDebug().noquote() << QStringLiteral("SQL ERROR %1").arg(result);
+        if (!DbQuery::NoteFault(result))
+            qDebug().noquote() << QStringLiteral("SQL ERROR %1").arg(result);
         return false;
     }
     return true;

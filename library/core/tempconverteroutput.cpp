@@ -2,7 +2,9 @@
 #include "tempdirectory.h"
 
 #include <QDateTime>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 TempConverterOutput::TempConverterOutput(QObject *parent) : QObject(parent), tempDir(nullptr) {}
 
@@ -42,7 +44,46 @@ bool TempConverterOutput::prepare()
         QStringLiteral("quelvar_temp_%1")
             .arg(QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-ddTHH-mm-ss")));
     tempDir = new TempDirectory(name);
+    error = tempDir->ok ? QString() : FolderError(TempDirectory::BasePath(), tempDir->error);
     return tempDir->ok;
+}
+
+bool TempConverterOutput::copyFile(const QString &from, const QString &name)
+{
+    QFile source(from);
+    if (!source.open(QIODevice::ReadOnly)) {
+        error = tr("Cannot read %1: %2").arg(QDir::toNativeSeparators(from), source.errorString());
+        return false;
+    }
+    QFile *copy = createFile(name);
+    if (!copy) {
+        QFile probe(getAbsoluteFileName(name));
+        probe.open(QIODevice::WriteOnly);
+        error = FolderError(tempDirPath(), probe.errorString());
+        return false;
+    }
+    // QFile::copy would say only "Failure to write block"; the copy's own error names the cause.
+    QByteArray block(1 << 20, Qt::Uninitialized);
+    bool ok = true;
+    while (ok && !source.atEnd()) {
+        const qint64 size = source.read(block.data(), block.size());
+        ok = size >= 0 && copy->write(block.constData(), size) == size;
+    }
+    ok = copy->flush() && ok;
+    if (!ok)
+        error = source.error() != QFileDevice::NoError
+                    ? tr("Cannot read %1: %2").arg(QDir::toNativeSeparators(from), source.errorString())
+                    : FolderError(tempDirPath(), copy->errorString());
+    copy->close();
+    if (!ok)
+        copy->remove();
+    delete copy;
+    return ok;
+}
+
+QString TempConverterOutput::FolderError(const QString &folder, const QString &reason)
+{
+    return tr("Cannot write to the folder %1: %2").arg(QDir::toNativeSeparators(folder), reason);
 }
 
 bool TempConverterOutput::finalize()

@@ -29,6 +29,17 @@ public:
     // The folder's absolute path; empty before prepare and after finalize.
     QString tempDirPath() const;
 
+    // Copies a file into the folder under that name, a block at a time.
+    bool copyFile(const QString &from, const QString &name);
+    // Why the last prepare, copyFile or finalize failed: the folder that could not be written
+    // and the system's reason, translated. Empty when nothing failed.
+    QString errorString() const { return error; }
+    // "Cannot write to the folder <folder>: <reason>".
+    static QString FolderError(const QString &folder, const QString &reason);
+
     // The output folder, owned; null before prepare and after finalize.
     TempDirectory *tempDir;
+
+protected:
+    QString error;
 };

@@ -4,6 +4,8 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
+#include <cerrno>
+
 TempDirectory::TempDirectory(const QString &name) : ok(false)
 {
     // The name is predictable (a prefix and the time), so the folder gets a
@@ -12,12 +14,31 @@ TempDirectory::TempDirectory(const QString &name) : ok(false)
     if (name.isEmpty() || name.contains(QLatin1Char('/')) || name.contains(QLatin1Char('\\')) ||
         name == QLatin1String("..") || name == QLatin1String("."))
         return;
-    QTemporaryDir created(QDir::tempPath() + QLatin1Char('/') + name + QStringLiteral("_XXXXXX"));
-    if (!created.isValid())
+    // Qt gives no temporary path when the configured one does not exist; the folder would then
+    // be made in the root.
+    const QString base = QDir::tempPath();
+    if (base.isEmpty()) {
+        error = qt_error_string(ENOENT);
         return;
+    }
+    QTemporaryDir created(base + QLatin1Char('/') + name + QStringLiteral("_XXXXXX"));
+    if (!created.isValid()) {
+        error = created.errorString();
+        return;
+    }
     created.setAutoRemove(false);
     dir = QDir(created.path());
     ok = dir.exists();
+}
+
+QString TempDirectory::BasePath()
+{
+    const QString path = QDir::tempPath();
+#ifdef Q_OS_UNIX
+    if (path.isEmpty())
+        return QDir::cleanPath(qEnvironmentVariable("TMPDIR"));
+#endif
+    return path;
 }
 
 TempDirectory::~TempDirectory()

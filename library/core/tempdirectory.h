@@ -16,8 +16,14 @@ public:
     explicit TempDirectory(const QString &name);
     ~TempDirectory();
 
+    // The folder the temporary folders go in, as configured, also when it does not exist
+    // (where QDir::tempPath() is empty).
+    static QString BasePath();
+
     QDir dir;
     bool ok;
+    // Why the folder could not be made, in the system's words; empty when ok.
+    QString error;
 
 private:
     Q_DISABLE_COPY(TempDirectory)

@@ -63,8 +63,7 @@ bool FileSection_List::CopyTableParamValue(QString from, QString to, QStringList
             sql += QStringLiteral("param = \"%1\" OR ").arg(name);
         sql.chop(4);
     }
-    QSqlQuery query;
-    return query.exec(sql);
+    return DbQuery::Exec(sql);
 }
 
 QStringList FileSection_List::GetReport(ReportParams params)

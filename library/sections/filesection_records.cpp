@@ -7,7 +7,6 @@
 #include "tablemodel.h"
 
 #include <QLocale>
-#include <QSqlDatabase>
 #include <QtEndian>
 
 #include <sqlite3.h>
@@ -151,12 +150,10 @@ bool FileSection_Records::EndProcess()
     recordCounter = 0;
     // The statement goes before the connection can close.
     inserter->finish();
+    // A failed commit is rolled back: no transaction stays open for the sections that follow.
     bool result = DbQuery::Commit();
-    if (!result) {
+    if (!result)
         qWarning("Error committing section %s", qPrintable(table));
-        // Leave no transaction open for the sections that follow.
-        QSqlDatabase::database(QLatin1String(QSqlDatabase::defaultConnection), false).rollback();
-    }
     result = result && !commitFailed;
     commitFailed = false;
     if (result)
@@ -170,8 +167,8 @@ void FileSection_Records::CreateDateIndex()
     // are in, which is quicker than keeping it up to date row by row.
     if (FindItemIndex(items, QStringLiteral("RecordDate")) < 0)
         return;
-    QSqlQuery query(QString(), QSqlDatabase::database(QLatin1String(QSqlDatabase::defaultConnection), false));
-    if (!query.exec(QStringLiteral("CREATE INDEX IF NOT EXISTS %1_RecordDate ON %1 (RecordDate)").arg(table)))
+    if (!DbQuery::Exec(
+            QStringLiteral("CREATE INDEX IF NOT EXISTS %1_RecordDate ON %1 (RecordDate)").arg(table)))
         qWarning("Error indexing section %s", qPrintable(table));
 }
 
@@ -184,7 +181,11 @@ bool FileSection_Records::ProcessEvents()
     const QString sql = QStringLiteral("SELECT %1 FROM %2").arg(columns.join(QStringLiteral(", ")), table);
     sqlite3 *native = DbQuery::NativeHandle();
     sqlite3_stmt *select = nullptr;
-    if (!native || sqlite3_prepare16_v2(native, sql.utf16(), -1, &select, nullptr) != SQLITE_OK) {
+    if (!native)
+        return false;
+    const int prepared = sqlite3_prepare16_v2(native, sql.utf16(), -1, &select, nullptr);
+    if (prepared != SQLITE_OK) {
+        DbQuery::NoteFault(prepared);
         sqlite3_finalize(select);
         return false;
     }
@@ -211,6 +212,8 @@ bool FileSection_Records::ProcessEvents()
         previous = std::move(row);
     }
     sqlite3_finalize(select);
+    if (step != SQLITE_DONE)
+        DbQuery::NoteFault(step);
     if (step != SQLITE_DONE || !anyRow)
         return false;
 

@@ -76,10 +76,11 @@ bool Section_BuildTp::Process(const QByteArray &)
 
     QSqlQuery source;
     source.setForwardOnly(true);
-    if (!source.exec(QStringLiteral("SELECT %1 FROM tpchr").arg(names.join(QStringLiteral(", ")))))
+    if (!source.exec(QStringLiteral("SELECT %1 FROM tpchr").arg(names.join(QStringLiteral(", ")))) ||
+        !source.next()) {
+        DbQuery::NoteFault(source.lastError());
         return false;
-    if (!source.next())
-        return false;
+    }
 
     float threshold = 0.6f;
     bool hookFound = false;
@@ -126,6 +127,8 @@ bool Section_BuildTp::Process(const QByteArray &)
                 results.append(peak);
         }
     } while (source.next());
+    if (DbQuery::NoteFault(source.lastError()))
+        return false;
 
     // A lift still open at the end of the table is dropped.
     qDebug().noquote() << QStringLiteral("Add tp lines from tpchr, count %1").arg(results.size());

@@ -68,8 +68,7 @@ bool Section_Events::CopyFromTpchr()
     if (DbQuery::TableExist(table))
         return true;
     DbQuery::AddTable(table, GetItemsNames());
-    QSqlQuery query;
-    return query.exec(
+    return DbQuery::Exec(
         QStringLiteral("INSERT INTO %1 SELECT * FROM tpchr WHERE Remark IS NOT NULL").arg(table));
 }
 
@@ -85,10 +84,14 @@ bool Section_Events::ProcessGraph()
 
     QSqlQuery query;
     query.setForwardOnly(true);
-    if (!query.exec(QStringLiteral("SELECT id, %1 FROM tpchr").arg(sourceNames.join(QStringLiteral(", ")))))
+    if (!query.exec(QStringLiteral("SELECT id, %1 FROM tpchr").arg(sourceNames.join(QStringLiteral(", "))))) {
+        DbQuery::NoteFault(query.lastError());
         return false;
-    if (!query.next())
+    }
+    if (!query.next()) {
+        DbQuery::NoteFault(query.lastError());
         return false;
+    }
 
     const int columns = sourceNames.size() + 1;
     QList<QStringList> lines;
@@ -104,6 +107,7 @@ bool Section_Events::ProcessGraph()
         line.insert(qBound(0, eventColumn, line.size()), text);
         lines.append(line);
     } while (query.next());
+    DbQuery::NoteFault(query.lastError());
     query.finish();
 
     qDebug().noquote() << QStringLiteral("Add event lines count %1").arg(lines.size());

@@ -265,7 +265,31 @@ private slots:
         QVERIFY(!facade.startConversion(goodLog(), output));
         QVERIFY(facade.isFinished());
         QVERIFY(!facade.isOk());
-        QCOMPARE(facade.errorString(), QStringLiteral("Error preparing output file %1").arg(output));
+        QCOMPARE(
+            facade.errorString(),
+            QStringLiteral("Error preparing output file %1\nCannot write to the folder %2: No such file or "
+                           "directory")
+                .arg(output, QDir::toNativeSeparators(scratch.filePath("no/such/folder"))));
+    }
+
+    // The temporary folder, not the target, is named when the temporary path cannot be written.
+    void unwritableTemporaryPath()
+    {
+        const QString log = goodLog();
+        const QString missing = scratch.filePath("no-temp");
+        const QByteArray previous = qgetenv("TMPDIR");
+        qputenv("TMPDIR", QFile::encodeName(missing));
+        Quelvar4 facade(nullptr);
+        const bool started = facade.startConversion(log, scratch.filePath("t.tmv4"));
+        qputenv("TMPDIR", previous);
+        QVERIFY(!started);
+        QVERIFY(!facade.isOk());
+        QCOMPARE(
+            facade.errorString(),
+            QStringLiteral("Error preparing output file %1\nCannot write to the folder %2: No such file or "
+                           "directory")
+                .arg(scratch.filePath("t.tmv4"), QDir::toNativeSeparators(missing)));
+        QVERIFY(!QFile::exists(scratch.filePath("t.tmv4")));
     }
 
     void startErrorReplacesWorkerError()
@@ -375,7 +399,10 @@ private slots:
         worker.target = target;
         worker.start();
         QVERIFY(worker.wait(60000));
-        QCOMPARE(worker.error, QStringLiteral("Error writing the log database"));
+        const QString named =
+            QStringLiteral("Error writing the log database in %1: ").arg(QDir::toNativeSeparators(folder));
+        QVERIFY2(worker.error.startsWith(named) && worker.error.size() > named.size(),
+                 qPrintable(worker.error));
         QVERIFY(!QFile::exists(target));
         QVERIFY(!QFile::exists(archive.outPath));
         // The folder keeps only the blocking directory, which the test removes itself.

@@ -547,6 +547,12 @@ void MainWindow::on_actionOpenRemoteData_triggered()
 
     while (m_remoteConverter->ConversionStep()) {
     }
+    if (m_remoteConverter->DatabaseFailed()) {
+        const QString error = m_remoteConverter->DatabaseError();
+        closeFile();
+        showError(tr("Log conversion error\n%1").arg(error));
+        return;
+    }
 
     if (!DbQuery::OpenDatabase(m_remoteOutput->getAbsoluteFileName(QStringLiteral("records.sqlite3")))) {
         qWarning("The remote log's database does not open");

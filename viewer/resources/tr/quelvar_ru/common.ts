@@ -369,6 +369,20 @@
     </message>
 </context>
 <context>
+    <name>LogFormatConverter</name>
+    <message>
+        <source>Error writing the log database in %1: %2</source>
+        <translation>Ошибка записи базы данных журнала в папке %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>OutputArchive</name>
+    <message>
+        <source>ZIP error %1</source>
+        <translation>Ошибка ZIP %1</translation>
+    </message>
+</context>
+<context>
     <name>QCoreApplication</name>
     <message>
         <source>h</source>
@@ -728,8 +742,8 @@
         <translation>Неподдерживаемый формат %1-%2</translation>
     </message>
     <message>
-        <source>Error writing the log database</source>
-        <translation>Ошибка записи базы данных журнала</translation>
+        <source>Conversion stopped</source>
+        <translation>Преобразование остановлено</translation>
     </message>
     <message>
         <source>Output archive creation fault</source>
@@ -753,6 +767,17 @@
     <message>
         <source>min: %1	max:%2	warn: %3</source>
         <translation>мин: %1	макс: %2	предупр.: %3</translation>
+    </message>
+</context>
+<context>
+    <name>TempConverterOutput</name>
+    <message>
+        <source>Cannot read %1: %2</source>
+        <translation>Не удаётся прочитать %1: %2</translation>
+    </message>
+    <message>
+        <source>Cannot write to the folder %1: %2</source>
+        <translation>Не удаётся записать в папку %1: %2</translation>
     </message>
 </context>
 <context>

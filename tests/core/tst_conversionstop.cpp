@@ -1,0 +1,157 @@
+#include "containerwriter.h"
+#include "dbquery.h"
+#include "inputlogfile.h"
+#include "logformatconverter.h"
+#include "outputarchive.h"
+#include "quelvarthread.h"
+#include "tempconverteroutput.h"
+
+#include <QThread>
+#include <QtTest>
+
+#include <atomic>
+
+namespace {
+
+// The container reader that asks its thread to stop when the conversion reads record `stopAt`,
+// and counts the records read after that.
+class StoppingInput : public InputLogFile
+{
+public:
+    explicit StoppingInput(int stopAt) : stopAt(stopAt) {}
+
+    QByteArray readNextRecord() override
+    {
+        if (++read == stopAt)
+            QThread::currentThread()->requestInterruption();
+        else if (read > stopAt)
+            ++readAfterStop;
+        return InputLogFile::readNextRecord();
+    }
+
+    int stopAt;
+    int read = 0;
+    std::atomic<int> readAfterStop{0};
+};
+
+// A 99-0 log with `count` records of 14 bytes: a stamp in its first four bytes, zeros after.
+QByteArray recordLog(int count)
+{
+    const QByteArray record = Bytes(14).u32(0, 0x2D4A6000).data();
+    QList<QByteArray> records;
+    records.reserve(count);
+    for (int i = 0; i < count; ++i)
+        records << record;
+    ContainerWriter writer;
+    writer.formatSection("TEST-REC", 99, 0).recordSection("tpchr", 14, records);
+    return writer.bytes();
+}
+
+QStringList tempFolders()
+{
+    return QDir(QDir::tempPath())
+        .entryList({"quelvar_temp_*"}, QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden);
+}
+
+} // namespace
+
+// A conversion asked to stop (QThread::requestInterruption) ends where it is: between records,
+// inside a statement, between the packed blocks; it leaves nothing and no archive replaces the
+// previous one.
+class TestConversionStop : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir scratch;
+
+private slots:
+    void cleanup()
+    {
+        DbQuery::CloseDatabase();
+        QVERIFY2(tempFolders().isEmpty(), qPrintable(tempFolders().join(", ")));
+    }
+
+    void stopBetweenRecords()
+    {
+        const QString log = scratch.filePath("records.zkt");
+        QFile file(log);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(recordLog(2000));
+        file.close();
+        const QString target = scratch.filePath("records.tmv4");
+        QFile older(target);
+        QVERIFY(older.open(QIODevice::WriteOnly));
+        older.write("older archive");
+        older.close();
+
+        StoppingInput input(700);
+        input.setFileName(log);
+        QVERIFY(input.QFile::open(QIODevice::ReadOnly));
+        OutputArchive archive;
+        archive.outPath = target + QStringLiteral(".test.part");
+        QVERIFY(archive.prepare());
+        LogFormatConverter converter;
+        QuelvarThread worker(&input, &archive, &converter);
+        worker.target = target;
+        worker.start();
+        QVERIFY(worker.wait(120000));
+
+        QCOMPARE(worker.error, QStringLiteral("Conversion stopped"));
+        QVERIFY(converter.Stopped());
+        QVERIFY(!converter.DatabaseFailed());
+        QCOMPARE(input.readAfterStop.load(), 0);
+        QVERIFY(!QFile::exists(archive.outPath));
+        QVERIFY(older.open(QIODevice::ReadOnly));
+        QCOMPARE(older.readAll(), QByteArray("older archive"));
+    }
+
+    // A long statement (an index, the event pass) is cut short; a stop is no database fault.
+    void stopInsideStatement()
+    {
+        TempConverterOutput output;
+        QVERIFY(output.prepare());
+        bool executed = true;
+        QString fault = QStringLiteral("not run");
+        QThread *thread = QThread::create([&] {
+            LogFormatConverter converter;
+            converter.output = &output;
+            if (!converter.ConversionStep())
+                return;
+            QThread::currentThread()->requestInterruption();
+            executed = DbQuery::Exec(QStringLiteral("WITH RECURSIVE c(x) AS (SELECT 1 UNION ALL SELECT x + 1 "
+                                                    "FROM c WHERE x < 20000000) SELECT count(*) FROM c"));
+            fault = DbQuery::Fault();
+            DbQuery::CloseDatabase();
+        });
+        thread->start();
+        QVERIFY(thread->wait(120000));
+        delete thread;
+        QVERIFY(!executed);
+        QCOMPARE(fault, QString());
+        output.finalize();
+    }
+
+    void stopWhilePacking()
+    {
+        OutputArchive archive;
+        archive.outPath = scratch.filePath("packed.tmv4");
+        QVERIFY(archive.prepare());
+        QFile big(archive.getAbsoluteFileName(QStringLiteral("records.sqlite3")));
+        QVERIFY(big.open(QIODevice::WriteOnly));
+        QVERIFY(big.resize(8 << 20));
+        big.close();
+        bool packed = true;
+        QThread *thread = QThread::create([&] {
+            QThread::currentThread()->requestInterruption();
+            packed = archive.finalize();
+        });
+        thread->start();
+        QVERIFY(thread->wait(120000));
+        delete thread;
+        QVERIFY(!packed);
+        QVERIFY(!QFile::exists(archive.outPath));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestConversionStop)
+#include "tst_conversionstop.moc"
