@@ -1,5 +1,7 @@
 #include "outputarchive.h"
 
+#include "fullwritefile.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -57,7 +59,7 @@ bool OutputArchive::Pack(const QString &folder)
     // The folder holds plain files only (the database and the source); each becomes an entry of
     // its name, deflated, copied a block at a time so that a stop is seen within a block.
     QThread *const thread = QThread::currentThread();
-    QFile file(outPath);
+    FullWriteFile file(outPath);
     QuaZip zip(&file);
     bool ok = zip.open(QuaZip::mdCreate);
     const QFileInfoList entries =

@@ -1,4 +1,5 @@
 #include "tempconverteroutput.h"
+#include "fullwritefile.h"
 #include "tempdirectory.h"
 
 #include <QDateTime>
@@ -55,29 +56,24 @@ bool TempConverterOutput::copyFile(const QString &from, const QString &name)
         error = tr("Cannot read %1: %2").arg(QDir::toNativeSeparators(from), source.errorString());
         return false;
     }
-    QFile *copy = createFile(name);
-    if (!copy) {
-        QFile probe(getAbsoluteFileName(name));
-        probe.open(QIODevice::WriteOnly);
-        error = FolderError(tempDirPath(), probe.errorString());
+    FullWriteFile copy(getAbsoluteFileName(name));
+    if (!tempDir || !tempDir->ok || !copy.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        error = FolderError(tempDirPath(), copy.errorString());
         return false;
     }
-    // QFile::copy would say only "Failure to write block"; the copy's own error names the cause.
     QByteArray block(1 << 20, Qt::Uninitialized);
     bool ok = true;
     while (ok && !source.atEnd()) {
         const qint64 size = source.read(block.data(), block.size());
-        ok = size >= 0 && copy->write(block.constData(), size) == size;
+        ok = size >= 0 && copy.write(block.constData(), size) == size;
     }
-    ok = copy->flush() && ok;
-    if (!ok)
+    ok = copy.flush() && ok;
+    if (!ok) {
         error = source.error() != QFileDevice::NoError
                     ? tr("Cannot read %1: %2").arg(QDir::toNativeSeparators(from), source.errorString())
-                    : FolderError(tempDirPath(), copy->errorString());
-    copy->close();
-    if (!ok)
-        copy->remove();
-    delete copy;
+                    : FolderError(tempDirPath(), copy.errorString());
+        copy.remove();
+    }
     return ok;
 }
 

@@ -298,7 +298,28 @@ private slots:
         QVERIFY(!archive.finalize());
         QVERIFY(!QFileInfo::exists(folder));
         QVERIFY(QFileInfo(archive.outPath).isDir());
+        QVERIFY2(archive.errorString().startsWith(QStringLiteral("Cannot write to the folder %1: ")
+                                                      .arg(QDir::toNativeSeparators(QDir::tempPath()))),
+                 qPrintable(archive.errorString()));
         QDir(QDir::tempPath()).rmdir("taken.tmv4");
+    }
+
+    // A copy into a full device says so, naming the folder, and leaves no partial file.
+    void copyIntoFullFolder()
+    {
+        if (!QFileInfo::exists("/dev/full"))
+            QSKIP("no /dev/full here");
+        TempConverterOutput output;
+        QVERIFY(output.prepare());
+        QVERIFY(QFile::link("/dev/full", output.getAbsoluteFileName("source.zkt")));
+        QVERIFY(!output.copyFile(QFINDTESTDATA("tst_tempoutput.cpp"), "source.zkt"));
+        QCOMPARE(output.errorString(),
+                 QStringLiteral("Cannot write to the folder %1: No space left on device")
+                     .arg(QDir::toNativeSeparators(output.tempDirPath())));
+        QVERIFY(output.copyFile(QFINDTESTDATA("tst_tempoutput.cpp"), "copy.zkt"));
+        QCOMPARE(readFile(output.getAbsoluteFileName("copy.zkt")),
+                 readFile(QFINDTESTDATA("tst_tempoutput.cpp")));
+        output.finalize();
     }
 
     // While one thread keeps replacing the target, the other always finds a file under its name.
