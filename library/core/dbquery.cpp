@@ -287,9 +287,8 @@ bool DbQuery::Commit()
     QSqlDatabase db = QSqlDatabase::database(QLatin1String(QSqlDatabase::defaultConnection), false);
     if (db.commit())
         return true;
-    // The rows since the last commit are gone: whatever SQLite's code, the database lost data.
+    // The rows since the last commit did not reach the file: whatever SQLite's code, data was lost.
     NoteFault(db.lastError().databaseText());
-    db.rollback();
     return false;
 }
 
@@ -302,8 +301,9 @@ bool DbQuery::InsertRows(const QString &table, const QStringList &columns, const
         result = RowBindValues(row, insert) && result;
     insert.finish();
     if (!Commit()) {
-        // Rows were lost: fail; Commit left no transaction open.
+        // Rows were lost: fail and leave no transaction open.
         qWarning("Error committing section %s", qPrintable(table));
+        QSqlDatabase::database(QLatin1String(QSqlDatabase::defaultConnection), false).rollback();
         return false;
     }
     return result;

@@ -53,7 +53,7 @@ public:
     static bool UpdateRowBind(const QList<QPair<int, QString>> &rows, QSqlQuery query);
 
     static bool Transaction();
-    // Commits; a failed commit lost rows and is noted as a fault, and rolled back.
+    // Commits; a failed commit lost rows and is noted as a fault.
     static bool Commit();
     // Runs one statement on the default connection.
     static bool Exec(const QString &sql);

@@ -7,6 +7,7 @@
 #include "tablemodel.h"
 
 #include <QLocale>
+#include <QSqlDatabase>
 #include <QtEndian>
 
 #include <sqlite3.h>
@@ -150,10 +151,12 @@ bool FileSection_Records::EndProcess()
     recordCounter = 0;
     // The statement goes before the connection can close.
     inserter->finish();
-    // A failed commit is rolled back: no transaction stays open for the sections that follow.
     bool result = DbQuery::Commit();
-    if (!result)
+    if (!result) {
         qWarning("Error committing section %s", qPrintable(table));
+        // Leave no transaction open for the sections that follow.
+        QSqlDatabase::database(QLatin1String(QSqlDatabase::defaultConnection), false).rollback();
+    }
     result = result && !commitFailed;
     commitFailed = false;
     if (result)
