@@ -50,5 +50,10 @@ QString LogFormat::SafeFileName(QString name)
         if (!c.isPrint() || forbidden.contains(c))
             c = QLatin1Char('_');
     }
-    return name;
+    for (QChar &c : name) {
+        if (c != QLatin1Char('.') && c != QLatin1Char('-'))
+            break;
+        c = QLatin1Char('_');
+    }
+    return name.isEmpty() ? QStringLiteral("_") : name;
 }

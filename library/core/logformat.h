@@ -25,10 +25,15 @@ public:
     QStringList GetSectionsNames() const;
     QStringList GetSectionsDescs() const;
 
-    // File name (without extension) for a freshly converted log, from the stored basic information.
+    // File name (without extension) for a freshly converted log, from the stored basic information:
+    // model, serial number and reading time, made safe by SafeFileName. At most NewFileNameBytes
+    // bytes in UTF-8: overlong device texts are cut, the time is kept.
     QString GetNewFileName();
-    // The name with every non-printable character and each of \ / ? * : < > " | replaced by '_',
-    // so a name made of device texts never acts as a path or is refused by a file system.
+    // Room for "_old" and ".tmv4" within the 255 bytes that file systems allow for one name.
+    static const int NewFileNameBytes = 246;
+    // The name with every non-printable character, each of \ / ? * : < > " | and each '.' or '-'
+    // it starts with replaced by '_'; an empty name becomes "_". A name made of device texts thus
+    // never acts as a path, hides, reads as a command-line option or is refused by a file system.
     static QString SafeFileName(QString name);
 
     unsigned int major;

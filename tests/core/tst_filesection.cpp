@@ -256,6 +256,40 @@ private slots:
         qDeleteAll(format.sections);
     }
 
+    // Names made of device texts: never a path, never hidden, never read as an option, never empty.
+    void safeFileName_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("safe");
+        QTest::newRow("plain") << "KS-45717_12"
+                               << "KS-45717_12";
+        QTest::newRow("empty") << ""
+                               << "_";
+        QTest::newRow("dot") << "."
+                             << "_";
+        QTest::newRow("two dots") << ".."
+                                  << "__";
+        QTest::newRow("hidden") << ".hidden"
+                                << "_hidden";
+        QTest::newRow("option") << "-rf"
+                                << "_rf";
+        QTest::newRow("dots and dashes lead") << ".-.-x.y-z"
+                                              << "____x.y-z";
+        QTest::newRow("inner dots stay") << "a..b"
+                                         << "a..b";
+        QTest::newRow("separators") << "../x\\y"
+                                    << "___x_y";
+        QTest::newRow("control character first") << "\t.x"
+                                                 << "_.x";
+        QTest::newRow("Cyrillic") << QString::fromUtf8("-Кран") << QString::fromUtf8("_Кран");
+    }
+    void safeFileName()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, safe);
+        QCOMPARE(LogFormat::SafeFileName(name), safe);
+    }
+
     // Formats own their parts through base pointers elsewhere.
     void deleteThroughBasePointers()
     {

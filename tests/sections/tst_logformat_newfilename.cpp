@@ -104,7 +104,7 @@ private slots:
         QTest::newRow("slashes in the model") << "../../etc/passwd"
                                               << "1"
                                               << "01.02.2015 10:20"
-                                              << ".._.._etc_passwd_1_01.02.2015-10.20";
+                                              << "___.._etc_passwd_1_01.02.2015-10.20";
         QTest::newRow("backslash in the serial") << "M"
                                                  << "..\\x"
                                                  << "01.02.2015 10:20"
@@ -136,6 +136,78 @@ private slots:
         storeBasicInfo(model, serial, readTime);
         Format format;
         QCOMPARE(format.GetNewFileName(), name);
+    }
+
+    // Device texts that would make a hidden, special or overlong name. The time text
+    // "01.02.2015-10.20.30" takes 19 bytes, the two '_' 2: model and serial share 225 of the 246
+    // bytes a name may take, which leaves room for "_old" and ".tmv4" within 255.
+    void deviceTexts_data()
+    {
+        QTest::addColumn<QString>("model");
+        QTest::addColumn<QString>("serial");
+        QTest::addColumn<QString>("name");
+        const QString zhe(QChar(0x0416)); // 'Ж', two bytes in UTF-8
+        const QString long300 = zhe.repeated(300);
+        QTest::newRow("hidden") << ".hidden"
+                                << ".hidden"
+                                << "_hidden_.hidden_01.02.2015-10.20.30";
+        QTest::newRow("parent folder") << ".."
+                                       << ".."
+                                       << "___.._01.02.2015-10.20.30";
+        QTest::newRow("path up") << "../x"
+                                 << "../x"
+                                 << "___x_.._x_01.02.2015-10.20.30";
+        QTest::newRow("option") << "-x"
+                                << "-x"
+                                << "_x_-x_01.02.2015-10.20.30";
+        QTest::newRow("empty model") << ""
+                                     << "7"
+                                     << "_7_01.02.2015-10.20.30";
+        QTest::newRow("empty model and serial") << ""
+                                                << ""
+                                                << "_0_01.02.2015-10.20.30";
+        QTest::newRow("dot model, empty serial") << "."
+                                                 << ""
+                                                 << "__0_01.02.2015-10.20.30";
+        QTest::newRow("blank model, dash serial") << "   "
+                                                  << "-"
+                                                  << "_-_01.02.2015-10.20.30";
+        QTest::newRow("slash and backslash") << "a/b\\c"
+                                             << "d\\e/f"
+                                             << "a_b_c_d_e_f_01.02.2015-10.20.30";
+        // The serial needs 2 bytes: the model keeps 223, that is 111 letters.
+        QTest::newRow("300 Cyrillic letters of model")
+            << long300 << "12" << zhe.repeated(111) + "_12_01.02.2015-10.20.30";
+        // The model needs 1 byte: the serial keeps 224, 112 letters; 246 bytes in all.
+        QTest::newRow("300 Cyrillic letters of serial")
+            << "M" << long300 << "M_" + zhe.repeated(112) + "_01.02.2015-10.20.30";
+        // Half each: the model keeps 112 bytes, the serial the 113 left, of which 112 are whole letters.
+        QTest::newRow("300 Cyrillic letters of both")
+            << long300 << long300 << zhe.repeated(56) + "_" + zhe.repeated(56) + "_01.02.2015-10.20.30";
+        QTest::newRow("300 Cyrillic letters after a dot")
+            << "." + long300 << "1"
+            << "_" + zhe.repeated(111) + "_1_01.02.2015-10.20.30";
+    }
+    void deviceTexts()
+    {
+        QFETCH(QString, model);
+        QFETCH(QString, serial);
+        QFETCH(QString, name);
+        CommonSectionDb db;
+        storeBasicInfo(model, serial, "01.02.2015 10:20:30");
+        Format format;
+        const QString proposed = format.GetNewFileName();
+        QCOMPARE(proposed, name);
+        QVERIFY(proposed.toUtf8().size() + int(sizeof "_old.tmv4") - 1 <= 255);
+    }
+
+    // A time text longer than any name keeps its start; the device texts give way entirely.
+    void overlongTime()
+    {
+        CommonSectionDb db;
+        storeBasicInfo("M", "1", QString(300, 'T'));
+        Format format;
+        QCOMPARE(format.GetNewFileName(), "__" + QString(244, 'T'));
     }
 
     void withoutBasicInfoSection()
@@ -174,7 +246,7 @@ private slots:
         QTest::newRow("Windows-1251 model")
             << QByteArray("\xCA\xD1-45717") << QString::fromUtf8("КС-45717_SN-9_01.02.2015-10.20");
         QTest::newRow("hostile model")
-            << QByteArray("..\\a/b:c") << QString(".._a_b_c_SN-9_01.02.2015-10.20");
+            << QByteArray("..\\a/b:c") << QString("___a_b_c_SN-9_01.02.2015-10.20");
     }
 
     void convertedLog()

@@ -404,6 +404,38 @@ private slots:
         QVERIFY(window->isLogOpen());
     }
 
+    // Device texts never make a hidden name or one read as an option, also where the viewer's
+    // filter drops a character that stood before a '.' or '-' ("ё" is not among the kept letters).
+    void deviceNameStaysVisible_data()
+    {
+        QTest::addColumn<QString>("model");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("hidden") << ".hidden"
+                                << "_hidden_1234_1-Feb-2015-10.20.30.tmv4";
+        QTest::newRow("parent folder") << ".."
+                                       << "___1234_1-Feb-2015-10.20.30.tmv4";
+        QTest::newRow("option") << "-rf"
+                                << "_rf_1234_1-Feb-2015-10.20.30.tmv4";
+        QTest::newRow("dash bared by the filter")
+            << QString::fromUtf8("ё-x") << "_x_1234_1-Feb-2015-10.20.30.tmv4";
+        QTest::newRow("dot bared by the filter")
+            << QString::fromUtf8("ё.x") << "_x_1234_1-Feb-2015-10.20.30.tmv4";
+        QTest::newRow("empty") << ""
+                               << "_1234_1-Feb-2015-10.20.30.tmv4";
+    }
+    void deviceNameStaysVisible()
+    {
+        QFETCH(QString, model);
+        QFETCH(QString, name);
+        QVERIFY(writeFile(path("log.zkt"), log99(model, "12 34")));
+        ModalDriver catcher;
+        openViaDialog(catcher, path("log.zkt"));
+        QVERIFY(catcher.modalBoxes().isEmpty());
+        QCOMPARE(window->fileName(), path(name));
+        QVERIFY(QFile::exists(path(name)));
+        QVERIFY(window->isLogOpen());
+    }
+
     void openArchive_data()
     {
         QTest::addColumn<QString>("name");

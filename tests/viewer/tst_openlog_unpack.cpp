@@ -1,4 +1,5 @@
 #include "archiveunpacker.h"
+#include "zipwriter.h"
 
 #include <QDir>
 #include <QFile>
@@ -115,8 +116,8 @@ private slots:
         QVERIFY(filesUnder(out).isEmpty());
     }
 
-    // Entries that would not fit are refused before anything is written: a limit, or a size the
-    // entry does not keep to.
+    // Entries that would not fit are refused before anything is written: the two declared sizes
+    // together are held against the limit.
     void sizeLimit_data()
     {
         QTest::addColumn<int>("databaseSize");
@@ -126,7 +127,10 @@ private slots:
         QTest::newRow("database above")
             << (8 << 20) << 10 << qint64(1 << 20) << int(ArchiveUnpacker::TooLarge);
         QTest::newRow("source above") << 10 << (2 << 20) << qint64(1 << 20) << int(ArchiveUnpacker::TooLarge);
-        QTest::newRow("at the limit") << 4096 << 4096 << qint64(4096) << int(ArchiveUnpacker::Unpacked);
+        QTest::newRow("together at the limit")
+            << 4086 << 10 << qint64(4096) << int(ArchiveUnpacker::Unpacked);
+        QTest::newRow("each at the limit, together above")
+            << 4096 << 4096 << qint64(4096) << int(ArchiveUnpacker::TooLarge);
         QTest::newRow("one byte above") << 4097 << 10 << qint64(4096) << int(ArchiveUnpacker::TooLarge);
     }
     void sizeLimit()
@@ -147,6 +151,185 @@ private slots:
             QCOMPARE(filesUnder(out), QStringList({"records.sqlite3", "source.zkt"}));
         else
             QVERIFY(filesUnder(out).isEmpty());
+    }
+
+    // The rule with the limit of the setting, on archives laid by hand: what the entries declare,
+    // together, against the limit. Only a successful unpack leaves files in the folder.
+    void sizeRuleThroughSetting_data()
+    {
+        QTest::addColumn<int>("databaseSize");
+        QTest::addColumn<int>("sourceSize"); // -1: no source entry
+        QTest::addColumn<int>("result");
+        QTest::newRow("database of exactly the limit") << 1000 << -1 << int(ArchiveUnpacker::Unpacked);
+        QTest::newRow("database one byte over") << 1001 << -1 << int(ArchiveUnpacker::TooLarge);
+        QTest::newRow("both of exactly the limit") << 900 << 100 << int(ArchiveUnpacker::Unpacked);
+        QTest::newRow("both one byte over") << 900 << 101 << int(ArchiveUnpacker::TooLarge);
+        QTest::newRow("empty source") << 1000 << 0 << int(ArchiveUnpacker::Unpacked);
+    }
+    void sizeRuleThroughSetting()
+    {
+        QFETCH(int, databaseSize);
+        QFETCH(int, sourceSize);
+        QFETCH(int, result);
+        QTemporaryDir scratch;
+        const QString zip = scratch.filePath("log.tmv4");
+        ZipWriter writer;
+        writer.add("records.sqlite3", QByteArray(databaseSize, 'd'));
+        if (sourceSize >= 0)
+            writer.add("source.zkt", QByteArray(sourceSize, 's'));
+        QVERIFY(writer.write(zip));
+        QSettings().setValue("Archive/MaxUnpackedSize", 1000);
+        const QString out = scratch.filePath("out");
+        QVERIFY(QDir().mkpath(out));
+        QCOMPARE(int(ArchiveUnpacker::unpack(zip, out)), result);
+        QSettings().remove("Archive/MaxUnpackedSize");
+        if (result != ArchiveUnpacker::Unpacked) {
+            QVERIFY(filesUnder(out).isEmpty());
+            return;
+        }
+        QStringList names{"records.sqlite3"};
+        if (sourceSize >= 0)
+            names << "source.zkt";
+        QCOMPARE(filesUnder(out), names);
+        QCOMPARE(QFileInfo(out + "/records.sqlite3").size(), qint64(databaseSize));
+    }
+
+    // An entry that holds more than it declares never writes past the declared size. With the CRC
+    // of the whole data, as a packer writes it, the check at the end fails and nothing stays; with
+    // a CRC forged over the declared bytes only, exactly those are written.
+    void inflatesPastDeclaredSize_data()
+    {
+        QTest::addColumn<bool>("deflate");
+        QTest::addColumn<int>("crcBytes");
+        QTest::addColumn<bool>("sourceFirst");
+        QTest::newRow("deflated") << true << -1 << false;
+        QTest::newRow("stored") << false << -1 << false;
+        QTest::newRow("after the source") << true << -1 << true;
+        QTest::newRow("deflated, CRC of the declared bytes") << true << 1000 << false;
+    }
+    void inflatesPastDeclaredSize()
+    {
+        QFETCH(bool, deflate);
+        QFETCH(int, crcBytes);
+        QFETCH(bool, sourceFirst);
+        QTemporaryDir scratch;
+        const QString zip = scratch.filePath("liar.tmv4");
+        QByteArray data(4 << 20, 'L');
+        for (int i = 0; i < data.size(); i += 7)
+            data[i] = char(i / 7);
+        ZipWriter::Entry liar;
+        liar.name = "records.sqlite3";
+        liar.data = data;
+        liar.deflate = deflate;
+        liar.declaredSize = 1000;
+        liar.crcBytes = crcBytes;
+        ZipWriter writer;
+        if (sourceFirst)
+            writer.add("source.zkt", "QORZKT");
+        writer.add(liar);
+        QVERIFY(writer.write(zip));
+        // The limit is far above the real size: only the declared size holds the entry back.
+        QSettings().setValue("Archive/MaxUnpackedSize", 64 << 20);
+        const QString out = scratch.filePath("out");
+        QVERIFY(QDir().mkpath(out));
+        qint64 most = 0;
+        const ArchiveUnpacker::Result result = ArchiveUnpacker::unpack(
+            zip, out, ArchiveUnpacker::sizeLimit(), nullptr, [&](qint64 written, qint64) { most = written; });
+        QSettings().remove("Archive/MaxUnpackedSize");
+        QVERIFY(most <= 1000 + (sourceFirst ? 6 : 0));
+        if (crcBytes < 0) {
+            QVERIFY(result != ArchiveUnpacker::Unpacked);
+            QCOMPARE(filesUnder(scratch.path()), QStringList{"liar.tmv4"});
+        } else {
+            QCOMPARE(result, ArchiveUnpacker::Unpacked);
+            QCOMPARE(filesUnder(scratch.path()), (QStringList{"liar.tmv4", "out/records.sqlite3"}));
+            QCOMPARE(QFileInfo(out + "/records.sqlite3").size(), qint64(1000));
+        }
+    }
+
+    // A cancel halfway stops the unpack at the next block and removes what was written, also an
+    // entry that was already complete.
+    void cancelHalfway_data()
+    {
+        QTest::addColumn<int>("databaseSize");
+        QTest::addColumn<int>("sourceSize");
+        QTest::newRow("in the database") << (2 << 20) << 100;
+        QTest::newRow("in the source, database done") << (1 << 20) << (2 << 20);
+    }
+    void cancelHalfway()
+    {
+        QFETCH(int, databaseSize);
+        QFETCH(int, sourceSize);
+        QTemporaryDir scratch;
+        const QString zip = scratch.filePath("log.tmv4");
+        QVERIFY(ZipWriter()
+                    .add("records.sqlite3", QByteArray(databaseSize, 'd'))
+                    .add("source.zkt", QByteArray(sourceSize, 's'))
+                    .write(zip));
+        QSettings().setValue("Archive/MaxUnpackedSize", 8 << 20);
+        const QString out = scratch.filePath("out");
+        QVERIFY(QDir().mkpath(out));
+        const qint64 total = databaseSize + sourceSize;
+        std::atomic<bool> cancel{false};
+        qint64 atCancel = -1;
+        qint64 last = -1;
+        int calls = 0;
+        const ArchiveUnpacker::Result result = ArchiveUnpacker::unpack(
+            zip, out, ArchiveUnpacker::sizeLimit(), &cancel, [&](qint64 written, qint64 all) {
+                ++calls;
+                QCOMPARE(all, total);
+                last = written;
+                if (!cancel && written * 2 >= all) {
+                    atCancel = written;
+                    cancel = true;
+                }
+            });
+        QSettings().remove("Archive/MaxUnpackedSize");
+        QCOMPARE(result, ArchiveUnpacker::Cancelled);
+        QVERIFY(atCancel >= total / 2 && atCancel < total);
+        // Not one block more after the cancel.
+        QCOMPARE(last, atCancel);
+        QVERIFY(calls > 2);
+        QVERIFY(filesUnder(out).isEmpty());
+        QCOMPARE(filesUnder(scratch.path()), QStringList{"log.tmv4"});
+    }
+
+    // A cancel before the first block writes nothing.
+    void cancelBeforeStart()
+    {
+        QTemporaryDir scratch;
+        const QString zip = scratch.filePath("log.tmv4");
+        QVERIFY(ZipWriter().add("records.sqlite3", "db").add("source.zkt", "src").write(zip));
+        const QString out = scratch.filePath("out");
+        QVERIFY(QDir().mkpath(out));
+        const std::atomic<bool> cancel{true};
+        QCOMPARE(ArchiveUnpacker::unpack(zip, out, 1 << 20, &cancel), ArchiveUnpacker::Cancelled);
+        QVERIFY(filesUnder(out).isEmpty());
+    }
+
+    // The rule in one place: the declared total against the limit and the free space.
+    void fits_data()
+    {
+        QTest::addColumn<quint64>("declared");
+        QTest::addColumn<qint64>("limit");
+        QTest::addColumn<qint64>("available");
+        QTest::addColumn<bool>("fits");
+        QTest::newRow("at the limit") << quint64(4096) << qint64(4096) << qint64(-1) << true;
+        QTest::newRow("one byte over the limit") << quint64(4097) << qint64(4096) << qint64(-1) << false;
+        QTest::newRow("at the free space") << quint64(100) << qint64(4096) << qint64(100) << true;
+        QTest::newRow("one byte over the free space") << quint64(101) << qint64(4096) << qint64(100) << false;
+        QTest::newRow("negative limit") << quint64(0) << qint64(-1) << qint64(-1) << false;
+        QTest::newRow("4 GiB at the default")
+            << (quint64(4) << 30) << (qint64(4) << 30) << (qint64(5) << 30) << true;
+        QTest::newRow("beyond any signed size") << ~quint64(0) << (qint64(4) << 30) << qint64(-1) << false;
+    }
+    void fits()
+    {
+        QFETCH(quint64, declared);
+        QFETCH(qint64, limit);
+        QFETCH(qint64, available);
+        QFETCH(bool, fits);
+        QCOMPARE(ArchiveUnpacker::fits(declared, limit, available), fits);
     }
 
     // The limit comes from the settings; without a usable value it is 4 GiB.

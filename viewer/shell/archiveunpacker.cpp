@@ -21,8 +21,20 @@ struct Wanted
     quint64 declared = 0;
 };
 
-// Writes the current entry to a new file; on failure the file is removed again.
-ArchiveUnpacker::Result copyEntry(QuaZip &zip, const QString &target, quint64 declared)
+// Where an unpack stands: what it may write and what it has written.
+struct Copying
+{
+    const std::atomic<bool> *cancel;
+    const ArchiveUnpacker::Progress &progress;
+    qint64 total;
+    qint64 written = 0;
+
+    bool cancelled() const { return cancel && cancel->load(); }
+};
+
+// Writes the current entry to a new file, never more than it declares; on failure the file is
+// removed again.
+ArchiveUnpacker::Result copyEntry(QuaZip &zip, const QString &target, quint64 declared, Copying &copying)
 {
     QuaZipFile in(&zip);
     if (!in.open(QIODevice::ReadOnly))
@@ -32,11 +44,10 @@ ArchiveUnpacker::Result copyEntry(QuaZip &zip, const QString &target, quint64 de
         return ArchiveUnpacker::NotReadable;
     ArchiveUnpacker::Result result = ArchiveUnpacker::Unpacked;
     char buffer[65536];
-    qint64 n;
+    qint64 n = 0;
     quint64 total = 0;
-    while ((n = in.read(buffer, sizeof buffer)) > 0) {
+    while (!copying.cancelled() && (n = in.read(buffer, sizeof buffer)) > 0) {
         total += quint64(n);
-        // The size checks were made against the declared size: more is a lie.
         if (total > declared) {
             result = ArchiveUnpacker::TooLarge;
             break;
@@ -45,7 +56,12 @@ ArchiveUnpacker::Result copyEntry(QuaZip &zip, const QString &target, quint64 de
             result = ArchiveUnpacker::NotReadable;
             break;
         }
+        copying.written += n;
+        if (copying.progress)
+            copying.progress(copying.written, copying.total);
     }
+    if (result == ArchiveUnpacker::Unpacked && copying.cancelled())
+        result = ArchiveUnpacker::Cancelled;
     in.close();
     if (result == ArchiveUnpacker::Unpacked &&
         (n < 0 || total != declared || in.getZipError() != UNZ_OK || !out.flush()))
@@ -76,13 +92,21 @@ qint64 ArchiveUnpacker::sizeLimit()
     return ok && limit > 0 ? limit : kDefaultSizeLimit;
 }
 
+bool ArchiveUnpacker::fits(quint64 declaredTotal, qint64 limit, qint64 available)
+{
+    if (limit < 0 || declaredTotal > quint64(limit))
+        return false;
+    return available < 0 || declaredTotal <= quint64(available);
+}
+
 ArchiveUnpacker::Result ArchiveUnpacker::unpack(const QString &archivePath, const QString &folder)
 {
     return unpack(archivePath, folder, sizeLimit());
 }
 
 ArchiveUnpacker::Result ArchiveUnpacker::unpack(const QString &archivePath, const QString &folder,
-                                                qint64 limit)
+                                                qint64 limit, const std::atomic<bool> *cancel,
+                                                const Progress &progress)
 {
     QuaZip zip(archivePath);
     if (!zip.open(QuaZip::mdUnzip))
@@ -107,30 +131,35 @@ ArchiveUnpacker::Result ArchiveUnpacker::unpack(const QString &archivePath, cons
     }
 
     // Judged whole before the first byte is written.
-    quint64 needed = 0;
+    quint64 declaredTotal = 0;
     for (const Wanted &w : qAsConst(wanted)) {
         if (!w.found && w.required)
             return NotReadable;
-        if (w.found && (limit < 0 || w.declared > quint64(limit)))
-            return TooLarge;
-        needed += w.found ? w.declared : 0;
+        // Each size is below 2^64 and there are two: the sum cannot wrap past a sane limit.
+        declaredTotal += w.found ? qMin(w.declared, quint64(1) << 62) : 0;
     }
     QStorageInfo storage(root);
-    const qint64 available = storage.isValid() ? storage.bytesAvailable() : -1;
-    if (available >= 0 && needed > quint64(available))
+    if (!fits(declaredTotal, limit, storage.isValid() ? storage.bytesAvailable() : -1))
         return TooLarge;
 
+    Copying copying{cancel, progress, qint64(declaredTotal)};
+    if (progress)
+        progress(0, copying.total);
     QStringList written;
     Result result = Unpacked;
     for (const Wanted &w : qAsConst(wanted)) {
         if (!w.found)
             continue;
+        if (copying.cancelled()) {
+            result = Cancelled;
+            break;
+        }
         if (!zip.setCurrentFile(w.name, QuaZip::csSensitive)) {
             result = NotReadable;
             break;
         }
         const QString target = root + QLatin1Char('/') + w.name;
-        result = copyEntry(zip, target, w.declared);
+        result = copyEntry(zip, target, w.declared, copying);
         if (result != Unpacked)
             break;
         written << target;

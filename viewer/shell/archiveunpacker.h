@@ -3,12 +3,15 @@
 #include <QString>
 #include <QtGlobal>
 
+#include <atomic>
+#include <functional>
+
 // Unpacks the two files of a converted archive that the viewer reads, "records.sqlite3" and
 // "source.zkt", into a folder; every other entry is left in the archive. An archive that names
 // an absolute path, a parent folder ("..") or a symbolic link is refused whole, before anything
-// is written. So is one whose files would not fit: an entry larger than the size limit or than
-// the folder's free space, or one that inflates past the size it declares. A refused or
-// unreadable archive leaves nothing in the folder. Plain function object; any thread.
+// is written. So is one whose files would not fit (see fits()). While unpacking, no entry writes
+// more bytes than it declared. A refused, failed or cancelled unpack removes what it wrote before
+// it returns: the folder is left as it was found. Plain function object; any thread.
 class ArchiveUnpacker
 {
 public:
@@ -17,14 +20,25 @@ public:
         Unpacked,    // the database, and the source log when the archive has one, were written
         NotReadable, // not an archive, missing, no database, or an entry could not be read or written
         Unsafe,      // an entry would leave the folder; nothing was written
-        TooLarge     // an entry exceeds the size limit, its declared size or the free space
+        TooLarge,    // the declared sizes do not fit, or an entry inflates past its declared size
+        Cancelled    // stopped through the cancel flag
     };
 
+    // Bytes written so far of the declared total; called on the unpacking thread after each block.
+    using Progress = std::function<void(qint64 written, qint64 total)>;
+
+    // With the limit of sizeLimit().
     static Result unpack(const QString &archivePath, const QString &folder);
-    static Result unpack(const QString &archivePath, const QString &folder, qint64 sizeLimit);
+    // The cancel flag, when given, is read between blocks of at most 64 KiB.
+    static Result unpack(const QString &archivePath, const QString &folder, qint64 sizeLimit,
+                         const std::atomic<bool> *cancel = nullptr, const Progress &progress = Progress());
     // Whether an entry name stays inside the folder it is unpacked into.
     static bool isSafeEntryName(const QString &name);
-    // The largest file unpacked, in bytes: the setting "Archive/MaxUnpackedSize" when it holds
-    // a positive number, otherwise 4 GiB, far above any real log.
+    // The most bytes one unpack writes: the setting "Archive/MaxUnpackedSize" when it holds a
+    // positive number, otherwise 4 GiB, far above any real log.
     static qint64 sizeLimit();
+    // The size rule, judged before the first byte is written: the sizes that the unpacked entries
+    // declare, added up, stay within the limit and within the folder's free space (available
+    // below 0: not known, not checked). A negative limit admits nothing.
+    static bool fits(quint64 declaredTotal, qint64 limit, qint64 available);
 };

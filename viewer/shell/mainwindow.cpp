@@ -3,6 +3,7 @@
 
 #include "appcastupdater.h"
 #include "archiveunpacker.h"
+#include "backgroundunpacker.h"
 #include "barchartcyclesview.h"
 #include "columnsselectiondialog.h"
 #include "customtablemodel.h"
@@ -97,6 +98,7 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent), ui(new Ui::MainWi
 
     // Builds every registered log format: the longest step of start-up.
     m_facade = new Quelvar4(this);
+    m_unpacker = new BackgroundUnpacker(this);
 }
 
 MainWindow::~MainWindow()
@@ -252,11 +254,15 @@ void MainWindow::OnColumnSelected() {}
 
 void MainWindow::closeEvent(QCloseEvent *event)
 {
-    // The worker shares the facade; the window stays until it has finished, then closes.
+    // The worker shares the facade; the window stays until it has finished, then closes. An
+    // unpack is only cancelled: its end closes the window.
     if (m_busy) {
         event->ignore();
         m_closeWhenConverted = true;
-        statusBar()->showMessage(tr("The window closes once the conversion has ended"));
+        if (m_unpacker->isRunning())
+            m_unpacker->cancel();
+        else
+            statusBar()->showMessage(tr("The window closes once the conversion has ended"));
         return;
     }
     QMainWindow::closeEvent(event);
@@ -325,6 +331,7 @@ void MainWindow::openPath(const QString &selected)
 {
     if (m_busy)
         return;
+    m_closeWhenConverted = false;
     closeFile();
 
     QString path = selected;
@@ -421,19 +428,33 @@ void MainWindow::dropTempFolder()
     m_tempDir = nullptr;
 }
 
-bool MainWindow::unpackIntoTempFolder(const QString &archive)
+bool MainWindow::unpackIntoTempFolder(const QString &archive, bool *cancelled)
 {
+    *cancelled = false;
     if (!createTempFolder())
         return false;
-    const ArchiveUnpacker::Result result = ArchiveUnpacker::unpack(archive, m_tempDir->dir.absolutePath());
+    setBusy(true);
+    const ArchiveUnpacker::Result result = m_unpacker->run(archive, m_tempDir->dir.absolutePath());
+    setBusy(false);
+    if (m_closeWhenConverted) {
+        // Close or Exit cancelled the unpack; the window closes once this command has returned.
+        QTimer::singleShot(0, this, [this] { close(); });
+        *cancelled = true;
+        return false;
+    }
     switch (result) {
     case ArchiveUnpacker::Unpacked:
         return true;
+    case ArchiveUnpacker::Cancelled:
+        *cancelled = true;
+        qInfo("Unpacking %s was cancelled", qPrintable(archive));
+        break;
     case ArchiveUnpacker::Unsafe:
         qWarning("Archive %s names files outside its folder; not unpacked", qPrintable(archive));
         break;
     case ArchiveUnpacker::TooLarge:
-        qWarning("Archive %s holds a file larger than the size limit or the free space; not unpacked",
+        qWarning("Archive %s declares more than the size limit or the free space, or an entry inflates "
+                 "past its declared size; not unpacked",
                  qPrintable(archive));
         break;
     case ArchiveUnpacker::NotReadable:
@@ -441,6 +462,24 @@ bool MainWindow::unpackIntoTempFolder(const QString &archive)
         break;
     }
     return false;
+}
+
+bool MainWindow::unpackAndOpen(const QString &archive)
+{
+    bool cancelled = false;
+    if (unpackIntoTempFolder(archive, &cancelled) && openUnpackedDatabase())
+        return true;
+    // Nothing of a log that did not open stays on disk while the message is shown.
+    dropUnpacked();
+    if (!cancelled)
+        showError(tr("Error opening file"));
+    return false;
+}
+
+void MainWindow::dropUnpacked()
+{
+    removeDefaultConnection();
+    dropTempFolder();
 }
 
 bool MainWindow::openUnpackedDatabase()
@@ -458,24 +497,19 @@ bool MainWindow::openUnpackedDatabase()
 
 QString MainWindow::renameConvertedFile(const QString &path)
 {
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    const bool opened = unpackIntoTempFolder(path) && openUnpackedDatabase();
-    QApplication::restoreOverrideCursor();
-    if (!opened) {
-        QMessageBox::critical(this, tr("Error"), tr("Error opening file"), QMessageBox::Ok);
+    if (!unpackAndOpen(path))
         return QString();
-    }
 
     LogFormat *format = m_facade->converter->CurrentFormat();
     const QString proposed = format ? format->GetNewFileName() : QString();
     qDebug().noquote() << QStringLiteral("Prev file name: ") + proposed;
-    const QString filtered =
+    // Dropping characters may bare a leading '.' or '-' ("ё-x" gives "-x"): made safe once more.
+    const QString filtered = LogFormat::SafeFileName(
         filterFileNameChars(replaceInvalidChars(proposed, kInvalidFileNameChars, QLatin1Char('-')), true,
-                            true, true, kExtraFileNameChars);
+                            true, true, kExtraFileNameChars));
     qDebug().noquote() << QStringLiteral("New file name: ") + filtered;
 
-    removeDefaultConnection();
-    dropTempFolder();
+    dropUnpacked();
 
     const QFileInfo source(path);
     const QString target = source.absolutePath() + QLatin1Char('/') + filtered + QStringLiteral(".tmv4");
@@ -504,19 +538,18 @@ QString MainWindow::renameConvertedFile(const QString &path)
 
 void MainWindow::openArchive(const QString &path)
 {
-    // Unpacking and loading a large log takes a while: a wait cursor until the tabs stand.
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    const bool opened = unpackIntoTempFolder(path) && openUnpackedDatabase();
-    const bool known = opened && m_facade->InitConverterFromTmv4();
-    if (known) {
-        buildTabs(m_facade->converter->CurrentFormat());
-        m_logOpen = true;
+    if (!unpackAndOpen(path))
+        return;
+    if (!m_facade->InitConverterFromTmv4()) {
+        dropUnpacked();
+        showError(tr("Uncompatible registrator format!"));
+        return;
     }
+    // Loading the tabs of a large log takes a while: a wait cursor until they stand.
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    buildTabs(m_facade->converter->CurrentFormat());
+    m_logOpen = true;
     QApplication::restoreOverrideCursor();
-    if (!opened)
-        QMessageBox::critical(this, tr("Error"), tr("Error opening file"), QMessageBox::Ok);
-    else if (!known)
-        QMessageBox::critical(this, tr("Error"), tr("Uncompatible registrator format!"), QMessageBox::Ok);
 }
 
 void MainWindow::on_actionOpenRemoteData_triggered()

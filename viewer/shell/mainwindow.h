@@ -4,6 +4,7 @@
 #include <QPointer>
 #include <QString>
 
+class BackgroundUnpacker;
 class FileSection;
 class LogFormat;
 class LogFormatConverter;
@@ -53,7 +54,7 @@ public:
     QString fileName() const { return m_fileName; }
     // Whether tabs were built for a log that has not been closed since.
     bool isLogOpen() const { return m_logOpen; }
-    // Whether a conversion is running; commands that touch the open log wait for its end.
+    // Whether a conversion or an unpack is running; commands that touch the open log wait for its end.
     bool isBusy() const { return m_busy; }
     Quelvar4 *facade() const { return m_facade; }
     // The folder of the open archive, or an empty text.
@@ -84,10 +85,15 @@ protected:
 private:
     bool createTempFolder();
     void dropTempFolder();
-    bool unpackIntoTempFolder(const QString &archive);
+    // Unpacks the archive into a new temporary folder off the GUI thread and opens its database
+    // as the default connection. When that fails, the connection and the folder are gone again
+    // and then, unless the user cancelled, "Error opening file" is shown.
+    bool unpackAndOpen(const QString &archive);
+    bool unpackIntoTempFolder(const QString &archive, bool *cancelled);
     // Opens the unpacked "records.sqlite3" as the default connection; false when it is no
     // readable SQLite database.
     bool openUnpackedDatabase();
+    void dropUnpacked();
     void setBusy(bool busy);
     bool waitForConversion();
     void addSectionTab(FileSection *section, QWidget *view, QTabWidget *tabs);
@@ -98,6 +104,7 @@ private:
 
     Ui::MainWindow *ui;
     Quelvar4 *m_facade = nullptr;
+    BackgroundUnpacker *m_unpacker = nullptr;
     LogFormatConverter *m_remoteConverter = nullptr;
     TempDirectory *m_tempDir = nullptr;
     QString m_fileName;
@@ -107,6 +114,6 @@ private:
     TempConverterOutput *m_remoteOutput = nullptr;
     bool m_logOpen = false;
     bool m_busy = false;
-    // Close or Exit came while a conversion ran.
+    // Close or Exit came while a conversion or an unpack ran.
     bool m_closeWhenConverted = false;
 };

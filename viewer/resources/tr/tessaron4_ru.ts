@@ -49,6 +49,25 @@
     </message>
 </context>
 <context>
+    <name>BackgroundUnpacker</name>
+    <message>
+        <source>Unpacking the log</source>
+        <translation>Распаковка журнала</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Opening the log</source>
+        <translation>Открытие журнала</translation>
+    </message>
+    <message>
+        <source>Unpacking the log: %1 of %2</source>
+        <translation>Распаковка журнала: %1 из %2</translation>
+    </message>
+</context>
+<context>
     <name>ColumnsSelectionDialog</name>
     <message>
         <source>Columns</source>
