@@ -6,6 +6,7 @@
 #include "tpchr2_07.h"
 #include "tpchr2_08.h"
 #include "tpchr2_09.h"
+#include "translatorscope.h"
 
 #include <QCoreApplication>
 #include <QtTest>
@@ -13,8 +14,6 @@
 #include <memory>
 
 namespace {
-
-typedef QList<QPair<int, quint8>> Patch;
 
 // key|caption|unit|type|precision|min,warn,max of every field, in list order.
 const QStringList kRows2_07 = {"RecordDate|Record Date||4|0|0,0,0",
@@ -56,36 +55,11 @@ int reachOf(int minor)
     return minor == 9 ? 34 : 30;
 }
 
-const RecordItem &item(const QList<RecordItem> &list, const char *key)
-{
-    static const RecordItem none;
-    const int i = FindItemIndex(list, QString::fromLatin1(key));
-    return i < 0 ? none : list.at(i);
-}
-
 // The field's value decoded from a heap record of exactly the list's reach,
 // zero but for the given bytes.
 QVariant decode(int minor, const QString &key, const Patch &bytes)
 {
-    const QList<RecordItem> list = listOf(minor);
-    const int index = FindItemIndex(list, key);
-    if (index < 0)
-        return QVariant(QStringLiteral("<no field>"));
-    const int size = reachOf(minor);
-    std::unique_ptr<quint8[]> record(new quint8[size]());
-    for (const auto &b : bytes)
-        record[b.first] = b.second;
-    return list.at(index).decoder(record.get());
-}
-
-Patch le16(int offset, quint16 v)
-{
-    return {{offset, quint8(v & 0xFF)}, {offset + 1, quint8(v >> 8)}};
-}
-
-Patch byte(int offset, quint8 v)
-{
-    return {{offset, v}};
+    return FieldLists::decode(listOf(minor), key, bytes, reachOf(minor));
 }
 
 std::unique_ptr<LogFormat> formatOf(int minor)
@@ -144,16 +118,18 @@ void TestFormat02Lists::stateFields()
 {
     for (int minor : {7, 8, 9}) {
         const QList<RecordItem> l = listOf(minor);
-        QCOMPARE(item(l, "Inputs").valueTexts, (QStringList{"0 = Disabled", "1 = Enabled"}));
-        QCOMPARE(item(l, "Inputs").bitNames, (QStringList{"Input 3", "Input 2", "Linear contactor"}));
-        QCOMPARE(item(l, "Outputs").valueTexts, (QStringList{"0 = Off", "1 = On"}));
-        QCOMPARE(item(l, "Outputs").bitNames, minor == 8 ? kOutputs13 + QStringList{"out14"} : kOutputs13);
-        QCOMPARE(item(l, "Flags").valueTexts, (QStringList{"0 = Unset", "1 = Set"}));
-        QCOMPARE(item(l, "Flags").bitNames, (QStringList{"Install", "Operator intervent"}));
+        QCOMPARE(FieldLists::item(l, "Inputs").valueTexts, (QStringList{"0 = Disabled", "1 = Enabled"}));
+        QCOMPARE(FieldLists::item(l, "Inputs").bitNames,
+                 (QStringList{"Input 3", "Input 2", "Linear contactor"}));
+        QCOMPARE(FieldLists::item(l, "Outputs").valueTexts, (QStringList{"0 = Off", "1 = On"}));
+        QCOMPARE(FieldLists::item(l, "Outputs").bitNames,
+                 minor == 8 ? kOutputs13 + QStringList{"out14"} : kOutputs13);
+        QCOMPARE(FieldLists::item(l, "Flags").valueTexts, (QStringList{"0 = Unset", "1 = Set"}));
+        QCOMPARE(FieldLists::item(l, "Flags").bitNames, (QStringList{"Install", "Operator intervent"}));
     }
     const QList<RecordItem> l9 = listOf(9);
-    QCOMPARE(item(l9, "Power").valueTexts, (QStringList{"0 = Not set", "1 = Set"}));
-    QCOMPARE(item(l9, "Power").bitNames,
+    QCOMPARE(FieldLists::item(l9, "Power").valueTexts, (QStringList{"0 = Not set", "1 = Set"}));
+    QCOMPARE(FieldLists::item(l9, "Power").bitNames,
              (QStringList{"Ready", "Phase fail", "Phases alternation", "Phase skew", "VRM error"}));
 }
 
@@ -262,17 +238,7 @@ void TestFormat02Lists::decoding()
     QFETCH(Patch, bytes);
     QFETCH(int, metaType);
     QFETCH(QString, expected);
-    const QVariant value = decode(minor, key, bytes);
-    QCOMPARE(int(value.userType()), metaType);
-    if (metaType == QMetaType::Float) {
-        QCOMPARE(value.toFloat(), expected.toFloat());
-        return;
-    }
-    const QString text = metaType == QMetaType::QDateTime
-                             ? value.toDateTime().toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss"))
-                         : metaType == QMetaType::QTime ? value.toTime().toString(Qt::ISODate)
-                                                        : value.toString();
-    QCOMPARE(text, expected);
+    FieldLists::checkValue(decode(minor, key, bytes), metaType, expected);
 }
 
 // Captions, value texts, bit names and the units kg, m/s, m and t pass through the
@@ -280,41 +246,40 @@ void TestFormat02Lists::decoding()
 void TestFormat02Lists::translationContexts()
 {
     ContextMarkingTranslator marker({"Tpchr2_07", "Tpchr2_08", "Tpchr2_09", "QObject"});
-    QCoreApplication::installTranslator(&marker);
+    const TranslatorScope installed(marker);
     const QList<RecordItem> l7 = listOf(7);
     const QList<RecordItem> l8 = listOf(8);
     const QList<RecordItem> l9 = listOf(9);
-    QCoreApplication::removeTranslator(&marker);
 
-    QCOMPARE(item(l7, "ForceDat").caption, QStringLiteral("[Tpchr2_07]Force dat"));
-    QCOMPARE(item(l7, "ForceDat").unit, QStringLiteral("[Tpchr2_07]kg"));
-    QCOMPARE(item(l7, "AzDat").unit, QStringLiteral("°"));
-    QCOMPARE(item(l7, "Wind").unit, QStringLiteral("[Tpchr2_07]m/s"));
-    QCOMPARE(item(l7, "S").unit, QStringLiteral("[Tpchr2_07]m"));
-    QCOMPARE(item(l7, "Az").unit, QStringLiteral("deg"));
-    QCOMPARE(item(l7, "Q").unit, QStringLiteral("[Tpchr2_07]t"));
-    QCOMPARE(item(l7, "Mz").unit, QStringLiteral("%"));
-    QCOMPARE(item(l7, "RDat").unit, QString());
-    QCOMPARE(item(l7, "RecordDate").caption, QStringLiteral("[Tpchr2_07]Record Date"));
-    QCOMPARE(item(l7, "Inputs").bitNames.at(2), QStringLiteral("[Tpchr2_07]Linear contactor"));
-    QCOMPARE(item(l7, "Outputs").caption, QStringLiteral("[Tpchr2_07]Outputs"));
-    QCOMPARE(item(l7, "Outputs").bitNames.at(1), QStringLiteral("[Tpchr2_07]height, setter Q2"));
-    QCOMPARE(item(l7, "Flags").valueTexts.at(0), QStringLiteral("[Tpchr2_07]0 = Unset"));
+    QCOMPARE(FieldLists::item(l7, "ForceDat").caption, QStringLiteral("[Tpchr2_07]Force dat"));
+    QCOMPARE(FieldLists::item(l7, "ForceDat").unit, QStringLiteral("[Tpchr2_07]kg"));
+    QCOMPARE(FieldLists::item(l7, "AzDat").unit, QStringLiteral("°"));
+    QCOMPARE(FieldLists::item(l7, "Wind").unit, QStringLiteral("[Tpchr2_07]m/s"));
+    QCOMPARE(FieldLists::item(l7, "S").unit, QStringLiteral("[Tpchr2_07]m"));
+    QCOMPARE(FieldLists::item(l7, "Az").unit, QStringLiteral("deg"));
+    QCOMPARE(FieldLists::item(l7, "Q").unit, QStringLiteral("[Tpchr2_07]t"));
+    QCOMPARE(FieldLists::item(l7, "Mz").unit, QStringLiteral("%"));
+    QCOMPARE(FieldLists::item(l7, "RDat").unit, QString());
+    QCOMPARE(FieldLists::item(l7, "RecordDate").caption, QStringLiteral("[Tpchr2_07]Record Date"));
+    QCOMPARE(FieldLists::item(l7, "Inputs").bitNames.at(2), QStringLiteral("[Tpchr2_07]Linear contactor"));
+    QCOMPARE(FieldLists::item(l7, "Outputs").caption, QStringLiteral("[Tpchr2_07]Outputs"));
+    QCOMPARE(FieldLists::item(l7, "Outputs").bitNames.at(1), QStringLiteral("[Tpchr2_07]height, setter Q2"));
+    QCOMPARE(FieldLists::item(l7, "Flags").valueTexts.at(0), QStringLiteral("[Tpchr2_07]0 = Unset"));
 
-    QCOMPARE(item(l8, "Outputs").caption, QStringLiteral("[Tpchr2_08]Outputs"));
-    QCOMPARE(item(l8, "Outputs").valueTexts.at(1), QStringLiteral("[Tpchr2_08]1 = On"));
-    QCOMPARE(item(l8, "Outputs").bitNames.at(0), QStringLiteral("[Tpchr2_08]out1"));
-    QCOMPARE(item(l8, "Outputs").bitNames.at(13), QStringLiteral("[Tpchr2_08]out14"));
-    QCOMPARE(item(l8, "Flags").caption, QStringLiteral("[Tpchr2_07]Flags"));
+    QCOMPARE(FieldLists::item(l8, "Outputs").caption, QStringLiteral("[Tpchr2_08]Outputs"));
+    QCOMPARE(FieldLists::item(l8, "Outputs").valueTexts.at(1), QStringLiteral("[Tpchr2_08]1 = On"));
+    QCOMPARE(FieldLists::item(l8, "Outputs").bitNames.at(0), QStringLiteral("[Tpchr2_08]out1"));
+    QCOMPARE(FieldLists::item(l8, "Outputs").bitNames.at(13), QStringLiteral("[Tpchr2_08]out14"));
+    QCOMPARE(FieldLists::item(l8, "Flags").caption, QStringLiteral("[Tpchr2_07]Flags"));
 
-    QCOMPARE(item(l9, "Outputs").caption, QStringLiteral("[Tpchr2_07]Outputs"));
-    QCOMPARE(item(l9, "Power").caption, QStringLiteral("[Tpchr2_09]Power supply"));
-    QCOMPARE(item(l9, "Power").valueTexts.at(0), QStringLiteral("[Tpchr2_09]0 = Not set"));
-    QCOMPARE(item(l9, "Power").bitNames.at(4), QStringLiteral("[Tpchr2_09]VRM error"));
-    QCOMPARE(item(l9, "Voltage").caption, QStringLiteral("[QObject]Voltage"));
-    QCOMPARE(item(l9, "Voltage").unit, QStringLiteral("[QObject]V"));
-    QCOMPARE(item(l9, "Freq").caption, QStringLiteral("[QObject]Frequency"));
-    QCOMPARE(item(l9, "Freq").unit, QStringLiteral("[QObject]Hz"));
+    QCOMPARE(FieldLists::item(l9, "Outputs").caption, QStringLiteral("[Tpchr2_07]Outputs"));
+    QCOMPARE(FieldLists::item(l9, "Power").caption, QStringLiteral("[Tpchr2_09]Power supply"));
+    QCOMPARE(FieldLists::item(l9, "Power").valueTexts.at(0), QStringLiteral("[Tpchr2_09]0 = Not set"));
+    QCOMPARE(FieldLists::item(l9, "Power").bitNames.at(4), QStringLiteral("[Tpchr2_09]VRM error"));
+    QCOMPARE(FieldLists::item(l9, "Voltage").caption, QStringLiteral("[QObject]Voltage"));
+    QCOMPARE(FieldLists::item(l9, "Voltage").unit, QStringLiteral("[QObject]V"));
+    QCOMPARE(FieldLists::item(l9, "Freq").caption, QStringLiteral("[QObject]Frequency"));
+    QCOMPARE(FieldLists::item(l9, "Freq").unit, QStringLiteral("[QObject]Hz"));
 }
 
 void TestFormat02Lists::reach_data()

@@ -2,6 +2,7 @@
 #include "contextmarkingtranslator.h"
 #include "fieldlists.h"
 #include "filesection_hardevents_7_07.h"
+#include "formatrecords.h"
 #include "logformat07.h"
 #include "packedstampwriter.h"
 #include "tpchr07_04.h"
@@ -9,6 +10,7 @@
 #include "tpchr07_06.h"
 #include "tpchr07_07.h"
 #include "tpchr07_08.h"
+#include "translatorscope.h"
 
 #include <QCoreApplication>
 #include <QtTest>
@@ -142,19 +144,10 @@ QString floatText(float f)
 }
 
 // One field of a record as the format's "tpchr" section decodes it.
+// One field's stored text, as the format's "tpchr" section decodes the record.
 QString field(int minor, const QByteArray &record, const QString &key)
 {
-    std::unique_ptr<LogFormat> format = formatOf(minor);
-    FileSection *tpchr = format->FindSection(QStringLiteral("tpchr"));
-    return tpchr->GetRecordValues(record).value(FindItemIndex(tpchr->items, key),
-                                                QStringLiteral("<no field>"));
-}
-
-const RecordItem &item(const QList<RecordItem> &items, const QString &key)
-{
-    static const RecordItem none;
-    const int i = FindItemIndex(items, key);
-    return i < 0 ? none : items.at(i);
+    return FormatRecords::field(*formatOf(minor), record, key);
 }
 
 } // namespace
@@ -203,55 +196,57 @@ void TestFormat07Lists::digitTexts()
     const QStringList onOff = {"0 = Off", "1 = On"};
     const QStringList setNotSet = {"0 = Not set", "1 = Set"};
     const QList<RecordItem> l4 = listOf(4);
-    QCOMPARE(item(l4, "Restrictions").valueTexts, onOff);
-    QCOMPARE(item(l4, "Restrictions").bitNames, kRestrictionNames);
-    QCOMPARE(item(l4, "Actions").bitNames,
+    QCOMPARE(FieldLists::item(l4, "Restrictions").valueTexts, onOff);
+    QCOMPARE(FieldLists::item(l4, "Restrictions").bitNames, kRestrictionNames);
+    QCOMPARE(FieldLists::item(l4, "Actions").bitNames,
              (QStringList{"Boom lowering", "Boom lifting", "Hoist down", "Hoist up", "Turn left",
                           "Turn right", "Aux hoist down", "Aus hoist up", "Right crawl forward",
                           "Right crawl back", "Left crawl forward", "Left crawl back"}));
-    QCOMPARE(item(l4, "Flags").valueTexts, setNotSet);
-    QCOMPARE(item(l4, "Flags").bitNames,
+    QCOMPARE(FieldLists::item(l4, "Flags").valueTexts, setNotSet);
+    QCOMPARE(FieldLists::item(l4, "Flags").bitNames,
              (QStringList{"Movement", "Aux hoist", "Tower mode", "Operator intervent", "Install TRAV",
                           "Install OLMEK"}));
-    QCOMPARE(item(l4, "SensorsFault").valueTexts, (QStringList{"0 = Working", "1 = Fault"}));
-    QCOMPARE(item(l4, "SensorsFault").bitNames.at(4), QStringLiteral("Current sensor"));
-    QCOMPARE(item(l4, "ProhJoyMoves").valueTexts, (QStringList{"0 = Allowed", "1 = Prohibited"}));
-    QCOMPARE(item(l4, "ProhJoyMoves").bitNames.at(3), QStringLiteral("Right:forward"));
-    QCOMPARE(item(l4, "DrivesOverload").valueTexts, (QStringList{"0 = Good", "1 = Overload"}));
-    QCOMPARE(item(l4, "DrivesOverload").bitNames, kDrives);
-    QCOMPARE(item(l4, "Power").valueTexts, setNotSet);
-    QCOMPARE(item(l4, "Power").bitNames, (kPower7 + QStringList{"Controller error", "Common wire switch"}));
+    QCOMPARE(FieldLists::item(l4, "SensorsFault").valueTexts, (QStringList{"0 = Working", "1 = Fault"}));
+    QCOMPARE(FieldLists::item(l4, "SensorsFault").bitNames.at(4), QStringLiteral("Current sensor"));
+    QCOMPARE(FieldLists::item(l4, "ProhJoyMoves").valueTexts, (QStringList{"0 = Allowed", "1 = Prohibited"}));
+    QCOMPARE(FieldLists::item(l4, "ProhJoyMoves").bitNames.at(3), QStringLiteral("Right:forward"));
+    QCOMPARE(FieldLists::item(l4, "DrivesOverload").valueTexts, (QStringList{"0 = Good", "1 = Overload"}));
+    QCOMPARE(FieldLists::item(l4, "DrivesOverload").bitNames, kDrives);
+    QCOMPARE(FieldLists::item(l4, "Power").valueTexts, setNotSet);
+    QCOMPARE(FieldLists::item(l4, "Power").bitNames,
+             (kPower7 + QStringList{"Controller error", "Common wire switch"}));
 
     for (int minor : {5, 8}) {
         const QList<RecordItem> l = listOf(minor);
-        QCOMPARE(item(l, "Power").bitNames, (kPower7 + QStringList{"Controller error", "Boom fast mode"}));
-        QCOMPARE(item(l, "Power").valueTexts, setNotSet);
-        QCOMPARE(item(l, "DrivesOvertemp").valueTexts, (QStringList{"0 = Good", "1 = Overheat"}));
-        QCOMPARE(item(l, "DrivesOvertemp").bitNames, kDrives);
-        QCOMPARE(item(l, "Restrictions").bitNames, kRestrictionNames);
+        QCOMPARE(FieldLists::item(l, "Power").bitNames,
+                 (kPower7 + QStringList{"Controller error", "Boom fast mode"}));
+        QCOMPARE(FieldLists::item(l, "Power").valueTexts, setNotSet);
+        QCOMPARE(FieldLists::item(l, "DrivesOvertemp").valueTexts, (QStringList{"0 = Good", "1 = Overheat"}));
+        QCOMPARE(FieldLists::item(l, "DrivesOvertemp").bitNames, kDrives);
+        QCOMPARE(FieldLists::item(l, "Restrictions").bitNames, kRestrictionNames);
     }
     const QList<RecordItem> l7 = listOf(7);
-    QCOMPARE(item(l7, "Restrictions").bitNames, (kRestrictionNames + QStringList{"Boom up"}));
-    QCOMPARE(item(l7, "Restrictions").valueTexts, onOff);
-    QCOMPARE(item(l7, "Power").bitNames,
+    QCOMPARE(FieldLists::item(l7, "Restrictions").bitNames, (kRestrictionNames + QStringList{"Boom up"}));
+    QCOMPARE(FieldLists::item(l7, "Restrictions").valueTexts, onOff);
+    QCOMPARE(FieldLists::item(l7, "Power").bitNames,
              (kPower7 + QStringList{"Current assymetry 3", "Lift fast mode", "Diesel power"}));
-    QCOMPARE(item(l7, "DrivesOvertemp").bitNames, kDrives);
+    QCOMPARE(FieldLists::item(l7, "DrivesOvertemp").bitNames, kDrives);
 
     const QList<RecordItem> l6 = listOf(6);
     QCOMPARE(
-        item(l6, "Restrictions").bitNames,
+        FieldLists::item(l6, "Restrictions").bitNames,
         (kRestrictionNames + QStringList{"Gears not ready", "Gears fault", "Unacceptable ambient temp"}));
-    QCOMPARE(item(l6, "Flags").valueTexts,
+    QCOMPARE(FieldLists::item(l6, "Flags").valueTexts,
              (QStringList{"0 = Not set", "1 = Set", "Cargo equipment: 0 = hook, 1 = grub"}));
     QCOMPARE(
-        item(l6, "Flags").bitNames,
+        FieldLists::item(l6, "Flags").bitNames,
         (QStringList{"Movement", "Tower mode", "Cargo equipment", "Operator intervent", "Install TRAV",
                      "Install OLMEK", "Load less 35%", "Freq more 70Hz & load more 75%", "Tower mount"}));
-    QCOMPARE(item(l6, "Power").bitNames,
+    QCOMPARE(FieldLists::item(l6, "Power").bitNames,
              (QStringList{"VRM608 ready", "Phase fail", "Phases alternation", "Phase skew",
                           "Current assymetry 1", "Current assymetry 2", "Controller error", "Diesel power"}));
-    QCOMPARE(item(l6, "DrivesOvertemp").bitNames, kDrives);
-    QCOMPARE(item(l6, "DrivesOvertemp").valueTexts, (QStringList{"0 = Good", "1 = Overheat"}));
+    QCOMPARE(FieldLists::item(l6, "DrivesOvertemp").bitNames, kDrives);
+    QCOMPARE(FieldLists::item(l6, "DrivesOvertemp").valueTexts, (QStringList{"0 = Good", "1 = Overheat"}));
 }
 
 void TestFormat07Lists::derivedListsReuseTheirParent()
@@ -275,14 +270,15 @@ void TestFormat07Lists::derivedListsReuseTheirParent()
 void TestFormat07Lists::translationContexts()
 {
     ContextMarkingTranslator marker({"QObject", "Tpchr07_08", "FileSection_HardEvents_7_07"});
-    QVERIFY(QCoreApplication::installTranslator(&marker));
+    std::unique_ptr<TranslatorScope> installed(new TranslatorScope(marker));
+    QVERIFY(installed->installed());
     const QList<RecordItem> l4 = listOf(4);
     const QList<RecordItem> l6 = listOf(6);
     const QList<RecordItem> l7 = listOf(7);
     const QList<RecordItem> l8 = listOf(8);
     FileSection_HardEvents_7_07 et(true);
     const QString aux = field(6, rec(6).u8(29, 0x01), "Lift");
-    QCoreApplication::removeTranslator(&marker);
+    installed.reset();
 
     QCOMPARE(l4.at(0).caption, QStringLiteral("[QObject]Record Date"));
     QCOMPARE(l4.at(0).unit, QString());

@@ -2,6 +2,7 @@
 #include "contextmarkingtranslator.h"
 #include "fieldlists.h"
 #include "filesection.h"
+#include "formatrecords.h"
 #include "logformat16.h"
 #include "packedstampwriter.h"
 #include "tpchr16_01.h"
@@ -9,6 +10,7 @@
 #include "tpchr16_03.h"
 #include "tpchr16_04.h"
 
+#include "translatorscope.h"
 #include "tsfiletranslator.h"
 
 #include <QCoreApplication>
@@ -130,15 +132,7 @@ Bytes rec(int minor)
 // One field's stored text, as the format's "tpchr" section decodes the record.
 QString field(int minor, const QByteArray &record, const QString &key)
 {
-    std::unique_ptr<LogFormat> format = formatOf(minor);
-    FileSection *tpchr = format->FindSection(QStringLiteral("tpchr"));
-    return tpchr->GetRecordValues(record).value(FindItemIndex(tpchr->items, key),
-                                                QStringLiteral("<no field>"));
-}
-
-const RecordItem &item(const QList<RecordItem> &items, const char *key)
-{
-    return items.at(FindItemIndex(items, QString::fromLatin1(key)));
+    return FormatRecords::field(*formatOf(minor), record, key);
 }
 
 } // namespace
@@ -179,38 +173,42 @@ void TestFormat16Lists::digitTexts()
     const QStringList flags3 = {"Install mode", "Operator intervent", "Fast hoist in"};
     for (int minor : {1, 2, 4}) {
         const QList<RecordItem> items = listOf(minor);
-        QCOMPARE(item(items, "Actions").valueTexts, kOnOff);
-        QCOMPARE(item(items, "Actions").bitNames, kActions);
-        QCOMPARE(item(items, "Restrictions").valueTexts, kOnOff);
+        QCOMPARE(FieldLists::item(items, "Actions").valueTexts, kOnOff);
+        QCOMPARE(FieldLists::item(items, "Actions").bitNames, kActions);
+        QCOMPARE(FieldLists::item(items, "Restrictions").valueTexts, kOnOff);
         QCOMPARE(
-            item(items, "Restrictions").bitNames,
+            FieldLists::item(items, "Restrictions").bitNames,
             (QStringList{"Telescope moment", "Craddle moment", "Minimum radius", "Maximum radius", "Hook up",
                          "Hook down", "Restricted mode", "Power line proximity", "Sensor fault", "Fast hoist",
                          "Ceiling", "Wall", "Left", "Right", "Telescope", "Wind", "Jib", "Boom length"}));
-        QCOMPARE(item(items, "Flags").valueTexts, (QStringList{"0 = Not set", "1 = Set"}));
-        QCOMPARE(item(items, "Flags").bitNames, minor == 1 ? flags3 : flags3 + QStringList{"Craddle OLMEK"});
-        QCOMPARE(item(items, "Outputs").valueTexts, kOnOff);
-        QCOMPARE(item(items, "Outputs").bitNames, (QStringList{"Cooler", "Outriggers"}));
-        QCOMPARE(item(items, "Permissions").valueTexts, (QStringList{"0 = Forbidden", "1 = Permitted"}));
-        QCOMPARE(item(items, "Permissions").bitNames, kPermissionNames);
+        QCOMPARE(FieldLists::item(items, "Flags").valueTexts, (QStringList{"0 = Not set", "1 = Set"}));
+        QCOMPARE(FieldLists::item(items, "Flags").bitNames,
+                 minor == 1 ? flags3 : flags3 + QStringList{"Craddle OLMEK"});
+        QCOMPARE(FieldLists::item(items, "Outputs").valueTexts, kOnOff);
+        QCOMPARE(FieldLists::item(items, "Outputs").bitNames, (QStringList{"Cooler", "Outriggers"}));
+        QCOMPARE(FieldLists::item(items, "Permissions").valueTexts,
+                 (QStringList{"0 = Forbidden", "1 = Permitted"}));
+        QCOMPARE(FieldLists::item(items, "Permissions").bitNames, kPermissionNames);
     }
     const QList<RecordItem> items = listOf(3);
-    QCOMPARE(item(items, "Actions").valueTexts, kOnOff);
-    QCOMPARE(item(items, "Actions").bitNames, kActions);
-    QCOMPARE(item(items, "Restrictions").valueTexts, kOnOff);
-    QCOMPARE(item(items, "Restrictions").bitNames,
+    QCOMPARE(FieldLists::item(items, "Actions").valueTexts, kOnOff);
+    QCOMPARE(FieldLists::item(items, "Actions").bitNames, kActions);
+    QCOMPARE(FieldLists::item(items, "Restrictions").valueTexts, kOnOff);
+    QCOMPARE(FieldLists::item(items, "Restrictions").bitNames,
              (QStringList{"Telescope moment", "Minimum radius", "Maximum radius", "Hook up", "Main hook down",
                           "Aux hook down", "Restricted mode", "Sensor fault", "Ceiling", "Wall", "Left",
                           "Right", "Telescope", "Jib", "Boom length"}));
-    QCOMPARE(item(items, "Flags").valueTexts, (QStringList{"0 = Not set", "1 = Set"}));
-    QCOMPARE(item(items, "Flags").bitNames, (QStringList{"Install mode", "Operator intervent"}));
-    QCOMPARE(item(items, "EncoderState").valueTexts, (QStringList{"0 = Uncalibrated", "1 = Calibrated"}));
-    QCOMPARE(item(items, "EncoderState").bitNames,
+    QCOMPARE(FieldLists::item(items, "Flags").valueTexts, (QStringList{"0 = Not set", "1 = Set"}));
+    QCOMPARE(FieldLists::item(items, "Flags").bitNames, (QStringList{"Install mode", "Operator intervent"}));
+    QCOMPARE(FieldLists::item(items, "EncoderState").valueTexts,
+             (QStringList{"0 = Uncalibrated", "1 = Calibrated"}));
+    QCOMPARE(FieldLists::item(items, "EncoderState").bitNames,
              (QStringList{"Main hook", "Aux hook", "Boom length", "2nd section length", "Slewing angle"}));
-    QCOMPARE(item(items, "Permissions").valueTexts, (QStringList{"0 = Forbidden", "1 = Permitted"}));
-    QCOMPARE(item(items, "Permissions").bitNames, kPermissionNames);
-    QCOMPARE(item(items, "Inputs").valueTexts, (QStringList{"0 = Unset", "1 = Set"}));
-    QCOMPARE(item(items, "Inputs").bitNames, (QStringList{"Input 1", "Input 2"}));
+    QCOMPARE(FieldLists::item(items, "Permissions").valueTexts,
+             (QStringList{"0 = Forbidden", "1 = Permitted"}));
+    QCOMPARE(FieldLists::item(items, "Permissions").bitNames, kPermissionNames);
+    QCOMPARE(FieldLists::item(items, "Inputs").valueTexts, (QStringList{"0 = Unset", "1 = Set"}));
+    QCOMPARE(FieldLists::item(items, "Inputs").bitNames, (QStringList{"Input 1", "Input 2"}));
 }
 
 void TestFormat16Lists::derivedListsReuseTheirParent()
@@ -232,29 +230,32 @@ void TestFormat16Lists::derivedListsReuseTheirParent()
 void TestFormat16Lists::translationContexts()
 {
     ContextMarkingTranslator marker({"Tpchr16_01", "Tpchr16_02", "Tpchr16_03", "Tpchr16_04"});
-    QVERIFY(QCoreApplication::installTranslator(&marker));
+    std::unique_ptr<TranslatorScope> installed(new TranslatorScope(marker));
+    QVERIFY(installed->installed());
     const QList<RecordItem> l3 = Tpchr16_03().items;
     const QList<RecordItem> l4 = list16_04();
     // The work mode is translated when a record is decoded.
     const QString translatedMode = field(2, rec(2).u8(25, 0x10).data(), "WorkMode");
-    QCoreApplication::removeTranslator(&marker);
+    installed.reset();
 
-    QCOMPARE(item(l4, "RecordDate").caption, QStringLiteral("[Tpchr16_01]Record Date"));
-    QCOMPARE(item(l4, "UgStr").unit, QStringLiteral("[Tpchr16_01]deg"));
-    QCOMPARE(item(l4, "Wind").unit, QStringLiteral("[Tpchr16_01]m/s"));
-    QCOMPARE(item(l4, "Mz").unit, QStringLiteral("%"));
-    QCOMPARE(item(l4, "MzCr").unit, QStringLiteral("%"));
-    QCOMPARE(item(l4, "ForceCr").unit, QStringLiteral("kg"));
-    QCOMPARE(item(l4, "Restrictions").bitNames.at(1), QStringLiteral("[Tpchr16_01]Craddle moment"));
-    QCOMPARE(item(l4, "Flags").caption, QStringLiteral("[Tpchr16_02]Flags"));
-    QCOMPARE(item(l4, "Flags").valueTexts.at(1), QStringLiteral("[Tpchr16_02]1 = Set"));
-    QCOMPARE(item(l4, "Flags").bitNames.at(3), QStringLiteral("[Tpchr16_02]Craddle OLMEK"));
-    QCOMPARE(item(l4, "AmbTemp").caption, QStringLiteral("[Tpchr16_04]Ambient temp"));
-    QCOMPARE(item(l4, "AmbTemp").unit, QStringLiteral("[Tpchr16_04]deg"));
-    QCOMPARE(item(l3, "Volt").unit, QStringLiteral("[Tpchr16_03]V"));
-    QCOMPARE(item(l3, "Mz").unit, QStringLiteral("%"));
-    QCOMPARE(item(l3, "EncoderState").bitNames.at(3), QStringLiteral("[Tpchr16_03]2nd section length"));
-    QCOMPARE(item(l3, "Inputs").valueTexts.at(0), QStringLiteral("[Tpchr16_03]0 = Unset"));
+    QCOMPARE(FieldLists::item(l4, "RecordDate").caption, QStringLiteral("[Tpchr16_01]Record Date"));
+    QCOMPARE(FieldLists::item(l4, "UgStr").unit, QStringLiteral("[Tpchr16_01]deg"));
+    QCOMPARE(FieldLists::item(l4, "Wind").unit, QStringLiteral("[Tpchr16_01]m/s"));
+    QCOMPARE(FieldLists::item(l4, "Mz").unit, QStringLiteral("%"));
+    QCOMPARE(FieldLists::item(l4, "MzCr").unit, QStringLiteral("%"));
+    QCOMPARE(FieldLists::item(l4, "ForceCr").unit, QStringLiteral("kg"));
+    QCOMPARE(FieldLists::item(l4, "Restrictions").bitNames.at(1),
+             QStringLiteral("[Tpchr16_01]Craddle moment"));
+    QCOMPARE(FieldLists::item(l4, "Flags").caption, QStringLiteral("[Tpchr16_02]Flags"));
+    QCOMPARE(FieldLists::item(l4, "Flags").valueTexts.at(1), QStringLiteral("[Tpchr16_02]1 = Set"));
+    QCOMPARE(FieldLists::item(l4, "Flags").bitNames.at(3), QStringLiteral("[Tpchr16_02]Craddle OLMEK"));
+    QCOMPARE(FieldLists::item(l4, "AmbTemp").caption, QStringLiteral("[Tpchr16_04]Ambient temp"));
+    QCOMPARE(FieldLists::item(l4, "AmbTemp").unit, QStringLiteral("[Tpchr16_04]deg"));
+    QCOMPARE(FieldLists::item(l3, "Volt").unit, QStringLiteral("[Tpchr16_03]V"));
+    QCOMPARE(FieldLists::item(l3, "Mz").unit, QStringLiteral("%"));
+    QCOMPARE(FieldLists::item(l3, "EncoderState").bitNames.at(3),
+             QStringLiteral("[Tpchr16_03]2nd section length"));
+    QCOMPARE(FieldLists::item(l3, "Inputs").valueTexts.at(0), QStringLiteral("[Tpchr16_03]0 = Unset"));
     QCOMPARE(translatedMode, QStringLiteral("[Tpchr16_01]Prepare"));
     QCOMPARE(field(2, rec(2).u8(25, 0x10).data(), "WorkMode"), QStringLiteral("Prepare"));
 }
@@ -431,16 +432,13 @@ void TestFormat16Lists::russianTexts()
     QVERIFY(ru.isLoaded());
     for (int minor = 1; minor <= 4; ++minor) {
         const QList<RecordItem> english = listOf(minor);
-        QCoreApplication::installTranslator(&ru);
-        const QList<RecordItem> russian = listOf(minor);
-        QCoreApplication::removeTranslator(&ru);
+        const QList<RecordItem> russian = TranslatorScope::under(ru, [minor] { return listOf(minor); });
         QCOMPARE(untranslatedTexts(english, russian),
                  (minor == 3 ? QStringList{"%"} : QStringList{"%", "%", "kg"}));
-        QCOMPARE(item(russian, "Flags").bitNames.at(0), QString::fromUtf8("Режим установки"));
+        QCOMPARE(FieldLists::item(russian, "Flags").bitNames.at(0), QString::fromUtf8("Режим установки"));
     }
-    QCoreApplication::installTranslator(&ru);
-    const QString mode = field(4, rec(4).u8(25, 0x20).data(), "WorkMode");
-    QCoreApplication::removeTranslator(&ru);
+    const QString mode =
+        TranslatorScope::under(ru, [] { return field(4, rec(4).u8(25, 0x20).data(), "WorkMode"); });
     QCOMPARE(mode, QString::fromUtf8("Режим люльки"));
 }
 

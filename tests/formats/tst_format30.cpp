@@ -1,15 +1,17 @@
 #include "containerwriter.h"
 #include "contextmarkingtranslator.h"
 #include "convertedlog.h"
+#include "craneformatchecks.h"
 #include "cranelog.h"
 #include "fieldlists.h"
 #include "filesection.h"
+#include "formatrecords.h"
 #include "logformat30.h"
 #include "logformatconverter.h"
 #include "tpchr30_01.h"
+#include "translatorscope.h"
 #include "tsfiletranslator.h"
 
-#include <QCoreApplication>
 #include <QtTest>
 
 namespace {
@@ -212,17 +214,6 @@ const QStringList kLoadTexts = {"2063-12-31T23:59:59",
                                 "0000000",
                                 "<NULL>"};
 
-QStringList decode(const QByteArray &record)
-{
-    LogFormat30_01Converter format;
-    QStringList values = format.FindSection(QStringLiteral("tpchr"))->GetRecordValues(record);
-    values.removeLast();
-    for (QString &v : values)
-        if (v.isNull())
-            v = QStringLiteral("<NULL>");
-    return values;
-}
-
 } // namespace
 
 class TestFormat30 : public QObject
@@ -246,28 +237,9 @@ void TestFormat30::sections()
     LogFormat30_01Converter format;
     QCOMPARE(format.major, 30u);
     QCOMPARE(format.minor, 1u);
-    QCOMPARE(format.GetSectionsNames(), (QStringList{"format", "basic_info", "max_val", "kran_optime",
-                                                     "cycles", "blocks", "tpchr", "tp", "field_desc"}));
-    const QList<int> types = {0x412, 0x412, 0x212, 0x212, 0x11A, 0x11A, 0xA1, 0xA1, 0x04};
-    const QStringList titles = {"Device info",
-                                "Crane info",
-                                "Crane maximum params",
-                                "Crane oper. times",
-                                "Load cycles",
-                                "Overload cycles",
-                                QString::fromUtf8("Последние часы работы"),
-                                QString::fromUtf8("Таблица перегрузок"),
-                                "Field descriptions"};
-    for (int i = 0; i < format.sections.size(); ++i) {
-        QCOMPARE(int(format.sections.at(i)->type), types.at(i));
-        QCOMPARE(format.sections.at(i)->description, titles.at(i));
-        QVERIFY(format.sections.at(i)->show);
-    }
+    CraneFormatChecks::sections(format, kKeys);
     QCOMPARE(format.sections.at(1)->items.size(), 6); // the 82-byte layout
     QCOMPARE(format.sections.at(3)->items.size(), 3);
-    QCOMPARE(format.sections.at(6)->GetItemsNames(), kKeys + QStringList{"Remark"});
-    QCOMPARE(format.sections.at(7)->GetItemsNames(), kKeys + QStringList{"Remark"});
-    QCOMPARE(format.sections.at(8)->GetItemsNames(), kKeys);
 }
 
 void TestFormat30::list()
@@ -275,11 +247,7 @@ void TestFormat30::list()
     const QList<RecordItem> items = Tpchr30_01().items;
     QCOMPARE(FieldLists::rows(items), kRows);
     QCOMPARE(ListReach(items), kReach);
-    for (const RecordItem &it : items) {
-        QCOMPARE(int(it.visibility), 0);
-        QVERIFY(it.decoder);
-        QCOMPARE(it.bitNames.isEmpty(), it.type != RecordItem::StateDigits);
-    }
+    FieldLists::checkPlainFields(items);
     const QStringList onOff = {"0 = Off", "1 = On"};
     QCOMPARE(items.at(21).valueTexts, onOff);
     QCOMPARE(items.at(21).bitNames,
@@ -306,50 +274,31 @@ void TestFormat30::list()
 
 void TestFormat30::converts()
 {
-    Bytes erased(kReach, '\x12');
-    erased.erased();
+    const QByteArray erased = Bytes(kReach, '\x12').erased();
     // "tp" holds longer records than the list reads: the bytes after the reach change nothing.
-    const QByteArray container =
-        CraneLog("OGM-30", 30, 1, CraneLog::basicInfo82())
-            .records("tpchr", kReach, {layoutRecord(kStamp), erased, edgeRecord(), loadRecord()})
-            .records("tp", kReach + 4, {layoutRecord(kLateStamp) + QByteArray(4, '\xFF')})
-            .bytes();
-    ConvertedLog log(container);
+    ConvertedLog log(CraneLog("OGM-30", 30, 1, CraneLog::basicInfo82())
+                         .records("tpchr", kReach, {layoutRecord(kStamp), erased, edgeRecord(), loadRecord()})
+                         .records("tp", kReach + 4, {layoutRecord(kLateStamp) + QByteArray(4, '\xFF')})
+                         .bytes());
     QVERIFY2(log.ok(), qPrintable(log.error()));
-    QCOMPARE(log.tables(), (QStringList{"format", "basic_info", "max_val", "kran_optime", "cycles", "blocks",
-                                        "tpchr", "tp"}));
+    CraneFormatChecks::fixedTables(log);
     QCOMPARE(log.paramRows("format").at(1).second.toString(), QStringLiteral("030-01"));
     const auto basic = log.paramRows("basic_info");
     QCOMPARE(basic.size(), 6);
     QCOMPARE(basic.at(0).second.toString(), QStringLiteral("KS-3577"));
     QCOMPARE(basic.at(3).second.toString(), QStringLiteral("OGM-240"));
-    QCOMPARE(log.paramRows("max_val").at(0).second.toDouble(), 25.0);
-    const auto optime = log.paramRows("kran_optime");
-    QCOMPARE(optime.size(), 3);
-    QCOMPARE(optime.at(1).second.toDouble(), 3.5);
-    QCOMPARE(log.paramRows("cycles").at(1).second.toString(), QStringLiteral("4"));
-    QCOMPARE(log.paramRows("blocks").at(0).second.toString(), QStringLiteral("5"));
 
-    const QStringList columns = QStringList{"id"} + kKeys + QStringList{"Remark"};
-    QCOMPARE(log.columns("tpchr"), columns);
-    QCOMPARE(log.columns("tp"), columns);
-    const QList<QVariantList> tpchr = log.tableRows("tpchr");
-    QCOMPARE(tpchr.size(), 3); // the erased record is skipped
-    QCOMPARE(cellTexts(tpchr.at(0)), layoutTexts("2013-03-02T10:01:30", "10:01:30"));
-    QCOMPARE(cellTexts(tpchr.at(1)), kEdgeTexts);
-    QCOMPARE(cellTexts(tpchr.at(2)), kLoadTexts);
-    const QList<QVariantList> tp = log.tableRows("tp");
-    QCOMPARE(tp.size(), 1);
-    QCOMPARE(cellTexts(tp.at(0)), layoutTexts("2063-12-31T23:59:59", "23:59:59"));
+    // The erased record is skipped.
+    CraneFormatChecks::records(log, kKeys,
+                               {layoutTexts("2013-03-02T10:01:30", "10:01:30"), kEdgeTexts, kLoadTexts},
+                               {layoutTexts("2063-12-31T23:59:59", "23:59:59")});
 }
 
 // Every text under the list's context, the unit of the load alone plain.
 void TestFormat30::translationContext()
 {
     ContextMarkingTranslator marker({"Tpchr30_01"});
-    QCoreApplication::installTranslator(&marker);
-    const QList<RecordItem> items = Tpchr30_01().items;
-    QCoreApplication::removeTranslator(&marker);
+    const QList<RecordItem> items = TranslatorScope::under(marker, [] { return Tpchr30_01().items; });
     QCOMPARE(items.at(1).caption, QStringLiteral("[Tpchr30_01]Record Time"));
     QCOMPARE(items.at(5).unit, QStringLiteral("[Tpchr30_01]Mpa"));
     QCOMPARE(items.at(14).unit, QStringLiteral("%"));
@@ -465,22 +414,16 @@ void TestFormat30::edges()
     QFETCH(QByteArray, record);
     QFETCH(QString, key);
     QFETCH(QString, expected);
-    QCOMPARE(decode(record).value(kKeys.indexOf(key)), expected);
+    QCOMPARE(FormatRecords::decode(LogFormat30_01Converter(), record).value(kKeys.indexOf(key)), expected);
 }
 
 // A record one byte short of the reach is read as if its last byte were zero.
 void TestFormat30::shortRecords()
 {
-    const QByteArray record = layoutRecord(kStamp).left(kReach - 1);
-    ConvertedLog log(CraneLog("OGM-30", 30, 1, CraneLog::basicInfo82())
-                         .records("tpchr", kReach - 1, {record})
-                         .records("tp", kReach - 1, {record})
-                         .bytes());
-    QVERIFY2(log.ok(), qPrintable(log.error()));
     QStringList expected = layoutTexts("2013-03-02T10:01:30", "10:01:30");
     expected[24] = "0011011000000"; // byte 35
-    QCOMPARE(cellTexts(log.tableRows("tpchr").value(0)), expected);
-    QCOMPARE(cellTexts(log.tableRows("tp").value(0)), expected);
+    CraneFormatChecks::shortRecord(CraneLog("OGM-30", 30, 1, CraneLog::basicInfo82()),
+                                   layoutRecord(kStamp).left(kReach - 1), expected);
 }
 
 // Every text of the list has its Russian text; the three "%" units stay.
@@ -489,9 +432,7 @@ void TestFormat30::russianTexts()
     TsFileTranslator ru(QStringLiteral("viewer/resources/tr/quelvar_ru/format30.ts"));
     QVERIFY(ru.isLoaded());
     const QList<RecordItem> english = Tpchr30_01().items;
-    QCoreApplication::installTranslator(&ru);
-    const QList<RecordItem> russian = Tpchr30_01().items;
-    QCoreApplication::removeTranslator(&ru);
+    const QList<RecordItem> russian = TranslatorScope::under(ru, [] { return Tpchr30_01().items; });
     QCOMPARE(untranslatedTexts(english, russian), (QStringList{"%", "%", "%"}));
     QCOMPARE(russian.at(24).caption, QString::fromUtf8("Разрешения"));
 }

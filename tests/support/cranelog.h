@@ -12,13 +12,14 @@
 // "basic_info" (the payload given), then fixed payloads with these values:
 //   max_val      floats 25.0, 18.5, 40.0, 33.75
 //   kran_optime  floats 1500.25, 3.5, 2.0
-//   cycles       13 counters 3 * i + 1 (1, 4, ..., 37)
+//   cycles       13 counters first + step * i (by default 3 * i + 1: 1, 4, ..., 37)
 //   blocks       counters 5, 6, 7 (sum 18)
 // and the record sections "tpchr" and "tp".
 class CraneLog
 {
 public:
-    CraneLog(const QByteArray &model, quint16 major, quint16 minor, const QByteArray &basicInfo);
+    CraneLog(const QByteArray &model, quint16 major, quint16 minor, const QByteArray &basicInfo,
+             quint32 firstCycle = 1, quint32 cycleStep = 3);
 
     // A record section ("tpchr", "tp") after the sections written so far.
     CraneLog &records(const QByteArray &name, quint32 recordSize, const QList<QByteArray> &records);
@@ -31,9 +32,19 @@ public:
     // system serial "77", mounted 2012-04-09 (setup date the same), read 2013-03-02 07:06:05.
     static QByteArray basicInfo114();
 
+    // The 82-byte layout of the given texts and date groups (see dateGroup; an empty one
+    // stays zero): model at 0, crane serial at 32, system serial at 48, the mounting,
+    // setup and reading dates at 64, 70 and 76.
+    static QByteArray basicInfo82(const QByteArray &model, const QByteArray &craneSerial,
+                                  const QByteArray &systemSerial, const QByteArray &mounted,
+                                  const QByteArray &setup, const QByteArray &read);
+    // The 114-byte layout with a comment: model at 0, comment at 32, crane serial at 64,
+    // system serial at 80, the mounting, setup and reading dates at 96, 102 and 108.
+    static QByteArray basicInfo114(const QByteArray &model, const QByteArray &comment,
+                                   const QByteArray &craneSerial, const QByteArray &systemSerial,
+                                   const QByteArray &mounted, const QByteArray &setup,
+                                   const QByteArray &read);
+
 private:
     ContainerWriter m_writer;
 };
-
-// Cells of a row as text, NULL as "<NULL>".
-QStringList cellTexts(const QVariantList &row);
