@@ -15,6 +15,8 @@
 
 namespace {
 
+const auto item = FieldLists::item;
+
 // key|caption|unit|type|precision|min,warn,max of every field, in list order.
 const QStringList kRows2_07 = {"RecordDate|Record Date||4|0|0,0,0",
                                "RecordTime|Record Time||5|0|0,0,0",
@@ -118,18 +120,16 @@ void TestFormat02Lists::stateFields()
 {
     for (int minor : {7, 8, 9}) {
         const QList<RecordItem> l = listOf(minor);
-        QCOMPARE(FieldLists::item(l, "Inputs").valueTexts, (QStringList{"0 = Disabled", "1 = Enabled"}));
-        QCOMPARE(FieldLists::item(l, "Inputs").bitNames,
-                 (QStringList{"Input 3", "Input 2", "Linear contactor"}));
-        QCOMPARE(FieldLists::item(l, "Outputs").valueTexts, (QStringList{"0 = Off", "1 = On"}));
-        QCOMPARE(FieldLists::item(l, "Outputs").bitNames,
-                 minor == 8 ? kOutputs13 + QStringList{"out14"} : kOutputs13);
-        QCOMPARE(FieldLists::item(l, "Flags").valueTexts, (QStringList{"0 = Unset", "1 = Set"}));
-        QCOMPARE(FieldLists::item(l, "Flags").bitNames, (QStringList{"Install", "Operator intervent"}));
+        QCOMPARE(item(l, "Inputs").valueTexts, (QStringList{"0 = Disabled", "1 = Enabled"}));
+        QCOMPARE(item(l, "Inputs").bitNames, (QStringList{"Input 3", "Input 2", "Linear contactor"}));
+        QCOMPARE(item(l, "Outputs").valueTexts, (QStringList{"0 = Off", "1 = On"}));
+        QCOMPARE(item(l, "Outputs").bitNames, minor == 8 ? kOutputs13 + QStringList{"out14"} : kOutputs13);
+        QCOMPARE(item(l, "Flags").valueTexts, (QStringList{"0 = Unset", "1 = Set"}));
+        QCOMPARE(item(l, "Flags").bitNames, (QStringList{"Install", "Operator intervent"}));
     }
     const QList<RecordItem> l9 = listOf(9);
-    QCOMPARE(FieldLists::item(l9, "Power").valueTexts, (QStringList{"0 = Not set", "1 = Set"}));
-    QCOMPARE(FieldLists::item(l9, "Power").bitNames,
+    QCOMPARE(item(l9, "Power").valueTexts, (QStringList{"0 = Not set", "1 = Set"}));
+    QCOMPARE(item(l9, "Power").bitNames,
              (QStringList{"Ready", "Phase fail", "Phases alternation", "Phase skew", "VRM error"}));
 }
 
@@ -251,35 +251,35 @@ void TestFormat02Lists::translationContexts()
     const QList<RecordItem> l8 = listOf(8);
     const QList<RecordItem> l9 = listOf(9);
 
-    QCOMPARE(FieldLists::item(l7, "ForceDat").caption, QStringLiteral("[Tpchr2_07]Force dat"));
-    QCOMPARE(FieldLists::item(l7, "ForceDat").unit, QStringLiteral("[Tpchr2_07]kg"));
-    QCOMPARE(FieldLists::item(l7, "AzDat").unit, QStringLiteral("°"));
-    QCOMPARE(FieldLists::item(l7, "Wind").unit, QStringLiteral("[Tpchr2_07]m/s"));
-    QCOMPARE(FieldLists::item(l7, "S").unit, QStringLiteral("[Tpchr2_07]m"));
-    QCOMPARE(FieldLists::item(l7, "Az").unit, QStringLiteral("deg"));
-    QCOMPARE(FieldLists::item(l7, "Q").unit, QStringLiteral("[Tpchr2_07]t"));
-    QCOMPARE(FieldLists::item(l7, "Mz").unit, QStringLiteral("%"));
-    QCOMPARE(FieldLists::item(l7, "RDat").unit, QString());
-    QCOMPARE(FieldLists::item(l7, "RecordDate").caption, QStringLiteral("[Tpchr2_07]Record Date"));
-    QCOMPARE(FieldLists::item(l7, "Inputs").bitNames.at(2), QStringLiteral("[Tpchr2_07]Linear contactor"));
-    QCOMPARE(FieldLists::item(l7, "Outputs").caption, QStringLiteral("[Tpchr2_07]Outputs"));
-    QCOMPARE(FieldLists::item(l7, "Outputs").bitNames.at(1), QStringLiteral("[Tpchr2_07]height, setter Q2"));
-    QCOMPARE(FieldLists::item(l7, "Flags").valueTexts.at(0), QStringLiteral("[Tpchr2_07]0 = Unset"));
+    QCOMPARE(item(l7, "ForceDat").caption, QStringLiteral("[Tpchr2_07]Force dat"));
+    QCOMPARE(item(l7, "ForceDat").unit, QStringLiteral("[Tpchr2_07]kg"));
+    QCOMPARE(item(l7, "AzDat").unit, QStringLiteral("°"));
+    QCOMPARE(item(l7, "Wind").unit, QStringLiteral("[Tpchr2_07]m/s"));
+    QCOMPARE(item(l7, "S").unit, QStringLiteral("[Tpchr2_07]m"));
+    QCOMPARE(item(l7, "Az").unit, QStringLiteral("deg"));
+    QCOMPARE(item(l7, "Q").unit, QStringLiteral("[Tpchr2_07]t"));
+    QCOMPARE(item(l7, "Mz").unit, QStringLiteral("%"));
+    QCOMPARE(item(l7, "RDat").unit, QString());
+    QCOMPARE(item(l7, "RecordDate").caption, QStringLiteral("[Tpchr2_07]Record Date"));
+    QCOMPARE(item(l7, "Inputs").bitNames.at(2), QStringLiteral("[Tpchr2_07]Linear contactor"));
+    QCOMPARE(item(l7, "Outputs").caption, QStringLiteral("[Tpchr2_07]Outputs"));
+    QCOMPARE(item(l7, "Outputs").bitNames.at(1), QStringLiteral("[Tpchr2_07]height, setter Q2"));
+    QCOMPARE(item(l7, "Flags").valueTexts.at(0), QStringLiteral("[Tpchr2_07]0 = Unset"));
 
-    QCOMPARE(FieldLists::item(l8, "Outputs").caption, QStringLiteral("[Tpchr2_08]Outputs"));
-    QCOMPARE(FieldLists::item(l8, "Outputs").valueTexts.at(1), QStringLiteral("[Tpchr2_08]1 = On"));
-    QCOMPARE(FieldLists::item(l8, "Outputs").bitNames.at(0), QStringLiteral("[Tpchr2_08]out1"));
-    QCOMPARE(FieldLists::item(l8, "Outputs").bitNames.at(13), QStringLiteral("[Tpchr2_08]out14"));
-    QCOMPARE(FieldLists::item(l8, "Flags").caption, QStringLiteral("[Tpchr2_07]Flags"));
+    QCOMPARE(item(l8, "Outputs").caption, QStringLiteral("[Tpchr2_08]Outputs"));
+    QCOMPARE(item(l8, "Outputs").valueTexts.at(1), QStringLiteral("[Tpchr2_08]1 = On"));
+    QCOMPARE(item(l8, "Outputs").bitNames.at(0), QStringLiteral("[Tpchr2_08]out1"));
+    QCOMPARE(item(l8, "Outputs").bitNames.at(13), QStringLiteral("[Tpchr2_08]out14"));
+    QCOMPARE(item(l8, "Flags").caption, QStringLiteral("[Tpchr2_07]Flags"));
 
-    QCOMPARE(FieldLists::item(l9, "Outputs").caption, QStringLiteral("[Tpchr2_07]Outputs"));
-    QCOMPARE(FieldLists::item(l9, "Power").caption, QStringLiteral("[Tpchr2_09]Power supply"));
-    QCOMPARE(FieldLists::item(l9, "Power").valueTexts.at(0), QStringLiteral("[Tpchr2_09]0 = Not set"));
-    QCOMPARE(FieldLists::item(l9, "Power").bitNames.at(4), QStringLiteral("[Tpchr2_09]VRM error"));
-    QCOMPARE(FieldLists::item(l9, "Voltage").caption, QStringLiteral("[QObject]Voltage"));
-    QCOMPARE(FieldLists::item(l9, "Voltage").unit, QStringLiteral("[QObject]V"));
-    QCOMPARE(FieldLists::item(l9, "Freq").caption, QStringLiteral("[QObject]Frequency"));
-    QCOMPARE(FieldLists::item(l9, "Freq").unit, QStringLiteral("[QObject]Hz"));
+    QCOMPARE(item(l9, "Outputs").caption, QStringLiteral("[Tpchr2_07]Outputs"));
+    QCOMPARE(item(l9, "Power").caption, QStringLiteral("[Tpchr2_09]Power supply"));
+    QCOMPARE(item(l9, "Power").valueTexts.at(0), QStringLiteral("[Tpchr2_09]0 = Not set"));
+    QCOMPARE(item(l9, "Power").bitNames.at(4), QStringLiteral("[Tpchr2_09]VRM error"));
+    QCOMPARE(item(l9, "Voltage").caption, QStringLiteral("[QObject]Voltage"));
+    QCOMPARE(item(l9, "Voltage").unit, QStringLiteral("[QObject]V"));
+    QCOMPARE(item(l9, "Freq").caption, QStringLiteral("[QObject]Frequency"));
+    QCOMPARE(item(l9, "Freq").unit, QStringLiteral("[QObject]Hz"));
 }
 
 void TestFormat02Lists::reach_data()

@@ -150,12 +150,10 @@ QByteArray basicInfo(int minor)
 // The cycle counters are 10 * i.
 QByteArray fullLog(int minor)
 {
-    const quint32 reach = quint32(reachOf(minor));
     return CraneLog("OHM-4", 4, quint16(minor), basicInfo(minor), 0, 10)
-        .records("tpchr", reach,
-                 {layoutRecord(minor, packedStampBytes(2015, 6, 26, 10, 39, 30)),
-                  Bytes(reachOf(minor), '\x12').erased(), edgeRecord(minor)})
-        .records("tp", reach, {layoutRecord(minor, packedStampBytes(2017, 1, 2, 3, 4, 5))})
+        .recordTables(reachOf(minor), '\x12',
+                      {layoutRecord(minor, packedStampBytes(2015, 6, 26, 10, 39, 30)), edgeRecord(minor)},
+                      {layoutRecord(minor, packedStampBytes(2017, 1, 2, 3, 4, 5))})
         .bytes();
 }
 

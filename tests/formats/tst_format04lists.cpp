@@ -22,6 +22,8 @@
 
 namespace {
 
+const auto item = FieldLists::item;
+
 // key|caption|unit|type|precision|min,warn,max of every field, in list order.
 const QStringList kRows04_01 = {"RecordDate|Record Date||4|0|0,0,0",
                                 "RecordTime|Record Time||5|0|0,0,0",
@@ -124,25 +126,25 @@ void TestFormat04Lists::digitTexts()
 {
     for (int minor : {1, 3}) {
         const QList<RecordItem> items = listOf(minor);
-        QCOMPARE(FieldLists::item(items, "Actions").valueTexts, kOnOff);
-        QCOMPARE(FieldLists::item(items, "Actions").bitNames, kActions);
-        QCOMPARE(FieldLists::item(items, "Restrictions").valueTexts, kOnOff);
-        QCOMPARE(FieldLists::item(items, "Restrictions").bitNames, kRestrictions);
-        QCOMPARE(FieldLists::item(items, "Flags").valueTexts, kSet);
-        QCOMPARE(FieldLists::item(items, "Flags").bitNames,
+        QCOMPARE(item(items, "Actions").valueTexts, kOnOff);
+        QCOMPARE(item(items, "Actions").bitNames, kActions);
+        QCOMPARE(item(items, "Restrictions").valueTexts, kOnOff);
+        QCOMPARE(item(items, "Restrictions").bitNames, kRestrictions);
+        QCOMPARE(item(items, "Flags").valueTexts, kSet);
+        QCOMPARE(item(items, "Flags").bitNames,
                  (QStringList{"Not used", "Operator intervent", "Install mode", "Fast leb"}));
-        QCOMPARE(FieldLists::item(items, "Outputs").valueTexts, kOnOff);
-        QCOMPARE(FieldLists::item(items, "Outputs").bitNames, (QStringList{"out2", "out1"}));
+        QCOMPARE(item(items, "Outputs").valueTexts, kOnOff);
+        QCOMPARE(item(items, "Outputs").bitNames, (QStringList{"out2", "out1"}));
     }
     const QList<RecordItem> items = listOf(4);
-    QCOMPARE(FieldLists::item(items, "Actions").valueTexts, kOnOff);
-    QCOMPARE(FieldLists::item(items, "Actions").bitNames, (QStringList{"Boom extension", "Boom retraction"}));
-    QCOMPARE(FieldLists::item(items, "Restrictions").valueTexts, kOnOff);
-    QCOMPARE(FieldLists::item(items, "Restrictions").bitNames, kRestrictions.mid(0, 10));
-    QCOMPARE(FieldLists::item(items, "Flags").valueTexts, kSet);
-    QCOMPARE(FieldLists::item(items, "Flags").bitNames, (QStringList{"Operator intervent", "Install mode"}));
-    QCOMPARE(FieldLists::item(items, "Outputs").valueTexts, kOnOff);
-    QCOMPARE(FieldLists::item(items, "Outputs").bitNames,
+    QCOMPARE(item(items, "Actions").valueTexts, kOnOff);
+    QCOMPARE(item(items, "Actions").bitNames, (QStringList{"Boom extension", "Boom retraction"}));
+    QCOMPARE(item(items, "Restrictions").valueTexts, kOnOff);
+    QCOMPARE(item(items, "Restrictions").bitNames, kRestrictions.mid(0, 10));
+    QCOMPARE(item(items, "Flags").valueTexts, kSet);
+    QCOMPARE(item(items, "Flags").bitNames, (QStringList{"Operator intervent", "Install mode"}));
+    QCOMPARE(item(items, "Outputs").valueTexts, kOnOff);
+    QCOMPARE(item(items, "Outputs").bitNames,
              (QStringList{"out8", "out7", "out6", "out5", "out4", "out3", "out2", "out1"}));
 }
 
@@ -158,9 +160,9 @@ void TestFormat04Lists::derivedListsKeepTheirParentsRows()
         QVERIFY(l4.at(i).decoder != l1.at(i).decoder);
     for (const char *key :
          {"RecordDate", "UgStr", "LStr", "UgAz", "Pp", "Psh", "Nkontur", "Flags", "Outputs"})
-        QVERIFY(FieldLists::item(l3, key).decoder == FieldLists::item(l1, key).decoder);
+        QVERIFY(item(l3, key).decoder == item(l1, key).decoder);
     for (const char *key : {"Npol", "Nstr", "Q", "R", "H", "QMax", "Mz", "Actions", "Restrictions"})
-        QVERIFY(FieldLists::item(l3, key).decoder != FieldLists::item(l1, key).decoder);
+        QVERIFY(item(l3, key).decoder != item(l1, key).decoder);
 }
 
 void TestFormat04Lists::textsUnderQObject()
@@ -171,17 +173,17 @@ void TestFormat04Lists::textsUnderQObject()
     const QList<RecordItem> l3 = Tpchr04_03().items;
     const QList<RecordItem> l4 = Tpchr04_04().items;
 
-    QCOMPARE(FieldLists::item(l3, "RecordDate").caption, QStringLiteral("[QObject]Record Date"));
-    QCOMPARE(FieldLists::item(l3, "UgStr").unit, QStringLiteral("[QObject]deg"));
-    QCOMPARE(FieldLists::item(l3, "Pmoor").caption, QStringLiteral("[QObject]Hook moor pressure"));
-    QCOMPARE(FieldLists::item(l3, "Pmoor").unit, QStringLiteral("[QObject]Mpa"));
-    QCOMPARE(FieldLists::item(l3, "Q").unit, QStringLiteral("[QObject]t"));
-    QCOMPARE(FieldLists::item(l3, "Mz").unit, QStringLiteral("%"));
-    QCOMPARE(FieldLists::item(l3, "Npol").unit, QString());
-    QCOMPARE(FieldLists::item(l3, "Actions").valueTexts.at(1), QStringLiteral("[QObject]1 = On"));
-    QCOMPARE(FieldLists::item(l3, "Restrictions").bitNames.at(10), QStringLiteral("[QObject]Hook down"));
-    QCOMPARE(FieldLists::item(l4, "Outputs").bitNames.at(0), QStringLiteral("[QObject]out8"));
-    QCOMPARE(FieldLists::item(l4, "Flags").valueTexts.at(0), QStringLiteral("[QObject]0 = Not set"));
+    QCOMPARE(item(l3, "RecordDate").caption, QStringLiteral("[QObject]Record Date"));
+    QCOMPARE(item(l3, "UgStr").unit, QStringLiteral("[QObject]deg"));
+    QCOMPARE(item(l3, "Pmoor").caption, QStringLiteral("[QObject]Hook moor pressure"));
+    QCOMPARE(item(l3, "Pmoor").unit, QStringLiteral("[QObject]Mpa"));
+    QCOMPARE(item(l3, "Q").unit, QStringLiteral("[QObject]t"));
+    QCOMPARE(item(l3, "Mz").unit, QStringLiteral("%"));
+    QCOMPARE(item(l3, "Npol").unit, QString());
+    QCOMPARE(item(l3, "Actions").valueTexts.at(1), QStringLiteral("[QObject]1 = On"));
+    QCOMPARE(item(l3, "Restrictions").bitNames.at(10), QStringLiteral("[QObject]Hook down"));
+    QCOMPARE(item(l4, "Outputs").bitNames.at(0), QStringLiteral("[QObject]out8"));
+    QCOMPARE(item(l4, "Flags").valueTexts.at(0), QStringLiteral("[QObject]0 = Not set"));
 }
 
 void TestFormat04Lists::values_data()
@@ -323,7 +325,7 @@ void TestFormat04Lists::russianTexts()
         const QList<RecordItem> russian =
             TranslatorScope::under(common, ru, [minor] { return listOf(minor); });
         QCOMPARE(untranslatedTexts(english, russian), QStringList{"%"});
-        QCOMPARE(FieldLists::item(russian, "UgStr").caption, QString::fromUtf8("Угол стрелы"));
+        QCOMPARE(item(russian, "UgStr").caption, QString::fromUtf8("Угол стрелы"));
     }
 }
 

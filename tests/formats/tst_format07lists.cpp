@@ -19,6 +19,8 @@
 
 namespace {
 
+const auto item = FieldLists::item;
+
 // key|caption|unit|type|precision|min,warn,max of every field, in list order.
 const QStringList kRows07_4 = {"RecordDate|Record Date||4|0|0,0,0",
                                "RecordTime|Record Time||5|0|0,0,0",
@@ -196,57 +198,55 @@ void TestFormat07Lists::digitTexts()
     const QStringList onOff = {"0 = Off", "1 = On"};
     const QStringList setNotSet = {"0 = Not set", "1 = Set"};
     const QList<RecordItem> l4 = listOf(4);
-    QCOMPARE(FieldLists::item(l4, "Restrictions").valueTexts, onOff);
-    QCOMPARE(FieldLists::item(l4, "Restrictions").bitNames, kRestrictionNames);
-    QCOMPARE(FieldLists::item(l4, "Actions").bitNames,
+    QCOMPARE(item(l4, "Restrictions").valueTexts, onOff);
+    QCOMPARE(item(l4, "Restrictions").bitNames, kRestrictionNames);
+    QCOMPARE(item(l4, "Actions").bitNames,
              (QStringList{"Boom lowering", "Boom lifting", "Hoist down", "Hoist up", "Turn left",
                           "Turn right", "Aux hoist down", "Aus hoist up", "Right crawl forward",
                           "Right crawl back", "Left crawl forward", "Left crawl back"}));
-    QCOMPARE(FieldLists::item(l4, "Flags").valueTexts, setNotSet);
-    QCOMPARE(FieldLists::item(l4, "Flags").bitNames,
+    QCOMPARE(item(l4, "Flags").valueTexts, setNotSet);
+    QCOMPARE(item(l4, "Flags").bitNames,
              (QStringList{"Movement", "Aux hoist", "Tower mode", "Operator intervent", "Install TRAV",
                           "Install OLMEK"}));
-    QCOMPARE(FieldLists::item(l4, "SensorsFault").valueTexts, (QStringList{"0 = Working", "1 = Fault"}));
-    QCOMPARE(FieldLists::item(l4, "SensorsFault").bitNames.at(4), QStringLiteral("Current sensor"));
-    QCOMPARE(FieldLists::item(l4, "ProhJoyMoves").valueTexts, (QStringList{"0 = Allowed", "1 = Prohibited"}));
-    QCOMPARE(FieldLists::item(l4, "ProhJoyMoves").bitNames.at(3), QStringLiteral("Right:forward"));
-    QCOMPARE(FieldLists::item(l4, "DrivesOverload").valueTexts, (QStringList{"0 = Good", "1 = Overload"}));
-    QCOMPARE(FieldLists::item(l4, "DrivesOverload").bitNames, kDrives);
-    QCOMPARE(FieldLists::item(l4, "Power").valueTexts, setNotSet);
-    QCOMPARE(FieldLists::item(l4, "Power").bitNames,
-             (kPower7 + QStringList{"Controller error", "Common wire switch"}));
+    QCOMPARE(item(l4, "SensorsFault").valueTexts, (QStringList{"0 = Working", "1 = Fault"}));
+    QCOMPARE(item(l4, "SensorsFault").bitNames.at(4), QStringLiteral("Current sensor"));
+    QCOMPARE(item(l4, "ProhJoyMoves").valueTexts, (QStringList{"0 = Allowed", "1 = Prohibited"}));
+    QCOMPARE(item(l4, "ProhJoyMoves").bitNames.at(3), QStringLiteral("Right:forward"));
+    QCOMPARE(item(l4, "DrivesOverload").valueTexts, (QStringList{"0 = Good", "1 = Overload"}));
+    QCOMPARE(item(l4, "DrivesOverload").bitNames, kDrives);
+    QCOMPARE(item(l4, "Power").valueTexts, setNotSet);
+    QCOMPARE(item(l4, "Power").bitNames, (kPower7 + QStringList{"Controller error", "Common wire switch"}));
 
     for (int minor : {5, 8}) {
         const QList<RecordItem> l = listOf(minor);
-        QCOMPARE(FieldLists::item(l, "Power").bitNames,
-                 (kPower7 + QStringList{"Controller error", "Boom fast mode"}));
-        QCOMPARE(FieldLists::item(l, "Power").valueTexts, setNotSet);
-        QCOMPARE(FieldLists::item(l, "DrivesOvertemp").valueTexts, (QStringList{"0 = Good", "1 = Overheat"}));
-        QCOMPARE(FieldLists::item(l, "DrivesOvertemp").bitNames, kDrives);
-        QCOMPARE(FieldLists::item(l, "Restrictions").bitNames, kRestrictionNames);
+        QCOMPARE(item(l, "Power").bitNames, (kPower7 + QStringList{"Controller error", "Boom fast mode"}));
+        QCOMPARE(item(l, "Power").valueTexts, setNotSet);
+        QCOMPARE(item(l, "DrivesOvertemp").valueTexts, (QStringList{"0 = Good", "1 = Overheat"}));
+        QCOMPARE(item(l, "DrivesOvertemp").bitNames, kDrives);
+        QCOMPARE(item(l, "Restrictions").bitNames, kRestrictionNames);
     }
     const QList<RecordItem> l7 = listOf(7);
-    QCOMPARE(FieldLists::item(l7, "Restrictions").bitNames, (kRestrictionNames + QStringList{"Boom up"}));
-    QCOMPARE(FieldLists::item(l7, "Restrictions").valueTexts, onOff);
-    QCOMPARE(FieldLists::item(l7, "Power").bitNames,
+    QCOMPARE(item(l7, "Restrictions").bitNames, (kRestrictionNames + QStringList{"Boom up"}));
+    QCOMPARE(item(l7, "Restrictions").valueTexts, onOff);
+    QCOMPARE(item(l7, "Power").bitNames,
              (kPower7 + QStringList{"Current assymetry 3", "Lift fast mode", "Diesel power"}));
-    QCOMPARE(FieldLists::item(l7, "DrivesOvertemp").bitNames, kDrives);
+    QCOMPARE(item(l7, "DrivesOvertemp").bitNames, kDrives);
 
     const QList<RecordItem> l6 = listOf(6);
     QCOMPARE(
-        FieldLists::item(l6, "Restrictions").bitNames,
+        item(l6, "Restrictions").bitNames,
         (kRestrictionNames + QStringList{"Gears not ready", "Gears fault", "Unacceptable ambient temp"}));
-    QCOMPARE(FieldLists::item(l6, "Flags").valueTexts,
+    QCOMPARE(item(l6, "Flags").valueTexts,
              (QStringList{"0 = Not set", "1 = Set", "Cargo equipment: 0 = hook, 1 = grub"}));
     QCOMPARE(
-        FieldLists::item(l6, "Flags").bitNames,
+        item(l6, "Flags").bitNames,
         (QStringList{"Movement", "Tower mode", "Cargo equipment", "Operator intervent", "Install TRAV",
                      "Install OLMEK", "Load less 35%", "Freq more 70Hz & load more 75%", "Tower mount"}));
-    QCOMPARE(FieldLists::item(l6, "Power").bitNames,
+    QCOMPARE(item(l6, "Power").bitNames,
              (QStringList{"VRM608 ready", "Phase fail", "Phases alternation", "Phase skew",
                           "Current assymetry 1", "Current assymetry 2", "Controller error", "Diesel power"}));
-    QCOMPARE(FieldLists::item(l6, "DrivesOvertemp").bitNames, kDrives);
-    QCOMPARE(FieldLists::item(l6, "DrivesOvertemp").valueTexts, (QStringList{"0 = Good", "1 = Overheat"}));
+    QCOMPARE(item(l6, "DrivesOvertemp").bitNames, kDrives);
+    QCOMPARE(item(l6, "DrivesOvertemp").valueTexts, (QStringList{"0 = Good", "1 = Overheat"}));
 }
 
 void TestFormat07Lists::derivedListsReuseTheirParent()

@@ -23,6 +23,8 @@
 
 namespace {
 
+const auto item = FieldLists::item;
+
 // key|caption|unit|type|precision|min,warn,max of every field, in list order.
 const QStringList kRows16_01 = {"RecordDate|Record Date||4|0|0,0,0",
                                 "RecordTime|Record Time||5|0|0,0,0",
@@ -173,42 +175,38 @@ void TestFormat16Lists::digitTexts()
     const QStringList flags3 = {"Install mode", "Operator intervent", "Fast hoist in"};
     for (int minor : {1, 2, 4}) {
         const QList<RecordItem> items = listOf(minor);
-        QCOMPARE(FieldLists::item(items, "Actions").valueTexts, kOnOff);
-        QCOMPARE(FieldLists::item(items, "Actions").bitNames, kActions);
-        QCOMPARE(FieldLists::item(items, "Restrictions").valueTexts, kOnOff);
+        QCOMPARE(item(items, "Actions").valueTexts, kOnOff);
+        QCOMPARE(item(items, "Actions").bitNames, kActions);
+        QCOMPARE(item(items, "Restrictions").valueTexts, kOnOff);
         QCOMPARE(
-            FieldLists::item(items, "Restrictions").bitNames,
+            item(items, "Restrictions").bitNames,
             (QStringList{"Telescope moment", "Craddle moment", "Minimum radius", "Maximum radius", "Hook up",
                          "Hook down", "Restricted mode", "Power line proximity", "Sensor fault", "Fast hoist",
                          "Ceiling", "Wall", "Left", "Right", "Telescope", "Wind", "Jib", "Boom length"}));
-        QCOMPARE(FieldLists::item(items, "Flags").valueTexts, (QStringList{"0 = Not set", "1 = Set"}));
-        QCOMPARE(FieldLists::item(items, "Flags").bitNames,
-                 minor == 1 ? flags3 : flags3 + QStringList{"Craddle OLMEK"});
-        QCOMPARE(FieldLists::item(items, "Outputs").valueTexts, kOnOff);
-        QCOMPARE(FieldLists::item(items, "Outputs").bitNames, (QStringList{"Cooler", "Outriggers"}));
-        QCOMPARE(FieldLists::item(items, "Permissions").valueTexts,
-                 (QStringList{"0 = Forbidden", "1 = Permitted"}));
-        QCOMPARE(FieldLists::item(items, "Permissions").bitNames, kPermissionNames);
+        QCOMPARE(item(items, "Flags").valueTexts, (QStringList{"0 = Not set", "1 = Set"}));
+        QCOMPARE(item(items, "Flags").bitNames, minor == 1 ? flags3 : flags3 + QStringList{"Craddle OLMEK"});
+        QCOMPARE(item(items, "Outputs").valueTexts, kOnOff);
+        QCOMPARE(item(items, "Outputs").bitNames, (QStringList{"Cooler", "Outriggers"}));
+        QCOMPARE(item(items, "Permissions").valueTexts, (QStringList{"0 = Forbidden", "1 = Permitted"}));
+        QCOMPARE(item(items, "Permissions").bitNames, kPermissionNames);
     }
     const QList<RecordItem> items = listOf(3);
-    QCOMPARE(FieldLists::item(items, "Actions").valueTexts, kOnOff);
-    QCOMPARE(FieldLists::item(items, "Actions").bitNames, kActions);
-    QCOMPARE(FieldLists::item(items, "Restrictions").valueTexts, kOnOff);
-    QCOMPARE(FieldLists::item(items, "Restrictions").bitNames,
+    QCOMPARE(item(items, "Actions").valueTexts, kOnOff);
+    QCOMPARE(item(items, "Actions").bitNames, kActions);
+    QCOMPARE(item(items, "Restrictions").valueTexts, kOnOff);
+    QCOMPARE(item(items, "Restrictions").bitNames,
              (QStringList{"Telescope moment", "Minimum radius", "Maximum radius", "Hook up", "Main hook down",
                           "Aux hook down", "Restricted mode", "Sensor fault", "Ceiling", "Wall", "Left",
                           "Right", "Telescope", "Jib", "Boom length"}));
-    QCOMPARE(FieldLists::item(items, "Flags").valueTexts, (QStringList{"0 = Not set", "1 = Set"}));
-    QCOMPARE(FieldLists::item(items, "Flags").bitNames, (QStringList{"Install mode", "Operator intervent"}));
-    QCOMPARE(FieldLists::item(items, "EncoderState").valueTexts,
-             (QStringList{"0 = Uncalibrated", "1 = Calibrated"}));
-    QCOMPARE(FieldLists::item(items, "EncoderState").bitNames,
+    QCOMPARE(item(items, "Flags").valueTexts, (QStringList{"0 = Not set", "1 = Set"}));
+    QCOMPARE(item(items, "Flags").bitNames, (QStringList{"Install mode", "Operator intervent"}));
+    QCOMPARE(item(items, "EncoderState").valueTexts, (QStringList{"0 = Uncalibrated", "1 = Calibrated"}));
+    QCOMPARE(item(items, "EncoderState").bitNames,
              (QStringList{"Main hook", "Aux hook", "Boom length", "2nd section length", "Slewing angle"}));
-    QCOMPARE(FieldLists::item(items, "Permissions").valueTexts,
-             (QStringList{"0 = Forbidden", "1 = Permitted"}));
-    QCOMPARE(FieldLists::item(items, "Permissions").bitNames, kPermissionNames);
-    QCOMPARE(FieldLists::item(items, "Inputs").valueTexts, (QStringList{"0 = Unset", "1 = Set"}));
-    QCOMPARE(FieldLists::item(items, "Inputs").bitNames, (QStringList{"Input 1", "Input 2"}));
+    QCOMPARE(item(items, "Permissions").valueTexts, (QStringList{"0 = Forbidden", "1 = Permitted"}));
+    QCOMPARE(item(items, "Permissions").bitNames, kPermissionNames);
+    QCOMPARE(item(items, "Inputs").valueTexts, (QStringList{"0 = Unset", "1 = Set"}));
+    QCOMPARE(item(items, "Inputs").bitNames, (QStringList{"Input 1", "Input 2"}));
 }
 
 void TestFormat16Lists::derivedListsReuseTheirParent()
@@ -238,24 +236,22 @@ void TestFormat16Lists::translationContexts()
     const QString translatedMode = field(2, rec(2).u8(25, 0x10).data(), "WorkMode");
     installed.reset();
 
-    QCOMPARE(FieldLists::item(l4, "RecordDate").caption, QStringLiteral("[Tpchr16_01]Record Date"));
-    QCOMPARE(FieldLists::item(l4, "UgStr").unit, QStringLiteral("[Tpchr16_01]deg"));
-    QCOMPARE(FieldLists::item(l4, "Wind").unit, QStringLiteral("[Tpchr16_01]m/s"));
-    QCOMPARE(FieldLists::item(l4, "Mz").unit, QStringLiteral("%"));
-    QCOMPARE(FieldLists::item(l4, "MzCr").unit, QStringLiteral("%"));
-    QCOMPARE(FieldLists::item(l4, "ForceCr").unit, QStringLiteral("kg"));
-    QCOMPARE(FieldLists::item(l4, "Restrictions").bitNames.at(1),
-             QStringLiteral("[Tpchr16_01]Craddle moment"));
-    QCOMPARE(FieldLists::item(l4, "Flags").caption, QStringLiteral("[Tpchr16_02]Flags"));
-    QCOMPARE(FieldLists::item(l4, "Flags").valueTexts.at(1), QStringLiteral("[Tpchr16_02]1 = Set"));
-    QCOMPARE(FieldLists::item(l4, "Flags").bitNames.at(3), QStringLiteral("[Tpchr16_02]Craddle OLMEK"));
-    QCOMPARE(FieldLists::item(l4, "AmbTemp").caption, QStringLiteral("[Tpchr16_04]Ambient temp"));
-    QCOMPARE(FieldLists::item(l4, "AmbTemp").unit, QStringLiteral("[Tpchr16_04]deg"));
-    QCOMPARE(FieldLists::item(l3, "Volt").unit, QStringLiteral("[Tpchr16_03]V"));
-    QCOMPARE(FieldLists::item(l3, "Mz").unit, QStringLiteral("%"));
-    QCOMPARE(FieldLists::item(l3, "EncoderState").bitNames.at(3),
-             QStringLiteral("[Tpchr16_03]2nd section length"));
-    QCOMPARE(FieldLists::item(l3, "Inputs").valueTexts.at(0), QStringLiteral("[Tpchr16_03]0 = Unset"));
+    QCOMPARE(item(l4, "RecordDate").caption, QStringLiteral("[Tpchr16_01]Record Date"));
+    QCOMPARE(item(l4, "UgStr").unit, QStringLiteral("[Tpchr16_01]deg"));
+    QCOMPARE(item(l4, "Wind").unit, QStringLiteral("[Tpchr16_01]m/s"));
+    QCOMPARE(item(l4, "Mz").unit, QStringLiteral("%"));
+    QCOMPARE(item(l4, "MzCr").unit, QStringLiteral("%"));
+    QCOMPARE(item(l4, "ForceCr").unit, QStringLiteral("kg"));
+    QCOMPARE(item(l4, "Restrictions").bitNames.at(1), QStringLiteral("[Tpchr16_01]Craddle moment"));
+    QCOMPARE(item(l4, "Flags").caption, QStringLiteral("[Tpchr16_02]Flags"));
+    QCOMPARE(item(l4, "Flags").valueTexts.at(1), QStringLiteral("[Tpchr16_02]1 = Set"));
+    QCOMPARE(item(l4, "Flags").bitNames.at(3), QStringLiteral("[Tpchr16_02]Craddle OLMEK"));
+    QCOMPARE(item(l4, "AmbTemp").caption, QStringLiteral("[Tpchr16_04]Ambient temp"));
+    QCOMPARE(item(l4, "AmbTemp").unit, QStringLiteral("[Tpchr16_04]deg"));
+    QCOMPARE(item(l3, "Volt").unit, QStringLiteral("[Tpchr16_03]V"));
+    QCOMPARE(item(l3, "Mz").unit, QStringLiteral("%"));
+    QCOMPARE(item(l3, "EncoderState").bitNames.at(3), QStringLiteral("[Tpchr16_03]2nd section length"));
+    QCOMPARE(item(l3, "Inputs").valueTexts.at(0), QStringLiteral("[Tpchr16_03]0 = Unset"));
     QCOMPARE(translatedMode, QStringLiteral("[Tpchr16_01]Prepare"));
     QCOMPARE(field(2, rec(2).u8(25, 0x10).data(), "WorkMode"), QStringLiteral("Prepare"));
 }
@@ -435,7 +431,7 @@ void TestFormat16Lists::russianTexts()
         const QList<RecordItem> russian = TranslatorScope::under(ru, [minor] { return listOf(minor); });
         QCOMPARE(untranslatedTexts(english, russian),
                  (minor == 3 ? QStringList{"%"} : QStringList{"%", "%", "kg"}));
-        QCOMPARE(FieldLists::item(russian, "Flags").bitNames.at(0), QString::fromUtf8("Режим установки"));
+        QCOMPARE(item(russian, "Flags").bitNames.at(0), QString::fromUtf8("Режим установки"));
     }
     const QString mode =
         TranslatorScope::under(ru, [] { return field(4, rec(4).u8(25, 0x20).data(), "WorkMode"); });

@@ -120,18 +120,21 @@ QStringList edgeTexts(int minor)
     return t + extra.mid(0, extraFields(minor)) + QStringList{"<NULL>"};
 }
 
+// Mounted 2014-11-30 08:00, set up 2015-01-05 09:00, read 2016-02-29 03:04:05.
+QByteArray basicInfo()
+{
+    return CraneLog::basicInfo114("KS-55713", "on a truck", "7788", "OHM-20",
+                                  dateGroup(2014, 11, 30, 8, 0, 0), dateGroup(2015, 1, 5, 9, 0, 0),
+                                  dateGroup(2016, 2, 29, 3, 4, 5));
+}
+
 // The cycle counters are 10 * i.
 QByteArray fullLog(int minor)
 {
-    const quint32 reach = quint32(reachOf(minor));
-    const QByteArray basicInfo =
-        CraneLog::basicInfo114("KS-55713", "on a truck", "7788", "OHM-20", dateGroup(2014, 11, 30, 8, 0, 0),
-                               dateGroup(2015, 1, 5, 9, 0, 0), dateGroup(2016, 2, 29, 3, 4, 5));
-    return CraneLog("OHM-20", 20, quint16(minor), basicInfo, 0, 10)
-        .records("tpchr", reach,
-                 {layoutRecord(minor, packedStampBytes(2015, 6, 26, 10, 39, 30)),
-                  Bytes(reachOf(minor), '\x12').erased(), edgeRecord(minor)})
-        .records("tp", reach, {layoutRecord(minor, packedStampBytes(2017, 1, 2, 3, 4, 5))})
+    return CraneLog("OHM-20", 20, quint16(minor), basicInfo(), 0, 10)
+        .recordTables(reachOf(minor), '\x12',
+                      {layoutRecord(minor, packedStampBytes(2015, 6, 26, 10, 39, 30)), edgeRecord(minor)},
+                      {layoutRecord(minor, packedStampBytes(2017, 1, 2, 3, 4, 5))})
         .bytes();
 }
 

@@ -1,6 +1,7 @@
 #include "containerwriter.h"
 #include "contextmarkingtranslator.h"
 #include "convertedlog.h"
+#include "craneformatchecks.h"
 #include "cranelog.h"
 #include "eventcondgroup.h"
 #include "fieldlists.h"
@@ -75,6 +76,13 @@ QStringList layoutTexts(const QString &date)
     return {date, date.mid(11), "12.5", "12.25", "6.25", "62.5",   "7",        "1",  "2.5", "250",
             "0",  "5",          "66",   "2.5",   "-5",   "111010", "10000001", "01", "01"};
 }
+
+// The boom angle above its guard and the load word without data, the load byte kept.
+// clang-format off
+const QStringList kGuardTexts = {"2015-06-26T10:40:00", "10:40:00", "-27.99609375", "0", "0", "0", "0", "0",
+                                 "0", "0", "0", "0", "40", "-20", "-20", "000000", "00000000", "00", "00",
+                                 "<NULL>"};
+// clang-format on
 
 // The stored texts of one record as the format's "tpchr" section decodes it.
 QStringList decode(const QByteArray &record)
@@ -239,35 +247,10 @@ void TestFormat23::converts()
     QCOMPARE(stored.size(), 13);
     QCOMPARE(stored.at(12).second.toString(), QStringLiteral("84"));
 
-    const QStringList columns = QStringList{"id"} + keys() + QStringList{"Remark"};
-    QCOMPARE(log.columns("tpchr"), columns);
-    QCOMPARE(log.columns("tp"), columns);
-    const QList<QVariantList> tpchr = log.tableRows("tpchr");
-    QCOMPARE(tpchr.size(), 2); // the erased record is skipped
-    QCOMPARE(cellTexts(tpchr.at(0)), layoutTexts("2015-06-26T10:39:30") + QStringList{"<NULL>"});
-    QCOMPARE(cellTexts(tpchr.at(1)), (QStringList{"2015-06-26T10:40:00",
-                                                  "10:40:00",
-                                                  "-27.99609375",
-                                                  "0",
-                                                  "0",
-                                                  "0",
-                                                  "0",
-                                                  "0",
-                                                  "0",
-                                                  "0",
-                                                  "0",
-                                                  "0",
-                                                  "40",
-                                                  "-20",
-                                                  "-20",
-                                                  "000000",
-                                                  "00000000",
-                                                  "00",
-                                                  "00",
-                                                  "<NULL>"}));
-    const QList<QVariantList> tp = log.tableRows("tp");
-    QCOMPARE(tp.size(), 1);
-    QCOMPARE(cellTexts(tp.at(0)), layoutTexts("2017-01-02T03:04:05") + QStringList{"<NULL>"});
+    // The erased record is skipped.
+    CraneFormatChecks::records(log, keys(),
+                               {layoutTexts("2015-06-26T10:39:30") + QStringList{"<NULL>"}, kGuardTexts},
+                               {layoutTexts("2017-01-02T03:04:05") + QStringList{"<NULL>"}});
 }
 
 QTEST_GUILESS_MAIN(TestFormat23)

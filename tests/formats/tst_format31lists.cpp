@@ -20,6 +20,8 @@
 
 namespace {
 
+const auto item = FieldLists::item;
+
 // key|caption|unit|type|precision|min,warn,max of every field, in list order.
 QStringList expectedRows()
 {
@@ -132,68 +134,68 @@ void TestFormat31Lists::digitTexts()
                                    "Turn left",       "Turn right",       "Knee 1 lifting", "Knee 1 lowering",
                                    "Craddle lifting", "Craddle lowering", "Craddle left",   "Craddle right",
                                    "Knee 2 lifting",  "Knee 2 lowering"};
-    QCOMPARE(FieldLists::item(items, "Actions").valueTexts, active);
-    QCOMPARE(FieldLists::item(items, "Actions").bitNames, movements);
-    QCOMPARE(FieldLists::item(items, "Restrictions").valueTexts,
+    QCOMPARE(item(items, "Actions").valueTexts, active);
+    QCOMPARE(item(items, "Actions").bitNames, movements);
+    QCOMPARE(item(items, "Restrictions").valueTexts,
              (QStringList{"0 = Locked", "1 = Limit 30%", "2 = Limit 50%", "3 = Allowed"}));
-    QCOMPARE(FieldLists::item(items, "Restrictions").bitNames, movements);
-    QCOMPARE(FieldLists::item(items, "Buttons").valueTexts, active);
-    QCOMPARE(FieldLists::item(items, "Buttons").bitNames,
+    QCOMPARE(item(items, "Restrictions").bitNames, movements);
+    QCOMPARE(item(items, "Buttons").valueTexts, active);
+    QCOMPARE(item(items, "Buttons").bitNames,
              (QStringList{"Emergency stop", "Engine start/stop", "Control override", "Platform align mode",
                           "Unlock", "Emergency pump on/off", "Platform light", "Boom light",
                           "Steps combination"}));
-    QCOMPARE(FieldLists::item(items, "Outs").valueTexts, active);
-    QCOMPARE(FieldLists::item(items, "Outs").bitNames,
+    QCOMPARE(item(items, "Outs").valueTexts, active);
+    QCOMPARE(item(items, "Outs").bitNames,
              (QStringList{"Platform pilot", "Column beep",        "Column light yellow", "Column light red",
                           "Operator light", "Boom light",         "Craddle pilot",       "Light finder",
                           "Antifog light",  "Work light",         "Craddle light",       "Engine start",
                           "Engine stop",    "Main power",         "Boom hydro circuit",  "Boom hydro chassis",
                           "Chassis pilot",  "Left craddle light", "Right craddle light", "Beep"}));
-    QCOMPARE(FieldLists::item(items, "CtrlInputs").valueTexts, active);
-    QCOMPARE(FieldLists::item(items, "CtrlInputs").bitNames,
+    QCOMPARE(item(items, "CtrlInputs").valueTexts, active);
+    QCOMPARE(item(items, "CtrlInputs").bitNames,
              (QStringList{"Passage to/from the stairs 1", "Passage to/from the stairs 2", "Steps combination",
                           "Front stop", "Side stop", "Boom on the rack", "Work liquid low level",
                           "Main hydro cirquit sink 1", "Main hydro cirquit sink 2",
                           "Drain hydro cirquit sink", "Emergency pump"}));
-    QCOMPARE(FieldLists::item(items, "ButtonsKD27").valueTexts, pushed);
-    QCOMPARE(FieldLists::item(items, "ButtonsKD27").bitNames,
+    QCOMPARE(item(items, "ButtonsKD27").valueTexts, pushed);
+    QCOMPARE(item(items, "ButtonsKD27").bitNames,
              (QStringList{"Emergency stop", "Steps combination", "Unlock", "Mode: boom/platform", "Beep",
                           "Engine start/stop", "Platform align mode", "Control override",
                           "Head & platform light", "Emergency pump ON"}));
-    QCOMPARE(FieldLists::item(items, "ButtonsKD5").valueTexts, pushed);
+    QCOMPARE(item(items, "ButtonsKD5").valueTexts, pushed);
     QCOMPARE(
-        FieldLists::item(items, "ButtonsKD5").bitNames,
+        item(items, "ButtonsKD5").bitNames,
         (QStringList{"Emergency stop", "Hydro circuit switch outriggers/boom", "Outrigger auto hang",
                      "Outrigger auto roll", "Unlock", "Control mode boom/platform or front/rear outriggers",
                      "Beep", "Engine start/stop", "Platform align mode", "Control override",
                      "Axis combination", "Steps combination"}));
-    QCOMPARE(FieldLists::item(items, "ButtonsKD243").valueTexts, pushed);
-    QCOMPARE(FieldLists::item(items, "ButtonsKD243").bitNames,
+    QCOMPARE(item(items, "ButtonsKD243").valueTexts, pushed);
+    QCOMPARE(item(items, "ButtonsKD243").bitNames,
              (QStringList{"Emergency stop", "Hydro circuit switch  outriggers/boom", "Outrigger auto hang",
                           "Outrigger auto roll", "Beep", "Engine start/stop",
                           "Auto mode: Complete/Incomplete outline left"}));
-    QCOMPARE(FieldLists::item(items, "ButtonsKD245").valueTexts, pushed);
-    QCOMPARE(FieldLists::item(items, "ButtonsKD245").bitNames,
+    QCOMPARE(item(items, "ButtonsKD245").valueTexts, pushed);
+    QCOMPARE(item(items, "ButtonsKD245").bitNames,
              (QStringList{"Emergency stop", "Hydro circuit switch  outriggers/boom", "Outrigger auto hang",
                           "Outrigger auto roll", "Outriggers light", "Beep", "Engine start/stop",
                           "Auto mode: Complete/Incomplete outline right"}));
-    QCOMPARE(FieldLists::item(items, "OutrActions").valueTexts, active);
-    QCOMPARE(FieldLists::item(items, "OutrActions").bitNames,
+    QCOMPARE(item(items, "OutrActions").valueTexts, active);
+    QCOMPARE(item(items, "OutrActions").bitNames,
              (QStringList{"Front left extension", "Front left retraction", "Rear left extension",
                           "Rear left retraction", "Front right extension", "Front right retraction",
                           "Rear right extension", "Rear right retraction", "Front left lowering",
                           "Front left lifting", "Rear left lowering", "Rear left lifting",
                           "Front right lowering", "Front right lifting", "Rear right lowering",
                           "Rear right lifting", "Main pump", "Emergency pump"}));
-    QCOMPARE(FieldLists::item(items, "OutrStates").valueTexts, active);
-    QCOMPARE(FieldLists::item(items, "OutrStates").bitNames,
+    QCOMPARE(item(items, "OutrStates").valueTexts, active);
+    QCOMPARE(item(items, "OutrStates").bitNames,
              (QStringList{"Front left transport", "Front left up", "Front left down", "Front left extended",
                           "Rear left transport", "Rear left up", "Rear left down", "Rear left extended",
                           "Front right transport", "Front right up", "Front right down",
                           "Front right extended", "Rear right transport", "Rear right up", "Rear right down",
                           "Rear right extended", "Left boxes opened", "Right boxes opened"}));
-    QCOMPARE(FieldLists::item(items, "Flags").valueTexts, (QStringList{"0 = Not set", "1 = Set"}));
-    QCOMPARE(FieldLists::item(items, "Flags").bitNames,
+    QCOMPARE(item(items, "Flags").valueTexts, (QStringList{"0 = Not set", "1 = Set"}));
+    QCOMPARE(item(items, "Flags").bitNames,
              (QStringList{"Install mode", "Autoalign mode ON", "Autoalign PWM ON"}));
 }
 
@@ -207,19 +209,18 @@ void TestFormat31Lists::textsUnderTheListsContext()
     const QString translatedPost = field(rec().u8(4, 0x01).data(), "ActiveCtrl");
     installed.reset();
 
-    QCOMPARE(FieldLists::item(items, "RecordDate").caption, QStringLiteral("[Tpchr31_01]Record Date"));
-    QCOMPARE(FieldLists::item(items, "RecordDate").unit, QString());
-    QCOMPARE(FieldLists::item(items, "BoomA").unit, QStringLiteral("[Tpchr31_01]deg"));
-    QCOMPARE(FieldLists::item(items, "Wind").unit, QStringLiteral("[Tpchr31_01]m/s"));
-    QCOMPARE(FieldLists::item(items, "MainLoad").unit, QStringLiteral("%"));
-    QCOMPARE(FieldLists::item(items, "PlatLoad").caption, QStringLiteral("[Tpchr31_01]Plat load"));
-    QCOMPARE(FieldLists::item(items, "LJoyX").unit, QString());
-    QCOMPARE(FieldLists::item(items, "OutrRRUD").caption, QStringLiteral("[Tpchr31_01]Outr RR Up/Down I"));
-    QCOMPARE(FieldLists::item(items, "Restrictions").valueTexts.at(2),
-             QStringLiteral("[Tpchr31_01]2 = Limit 50%"));
-    QCOMPARE(FieldLists::item(items, "ButtonsKD243").bitNames.at(1),
+    QCOMPARE(item(items, "RecordDate").caption, QStringLiteral("[Tpchr31_01]Record Date"));
+    QCOMPARE(item(items, "RecordDate").unit, QString());
+    QCOMPARE(item(items, "BoomA").unit, QStringLiteral("[Tpchr31_01]deg"));
+    QCOMPARE(item(items, "Wind").unit, QStringLiteral("[Tpchr31_01]m/s"));
+    QCOMPARE(item(items, "MainLoad").unit, QStringLiteral("%"));
+    QCOMPARE(item(items, "PlatLoad").caption, QStringLiteral("[Tpchr31_01]Plat load"));
+    QCOMPARE(item(items, "LJoyX").unit, QString());
+    QCOMPARE(item(items, "OutrRRUD").caption, QStringLiteral("[Tpchr31_01]Outr RR Up/Down I"));
+    QCOMPARE(item(items, "Restrictions").valueTexts.at(2), QStringLiteral("[Tpchr31_01]2 = Limit 50%"));
+    QCOMPARE(item(items, "ButtonsKD243").bitNames.at(1),
              QStringLiteral("[Tpchr31_01]Hydro circuit switch  outriggers/boom"));
-    QCOMPARE(FieldLists::item(items, "Flags").bitNames.at(2), QStringLiteral("[Tpchr31_01]Autoalign PWM ON"));
+    QCOMPARE(item(items, "Flags").bitNames.at(2), QStringLiteral("[Tpchr31_01]Autoalign PWM ON"));
     QCOMPARE(translatedPost, QStringLiteral("[Tpchr31_01]Top panel"));
     QCOMPARE(field(rec().u8(4, 0x01).data(), "ActiveCtrl"), QStringLiteral("Top panel"));
 }
@@ -373,8 +374,7 @@ void TestFormat31Lists::russianTexts()
     installed.reset();
     QCOMPARE(untranslatedTexts(english, russian), (QStringList{"%", "%"}));
     // The two source texts that differ in their blanks are translated apart.
-    QVERIFY(FieldLists::item(russian, "ButtonsKD5").bitNames.at(1) !=
-            FieldLists::item(russian, "ButtonsKD243").bitNames.at(1));
+    QVERIFY(item(russian, "ButtonsKD5").bitNames.at(1) != item(russian, "ButtonsKD243").bitNames.at(1));
     QCOMPARE(post, QString::fromUtf8("Выносной пульт"));
 }
 

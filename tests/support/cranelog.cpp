@@ -22,6 +22,14 @@ CraneLog &CraneLog::records(const QByteArray &name, quint32 recordSize, const QL
     return *this;
 }
 
+CraneLog &CraneLog::recordTables(int size, char fill, const QList<QByteArray> &tpchr,
+                                 const QList<QByteArray> &tp)
+{
+    QList<QByteArray> withErased = tpchr;
+    withErased.insert(1, Bytes(size, fill).erased());
+    return records("tpchr", quint32(size), withErased).records("tp", quint32(size), tp);
+}
+
 QByteArray CraneLog::bytes() const
 {
     return m_writer.bytes();

@@ -23,6 +23,9 @@ public:
 
     // A record section ("tpchr", "tp") after the sections written so far.
     CraneLog &records(const QByteArray &name, quint32 recordSize, const QList<QByteArray> &records);
+    // Both record sections with records of one size: "tpchr" holds `tpchr` with an
+    // erased record (its other bytes `fill`) after the first, "tp" holds `tp`.
+    CraneLog &recordTables(int size, char fill, const QList<QByteArray> &tpchr, const QList<QByteArray> &tp);
     QByteArray bytes() const;
 
     // 82 bytes: model "KS-3577", crane serial "1042", system serial "OGM-240",
