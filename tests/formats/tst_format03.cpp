@@ -48,11 +48,6 @@ const QStringList kRows = {"RecordDate|Record Date||4|0|0,0,0",
                            "Restrictions|Restrictions||6|0|0,0,0",
                            "Flags|Flags||6|0|0,0,0"};
 
-// 2013-03-02 10:01:30, 2063-12-31 23:59:59 and month 0 (08:09:10) as the recorders pack them.
-const QByteArray kStamp("\x0D\xDE\x01\x4A", 4);
-const QByteArray kLateStamp("\xFF\x3B\xFB\xF7", 4);
-const QByteArray kMonthZero("\x0F\x0A\x09\xA8", 4);
-
 std::unique_ptr<QList<RecordItem>> items()
 {
     return std::unique_ptr<QList<RecordItem>>(Tpchr03_02::GetItems());
@@ -60,7 +55,7 @@ std::unique_ptr<QList<RecordItem>> items()
 
 Bytes rec()
 {
-    return Bytes(kReach).put(0, kStamp);
+    return Bytes(kReach).put(0, CraneLog::stamp());
 }
 
 // A distinct value in every field.
@@ -102,7 +97,7 @@ QStringList layoutTexts(const QString &date, const QString &time)
 QByteArray edgeRecord()
 {
     return Bytes(kReach)
-        .put(0, kMonthZero)
+        .put(0, CraneLog::monthZeroStamp())
         .u16(4, 0x6401)
         .u16(6, 0xC000)
         .u16(8, 0xFE00)
@@ -148,7 +143,7 @@ const QStringList kEdgeTexts = {"<NULL>",
 // The load byte lost with the word of the maximum load; all else zero.
 QByteArray loadRecord()
 {
-    return Bytes(kReach).put(0, kLateStamp).u16(22, 65280).u8(24, 77).data();
+    return Bytes(kReach).put(0, CraneLog::lateStamp()).u16(22, 65280).u8(24, 77).data();
 }
 
 const QStringList kLoadTexts = {"2063-12-31T23:59:59",
@@ -235,11 +230,10 @@ void TestFormat03::list()
 
 void TestFormat03::converts()
 {
-    const QByteArray erased = Bytes(kReach, '\x12').erased();
-    // "tp" holds longer records than the list reads: the bytes after the reach change nothing.
+    // "tp" holds a longer record than the list reads: the bytes after the reach change nothing.
     ConvertedLog log(CraneLog("OGM-03", 3, 2, CraneLog::basicInfo114())
-                         .records("tpchr", kReach, {layoutRecord(kStamp), erased, edgeRecord(), loadRecord()})
-                         .records("tp", kReach + 1, {layoutRecord(kLateStamp) + QByteArray(1, '\xFF')})
+                         .recordTables('\x12', {layoutRecord(CraneLog::stamp()), edgeRecord(), loadRecord()},
+                                       {layoutRecord(CraneLog::lateStamp()) + QByteArray(1, '\xFF')})
                          .bytes());
     QVERIFY2(log.ok(), qPrintable(log.error()));
     CraneFormatChecks::fixedTables(log);
@@ -405,7 +399,7 @@ void TestFormat03::shortRecords()
     QStringList expected = layoutTexts("2013-03-02T10:01:30", "10:01:30");
     expected[16] = "0"; // byte 40
     CraneFormatChecks::shortRecord(CraneLog("OGM-03", 3, 2, CraneLog::basicInfo114()),
-                                   layoutRecord(kStamp).left(kReach - 1), expected);
+                                   layoutRecord(CraneLog::stamp()).left(kReach - 1), expected);
 }
 
 // Every text of the list has its Russian text, and so do the equipment texts; "%" stays.

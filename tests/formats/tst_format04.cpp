@@ -151,7 +151,7 @@ QByteArray basicInfo(int minor)
 QByteArray fullLog(int minor)
 {
     return CraneLog("OHM-4", 4, quint16(minor), basicInfo(minor), 0, 10)
-        .recordTables(reachOf(minor), '\x12',
+        .recordTables('\x12',
                       {layoutRecord(minor, packedStampBytes(2015, 6, 26, 10, 39, 30)), edgeRecord(minor)},
                       {layoutRecord(minor, packedStampBytes(2017, 1, 2, 3, 4, 5))})
         .bytes();

@@ -66,13 +66,6 @@ QList<RecordItem> listOf(int minor)
     return minor == 2 ? Tpchr09_02().items : Tpchr09_04().items;
 }
 
-// 2013-03-02 10:01:30 as the recorders pack it.
-const QByteArray kStamp("\x0D\xDE\x01\x4A", 4);
-// 2063-12-31 23:59:59: the first byte is 0xFF, yet the record is not erased.
-const QByteArray kLateStamp("\xFF\x3B\xFB\xF7", 4);
-// 2015, month 0, day 5, 08:09:10: no date, the time stands.
-const QByteArray kMonthZero("\x0F\x0A\x09\xA8", 4);
-
 // A distinct value in every field. Bytes 0..24 are the same in both versions.
 QByteArray layoutRecord(int minor, const QByteArray &stamp)
 {
@@ -106,7 +99,7 @@ QStringList layoutTexts(int minor, const QString &date, const QString &time)
 QByteArray edgeRecord(int minor)
 {
     Bytes b(reachOf(minor));
-    b.put(0, kMonthZero);
+    b.put(0, CraneLog::monthZeroStamp());
     b.u16(4, 0xFFFF).u16(6, 0x0000).u16(8, 0xFFFF).u8(10, 0xFF).u8(11, 0x40).u16(12, 0xFFFF).u16(14, 0xFFFF);
     b.u16(16, 64001).u16(18, 64000).u16(20, 0xFFFF).u16(22, 0xFF00).u8(24, 99);
     return b.data();
@@ -126,7 +119,7 @@ QStringList edgeTexts(int minor)
 // The load byte kept while the load word already reads 0.
 QByteArray loadRecord(int minor)
 {
-    return Bytes(reachOf(minor)).put(0, kLateStamp).u16(16, 0xFEFF).u8(24, 80).data();
+    return Bytes(reachOf(minor)).put(0, CraneLog::lateStamp()).u16(16, 0xFEFF).u8(24, 80).data();
 }
 
 QStringList loadTexts(int minor)
@@ -142,13 +135,10 @@ QStringList loadTexts(int minor)
 
 QByteArray fullLog(int minor)
 {
-    const quint32 reach = quint32(reachOf(minor));
-    const QByteArray erased = Bytes(int(reach), '\x12').erased();
     // "tp" holds longer records than the list reads: the bytes after the reach change nothing.
-    const QByteArray tail(3, '\xFF');
     return CraneLog("OGM-240", 9, quint16(minor), CraneLog::basicInfo82())
-        .records("tpchr", reach, {layoutRecord(minor, kStamp), erased, edgeRecord(minor), loadRecord(minor)})
-        .records("tp", reach + 3, {layoutRecord(minor, kLateStamp) + tail})
+        .recordTables('\x12', {layoutRecord(minor, CraneLog::stamp()), edgeRecord(minor), loadRecord(minor)},
+                      {layoutRecord(minor, CraneLog::lateStamp()) + QByteArray(3, '\xFF')})
         .bytes();
 }
 
@@ -291,7 +281,7 @@ void TestFormat09::edges_data()
     QTest::addColumn<QString>("expected2");
     QTest::addColumn<QString>("expected4");
 
-    auto rec = [] { return Bytes(27).put(0, kStamp); };
+    auto rec = [] { return Bytes(27).put(0, CraneLog::stamp()); };
     QTest::newRow("boom length, both top bits") << rec().u16(8, 0xFFFF).data() << "LStr"
                                                 << "63.99609375"
                                                 << "127.99609375";
@@ -417,7 +407,7 @@ void TestFormat09::shortRecords()
         expected[16] = "010010";
     }
     CraneFormatChecks::shortRecord(CraneLog("OGM-240", 9, quint16(minor), CraneLog::basicInfo82()),
-                                   layoutRecord(minor, kStamp).left(reachOf(minor) - 1), expected);
+                                   layoutRecord(minor, CraneLog::stamp()).left(reachOf(minor) - 1), expected);
 }
 
 // Every text of the list has its Russian text under the version's context; "%" stays.

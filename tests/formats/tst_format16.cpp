@@ -193,7 +193,7 @@ QByteArray basicInfo()
 QByteArray fullLog(int minor)
 {
     return CraneLog("OHM-16", 16, quint16(minor), basicInfo(), 0, 10)
-        .recordTables(reachOf(minor), '\x34',
+        .recordTables('\x34',
                       {layoutRecord(minor, packedStampBytes(2015, 6, 26, 10, 39, 30)), edgeRecord(minor)},
                       {layoutRecord(minor, packedStampBytes(2017, 1, 2, 3, 4, 5))})
         .bytes();

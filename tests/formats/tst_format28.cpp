@@ -42,14 +42,9 @@ const QStringList kRows = {"RecordDate|Record Date||4|0|0,0,0",
                            "Flags|Flags||6|0|0,0,0",
                            "Outputs|Outputs||6|0|0,0,0"};
 
-// 2013-03-02 10:01:30, 2063-12-31 23:59:59 and month 0 (08:09:10) as the recorders pack them.
-const QByteArray kStamp("\x0D\xDE\x01\x4A", 4);
-const QByteArray kLateStamp("\xFF\x3B\xFB\xF7", 4);
-const QByteArray kMonthZero("\x0F\x0A\x09\xA8", 4);
-
 Bytes rec()
 {
-    return Bytes(kReach).put(0, kStamp);
+    return Bytes(kReach).put(0, CraneLog::stamp());
 }
 
 // A distinct value in every field.
@@ -85,7 +80,7 @@ QStringList layoutTexts(const QString &date, const QString &time)
 QByteArray edgeRecord()
 {
     return Bytes(kReach)
-        .put(0, kMonthZero)
+        .put(0, CraneLog::monthZeroStamp())
         .u16(4, 0x8000)
         .u16(6, 0x8000)
         .u8(8, 0xFF)
@@ -111,7 +106,7 @@ const QStringList kEdgeTexts = {
 // The load byte kept while the load word already reads 0.
 QByteArray loadRecord()
 {
-    return Bytes(kReach).put(0, kLateStamp).u16(12, 0xFEFF).u8(20, 80).data();
+    return Bytes(kReach).put(0, CraneLog::lateStamp()).u16(12, 0xFEFF).u8(20, 80).data();
 }
 
 const QStringList kLoadTexts = {"2063-12-31T23:59:59",
@@ -183,11 +178,10 @@ void TestFormat28::list()
 
 void TestFormat28::converts()
 {
-    const QByteArray erased = Bytes(kReach, '\x12').erased();
-    // "tp" holds longer records than the list reads: the bytes after the reach change nothing.
+    // "tp" holds a longer record than the list reads: the bytes after the reach change nothing.
     ConvertedLog log(CraneLog("OGM-28", 28, 1, CraneLog::basicInfo82())
-                         .records("tpchr", kReach, {layoutRecord(kStamp), erased, edgeRecord(), loadRecord()})
-                         .records("tp", kReach + 2, {layoutRecord(kLateStamp) + QByteArray(2, '\xFF')})
+                         .recordTables('\x12', {layoutRecord(CraneLog::stamp()), edgeRecord(), loadRecord()},
+                                       {layoutRecord(CraneLog::lateStamp()) + QByteArray(2, '\xFF')})
                          .bytes());
     QVERIFY2(log.ok(), qPrintable(log.error()));
     CraneFormatChecks::fixedTables(log);
@@ -323,7 +317,7 @@ void TestFormat28::shortRecords()
     expected[16] = "001000000"; // byte 27
     expected[17] = "0101";
     CraneFormatChecks::shortRecord(CraneLog("OGM-28", 28, 1, CraneLog::basicInfo82()),
-                                   layoutRecord(kStamp).left(kReach - 1), expected);
+                                   layoutRecord(CraneLog::stamp()).left(kReach - 1), expected);
 }
 
 // Every text of the list has its Russian text; "%" stays.

@@ -51,14 +51,9 @@ const QStringList kRows = {"RecordDate|Record Date||4|0|0,0,0",
                            "Permissions|Permissions||6|0|0,0,0",
                            "Inputs|Inputs||6|0|0,0,0"};
 
-// 2013-03-02 10:01:30, 2063-12-31 23:59:59 and month 0 (08:09:10) as the recorders pack them.
-const QByteArray kStamp("\x0D\xDE\x01\x4A", 4);
-const QByteArray kLateStamp("\xFF\x3B\xFB\xF7", 4);
-const QByteArray kMonthZero("\x0F\x0A\x09\xA8", 4);
-
 Bytes rec()
 {
-    return Bytes(kReach).put(0, kStamp);
+    return Bytes(kReach).put(0, CraneLog::stamp());
 }
 
 // A distinct value in every field.
@@ -127,7 +122,7 @@ QStringList layoutTexts(const QString &date, const QString &time)
 QByteArray edgeRecord()
 {
     return Bytes(kReach)
-        .put(0, kMonthZero)
+        .put(0, CraneLog::monthZeroStamp())
         .u16(4, 0x8000)
         .u16(6, 0xC000)
         .u16(8, 0xFFFF)
@@ -183,7 +178,7 @@ const QStringList kEdgeTexts = {"<NULL>",
 // The load byte kept while the load word already reads 0.
 QByteArray loadRecord()
 {
-    return Bytes(kReach).put(0, kLateStamp).u16(18, 0xFEFF).u8(17, 80).data();
+    return Bytes(kReach).put(0, CraneLog::lateStamp()).u16(18, 0xFEFF).u8(17, 80).data();
 }
 
 const QStringList kLoadTexts = {"2063-12-31T23:59:59",
@@ -274,11 +269,10 @@ void TestFormat30::list()
 
 void TestFormat30::converts()
 {
-    const QByteArray erased = Bytes(kReach, '\x12').erased();
-    // "tp" holds longer records than the list reads: the bytes after the reach change nothing.
+    // "tp" holds a longer record than the list reads: the bytes after the reach change nothing.
     ConvertedLog log(CraneLog("OGM-30", 30, 1, CraneLog::basicInfo82())
-                         .records("tpchr", kReach, {layoutRecord(kStamp), erased, edgeRecord(), loadRecord()})
-                         .records("tp", kReach + 4, {layoutRecord(kLateStamp) + QByteArray(4, '\xFF')})
+                         .recordTables('\x12', {layoutRecord(CraneLog::stamp()), edgeRecord(), loadRecord()},
+                                       {layoutRecord(CraneLog::lateStamp()) + QByteArray(4, '\xFF')})
                          .bytes());
     QVERIFY2(log.ok(), qPrintable(log.error()));
     CraneFormatChecks::fixedTables(log);
@@ -423,7 +417,7 @@ void TestFormat30::shortRecords()
     QStringList expected = layoutTexts("2013-03-02T10:01:30", "10:01:30");
     expected[24] = "0011011000000"; // byte 35
     CraneFormatChecks::shortRecord(CraneLog("OGM-30", 30, 1, CraneLog::basicInfo82()),
-                                   layoutRecord(kStamp).left(kReach - 1), expected);
+                                   layoutRecord(CraneLog::stamp()).left(kReach - 1), expected);
 }
 
 // Every text of the list has its Russian text; the three "%" units stay.

@@ -22,17 +22,32 @@ CraneLog &CraneLog::records(const QByteArray &name, quint32 recordSize, const QL
     return *this;
 }
 
-CraneLog &CraneLog::recordTables(int size, char fill, const QList<QByteArray> &tpchr,
-                                 const QList<QByteArray> &tp)
+CraneLog &CraneLog::recordTables(char fill, const QList<QByteArray> &tpchr, const QList<QByteArray> &tp)
 {
+    const int size = tpchr.value(0).size();
     QList<QByteArray> withErased = tpchr;
     withErased.insert(1, Bytes(size, fill).erased());
-    return records("tpchr", quint32(size), withErased).records("tp", quint32(size), tp);
+    return records("tpchr", quint32(size), withErased).records("tp", quint32(tp.value(0).size()), tp);
 }
 
 QByteArray CraneLog::bytes() const
 {
     return m_writer.bytes();
+}
+
+QByteArray CraneLog::stamp()
+{
+    return QByteArray("\x0D\xDE\x01\x4A", 4);
+}
+
+QByteArray CraneLog::lateStamp()
+{
+    return QByteArray("\xFF\x3B\xFB\xF7", 4);
+}
+
+QByteArray CraneLog::monthZeroStamp()
+{
+    return QByteArray("\x0F\x0A\x09\xA8", 4);
 }
 
 QByteArray CraneLog::basicInfo82()

@@ -23,10 +23,17 @@ public:
 
     // A record section ("tpchr", "tp") after the sections written so far.
     CraneLog &records(const QByteArray &name, quint32 recordSize, const QList<QByteArray> &records);
-    // Both record sections with records of one size: "tpchr" holds `tpchr` with an
-    // erased record (its other bytes `fill`) after the first, "tp" holds `tp`.
-    CraneLog &recordTables(int size, char fill, const QList<QByteArray> &tpchr, const QList<QByteArray> &tp);
+    // Both record sections, each with records of the size of its first: "tpchr" holds
+    // `tpchr` with an erased record (its other bytes `fill`) after the first, "tp" holds `tp`.
+    CraneLog &recordTables(char fill, const QList<QByteArray> &tpchr, const QList<QByteArray> &tp);
     QByteArray bytes() const;
+
+    // Record stamps as the recorders pack them: 2013-03-02 10:01:30; 2063-12-31 23:59:59,
+    // whose first byte 0xFF does not make its record an erased one; 2015, month 0, day 5,
+    // 08:09:10: no date, the time stands.
+    static QByteArray stamp();
+    static QByteArray lateStamp();
+    static QByteArray monthZeroStamp();
 
     // 82 bytes: model "KS-3577", crane serial "1042", system serial "OGM-240",
     // mounted 2012-04-09 (setup date the same), read 2013-03-02 07:06:05.
