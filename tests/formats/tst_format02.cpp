@@ -2,6 +2,7 @@
 #include "convertedlog.h"
 #include "filesection.h"
 #include "formatrecords.h"
+#include "formatversions.h"
 #include "logformat02.h"
 #include "logformatconverter.h"
 #include "packedstampwriter.h"
@@ -29,11 +30,8 @@ int reachOf(int minor)
 
 std::unique_ptr<LogFormat> formatOf(int minor)
 {
-    if (minor == 7)
-        return std::make_unique<LogFormat02_07Converter>();
-    if (minor == 8)
-        return std::make_unique<LogFormat02_08Converter>();
-    return std::make_unique<LogFormat02_09Converter>();
+    return FormatVersions::make<LogFormat02_07Converter, LogFormat02_08Converter, LogFormat02_09Converter>(
+        minor, {7, 8, 9});
 }
 
 QStringList keysOf(int minor)

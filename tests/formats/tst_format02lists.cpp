@@ -1,6 +1,7 @@
 #include "contextmarkingtranslator.h"
 #include "fieldlists.h"
 #include "filesection.h"
+#include "formatversions.h"
 #include "logformat02.h"
 #include "recorditem.h"
 #include "tpchr2_07.h"
@@ -66,11 +67,8 @@ QVariant decode(int minor, const QString &key, const Patch &bytes)
 
 std::unique_ptr<LogFormat> formatOf(int minor)
 {
-    if (minor == 7)
-        return std::make_unique<LogFormat02_07Converter>();
-    if (minor == 8)
-        return std::make_unique<LogFormat02_08Converter>();
-    return std::make_unique<LogFormat02_09Converter>();
+    return FormatVersions::make<LogFormat02_07Converter, LogFormat02_08Converter, LogFormat02_09Converter>(
+        minor, {7, 8, 9});
 }
 
 } // namespace
@@ -106,14 +104,7 @@ void TestFormat02Lists::fieldTables()
     QFETCH(QStringList, rows);
     const QList<RecordItem> list = listOf(minor);
     QCOMPARE(FieldLists::rows(list), rows);
-    for (const RecordItem &it : list) {
-        QCOMPARE(int(it.visibility), 0);
-        QVERIFY(it.decoder != nullptr);
-        if (it.type != RecordItem::StateDigits) {
-            QVERIFY(it.valueTexts.isEmpty());
-            QVERIFY(it.bitNames.isEmpty());
-        }
-    }
+    FieldLists::checkTextsOnlyOnDigits(list);
 }
 
 void TestFormat02Lists::stateFields()

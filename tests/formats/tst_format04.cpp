@@ -4,6 +4,7 @@
 #include "cranelog.h"
 #include "filesection.h"
 #include "formatrecords.h"
+#include "formatversions.h"
 #include "logformat04.h"
 #include "logformatconverter.h"
 #include "packedstampwriter.h"
@@ -30,16 +31,8 @@ bool hasComment(int minor)
 
 std::unique_ptr<LogFormat> formatOf(int minor)
 {
-    switch (minor) {
-    case 1:
-        return std::make_unique<LogFormat04_01Converter>();
-    case 2:
-        return std::make_unique<LogFormat04_02Converter>();
-    case 3:
-        return std::make_unique<LogFormat04_03Converter>();
-    default:
-        return std::make_unique<LogFormat04_04Converter>();
-    }
+    return FormatVersions::make<LogFormat04_01Converter, LogFormat04_02Converter, LogFormat04_03Converter,
+                                LogFormat04_04Converter>(minor, {1, 2, 3, 4});
 }
 
 QStringList keysOf(int minor)

@@ -3,6 +3,7 @@
 #include "fieldlists.h"
 #include "filesection.h"
 #include "formatrecords.h"
+#include "formatversions.h"
 #include "logformat04.h"
 #include "packedstampwriter.h"
 #include "tpchr04_01.h"
@@ -67,14 +68,8 @@ QList<RecordItem> listOf(int minor)
 
 std::unique_ptr<LogFormat> formatOf(int minor)
 {
-    switch (minor) {
-    case 3:
-        return std::make_unique<LogFormat04_03Converter>();
-    case 4:
-        return std::make_unique<LogFormat04_04Converter>();
-    default:
-        return std::make_unique<LogFormat04_01Converter>();
-    }
+    return FormatVersions::make<LogFormat04_01Converter, LogFormat04_03Converter, LogFormat04_04Converter>(
+        minor, {1, 3, 4});
 }
 
 Bytes rec(int minor)
@@ -115,11 +110,7 @@ void TestFormat04Lists::rows()
     QCOMPARE(FieldLists::rows(Tpchr04_03().items), rows3);
     QCOMPARE(FieldLists::rows(Tpchr04_04().items), kRows04_01);
     for (int minor : {1, 3, 4})
-        for (const RecordItem &it : listOf(minor)) {
-            QCOMPARE(int(it.visibility), 0);
-            QVERIFY(it.decoder);
-            QCOMPARE(it.bitNames.isEmpty(), it.type != RecordItem::StateDigits);
-        }
+        FieldLists::checkPlainFields(listOf(minor));
 }
 
 void TestFormat04Lists::digitTexts()

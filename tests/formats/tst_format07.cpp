@@ -3,6 +3,7 @@
 #include "eventcondgroup.h"
 #include "filesection_records.h"
 #include "formatrecords.h"
+#include "formatversions.h"
 #include "logformat07.h"
 #include "packedstampwriter.h"
 #include "section_events.h"
@@ -18,18 +19,8 @@ namespace {
 
 std::unique_ptr<LogFormat> formatOf(int minor)
 {
-    switch (minor) {
-    case 4:
-        return std::make_unique<LogFormat07_04Converter>();
-    case 5:
-        return std::make_unique<LogFormat07_05Converter>();
-    case 6:
-        return std::make_unique<LogFormat07_06Converter>();
-    case 7:
-        return std::make_unique<LogFormat07_07Converter>();
-    default:
-        return std::make_unique<LogFormat07_08Converter>();
-    }
+    return FormatVersions::make<LogFormat07_04Converter, LogFormat07_05Converter, LogFormat07_06Converter,
+                                LogFormat07_07Converter, LogFormat07_08Converter>(minor, {4, 5, 6, 7, 8});
 }
 
 int reachOf(int minor)

@@ -3,6 +3,7 @@
 #include "fieldlists.h"
 #include "filesection_hardevents_7_07.h"
 #include "formatrecords.h"
+#include "formatversions.h"
 #include "logformat07.h"
 #include "packedstampwriter.h"
 #include "tpchr07_04.h"
@@ -120,18 +121,8 @@ int reachOf(int minor)
 
 std::unique_ptr<LogFormat> formatOf(int minor)
 {
-    switch (minor) {
-    case 4:
-        return std::make_unique<LogFormat07_04Converter>();
-    case 5:
-        return std::make_unique<LogFormat07_05Converter>();
-    case 6:
-        return std::make_unique<LogFormat07_06Converter>();
-    case 7:
-        return std::make_unique<LogFormat07_07Converter>();
-    default:
-        return std::make_unique<LogFormat07_08Converter>();
-    }
+    return FormatVersions::make<LogFormat07_04Converter, LogFormat07_05Converter, LogFormat07_06Converter,
+                                LogFormat07_07Converter, LogFormat07_08Converter>(minor, {4, 5, 6, 7, 8});
 }
 
 Bytes rec(int minor)
@@ -181,11 +172,7 @@ void TestFormat07Lists::lists()
     QCOMPARE(FieldLists::rows(listOf(8)), rows07_8());
     for (int minor = 4; minor <= 8; ++minor) {
         QCOMPARE(ListReach(listOf(minor)), reachOf(minor));
-        for (const RecordItem &it : listOf(minor)) {
-            QCOMPARE(int(it.visibility), 0);
-            QVERIFY(it.decoder);
-            QCOMPARE(it.bitNames.isEmpty(), it.type != RecordItem::StateDigits);
-        }
+        FieldLists::checkPlainFields(listOf(minor));
     }
     // Each call builds a list of its own.
     std::unique_ptr<QList<RecordItem>> a(Tpchr07_08::GetItems());

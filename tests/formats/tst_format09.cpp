@@ -6,6 +6,7 @@
 #include "fieldlists.h"
 #include "filesection.h"
 #include "formatrecords.h"
+#include "formatversions.h"
 #include "logformat09.h"
 #include "logformatconverter.h"
 #include "tpchr09_02.h"
@@ -56,9 +57,7 @@ int reachOf(int minor)
 
 std::unique_ptr<LogFormat> formatOf(int minor)
 {
-    if (minor == 2)
-        return std::make_unique<LogFormat09_02Converter>();
-    return std::make_unique<LogFormat09_04Converter>();
+    return FormatVersions::make<LogFormat09_02Converter, LogFormat09_04Converter>(minor, {2, 4});
 }
 
 QList<RecordItem> listOf(int minor)

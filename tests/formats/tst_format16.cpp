@@ -4,6 +4,7 @@
 #include "cranelog.h"
 #include "filesection.h"
 #include "formatrecords.h"
+#include "formatversions.h"
 #include "logformat16.h"
 #include "logformatconverter.h"
 #include "packedstampwriter.h"
@@ -26,16 +27,8 @@ int reachOf(int minor)
 
 std::unique_ptr<LogFormat> formatOf(int minor)
 {
-    switch (minor) {
-    case 1:
-        return std::make_unique<LogFormat16_01Converter>();
-    case 2:
-        return std::make_unique<LogFormat16_02Converter>();
-    case 3:
-        return std::make_unique<LogFormat16_03Converter>();
-    default:
-        return std::make_unique<LogFormat16_04Converter>();
-    }
+    return FormatVersions::make<LogFormat16_01Converter, LogFormat16_02Converter, LogFormat16_03Converter,
+                                LogFormat16_04Converter>(minor, {1, 2, 3, 4});
 }
 
 QStringList keysOf(int minor)

@@ -3,6 +3,7 @@
 #include "fieldlists.h"
 #include "filesection.h"
 #include "formatrecords.h"
+#include "formatversions.h"
 #include "logformat16.h"
 #include "packedstampwriter.h"
 #include "tpchr16_01.h"
@@ -111,16 +112,8 @@ QList<RecordItem> listOf(int minor)
 
 std::unique_ptr<LogFormat> formatOf(int minor)
 {
-    switch (minor) {
-    case 1:
-        return std::make_unique<LogFormat16_01Converter>();
-    case 2:
-        return std::make_unique<LogFormat16_02Converter>();
-    case 3:
-        return std::make_unique<LogFormat16_03Converter>();
-    default:
-        return std::make_unique<LogFormat16_04Converter>();
-    }
+    return FormatVersions::make<LogFormat16_01Converter, LogFormat16_02Converter, LogFormat16_03Converter,
+                                LogFormat16_04Converter>(minor, {1, 2, 3, 4});
 }
 
 Bytes rec(int minor)
@@ -163,11 +156,7 @@ void TestFormat16Lists::rows()
              kRows16_01 + QStringList{"AmbTemp|Ambient temp|deg|1|0|-51,51,51"});
     QCOMPARE(FieldLists::rows(Tpchr16_03().items), kRows16_03);
     for (int minor = 1; minor <= 4; ++minor)
-        for (const RecordItem &it : listOf(minor)) {
-            QCOMPARE(int(it.visibility), 0);
-            QVERIFY(it.decoder);
-            QCOMPARE(it.bitNames.isEmpty(), it.type != RecordItem::StateDigits);
-        }
+        FieldLists::checkPlainFields(listOf(minor));
 }
 
 void TestFormat16Lists::digitTexts()

@@ -208,7 +208,12 @@ void TestFormat23::sections()
 void TestFormat23::underTranslation()
 {
     ContextMarkingTranslator marker({"QObject"});
-    const QList<RecordItem> items = TranslatorScope::under(marker, [] { return Tpchr23_1().items; });
+    QList<RecordItem> items;
+    {
+        const TranslatorScope scope(marker);
+        QVERIFY(scope.installed());
+        items = Tpchr23_1().items;
+    }
     QCOMPARE(items.at(0).caption, QStringLiteral("[QObject]Record Date"));
     QCOMPARE(items.at(0).unit, QString());
     QCOMPARE(items.at(4).unit, QStringLiteral("[QObject]Mpa"));

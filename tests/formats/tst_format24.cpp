@@ -5,6 +5,7 @@
 #include "filesection_craneoptime_24_1.h"
 #include "filesection_records.h"
 #include "formatrecords.h"
+#include "formatversions.h"
 #include "logformat24.h"
 #include "logformatconverter.h"
 #include "packedstampwriter.h"
@@ -22,16 +23,8 @@ namespace {
 
 std::unique_ptr<LogFormat> formatOf(int minor)
 {
-    switch (minor) {
-    case 1:
-        return std::make_unique<LogFormat24_01Converter>();
-    case 2:
-        return std::make_unique<LogFormat24_02Converter>();
-    case 3:
-        return std::make_unique<LogFormat24_03Converter>();
-    default:
-        return std::make_unique<LogFormat24_04Converter>();
-    }
+    return FormatVersions::make<LogFormat24_01Converter, LogFormat24_02Converter, LogFormat24_03Converter,
+                                LogFormat24_04Converter>(minor, {1, 2, 3, 4});
 }
 
 const QStringList kKeys24_1 = {"RecordDate", "RecordTime",   "Rpm",           "Speed",      "FuelLevel",

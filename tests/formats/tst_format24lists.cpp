@@ -122,14 +122,7 @@ void TestFormat24Lists::fieldTables()
     QFETCH(QStringList, rows);
     const QList<RecordItem> list = listOf(minor);
     QCOMPARE(FieldLists::rows(list), rows);
-    for (const RecordItem &it : list) {
-        QCOMPARE(int(it.visibility), 0);
-        QVERIFY(it.decoder != nullptr);
-        if (it.type != RecordItem::StateDigits) {
-            QVERIFY(it.valueTexts.isEmpty());
-            QVERIFY(it.bitNames.isEmpty());
-        }
-    }
+    FieldLists::checkTextsOnlyOnDigits(list);
 }
 
 void TestFormat24Lists::stateFields()

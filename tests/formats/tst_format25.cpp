@@ -4,6 +4,7 @@
 #include "fieldlists.h"
 #include "filesection_records.h"
 #include "formatrecords.h"
+#include "formatversions.h"
 #include "logformat25.h"
 #include "logformatconverter.h"
 #include "packedstampwriter.h"
@@ -20,9 +21,7 @@ namespace {
 
 std::unique_ptr<LogFormat> formatOf(int minor)
 {
-    if (minor == 1)
-        return std::make_unique<LogFormat25_01Converter>();
-    return std::make_unique<LogFormat25_02Converter>();
+    return FormatVersions::make<LogFormat25_01Converter, LogFormat25_02Converter>(minor, {1, 2});
 }
 
 QList<RecordItem> listOf(int minor)

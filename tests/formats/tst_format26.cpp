@@ -3,6 +3,7 @@
 #include "convertedlog.h"
 #include "fieldlists.h"
 #include "formatrecords.h"
+#include "formatversions.h"
 #include "logformat26.h"
 #include "logformatconverter.h"
 #include "packedstampwriter.h"
@@ -19,9 +20,7 @@ namespace {
 
 std::unique_ptr<LogFormat> formatOf(int minor)
 {
-    if (minor == 1)
-        return std::make_unique<LogFormat26_01Converter>();
-    return std::make_unique<LogFormat26_02Converter>();
+    return FormatVersions::make<LogFormat26_01Converter, LogFormat26_02Converter>(minor, {1, 2});
 }
 
 QList<RecordItem> listOf(int minor)

@@ -3,6 +3,7 @@
 #include "fieldlists.h"
 #include "filesection.h"
 #include "formatrecords.h"
+#include "formatversions.h"
 #include "logformat20.h"
 #include "packedstampwriter.h"
 #include "tpchr20_02.h"
@@ -86,16 +87,8 @@ int reachOf(int minor)
 
 std::unique_ptr<LogFormat> formatOf(int minor)
 {
-    switch (minor) {
-    case 2:
-        return std::make_unique<LogFormat20_02Converter>();
-    case 3:
-        return std::make_unique<LogFormat20_03Converter>();
-    case 4:
-        return std::make_unique<LogFormat20_04Converter>();
-    default:
-        return std::make_unique<LogFormat20_05Converter>();
-    }
+    return FormatVersions::make<LogFormat20_02Converter, LogFormat20_03Converter, LogFormat20_04Converter,
+                                LogFormat20_05Converter>(minor, {2, 3, 4, 5});
 }
 
 Bytes rec(int size)

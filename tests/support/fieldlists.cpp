@@ -35,6 +35,18 @@ void FieldLists::checkPlainFields(const QList<RecordItem> &items)
     }
 }
 
+void FieldLists::checkTextsOnlyOnDigits(const QList<RecordItem> &items)
+{
+    for (const RecordItem &it : items) {
+        QCOMPARE(int(it.visibility), 0);
+        QVERIFY(it.decoder != nullptr);
+        if (it.type != RecordItem::StateDigits) {
+            QVERIFY(it.valueTexts.isEmpty());
+            QVERIFY(it.bitNames.isEmpty());
+        }
+    }
+}
+
 void FieldLists::checkDecodersWithinEnds(const QList<RecordItem> &items)
 {
     for (const RecordItem &item : items) {

@@ -21,6 +21,8 @@ public:
     static const RecordItem &item(const QList<RecordItem> &items, const QString &key);
     // Every field is shown, has a decoder, and names its bits exactly when it is a state-digit field.
     static void checkPlainFields(const QList<RecordItem> &items);
+    // Every field is shown and has a decoder; only state-digit fields carry value texts or bit names.
+    static void checkTextsOnlyOnDigits(const QList<RecordItem> &items);
     // Every decoder reads only below the end it states: each runs on a heap buffer of exactly that size.
     static void checkDecodersWithinEnds(const QList<RecordItem> &items);
     // The field's value decoded from a heap record of exactly `size` bytes, zero but
