@@ -1,10 +1,13 @@
 #include "containerwriter.h"
 #include "decoderkit.h"
 #include "packedstampwriter.h"
+#include "translatorscope.h"
 
 #include <QCoreApplication>
 #include <QTranslator>
 #include <QtTest>
+
+#include <memory>
 
 #include <cmath>
 
@@ -315,13 +318,14 @@ void TestDecoderKit::enumTranslatedAtEachCall()
     QByteArray r = record(Bytes().u8(10, 1));
     QCOMPARE(translated(r.data()).toString(), QStringLiteral("prepare"));
     MarkingTranslator tr;
-    QVERIFY(QCoreApplication::installTranslator(&tr));
+    std::unique_ptr<TranslatorScope> installed(new TranslatorScope(tr));
+    QVERIFY(installed->installed());
     QCOMPARE(translated(r.data()).toString(), QStringLiteral("<prepare>"));
     r[10] = 9;
     QCOMPARE(translated(r.data()).toString(), QStringLiteral("<undef>"));
     // Plain tables never pass through translation.
     QCOMPARE(plain(r.data()).toString(), QStringLiteral("other"));
-    QCoreApplication::removeTranslator(&tr);
+    installed.reset();
     QCOMPARE(translated(r.data()).toString(), QStringLiteral("undef"));
 }
 

@@ -5,11 +5,13 @@
 #include "fieldlists.h"
 #include "filesection.h"
 #include "filesection_craneoptimewithto.h"
+#include "formatrecords.h"
 #include "inputlogfile.h"
 #include "logformat01.h"
 #include "logformatconverter.h"
 #include "packedstampwriter.h"
 #include "tpchr01_01.h"
+#include "translatorscope.h"
 
 #include <QCoreApplication>
 #include <QtTest>
@@ -17,14 +19,6 @@
 #include <memory>
 
 namespace {
-
-QStringList texts(const QVariantList &row)
-{
-    QStringList out;
-    for (const QVariant &v : row)
-        out << (v.isValid() ? v.toString() : QStringLiteral("<NULL>"));
-    return out;
-}
 
 const QStringList kKeys = {"RecordDate", "RecordTime",   "UgStr", "LStr",   "UgAz", "Force", "Npol",
                            "Nstr",       "Nkontur",      "Q",     "R",      "H",    "QMax",  "Mz",
@@ -213,9 +207,7 @@ void TestFormat01::fieldList()
 void TestFormat01::translationContexts()
 {
     ContextMarkingTranslator marker({"Tpchr01_01", "QObject"});
-    QCoreApplication::installTranslator(&marker);
-    LogFormat01_01Converter format;
-    QCoreApplication::removeTranslator(&marker);
+    const auto format = TranslatorScope::under(marker, [] { return LogFormat01_01Converter(); });
 
     const FileSection *tpchr = format.FindSection(QStringLiteral("tpchr"));
     const RecordItem &ugStr = tpchr->items.at(2);
@@ -405,8 +397,8 @@ void TestFormat01::converts()
     QCOMPARE(basic.size(), 6);
     const QLocale locale;
     QCOMPARE(
-        texts({basic.at(0).second, basic.at(1).second, basic.at(2).second, basic.at(3).second,
-               basic.at(4).second, basic.at(5).second}),
+        cellTexts({basic.at(0).second, basic.at(1).second, basic.at(2).second, basic.at(3).second,
+                   basic.at(4).second, basic.at(5).second}),
         (QStringList{"KC-5871",
                      locale.toString(QDateTime(QDate(2015, 2, 1), QTime(10, 20, 30)), QLocale::ShortFormat),
                      "ABCDEFGHIJKLMNO", "S-7", locale.toString(QDate(2015, 3, 7), QLocale::ShortFormat),
@@ -433,10 +425,10 @@ void TestFormat01::converts()
 
     const QList<QVariantList> tpchr = log.tableRows("tpchr");
     QCOMPARE(tpchr.size(), 2); // the erased record is skipped
-    QCOMPARE(texts(tpchr.at(0)),
+    QCOMPARE(cellTexts(tpchr.at(0)),
              (QStringList{"2015-06-26T10:39:30", "10:39:30", "-27", "60", "300", "1234", "3", "7", "5", "0",
                           "250", "10.5", "20", "95", "10000010", "10000010101", "1011", "01", "<NULL>"}));
-    QCOMPARE(texts(tpchr.at(1)),
+    QCOMPARE(cellTexts(tpchr.at(1)),
              (QStringList{"2016-02-29T23:59:59", "23:59:59", "25", "10.5", "0", "0", "0", "0", "0", "0", "0",
                           "0", "2", "0", "00000000", "00000000000", "0000", "00", "<NULL>"}));
     QCOMPARE(log.rows("SELECT id FROM tpchr ORDER BY id"), (QList<QVariantList>{{1}, {2}}));
@@ -444,11 +436,11 @@ void TestFormat01::converts()
     // QMax raw 0xFEFF is above its guard (0), yet low enough to keep Mz.
     const QList<QVariantList> tp = log.tableRows("tp");
     QCOMPARE(tp.size(), 2);
-    QCOMPARE(texts(tp.at(0)),
+    QCOMPARE(cellTexts(tp.at(0)),
              (QStringList{"2017-01-02T03:04:05", "03:04:05", "100", "0", "0", "0", "0", "0", "0", "10.5", "0",
                           "0", "0", "200", "10000000", "10000000001", "0000", "00", "<NULL>"}));
     // Minute 60: no date-time and no time.
-    QCOMPARE(texts(tp.at(1)),
+    QCOMPARE(cellTexts(tp.at(1)),
              (QStringList{"<NULL>", "<NULL>", "0", "0", "0", "0", "0", "15", "0", "0", "0", "0", "0", "0",
                           "00000000", "00000000000", "0000", "00", "<NULL>"}));
 }

@@ -1,9 +1,12 @@
 #include "containerwriter.h"
 #include "convertedlog.h"
 #include "filesection.h"
+#include "formatrecords.h"
+#include "formatversions.h"
 #include "logformat02.h"
 #include "logformatconverter.h"
 #include "packedstampwriter.h"
+#include "translatorscope.h"
 #include "tsfiletranslator.h"
 
 #include <QtTest>
@@ -12,19 +15,11 @@
 
 namespace {
 
-QStringList texts(const QVariantList &row)
-{
-    QStringList out;
-    for (const QVariant &v : row)
-        out << (v.isValid() ? v.toString() : QStringLiteral("<NULL>"));
-    return out;
-}
-
 QStringList joined(const QList<QVariantList> &rows)
 {
     QStringList out;
     for (const QVariantList &row : rows)
-        out << texts(row).join(QLatin1Char('|'));
+        out << cellTexts(row).join(QLatin1Char('|'));
     return out;
 }
 
@@ -35,11 +30,8 @@ int reachOf(int minor)
 
 std::unique_ptr<LogFormat> formatOf(int minor)
 {
-    if (minor == 7)
-        return std::make_unique<LogFormat02_07Converter>();
-    if (minor == 8)
-        return std::make_unique<LogFormat02_08Converter>();
-    return std::make_unique<LogFormat02_09Converter>();
+    return FormatVersions::make<LogFormat02_07Converter, LogFormat02_08Converter, LogFormat02_09Converter>(
+        minor, {7, 8, 9});
 }
 
 QStringList keysOf(int minor)
@@ -265,8 +257,8 @@ void TestFormat02::converts()
     QCOMPARE(life.at(24), qMakePair(QStringLiteral(">115"), QVariant(QStringLiteral("112"))));
     const QList<QVariantList> cycles = log.rows("SELECT id, param, value FROM cycles ORDER BY id");
     QCOMPARE(cycles.size(), 13);
-    QCOMPARE(texts(cycles.first()).join('|'), QStringLiteral("13|10|100"));
-    QCOMPARE(texts(cycles.last()).join('|'), QStringLiteral("25|>115|112"));
+    QCOMPARE(cellTexts(cycles.first()).join('|'), QStringLiteral("13|10|100"));
+    QCOMPARE(cellTexts(cycles.last()).join('|'), QStringLiteral("25|>115|112"));
 
     const auto params = log.paramRows("param_val");
     QCOMPARE(params.size(), 17);
@@ -307,11 +299,11 @@ void TestFormat02::converts()
     QCOMPARE(log.columns("tp"), columns);
     const QList<QVariantList> tpchr = log.tableRows("tpchr");
     QCOMPARE(tpchr.size(), 2); // the erased record is skipped
-    QCOMPARE(texts(tpchr.at(0)), layoutTexts(minor, "2015-06-26T10:39:30", "10:39:30"));
-    QCOMPARE(texts(tpchr.at(1)), edgeTexts(minor));
+    QCOMPARE(cellTexts(tpchr.at(0)), layoutTexts(minor, "2015-06-26T10:39:30", "10:39:30"));
+    QCOMPARE(cellTexts(tpchr.at(1)), edgeTexts(minor));
     const QList<QVariantList> tp = log.tableRows("tp");
     QCOMPARE(tp.size(), 1);
-    QCOMPARE(texts(tp.at(0)), layoutTexts(minor, "2017-01-02T03:04:05", "03:04:05"));
+    QCOMPARE(cellTexts(tp.at(0)), layoutTexts(minor, "2017-01-02T03:04:05", "03:04:05"));
 
     QCOMPARE(log.columns("event"),
              (QStringList{"id", "RecordDate", "RecordTime", "evtId", "evtState", "time"}));
@@ -342,8 +334,8 @@ void TestFormat02::russianTexts()
     QVERIFY(family.isLoaded());
     QVERIFY(common.isLoaded());
     const std::unique_ptr<LogFormat> english = formatOf(minor);
-    QCoreApplication::installTranslator(&family);
-    QCoreApplication::installTranslator(&common);
+    const TranslatorScope withFamily(family);
+    const TranslatorScope withCommon(common);
     const std::unique_ptr<LogFormat> russian = formatOf(minor);
     FileSection *ogr = russian->FindSection(QStringLiteral("ogr"));
     const QStringList flags = ogr->GetRecordValues(Bytes(28).u8(24, 0x01));
@@ -351,8 +343,6 @@ void TestFormat02::russianTexts()
     const QStringList modes = life->GetRecordValues(Bytes(88).u8(87, 0x30));
     FileSection *events = russian->FindSection(QStringLiteral("event"));
     const QStringList event = events->GetRecordValues(Bytes(8).u8(4, 0x2D));
-    QCoreApplication::removeTranslator(&common);
-    QCoreApplication::removeTranslator(&family);
 
     const QStringList classes = {"10", "20", "30",  "40",  "50",  "60",  "70",
                                  "80", "90", "100", "110", "115", ">115"};

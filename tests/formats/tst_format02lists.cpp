@@ -1,11 +1,13 @@
 #include "contextmarkingtranslator.h"
 #include "fieldlists.h"
 #include "filesection.h"
+#include "formatversions.h"
 #include "logformat02.h"
 #include "recorditem.h"
 #include "tpchr2_07.h"
 #include "tpchr2_08.h"
 #include "tpchr2_09.h"
+#include "translatorscope.h"
 
 #include <QCoreApplication>
 #include <QtTest>
@@ -14,7 +16,7 @@
 
 namespace {
 
-typedef QList<QPair<int, quint8>> Patch;
+const auto item = FieldLists::item;
 
 // key|caption|unit|type|precision|min,warn,max of every field, in list order.
 const QStringList kRows2_07 = {"RecordDate|Record Date||4|0|0,0,0",
@@ -56,45 +58,17 @@ int reachOf(int minor)
     return minor == 9 ? 34 : 30;
 }
 
-const RecordItem &item(const QList<RecordItem> &list, const char *key)
-{
-    static const RecordItem none;
-    const int i = FindItemIndex(list, QString::fromLatin1(key));
-    return i < 0 ? none : list.at(i);
-}
-
 // The field's value decoded from a heap record of exactly the list's reach,
 // zero but for the given bytes.
 QVariant decode(int minor, const QString &key, const Patch &bytes)
 {
-    const QList<RecordItem> list = listOf(minor);
-    const int index = FindItemIndex(list, key);
-    if (index < 0)
-        return QVariant(QStringLiteral("<no field>"));
-    const int size = reachOf(minor);
-    std::unique_ptr<quint8[]> record(new quint8[size]());
-    for (const auto &b : bytes)
-        record[b.first] = b.second;
-    return list.at(index).decoder(record.get());
-}
-
-Patch le16(int offset, quint16 v)
-{
-    return {{offset, quint8(v & 0xFF)}, {offset + 1, quint8(v >> 8)}};
-}
-
-Patch byte(int offset, quint8 v)
-{
-    return {{offset, v}};
+    return FieldLists::decode(listOf(minor), key, bytes, reachOf(minor));
 }
 
 std::unique_ptr<LogFormat> formatOf(int minor)
 {
-    if (minor == 7)
-        return std::make_unique<LogFormat02_07Converter>();
-    if (minor == 8)
-        return std::make_unique<LogFormat02_08Converter>();
-    return std::make_unique<LogFormat02_09Converter>();
+    return FormatVersions::make<LogFormat02_07Converter, LogFormat02_08Converter, LogFormat02_09Converter>(
+        minor, {7, 8, 9});
 }
 
 } // namespace
@@ -130,14 +104,7 @@ void TestFormat02Lists::fieldTables()
     QFETCH(QStringList, rows);
     const QList<RecordItem> list = listOf(minor);
     QCOMPARE(FieldLists::rows(list), rows);
-    for (const RecordItem &it : list) {
-        QCOMPARE(int(it.visibility), 0);
-        QVERIFY(it.decoder != nullptr);
-        if (it.type != RecordItem::StateDigits) {
-            QVERIFY(it.valueTexts.isEmpty());
-            QVERIFY(it.bitNames.isEmpty());
-        }
-    }
+    FieldLists::checkTextsOnlyOnDigits(list);
 }
 
 void TestFormat02Lists::stateFields()
@@ -262,17 +229,7 @@ void TestFormat02Lists::decoding()
     QFETCH(Patch, bytes);
     QFETCH(int, metaType);
     QFETCH(QString, expected);
-    const QVariant value = decode(minor, key, bytes);
-    QCOMPARE(int(value.userType()), metaType);
-    if (metaType == QMetaType::Float) {
-        QCOMPARE(value.toFloat(), expected.toFloat());
-        return;
-    }
-    const QString text = metaType == QMetaType::QDateTime
-                             ? value.toDateTime().toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss"))
-                         : metaType == QMetaType::QTime ? value.toTime().toString(Qt::ISODate)
-                                                        : value.toString();
-    QCOMPARE(text, expected);
+    FieldLists::checkValue(decode(minor, key, bytes), metaType, expected);
 }
 
 // Captions, value texts, bit names and the units kg, m/s, m and t pass through the
@@ -280,11 +237,10 @@ void TestFormat02Lists::decoding()
 void TestFormat02Lists::translationContexts()
 {
     ContextMarkingTranslator marker({"Tpchr2_07", "Tpchr2_08", "Tpchr2_09", "QObject"});
-    QCoreApplication::installTranslator(&marker);
+    const TranslatorScope installed(marker);
     const QList<RecordItem> l7 = listOf(7);
     const QList<RecordItem> l8 = listOf(8);
     const QList<RecordItem> l9 = listOf(9);
-    QCoreApplication::removeTranslator(&marker);
 
     QCOMPARE(item(l7, "ForceDat").caption, QStringLiteral("[Tpchr2_07]Force dat"));
     QCOMPARE(item(l7, "ForceDat").unit, QStringLiteral("[Tpchr2_07]kg"));

@@ -14,6 +14,7 @@
 #include "filesection_outs_2_07.h"
 #include "filesection_paramval_2_07.h"
 #include "packedstampwriter.h"
+#include "translatorscope.h"
 
 #include <QCoreApplication>
 #include <QtTest>
@@ -204,7 +205,7 @@ void TestFormat02Sections::translationContexts()
          "FileSection_Feat_Main_2_07", "FileSection_Feat_AuxIn2_2_07", "FileSection_Feat_AuxIn3_2_07",
          "FileSection_Koord_Str_2_07", "FileSection_Koord_Hook_2_07", "FileSection_Koord_Areas_2_07",
          "FileSection_Limits_2_07", "FileSection_Outs_2_07", "FileSection_HardEvents_2_07"});
-    QCoreApplication::installTranslator(&marker);
+    const TranslatorScope installed(marker);
     FileSection_CraneLife_2_07 life(true);
     BuildSection_Cycles_2_07 cycles(true);
     FileSection_ParamVal_2_07 paramVal(true);
@@ -223,7 +224,6 @@ void TestFormat02Sections::translationContexts()
     const QStringList lifeTexts = life.GetRecordValues(lifePayload(0).data());
     const QStringList eventTexts = events.GetRecordValues(eventRecord(QByteArray(4, '\0'), 0x21, 0));
     const QStringList areaRow = areas.GetRowValues(koord(170, 0), 0);
-    QCoreApplication::removeTranslator(&marker);
 
     QCOMPARE(life.description, QStringLiteral("[QObject]Crane oper. times"));
     QCOMPARE(life.items.at(0).caption,

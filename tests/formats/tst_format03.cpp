@@ -1,15 +1,17 @@
 #include "containerwriter.h"
 #include "contextmarkingtranslator.h"
 #include "convertedlog.h"
+#include "craneformatchecks.h"
 #include "cranelog.h"
 #include "fieldlists.h"
 #include "filesection.h"
+#include "formatrecords.h"
 #include "logformat03.h"
 #include "logformatconverter.h"
 #include "tpchr03_02.h"
+#include "translatorscope.h"
 #include "tsfiletranslator.h"
 
-#include <QCoreApplication>
 #include <QtTest>
 
 #include <memory>
@@ -46,11 +48,6 @@ const QStringList kRows = {"RecordDate|Record Date||4|0|0,0,0",
                            "Restrictions|Restrictions||6|0|0,0,0",
                            "Flags|Flags||6|0|0,0,0"};
 
-// 2013-03-02 10:01:30, 2063-12-31 23:59:59 and month 0 (08:09:10) as the recorders pack them.
-const QByteArray kStamp("\x0D\xDE\x01\x4A", 4);
-const QByteArray kLateStamp("\xFF\x3B\xFB\xF7", 4);
-const QByteArray kMonthZero("\x0F\x0A\x09\xA8", 4);
-
 std::unique_ptr<QList<RecordItem>> items()
 {
     return std::unique_ptr<QList<RecordItem>>(Tpchr03_02::GetItems());
@@ -58,7 +55,7 @@ std::unique_ptr<QList<RecordItem>> items()
 
 Bytes rec()
 {
-    return Bytes(kReach).put(0, kStamp);
+    return Bytes(kReach).put(0, CraneLog::stamp());
 }
 
 // A distinct value in every field.
@@ -100,7 +97,7 @@ QStringList layoutTexts(const QString &date, const QString &time)
 QByteArray edgeRecord()
 {
     return Bytes(kReach)
-        .put(0, kMonthZero)
+        .put(0, CraneLog::monthZeroStamp())
         .u16(4, 0x6401)
         .u16(6, 0xC000)
         .u16(8, 0xFE00)
@@ -146,7 +143,7 @@ const QStringList kEdgeTexts = {"<NULL>",
 // The load byte lost with the word of the maximum load; all else zero.
 QByteArray loadRecord()
 {
-    return Bytes(kReach).put(0, kLateStamp).u16(22, 65280).u8(24, 77).data();
+    return Bytes(kReach).put(0, CraneLog::lateStamp()).u16(22, 65280).u8(24, 77).data();
 }
 
 const QStringList kLoadTexts = {"2063-12-31T23:59:59",
@@ -173,15 +170,9 @@ const QStringList kLoadTexts = {"2063-12-31T23:59:59",
                                 "000",
                                 "<NULL>"};
 
-QStringList decode(const QByteArray &record)
+QString equipment(const QByteArray &record)
 {
-    LogFormat03_02Converter format;
-    QStringList values = format.FindSection(QStringLiteral("tpchr"))->GetRecordValues(record);
-    values.removeLast();
-    for (QString &v : values)
-        if (v.isNull())
-            v = QStringLiteral("<NULL>");
-    return values;
+    return FormatRecords::decode(LogFormat03_02Converter(), record).value(17);
 }
 
 } // namespace
@@ -207,30 +198,11 @@ void TestFormat03::sections()
     LogFormat03_02Converter format;
     QCOMPARE(format.major, 3u);
     QCOMPARE(format.minor, 2u);
-    QCOMPARE(format.GetSectionsNames(), (QStringList{"format", "basic_info", "max_val", "kran_optime",
-                                                     "cycles", "blocks", "tpchr", "tp", "field_desc"}));
-    const QList<int> types = {0x412, 0x412, 0x212, 0x212, 0x11A, 0x11A, 0xA1, 0xA1, 0x04};
-    const QStringList titles = {"Device info",
-                                "Crane info",
-                                "Crane maximum params",
-                                "Crane oper. times",
-                                "Load cycles",
-                                "Overload cycles",
-                                QString::fromUtf8("Последние часы работы"),
-                                QString::fromUtf8("Таблица перегрузок"),
-                                "Field descriptions"};
-    for (int i = 0; i < format.sections.size(); ++i) {
-        QCOMPARE(int(format.sections.at(i)->type), types.at(i));
-        QCOMPARE(format.sections.at(i)->description, titles.at(i));
-        QVERIFY(format.sections.at(i)->show);
-    }
+    CraneFormatChecks::sections(format, kKeys);
     QCOMPARE(format.sections.at(1)->GetItemsNames(),
              (QStringList{"CraneModel", "CraneSN", "SystemModel", "SystemSN", "MountDate", "SetupDate",
                           "ReadDateTime"}));
     QCOMPARE(format.sections.at(3)->items.size(), 3);
-    QCOMPARE(format.sections.at(6)->GetItemsNames(), kKeys + QStringList{"Remark"});
-    QCOMPARE(format.sections.at(7)->GetItemsNames(), kKeys + QStringList{"Remark"});
-    QCOMPARE(format.sections.at(8)->GetItemsNames(), kKeys);
 }
 
 void TestFormat03::list()
@@ -238,11 +210,7 @@ void TestFormat03::list()
     const auto list = items();
     QCOMPARE(FieldLists::rows(*list), kRows);
     QCOMPARE(ListReach(*list), kReach);
-    for (const RecordItem &it : *list) {
-        QCOMPARE(int(it.visibility), 0);
-        QVERIFY(it.decoder);
-        QCOMPARE(it.bitNames.isEmpty(), it.type != RecordItem::StateDigits);
-    }
+    FieldLists::checkPlainFields(*list);
     const QStringList onOff = {"0 = Off", "1 = On"};
     QCOMPARE(list->at(18).valueTexts, (QStringList{"0 = Inactive", "1 = Active"}));
     QCOMPARE(list->at(18).bitNames,
@@ -262,18 +230,13 @@ void TestFormat03::list()
 
 void TestFormat03::converts()
 {
-    Bytes erased(kReach, '\x12');
-    erased.erased();
-    // "tp" holds longer records than the list reads: the bytes after the reach change nothing.
-    const QByteArray container =
-        CraneLog("OGM-03", 3, 2, CraneLog::basicInfo114())
-            .records("tpchr", kReach, {layoutRecord(kStamp), erased, edgeRecord(), loadRecord()})
-            .records("tp", kReach + 1, {layoutRecord(kLateStamp) + QByteArray(1, '\xFF')})
-            .bytes();
-    ConvertedLog log(container);
+    // "tp" holds a longer record than the list reads: the bytes after the reach change nothing.
+    ConvertedLog log(CraneLog("OGM-03", 3, 2, CraneLog::basicInfo114())
+                         .recordTables('\x12', {layoutRecord(CraneLog::stamp()), edgeRecord(), loadRecord()},
+                                       {layoutRecord(CraneLog::lateStamp()) + QByteArray(1, '\xFF')})
+                         .bytes());
     QVERIFY2(log.ok(), qPrintable(log.error()));
-    QCOMPARE(log.tables(), (QStringList{"format", "basic_info", "max_val", "kran_optime", "cycles", "blocks",
-                                        "tpchr", "tp"}));
+    CraneFormatChecks::fixedTables(log);
     QCOMPARE(log.paramRows("format").at(1).second.toString(), QStringLiteral("003-02"));
     const auto basic = log.paramRows("basic_info");
     QCOMPARE(basic.size(), 7);
@@ -285,32 +248,24 @@ void TestFormat03::converts()
     QCOMPARE(basic.at(4).second.toString(), locale.toString(QDate(2012, 4, 9), QLocale::ShortFormat));
     QCOMPARE(basic.at(6).second.toString(),
              locale.toString(QDateTime(QDate(2013, 3, 2), QTime(7, 6, 5)), QLocale::ShortFormat));
-    QCOMPARE(log.paramRows("max_val").at(2).second.toDouble(), 40.0);
-    QCOMPARE(log.paramRows("kran_optime").size(), 3);
-    QCOMPARE(log.paramRows("cycles").at(5).second.toString(), QStringLiteral("16"));
-    QCOMPARE(log.paramRows("blocks").at(2).second.toString(), QStringLiteral("7"));
 
-    const QStringList columns = QStringList{"id"} + kKeys + QStringList{"Remark"};
-    QCOMPARE(log.columns("tpchr"), columns);
-    QCOMPARE(log.columns("tp"), columns);
-    const QList<QVariantList> tpchr = log.tableRows("tpchr");
-    QCOMPARE(tpchr.size(), 3); // the erased record is skipped
-    QCOMPARE(cellTexts(tpchr.at(0)), layoutTexts("2013-03-02T10:01:30", "10:01:30"));
-    QCOMPARE(cellTexts(tpchr.at(1)), kEdgeTexts);
-    QCOMPARE(cellTexts(tpchr.at(2)), kLoadTexts);
-    const QList<QVariantList> tp = log.tableRows("tp");
-    QCOMPARE(tp.size(), 1);
-    QCOMPARE(cellTexts(tp.at(0)), layoutTexts("2063-12-31T23:59:59", "23:59:59"));
+    // The erased record is skipped.
+    CraneFormatChecks::records(log, kKeys,
+                               {layoutTexts("2013-03-02T10:01:30", "10:01:30"), kEdgeTexts, kLoadTexts},
+                               {layoutTexts("2063-12-31T23:59:59", "23:59:59")});
 }
 
 // Texts of the list are translated once; the equipment text at each decoding.
 void TestFormat03::translationContext()
 {
     ContextMarkingTranslator marker({"Tpchr03_02"});
-    QCoreApplication::installTranslator(&marker);
-    const auto list = items();
-    const QString equipment = decode(rec().u8(15, 0x20).data()).value(17);
-    QCoreApplication::removeTranslator(&marker);
+    std::unique_ptr<QList<RecordItem>> list;
+    QString rotator;
+    {
+        const TranslatorScope scope(marker);
+        list = items();
+        rotator = equipment(rec().u8(15, 0x20).data());
+    }
     QCOMPARE(list->at(0).caption, QStringLiteral("[Tpchr03_02]Record Date"));
     QCOMPARE(list->at(5).unit, QStringLiteral("[Tpchr03_02]Mpa"));
     QCOMPARE(list->at(11).unit, QStringLiteral("%"));
@@ -318,8 +273,8 @@ void TestFormat03::translationContext()
     QCOMPARE(list->at(17).caption, QStringLiteral("[Tpchr03_02]Work equip"));
     QCOMPARE(list->at(18).bitNames.at(5), QStringLiteral("[Tpchr03_02]Outrigger D full"));
     QCOMPARE(list->at(21).bitNames.at(2), QStringLiteral("[Tpchr03_02]Oil filter clogged"));
-    QCOMPARE(equipment, QStringLiteral("[Tpchr03_02]Rotator"));
-    QCOMPARE(decode(rec().u8(15, 0x20).data()).value(17), QStringLiteral("Rotator"));
+    QCOMPARE(rotator, QStringLiteral("[Tpchr03_02]Rotator"));
+    QCOMPARE(equipment(rec().u8(15, 0x20).data()), QStringLiteral("Rotator"));
 }
 
 void TestFormat03::registry()
@@ -435,22 +390,16 @@ void TestFormat03::edges()
     QFETCH(QByteArray, record);
     QFETCH(QString, key);
     QFETCH(QString, expected);
-    QCOMPARE(decode(record).value(kKeys.indexOf(key)), expected);
+    QCOMPARE(FormatRecords::decode(LogFormat03_02Converter(), record).value(kKeys.indexOf(key)), expected);
 }
 
 // A record one byte short of the reach is read as if its last byte were zero.
 void TestFormat03::shortRecords()
 {
-    const QByteArray record = layoutRecord(kStamp).left(kReach - 1);
-    ConvertedLog log(CraneLog("OGM-03", 3, 2, CraneLog::basicInfo114())
-                         .records("tpchr", kReach - 1, {record})
-                         .records("tp", kReach - 1, {record})
-                         .bytes());
-    QVERIFY2(log.ok(), qPrintable(log.error()));
     QStringList expected = layoutTexts("2013-03-02T10:01:30", "10:01:30");
     expected[16] = "0"; // byte 40
-    QCOMPARE(cellTexts(log.tableRows("tpchr").value(0)), expected);
-    QCOMPARE(cellTexts(log.tableRows("tp").value(0)), expected);
+    CraneFormatChecks::shortRecord(CraneLog("OGM-03", 3, 2, CraneLog::basicInfo114()),
+                                   layoutRecord(CraneLog::stamp()).left(kReach - 1), expected);
 }
 
 // Every text of the list has its Russian text, and so do the equipment texts; "%" stays.
@@ -459,12 +408,15 @@ void TestFormat03::russianTexts()
     TsFileTranslator ru(QStringLiteral("viewer/resources/tr/quelvar_ru/format03.ts"));
     QVERIFY(ru.isLoaded());
     const auto english = items();
-    QCoreApplication::installTranslator(&ru);
-    const auto russian = items();
-    const QString boom = decode(rec().data()).value(17);
-    const QString boer = decode(rec().u8(15, 0x20).u8(25, 0x10).data()).value(17);
-    const QString rotator = decode(rec().u8(15, 0x20).data()).value(17);
-    QCoreApplication::removeTranslator(&ru);
+    std::unique_ptr<QList<RecordItem>> russian;
+    QString boom, boer, rotator;
+    {
+        const TranslatorScope scope(ru);
+        russian = items();
+        boom = equipment(rec().data());
+        boer = equipment(rec().u8(15, 0x20).u8(25, 0x10).data());
+        rotator = equipment(rec().u8(15, 0x20).data());
+    }
     QCOMPARE(untranslatedTexts(*english, *russian), QStringList{"%"});
     QCOMPARE(boom, QString::fromUtf8("Стрела"));
     QCOMPARE(boer, QString::fromUtf8("Бур"));

@@ -1,7 +1,10 @@
 #include "containerwriter.h"
 #include "convertedlog.h"
+#include "craneformatchecks.h"
 #include "cranelog.h"
 #include "filesection.h"
+#include "formatrecords.h"
+#include "formatversions.h"
 #include "logformat04.h"
 #include "logformatconverter.h"
 #include "packedstampwriter.h"
@@ -28,16 +31,8 @@ bool hasComment(int minor)
 
 std::unique_ptr<LogFormat> formatOf(int minor)
 {
-    switch (minor) {
-    case 1:
-        return std::make_unique<LogFormat04_01Converter>();
-    case 2:
-        return std::make_unique<LogFormat04_02Converter>();
-    case 3:
-        return std::make_unique<LogFormat04_03Converter>();
-    default:
-        return std::make_unique<LogFormat04_04Converter>();
-    }
+    return FormatVersions::make<LogFormat04_01Converter, LogFormat04_02Converter, LogFormat04_03Converter,
+                                LogFormat04_04Converter>(minor, {1, 2, 3, 4});
 }
 
 QStringList keysOf(int minor)
@@ -134,62 +129,25 @@ QStringList edgeTexts(int minor)
     return t << "<NULL>";
 }
 
+// Mounted 2014-11-30, set up 2015-01-05, read 2016-02-29 03:04:05; 4-2 and 4-4 add a comment.
 QByteArray basicInfo(int minor)
 {
-    if (!hasComment(minor)) {
-        Bytes b(82);
-        b.put(0, "KS-3577").put(32, "1234").put(48, "OHM-4");
-        b.u8(64, 0).u8(65, 0).u8(66, 0).u8(67, 14).u8(68, 11).u8(69, 30); // 2014-11-30
-        b.u8(70, 0).u8(71, 0).u8(72, 0).u8(73, 15).u8(74, 1).u8(75, 5);   // 2015-01-05
-        b.u8(76, 5).u8(77, 4).u8(78, 3).u8(79, 16).u8(80, 2).u8(81, 29);  // 2016-02-29 03:04:05
-        return b.data();
-    }
-    Bytes b(114);
-    b.put(0, "KS-3577").put(32, "on a truck").put(64, "1234").put(80, "OHM-4");
-    b.u8(96, 0).u8(97, 0).u8(98, 0).u8(99, 14).u8(100, 11).u8(101, 30);
-    b.u8(102, 0).u8(103, 0).u8(104, 0).u8(105, 15).u8(106, 1).u8(107, 5);
-    b.u8(108, 5).u8(109, 4).u8(110, 3).u8(111, 16).u8(112, 2).u8(113, 29);
-    return b.data();
+    const QByteArray mounted = dateGroup(2014, 11, 30, 0, 0, 0);
+    const QByteArray setup = dateGroup(2015, 1, 5, 0, 0, 0);
+    const QByteArray read = dateGroup(2016, 2, 29, 3, 4, 5);
+    if (!hasComment(minor))
+        return CraneLog::basicInfo82("KS-3577", "1234", "OHM-4", mounted, setup, read);
+    return CraneLog::basicInfo114("KS-3577", "on a truck", "1234", "OHM-4", mounted, setup, read);
 }
 
+// The cycle counters are 10 * i.
 QByteArray fullLog(int minor)
 {
-    Bytes erased(reachOf(minor), '\x12');
-    erased.erased();
-    Bytes maxVal(16);
-    maxVal.f32(0, 25.0f).f32(4, 18.5f).f32(8, 40.0f).f32(12, 33.75f);
-    Bytes optime(12);
-    optime.f32(0, 1500.25f).f32(4, 3.5f).f32(8, 2.0f);
-    Bytes cycles(52);
-    for (int i = 0; i < 13; ++i)
-        cycles.u32(4 * i, quint32(10 * i));
-    Bytes blocks(12);
-    blocks.u32(0, 5).u32(4, 6).u32(8, 7);
-
-    ContainerWriter writer;
-    writer.formatSection("OHM-4", 4, quint16(minor));
-    writer.section("basic_info", basicInfo(minor));
-    writer.section("max_val", maxVal);
-    writer.section("kran_optime", optime);
-    writer.section("cycles", cycles);
-    writer.section("blocks", blocks);
-    writer.recordSection(
-        "tpchr", quint32(reachOf(minor)),
-        {layoutRecord(minor, packedStampBytes(2015, 6, 26, 10, 39, 30)), erased.data(), edgeRecord(minor)});
-    writer.recordSection("tp", quint32(reachOf(minor)),
-                         {layoutRecord(minor, packedStampBytes(2017, 1, 2, 3, 4, 5))});
-    return writer.bytes();
-}
-
-// The stored texts of one record as the format's "tpchr" section decodes it.
-QStringList decode(int minor, const QByteArray &record)
-{
-    std::unique_ptr<LogFormat> format = formatOf(minor);
-    QStringList values = format->FindSection(QStringLiteral("tpchr"))->GetRecordValues(record);
-    for (QString &v : values)
-        if (v.isNull())
-            v = QStringLiteral("<NULL>");
-    return values;
+    return CraneLog("OHM-4", 4, quint16(minor), basicInfo(minor), 0, 10)
+        .recordTables('\x12',
+                      {layoutRecord(minor, packedStampBytes(2015, 6, 26, 10, 39, 30)), edgeRecord(minor)},
+                      {layoutRecord(minor, packedStampBytes(2017, 1, 2, 3, 4, 5))})
+        .bytes();
 }
 
 } // namespace
@@ -220,24 +178,9 @@ void TestFormat04::sections()
     std::unique_ptr<LogFormat> format = formatOf(minor);
     QCOMPARE(format->major, 4u);
     QCOMPARE(format->minor, unsigned(minor));
-    QCOMPARE(format->GetSectionsNames(), (QStringList{"format", "basic_info", "max_val", "kran_optime",
-                                                      "cycles", "blocks", "tpchr", "tp", "field_desc"}));
-    const QList<int> types = {0x412, 0x412, 0x212, 0x212, 0x11A, 0x11A, 0xA1, 0xA1, 0x04};
-    for (int i = 0; i < format->sections.size(); ++i) {
-        FileSection *s = format->sections.at(i);
-        QCOMPARE(int(s->type), types.at(i));
-        QVERIFY(s->show);
-    }
-    QCOMPARE(format->sections.at(1)->description, QStringLiteral("Crane info"));
+    QCOMPARE(keysOf(minor).size(), minor == 3 ? 20 : 19);
+    CraneFormatChecks::sections(*format, keysOf(minor));
     QCOMPARE(format->sections.at(1)->items.size(), hasComment(minor) ? 7 : 6);
-    QCOMPARE(format->sections.at(6)->description, QString::fromUtf8("Последние часы работы"));
-    QCOMPARE(format->sections.at(7)->description, QString::fromUtf8("Таблица перегрузок"));
-    QCOMPARE(format->sections.at(8)->description, QStringLiteral("Field descriptions"));
-    const QStringList keys = keysOf(minor);
-    QCOMPARE(keys.size(), minor == 3 ? 20 : 19);
-    QCOMPARE(format->sections.at(6)->GetItemsNames(), keys + QStringList{"Remark"});
-    QCOMPARE(format->sections.at(7)->GetItemsNames(), keys + QStringList{"Remark"});
-    QCOMPARE(format->sections.at(8)->GetItemsNames(), keys);
 }
 
 void TestFormat04::converts()
@@ -246,8 +189,7 @@ void TestFormat04::converts()
     ConvertedLog log(fullLog(minor));
     QVERIFY2(log.ok(), qPrintable(log.error()));
     // No event rules: no events table.
-    QCOMPARE(log.tables(), (QStringList{"format", "basic_info", "max_val", "kran_optime", "cycles", "blocks",
-                                        "tpchr", "tp"}));
+    CraneFormatChecks::fixedTables(log, 0, 10);
     QCOMPARE(log.paramRows("format").at(0).second.toString(), QStringLiteral("OHM-4"));
     QCOMPARE(log.paramRows("format").at(1).second.toString(), QStringLiteral("004-0%1").arg(minor));
 
@@ -265,35 +207,17 @@ void TestFormat04::converts()
     QCOMPARE(basic.at(3 + shift).second.toString(), QStringLiteral("OHM-4"));
     QCOMPARE(basic.at(5 + shift).second.toString(), locale.toString(QDate(2015, 1, 5), QLocale::ShortFormat));
 
-    const auto maxVal = log.paramRows("max_val");
-    QCOMPARE(maxVal.size(), 4);
-    QCOMPARE(maxVal.at(1).second.toDouble(), 18.5);
-    const auto optime = log.paramRows("kran_optime");
-    QCOMPARE(optime.size(), 3);
-    QCOMPARE(optime.at(0).second.toDouble(), 1500.25);
-    const auto cycles = log.paramRows("cycles");
-    QCOMPARE(cycles.size(), 13);
-    QCOMPARE(cycles.at(7).second.toString(), QStringLiteral("70"));
-    const auto blocks = log.paramRows("blocks");
-    QCOMPARE(blocks.size(), 4);
-    QCOMPARE(blocks.at(3).second.toString(), QStringLiteral("18"));
-
-    const QStringList columns = QStringList{"id"} + keysOf(minor) + QStringList{"Remark"};
-    QCOMPARE(log.columns("tpchr"), columns);
-    QCOMPARE(log.columns("tp"), columns);
-    const QList<QVariantList> tpchr = log.tableRows("tpchr");
-    QCOMPARE(tpchr.size(), 2); // the erased record is skipped
-    QCOMPARE(cellTexts(tpchr.at(0)), layoutTexts(minor, "2015-06-26T10:39:30", "10:39:30"));
-    QCOMPARE(cellTexts(tpchr.at(1)), edgeTexts(minor));
-    const QList<QVariantList> tp = log.tableRows("tp");
-    QCOMPARE(tp.size(), 1);
-    QCOMPARE(cellTexts(tp.at(0)), layoutTexts(minor, "2017-01-02T03:04:05", "03:04:05"));
+    // The erased record is skipped.
+    CraneFormatChecks::records(log, keysOf(minor),
+                               {layoutTexts(minor, "2015-06-26T10:39:30", "10:39:30"), edgeTexts(minor)},
+                               {layoutTexts(minor, "2017-01-02T03:04:05", "03:04:05")});
 }
 
 void TestFormat04::decodesOneRecord()
 {
     QFETCH_GLOBAL(int, minor);
-    QCOMPARE(decode(minor, layoutRecord(minor, packedStampBytes(2015, 6, 26, 10, 39, 30))),
+    QCOMPARE(FormatRecords::decode(*formatOf(minor),
+                                   layoutRecord(minor, packedStampBytes(2015, 6, 26, 10, 39, 30))),
              layoutTexts(minor, "2015-06-26T10:39:30", "10:39:30"));
 }
 

@@ -2,12 +2,15 @@
 #include "contextmarkingtranslator.h"
 #include "fieldlists.h"
 #include "filesection.h"
+#include "formatrecords.h"
+#include "formatversions.h"
 #include "logformat04.h"
 #include "packedstampwriter.h"
 #include "tpchr04_01.h"
 #include "tpchr04_03.h"
 #include "tpchr04_04.h"
 
+#include "translatorscope.h"
 #include "tsfiletranslator.h"
 
 #include <QCoreApplication>
@@ -19,6 +22,8 @@
 // values worked out from the bytes.
 
 namespace {
+
+const auto item = FieldLists::item;
 
 // key|caption|unit|type|precision|min,warn,max of every field, in list order.
 const QStringList kRows04_01 = {"RecordDate|Record Date||4|0|0,0,0",
@@ -63,14 +68,8 @@ QList<RecordItem> listOf(int minor)
 
 std::unique_ptr<LogFormat> formatOf(int minor)
 {
-    switch (minor) {
-    case 3:
-        return std::make_unique<LogFormat04_03Converter>();
-    case 4:
-        return std::make_unique<LogFormat04_04Converter>();
-    default:
-        return std::make_unique<LogFormat04_01Converter>();
-    }
+    return FormatVersions::make<LogFormat04_01Converter, LogFormat04_03Converter, LogFormat04_04Converter>(
+        minor, {1, 3, 4});
 }
 
 Bytes rec(int minor)
@@ -83,15 +82,7 @@ Bytes rec(int minor)
 // One field's stored text, as the format's "tpchr" section decodes the record.
 QString field(int minor, const QByteArray &record, const QString &key)
 {
-    std::unique_ptr<LogFormat> format = formatOf(minor);
-    FileSection *tpchr = format->FindSection(QStringLiteral("tpchr"));
-    return tpchr->GetRecordValues(record).value(FindItemIndex(tpchr->items, key),
-                                                QStringLiteral("<no field>"));
-}
-
-const RecordItem &item(const QList<RecordItem> &items, const char *key)
-{
-    return items.at(FindItemIndex(items, QString::fromLatin1(key)));
+    return FormatRecords::field(*formatOf(minor), record, key);
 }
 
 } // namespace
@@ -119,11 +110,7 @@ void TestFormat04Lists::rows()
     QCOMPARE(FieldLists::rows(Tpchr04_03().items), rows3);
     QCOMPARE(FieldLists::rows(Tpchr04_04().items), kRows04_01);
     for (int minor : {1, 3, 4})
-        for (const RecordItem &it : listOf(minor)) {
-            QCOMPARE(int(it.visibility), 0);
-            QVERIFY(it.decoder);
-            QCOMPARE(it.bitNames.isEmpty(), it.type != RecordItem::StateDigits);
-        }
+        FieldLists::checkPlainFields(listOf(minor));
 }
 
 void TestFormat04Lists::digitTexts()
@@ -172,10 +159,10 @@ void TestFormat04Lists::derivedListsKeepTheirParentsRows()
 void TestFormat04Lists::textsUnderQObject()
 {
     ContextMarkingTranslator marker({"QObject"});
-    QVERIFY(QCoreApplication::installTranslator(&marker));
+    const TranslatorScope installed(marker);
+    QVERIFY(installed.installed());
     const QList<RecordItem> l3 = Tpchr04_03().items;
     const QList<RecordItem> l4 = Tpchr04_04().items;
-    QCoreApplication::removeTranslator(&marker);
 
     QCOMPARE(item(l3, "RecordDate").caption, QStringLiteral("[QObject]Record Date"));
     QCOMPARE(item(l3, "UgStr").unit, QStringLiteral("[QObject]deg"));
@@ -326,11 +313,8 @@ void TestFormat04Lists::russianTexts()
     QVERIFY(ru.isLoaded());
     for (int minor : {1, 3, 4}) {
         const QList<RecordItem> english = listOf(minor);
-        QCoreApplication::installTranslator(&common);
-        QCoreApplication::installTranslator(&ru);
-        const QList<RecordItem> russian = listOf(minor);
-        QCoreApplication::removeTranslator(&ru);
-        QCoreApplication::removeTranslator(&common);
+        const QList<RecordItem> russian =
+            TranslatorScope::under(common, ru, [minor] { return listOf(minor); });
         QCOMPARE(untranslatedTexts(english, russian), QStringList{"%"});
         QCOMPARE(item(russian, "UgStr").caption, QString::fromUtf8("Угол стрелы"));
     }

@@ -2,6 +2,8 @@
 #include "convertedlog.h"
 #include "eventcondgroup.h"
 #include "filesection_records.h"
+#include "formatrecords.h"
+#include "formatversions.h"
 #include "logformat07.h"
 #include "packedstampwriter.h"
 #include "section_events.h"
@@ -15,28 +17,10 @@
 
 namespace {
 
-QStringList texts(const QVariantList &row)
-{
-    QStringList out;
-    for (const QVariant &v : row)
-        out << (v.isValid() ? v.toString() : QStringLiteral("<NULL>"));
-    return out;
-}
-
 std::unique_ptr<LogFormat> formatOf(int minor)
 {
-    switch (minor) {
-    case 4:
-        return std::make_unique<LogFormat07_04Converter>();
-    case 5:
-        return std::make_unique<LogFormat07_05Converter>();
-    case 6:
-        return std::make_unique<LogFormat07_06Converter>();
-    case 7:
-        return std::make_unique<LogFormat07_07Converter>();
-    default:
-        return std::make_unique<LogFormat07_08Converter>();
-    }
+    return FormatVersions::make<LogFormat07_04Converter, LogFormat07_05Converter, LogFormat07_06Converter,
+                                LogFormat07_07Converter, LogFormat07_08Converter>(minor, {4, 5, 6, 7, 8});
 }
 
 int reachOf(int minor)
@@ -419,36 +403,38 @@ void TestFormat07::converts()
 
     const QList<QVariantList> tpchr = log.tableRows("tpchr");
     QCOMPARE(tpchr.size(), 8); // the erased record is skipped
-    QCOMPARE(texts(tpchr.at(0)),
+    QCOMPARE(cellTexts(tpchr.at(0)),
              layoutTexts(minor, "2015-06-26T10:39:30") + QStringList{layoutRemark(minor)});
     const int mz = keys.indexOf("Mz");
     const int restrictions = keys.indexOf("Restrictions");
     const QString zeros = minor == 6 ? "000000000000000" : minor == 7 ? "0000000000000" : "000000000000";
     const QStringList stored = {"90", "99", "100", "89", "95", "0", "0"};
     for (int i = 1; i < 8; ++i) {
-        const QStringList row = texts(tpchr.at(i));
+        const QStringList row = cellTexts(tpchr.at(i));
         QCOMPARE(row.at(mz), stored.at(i - 1));
         QCOMPARE(row.last(), minor == 7 ? QStringLiteral("<NULL>") : kRemarks.at(i - 1));
     }
-    QCOMPARE(texts(tpchr.at(1)).at(restrictions), zeros);
-    QCOMPARE(texts(tpchr.at(4)).at(restrictions), zeros.left(4) + "1010" + zeros.mid(8));
-    QCOMPARE(texts(tpchr.at(6)).at(restrictions), minor == 6   ? "000000000000111"
-                                                  : minor == 7 ? "0000000000001"
-                                                               : "000000000000");
-    QCOMPARE(texts(tpchr.at(7)).at(restrictions), "011111111110" + zeros.mid(12));
+    QCOMPARE(cellTexts(tpchr.at(1)).at(restrictions), zeros);
+    QCOMPARE(cellTexts(tpchr.at(4)).at(restrictions), zeros.left(4) + "1010" + zeros.mid(8));
+    QCOMPARE(cellTexts(tpchr.at(6)).at(restrictions), minor == 6   ? "000000000000111"
+                                                      : minor == 7 ? "0000000000001"
+                                                                   : "000000000000");
+    QCOMPARE(cellTexts(tpchr.at(7)).at(restrictions), "011111111110" + zeros.mid(12));
 
     // "tp" has no rules.
     const QList<QVariantList> tp = log.tableRows("tp");
     QCOMPARE(tp.size(), 1);
-    QCOMPARE(texts(tp.at(0)).at(mz), QStringLiteral("95"));
-    QCOMPARE(texts(tp.at(0)).last(), QStringLiteral("<NULL>"));
+    QCOMPARE(cellTexts(tp.at(0)).at(mz), QStringLiteral("95"));
+    QCOMPARE(cellTexts(tp.at(0)).last(), QStringLiteral("<NULL>"));
 
     if (minor == 7) {
         QCOMPARE(log.columns("et"), (QStringList{"id", "RecordDate", "RecordTime", "Flags", "Mz"}));
         const QList<QVariantList> et = log.tableRows("et");
         QCOMPARE(et.size(), 2);
-        QCOMPARE(texts(et.at(0)), (QStringList{"2015-06-26T09:00:00", "09:00:00", "000000010000000", "100"}));
-        QCOMPARE(texts(et.at(1)), (QStringList{"2015-06-26T09:00:01", "09:00:01", "000000001000011", "0"}));
+        QCOMPARE(cellTexts(et.at(0)),
+                 (QStringList{"2015-06-26T09:00:00", "09:00:00", "000000010000000", "100"}));
+        QCOMPARE(cellTexts(et.at(1)),
+                 (QStringList{"2015-06-26T09:00:01", "09:00:01", "000000001000011", "0"}));
         return;
     }
     // The remarked rows of "tpchr", their ids kept.
@@ -456,12 +442,12 @@ void TestFormat07::converts()
     const QList<QVariantList> ids = log.rows("SELECT id FROM events ORDER BY id");
     QStringList idTexts;
     for (const QVariantList &id : ids)
-        idTexts += texts(id);
+        idTexts += cellTexts(id);
     QCOMPARE(idTexts, (QStringList{"1", "2", "3", "5", "6", "8"}));
     const QList<QVariantList> events = log.tableRows("events");
-    QCOMPARE(texts(events.at(0)), texts(tpchr.at(0)));
-    QCOMPARE(texts(events.at(3)), texts(tpchr.at(4)));
-    QCOMPARE(texts(events.at(5)), texts(tpchr.at(7)));
+    QCOMPARE(cellTexts(events.at(0)), cellTexts(tpchr.at(0)));
+    QCOMPARE(cellTexts(events.at(3)), cellTexts(tpchr.at(4)));
+    QCOMPARE(cellTexts(events.at(5)), cellTexts(tpchr.at(7)));
 }
 
 void TestFormat07::rules_data()

@@ -2,6 +2,8 @@
 #include "contextmarkingtranslator.h"
 #include "fieldlists.h"
 #include "filesection_hardevents_7_07.h"
+#include "formatrecords.h"
+#include "formatversions.h"
 #include "logformat07.h"
 #include "packedstampwriter.h"
 #include "tpchr07_04.h"
@@ -9,6 +11,7 @@
 #include "tpchr07_06.h"
 #include "tpchr07_07.h"
 #include "tpchr07_08.h"
+#include "translatorscope.h"
 
 #include <QCoreApplication>
 #include <QtTest>
@@ -16,6 +19,8 @@
 #include <memory>
 
 namespace {
+
+const auto item = FieldLists::item;
 
 // key|caption|unit|type|precision|min,warn,max of every field, in list order.
 const QStringList kRows07_4 = {"RecordDate|Record Date||4|0|0,0,0",
@@ -116,18 +121,8 @@ int reachOf(int minor)
 
 std::unique_ptr<LogFormat> formatOf(int minor)
 {
-    switch (minor) {
-    case 4:
-        return std::make_unique<LogFormat07_04Converter>();
-    case 5:
-        return std::make_unique<LogFormat07_05Converter>();
-    case 6:
-        return std::make_unique<LogFormat07_06Converter>();
-    case 7:
-        return std::make_unique<LogFormat07_07Converter>();
-    default:
-        return std::make_unique<LogFormat07_08Converter>();
-    }
+    return FormatVersions::make<LogFormat07_04Converter, LogFormat07_05Converter, LogFormat07_06Converter,
+                                LogFormat07_07Converter, LogFormat07_08Converter>(minor, {4, 5, 6, 7, 8});
 }
 
 Bytes rec(int minor)
@@ -142,19 +137,10 @@ QString floatText(float f)
 }
 
 // One field of a record as the format's "tpchr" section decodes it.
+// One field's stored text, as the format's "tpchr" section decodes the record.
 QString field(int minor, const QByteArray &record, const QString &key)
 {
-    std::unique_ptr<LogFormat> format = formatOf(minor);
-    FileSection *tpchr = format->FindSection(QStringLiteral("tpchr"));
-    return tpchr->GetRecordValues(record).value(FindItemIndex(tpchr->items, key),
-                                                QStringLiteral("<no field>"));
-}
-
-const RecordItem &item(const QList<RecordItem> &items, const QString &key)
-{
-    static const RecordItem none;
-    const int i = FindItemIndex(items, key);
-    return i < 0 ? none : items.at(i);
+    return FormatRecords::field(*formatOf(minor), record, key);
 }
 
 } // namespace
@@ -186,11 +172,7 @@ void TestFormat07Lists::lists()
     QCOMPARE(FieldLists::rows(listOf(8)), rows07_8());
     for (int minor = 4; minor <= 8; ++minor) {
         QCOMPARE(ListReach(listOf(minor)), reachOf(minor));
-        for (const RecordItem &it : listOf(minor)) {
-            QCOMPARE(int(it.visibility), 0);
-            QVERIFY(it.decoder);
-            QCOMPARE(it.bitNames.isEmpty(), it.type != RecordItem::StateDigits);
-        }
+        FieldLists::checkPlainFields(listOf(minor));
     }
     // Each call builds a list of its own.
     std::unique_ptr<QList<RecordItem>> a(Tpchr07_08::GetItems());
@@ -275,14 +257,15 @@ void TestFormat07Lists::derivedListsReuseTheirParent()
 void TestFormat07Lists::translationContexts()
 {
     ContextMarkingTranslator marker({"QObject", "Tpchr07_08", "FileSection_HardEvents_7_07"});
-    QVERIFY(QCoreApplication::installTranslator(&marker));
+    std::unique_ptr<TranslatorScope> installed(new TranslatorScope(marker));
+    QVERIFY(installed->installed());
     const QList<RecordItem> l4 = listOf(4);
     const QList<RecordItem> l6 = listOf(6);
     const QList<RecordItem> l7 = listOf(7);
     const QList<RecordItem> l8 = listOf(8);
     FileSection_HardEvents_7_07 et(true);
     const QString aux = field(6, rec(6).u8(29, 0x01), "Lift");
-    QCoreApplication::removeTranslator(&marker);
+    installed.reset();
 
     QCOMPARE(l4.at(0).caption, QStringLiteral("[QObject]Record Date"));
     QCOMPARE(l4.at(0).unit, QString());

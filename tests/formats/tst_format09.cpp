@@ -1,16 +1,19 @@
 #include "containerwriter.h"
 #include "contextmarkingtranslator.h"
 #include "convertedlog.h"
+#include "craneformatchecks.h"
 #include "cranelog.h"
 #include "fieldlists.h"
 #include "filesection.h"
+#include "formatrecords.h"
+#include "formatversions.h"
 #include "logformat09.h"
 #include "logformatconverter.h"
 #include "tpchr09_02.h"
 #include "tpchr09_04.h"
+#include "translatorscope.h"
 #include "tsfiletranslator.h"
 
-#include <QCoreApplication>
 #include <QtTest>
 
 #include <memory>
@@ -54,34 +57,13 @@ int reachOf(int minor)
 
 std::unique_ptr<LogFormat> formatOf(int minor)
 {
-    if (minor == 2)
-        return std::make_unique<LogFormat09_02Converter>();
-    return std::make_unique<LogFormat09_04Converter>();
+    return FormatVersions::make<LogFormat09_02Converter, LogFormat09_04Converter>(minor, {2, 4});
 }
 
 QList<RecordItem> listOf(int minor)
 {
     return minor == 2 ? Tpchr09_02().items : Tpchr09_04().items;
 }
-
-// The stored texts of one record as the format's "tpchr" section decodes it, Remark left out.
-QStringList decode(int minor, const QByteArray &record)
-{
-    std::unique_ptr<LogFormat> format = formatOf(minor);
-    QStringList values = format->FindSection(QStringLiteral("tpchr"))->GetRecordValues(record);
-    values.removeLast();
-    for (QString &v : values)
-        if (v.isNull())
-            v = QStringLiteral("<NULL>");
-    return values;
-}
-
-// 2013-03-02 10:01:30 as the recorders pack it.
-const QByteArray kStamp("\x0D\xDE\x01\x4A", 4);
-// 2063-12-31 23:59:59: the first byte is 0xFF, yet the record is not erased.
-const QByteArray kLateStamp("\xFF\x3B\xFB\xF7", 4);
-// 2015, month 0, day 5, 08:09:10: no date, the time stands.
-const QByteArray kMonthZero("\x0F\x0A\x09\xA8", 4);
 
 // A distinct value in every field. Bytes 0..24 are the same in both versions.
 QByteArray layoutRecord(int minor, const QByteArray &stamp)
@@ -116,7 +98,7 @@ QStringList layoutTexts(int minor, const QString &date, const QString &time)
 QByteArray edgeRecord(int minor)
 {
     Bytes b(reachOf(minor));
-    b.put(0, kMonthZero);
+    b.put(0, CraneLog::monthZeroStamp());
     b.u16(4, 0xFFFF).u16(6, 0x0000).u16(8, 0xFFFF).u8(10, 0xFF).u8(11, 0x40).u16(12, 0xFFFF).u16(14, 0xFFFF);
     b.u16(16, 64001).u16(18, 64000).u16(20, 0xFFFF).u16(22, 0xFF00).u8(24, 99);
     return b.data();
@@ -136,7 +118,7 @@ QStringList edgeTexts(int minor)
 // The load byte kept while the load word already reads 0.
 QByteArray loadRecord(int minor)
 {
-    return Bytes(reachOf(minor)).put(0, kLateStamp).u16(16, 0xFEFF).u8(24, 80).data();
+    return Bytes(reachOf(minor)).put(0, CraneLog::lateStamp()).u16(16, 0xFEFF).u8(24, 80).data();
 }
 
 QStringList loadTexts(int minor)
@@ -152,14 +134,10 @@ QStringList loadTexts(int minor)
 
 QByteArray fullLog(int minor)
 {
-    const quint32 reach = quint32(reachOf(minor));
-    Bytes erased(int(reach), '\x12');
-    erased.erased();
     // "tp" holds longer records than the list reads: the bytes after the reach change nothing.
-    const QByteArray tail(3, '\xFF');
     return CraneLog("OGM-240", 9, quint16(minor), CraneLog::basicInfo82())
-        .records("tpchr", reach, {layoutRecord(minor, kStamp), erased, edgeRecord(minor), loadRecord(minor)})
-        .records("tp", reach + 3, {layoutRecord(minor, kLateStamp) + tail})
+        .recordTables('\x12', {layoutRecord(minor, CraneLog::stamp()), edgeRecord(minor), loadRecord(minor)},
+                      {layoutRecord(minor, CraneLog::lateStamp()) + QByteArray(3, '\xFF')})
         .bytes();
 }
 
@@ -195,28 +173,8 @@ void TestFormat09::sections()
     std::unique_ptr<LogFormat> format = formatOf(minor);
     QCOMPARE(format->major, 9u);
     QCOMPARE(format->minor, unsigned(minor));
-    QCOMPARE(format->GetSectionsNames(), (QStringList{"format", "basic_info", "max_val", "kran_optime",
-                                                      "cycles", "blocks", "tpchr", "tp", "field_desc"}));
-    const QList<int> types = {0x412, 0x412, 0x212, 0x212, 0x11A, 0x11A, 0xA1, 0xA1, 0x04};
-    for (int i = 0; i < format->sections.size(); ++i) {
-        QCOMPARE(int(format->sections.at(i)->type), types.at(i));
-        QVERIFY(format->sections.at(i)->show);
-    }
-    const QStringList titles = {"Device info",
-                                "Crane info",
-                                "Crane maximum params",
-                                "Crane oper. times",
-                                "Load cycles",
-                                "Overload cycles",
-                                QString::fromUtf8("Последние часы работы"),
-                                QString::fromUtf8("Таблица перегрузок"),
-                                "Field descriptions"};
-    for (int i = 0; i < titles.size(); ++i)
-        QCOMPARE(format->sections.at(i)->description, titles.at(i));
+    CraneFormatChecks::sections(*format, kKeys);
     QCOMPARE(format->sections.at(1)->items.size(), 6); // the 82-byte layout
-    QCOMPARE(format->sections.at(6)->GetItemsNames(), kKeys + QStringList{"Remark"});
-    QCOMPARE(format->sections.at(7)->GetItemsNames(), kKeys + QStringList{"Remark"});
-    QCOMPARE(format->sections.at(8)->GetItemsNames(), kKeys);
 }
 
 void TestFormat09::lists()
@@ -225,11 +183,7 @@ void TestFormat09::lists()
     const QList<RecordItem> items = listOf(minor);
     QCOMPARE(FieldLists::rows(items), kRows);
     QCOMPARE(ListReach(items), reachOf(minor));
-    for (const RecordItem &it : items) {
-        QCOMPARE(int(it.visibility), 0);
-        QVERIFY(it.decoder);
-        QCOMPARE(it.bitNames.isEmpty(), it.type != RecordItem::StateDigits);
-    }
+    FieldLists::checkPlainFields(items);
     const QStringList onOff = {"0 = Off", "1 = On"};
     QCOMPARE(items.at(15).valueTexts, onOff);
     QCOMPARE(items.at(15).bitNames, kRestrictions);
@@ -244,8 +198,7 @@ void TestFormat09::converts()
     QFETCH_GLOBAL(int, minor);
     ConvertedLog log(fullLog(minor));
     QVERIFY2(log.ok(), qPrintable(log.error()));
-    QCOMPARE(log.tables(), (QStringList{"format", "basic_info", "max_val", "kran_optime", "cycles", "blocks",
-                                        "tpchr", "tp"}));
+    CraneFormatChecks::fixedTables(log);
     const auto format = log.paramRows("format");
     QCOMPARE(format.at(0).second.toString(), QStringLiteral("OGM-240"));
     QCOMPARE(format.at(1).second.toString(), QStringLiteral("009-0%1").arg(minor));
@@ -260,32 +213,12 @@ void TestFormat09::converts()
     QCOMPARE(basic.at(2).second.toString(), QStringLiteral("1042"));
     QCOMPARE(basic.at(3).second.toString(), QStringLiteral("OGM-240"));
     QCOMPARE(basic.at(4).second.toString(), locale.toString(QDate(2012, 4, 9), QLocale::ShortFormat));
-    const auto maxVal = log.paramRows("max_val");
-    QCOMPARE(maxVal.size(), 4);
-    QCOMPARE(maxVal.at(1).second.toDouble(), 18.5);
-    const auto optime = log.paramRows("kran_optime");
-    QCOMPARE(optime.size(), 3);
-    QCOMPARE(optime.at(0).second.toDouble(), 1500.25);
-    const auto cycles = log.paramRows("cycles");
-    QCOMPARE(cycles.size(), 13);
-    QCOMPARE(cycles.at(0).second.toString(), QStringLiteral("1"));
-    QCOMPARE(cycles.at(12).second.toString(), QStringLiteral("37"));
-    const auto blocks = log.paramRows("blocks");
-    QCOMPARE(blocks.size(), 4);
-    QCOMPARE(blocks.at(3).second.toString(), QStringLiteral("18"));
 
-    const QStringList columns = QStringList{"id"} + kKeys + QStringList{"Remark"};
-    QCOMPARE(log.columns("tpchr"), columns);
-    QCOMPARE(log.columns("tp"), columns);
-
-    const QList<QVariantList> tpchr = log.tableRows("tpchr");
-    QCOMPARE(tpchr.size(), 3); // the erased record is skipped
-    QCOMPARE(cellTexts(tpchr.at(0)), layoutTexts(minor, "2013-03-02T10:01:30", "10:01:30"));
-    QCOMPARE(cellTexts(tpchr.at(1)), edgeTexts(minor));
-    QCOMPARE(cellTexts(tpchr.at(2)), loadTexts(minor));
-    const QList<QVariantList> tp = log.tableRows("tp");
-    QCOMPARE(tp.size(), 1);
-    QCOMPARE(cellTexts(tp.at(0)), layoutTexts(minor, "2063-12-31T23:59:59", "23:59:59"));
+    // The erased record is skipped.
+    CraneFormatChecks::records(
+        log, kKeys,
+        {layoutTexts(minor, "2013-03-02T10:01:30", "10:01:30"), edgeTexts(minor), loadTexts(minor)},
+        {layoutTexts(minor, "2063-12-31T23:59:59", "23:59:59")});
 }
 
 // Each version's texts pass through its own context only; "%" is never translated.
@@ -297,16 +230,17 @@ void TestFormat09::translationContexts()
     const QString mark = QStringLiteral("[%1]").arg(QString::fromLatin1(own));
 
     ContextMarkingTranslator otherMarker({other, "QObject"});
-    QCoreApplication::installTranslator(&otherMarker);
-    const QList<RecordItem> unmarked = listOf(minor);
-    QCoreApplication::removeTranslator(&otherMarker);
+    const QList<RecordItem> unmarked = TranslatorScope::under(otherMarker, [minor] { return listOf(minor); });
     QCOMPARE(FieldLists::rows(unmarked), kRows);
 
     ContextMarkingTranslator marker({own});
-    QCoreApplication::installTranslator(&marker);
-    const QList<RecordItem> items = listOf(minor);
-    std::unique_ptr<LogFormat> format = formatOf(minor);
-    QCoreApplication::removeTranslator(&marker);
+    QList<RecordItem> items;
+    std::unique_ptr<LogFormat> format;
+    {
+        const TranslatorScope scope(marker);
+        items = listOf(minor);
+        format = formatOf(minor);
+    }
 
     QCOMPARE(items.at(0).caption, mark + "Record Date");
     QCOMPARE(items.at(2).unit, mark + "deg");
@@ -346,7 +280,7 @@ void TestFormat09::edges_data()
     QTest::addColumn<QString>("expected2");
     QTest::addColumn<QString>("expected4");
 
-    auto rec = [] { return Bytes(27).put(0, kStamp); };
+    auto rec = [] { return Bytes(27).put(0, CraneLog::stamp()); };
     QTest::newRow("boom length, both top bits") << rec().u16(8, 0xFFFF).data() << "LStr"
                                                 << "63.99609375"
                                                 << "127.99609375";
@@ -456,7 +390,7 @@ void TestFormat09::edges()
     QFETCH(QString, key);
     QFETCH(QString, expected2);
     QFETCH(QString, expected4);
-    const QStringList values = decode(minor, record.left(reachOf(minor)));
+    const QStringList values = FormatRecords::decode(*formatOf(minor), record.left(reachOf(minor)));
     QCOMPARE(values.value(kKeys.indexOf(key)), minor == 2 ? expected2 : expected4);
 }
 
@@ -464,13 +398,6 @@ void TestFormat09::edges()
 void TestFormat09::shortRecords()
 {
     QFETCH_GLOBAL(int, minor);
-    const int size = reachOf(minor) - 1;
-    const QByteArray record = layoutRecord(minor, kStamp).left(size);
-    ConvertedLog log(CraneLog("OGM-240", 9, quint16(minor), CraneLog::basicInfo82())
-                         .records("tpchr", quint32(size), {record})
-                         .records("tp", quint32(size), {record})
-                         .bytes());
-    QVERIFY2(log.ok(), qPrintable(log.error()));
     QStringList expected = layoutTexts(minor, "2013-03-02T10:01:30", "10:01:30");
     if (minor == 2) {
         expected[15] = "101001001000"; // byte 25
@@ -478,8 +405,8 @@ void TestFormat09::shortRecords()
         expected[15] = "001001001000"; // byte 26
         expected[16] = "010010";
     }
-    QCOMPARE(cellTexts(log.tableRows("tpchr").value(0)), expected);
-    QCOMPARE(cellTexts(log.tableRows("tp").value(0)), expected);
+    CraneFormatChecks::shortRecord(CraneLog("OGM-240", 9, quint16(minor), CraneLog::basicInfo82()),
+                                   layoutRecord(minor, CraneLog::stamp()).left(reachOf(minor) - 1), expected);
 }
 
 // Every text of the list has its Russian text under the version's context; "%" stays.
@@ -489,9 +416,7 @@ void TestFormat09::russianTexts()
     TsFileTranslator ru(QStringLiteral("viewer/resources/tr/quelvar_ru/format09.ts"));
     QVERIFY(ru.isLoaded());
     const QList<RecordItem> english = listOf(minor);
-    QCoreApplication::installTranslator(&ru);
-    const QList<RecordItem> russian = listOf(minor);
-    QCoreApplication::removeTranslator(&ru);
+    const QList<RecordItem> russian = TranslatorScope::under(ru, [minor] { return listOf(minor); });
     QCOMPARE(untranslatedTexts(english, russian), QStringList{"%"});
     QCOMPARE(russian.at(2).caption, QString::fromUtf8("Угол стрелы"));
     QCOMPARE(russian.at(16).bitNames.last(), QString::fromUtf8(minor == 2 ? "Работа грейфером" : "Опция"));

@@ -1,19 +1,12 @@
 #include "containerwriter.h"
 #include "convertedlog.h"
+#include "formatrecords.h"
 
 #include <QtTest>
 
 #include <climits>
 
 namespace {
-
-QStringList texts(const QVariantList &row)
-{
-    QStringList out;
-    for (const QVariant &v : row)
-        out << (v.isValid() ? v.toString() : QStringLiteral("<NULL>"));
-    return out;
-}
 
 // The stored date-time and time of signed Unix seconds, as the local time of this machine.
 QStringList stamp(qint64 seconds)
@@ -179,27 +172,28 @@ void TestFormat11::converts11_10()
     QCOMPARE(log.columns("statact"), kColumns11_10);
     const QList<QVariantList> rows = log.tableRows("statact");
     QCOMPARE(rows.size(), 3); // the erased record is skipped
-    QCOMPARE(texts(rows.at(0)), (stamp(1600000000) + QStringList{"-1",           "-180",
-                                                                 "6553.5",       "90",
-                                                                 "-0.1",         "12.3",
-                                                                 "-4.5",         "6553.5",
-                                                                 "-0.1",         "Pillars control",
-                                                                 "01233210210",  "231",
-                                                                 "321000000001", "772175051",
-                                                                 "772175051723", "001221",
-                                                                 "65535",        "42",
-                                                                 "100",          "200",
-                                                                 "300",          "400",
-                                                                 "500",          "741",
-                                                                 "002700055",    "3"}));
+    QCOMPARE(cellTexts(rows.at(0)), (stamp(1600000000) + QStringList{"-1",           "-180",
+                                                                     "6553.5",       "90",
+                                                                     "-0.1",         "12.3",
+                                                                     "-4.5",         "6553.5",
+                                                                     "-0.1",         "Pillars control",
+                                                                     "01233210210",  "231",
+                                                                     "321000000001", "772175051",
+                                                                     "772175051723", "001221",
+                                                                     "65535",        "42",
+                                                                     "100",          "200",
+                                                                     "300",          "400",
+                                                                     "500",          "741",
+                                                                     "002700055",    "3"}));
     const QStringList zeros = {"0", "0", "0", "0", "0", "0", "0", "0", "0"};
     const QStringList zeroDigits = {"00000000000", "000",          "000000000000",
                                     "000000000",   "000000000000", "000000"};
     const QStringList zeroTail = {"0", "0", "0", "0", "0", "0", "0", "000", "000000000", "0"};
-    QCOMPARE(texts(rows.at(1)), stamp(0) + zeros + QStringList{"Unsupported"} + zeroDigits + zeroTail);
+    QCOMPARE(cellTexts(rows.at(1)), stamp(0) + zeros + QStringList{"Unsupported"} + zeroDigits + zeroTail);
     // The lowest signed stamp is a valid moment in 1901.
-    QCOMPARE(texts(rows.at(2)), stamp(INT_MIN) + zeros + QStringList{"Bottom panel"} + zeroDigits + zeroTail);
-    QVERIFY(texts(rows.at(2)).at(0).startsWith("1901-12-1"));
+    QCOMPARE(cellTexts(rows.at(2)),
+             stamp(INT_MIN) + zeros + QStringList{"Bottom panel"} + zeroDigits + zeroTail);
+    QVERIFY(cellTexts(rows.at(2)).at(0).startsWith("1901-12-1"));
 }
 
 // A device information payload of another size stores nothing; the records still convert.
@@ -221,21 +215,22 @@ void TestFormat11::converts11_09()
     QCOMPARE(log.columns("statact"), kColumns11_09);
     const QList<QVariantList> rows = log.tableRows("statact");
     QCOMPARE(rows.size(), 2);
-    QCOMPARE(texts(rows.at(0)),
+    QCOMPARE(cellTexts(rows.at(0)),
              (stamp(1600000000) + QStringList{"-128", "-180", "25.5", "0.7", "1.2", "255", "Display panel",
                                               "010123", "736257", "452", "<NULL>"}));
-    QCOMPARE(texts(rows.at(1)), (stamp(1600000060) + QStringList{"0", "0", "0", "0", "0", "0", "Unsupported",
-                                                                 "000000", "000000", "000", "<NULL>"}));
+    QCOMPARE(cellTexts(rows.at(1)),
+             (stamp(1600000060) +
+              QStringList{"0", "0", "0", "0", "0", "0", "Unsupported", "000000", "000000", "000", "<NULL>"}));
 
     QCOMPARE(log.columns("statch"),
              (QStringList{"id", "RecordDate", "RecordTime", "SPN", "PrmName", "Value", "Units", "Desc"}));
     const QList<QVariantList> changes =
         log.rows("SELECT SPN, PrmName, Value, Units, RecordTime FROM statch ORDER BY id");
     QCOMPARE(changes.size(), 2);
-    QCOMPARE(texts(changes.at(0)),
+    QCOMPARE(cellTexts(changes.at(0)),
              (QStringList{"0x80004c30", "L0", "12.345", "m",
                           QDateTime::fromSecsSinceEpoch(1600000000).time().toString(Qt::TextDate)}));
-    QCOMPARE(texts(changes.at(1)).mid(0, 3), (QStringList{"0x00000007", "Undefined", "7"}));
+    QCOMPARE(cellTexts(changes.at(1)).mid(0, 3), (QStringList{"0x00000007", "Undefined", "7"}));
 }
 
 QTEST_GUILESS_MAIN(TestFormat11)

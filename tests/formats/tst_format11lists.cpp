@@ -9,6 +9,7 @@
 #include "logformat11.h"
 #include "logformatconverter.h"
 #include "tpchr11_09.h"
+#include "translatorscope.h"
 
 #include <QCoreApplication>
 #include <QtTest>
@@ -16,8 +17,6 @@
 #include <memory>
 
 namespace {
-
-typedef QList<QPair<int, quint8>> Patch;
 
 QList<RecordItem> list11_09()
 {
@@ -218,14 +217,13 @@ void TestFormat11Lists::stateTexts()
 void TestFormat11Lists::textsUnderTranslation()
 {
     ContextMarkingTranslator marker({"QObject", "Tpchr11_09", "FileSection_Tpchr11_10"});
-    QCoreApplication::installTranslator(&marker);
+    const TranslatorScope installed(marker);
     const QList<RecordItem> l9 = list11_09();
     const QList<RecordItem> l10 = list11_10();
     FileSection_Lstat lstat(true);
     QByteArray record(57, '\0');
     record[48] = 9;
     const QString unsupported = l10.at(FindItemIndex(l10, "CtrlSrc")).decoder(record.data()).toString();
-    QCoreApplication::removeTranslator(&marker);
 
     auto item = [](const QList<RecordItem> &l, const char *key) { return l.at(FindItemIndex(l, key)); };
     QCOMPARE(item(l9, "Mz").caption, QStringLiteral("[Tpchr11_09]Load"));
@@ -320,13 +318,9 @@ void TestFormat11Lists::decoding()
     QFETCH(QString, expected);
     QFETCH(int, metaType);
     const QList<RecordItem> list = minor == 9 ? list11_09() : list11_10();
-    const int index = FindItemIndex(list, key);
-    QVERIFY(index >= 0);
+    QVERIFY(FindItemIndex(list, key) >= 0);
     const int size = minor == 9 ? 27 : 57;
-    std::unique_ptr<quint8[]> record(new quint8[size_t(size)]());
-    for (const auto &b : bytes)
-        record[b.first] = b.second;
-    const QVariant value = list.at(index).decoder(record.get());
+    const QVariant value = FieldLists::decode(list, key, bytes, size);
     QCOMPARE(value.toString(), expected);
     QCOMPARE(int(value.userType()), metaType);
 }

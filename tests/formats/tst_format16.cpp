@@ -1,7 +1,10 @@
 #include "containerwriter.h"
 #include "convertedlog.h"
+#include "craneformatchecks.h"
 #include "cranelog.h"
 #include "filesection.h"
+#include "formatrecords.h"
+#include "formatversions.h"
 #include "logformat16.h"
 #include "logformatconverter.h"
 #include "packedstampwriter.h"
@@ -24,16 +27,8 @@ int reachOf(int minor)
 
 std::unique_ptr<LogFormat> formatOf(int minor)
 {
-    switch (minor) {
-    case 1:
-        return std::make_unique<LogFormat16_01Converter>();
-    case 2:
-        return std::make_unique<LogFormat16_02Converter>();
-    case 3:
-        return std::make_unique<LogFormat16_03Converter>();
-    default:
-        return std::make_unique<LogFormat16_04Converter>();
-    }
+    return FormatVersions::make<LogFormat16_01Converter, LogFormat16_02Converter, LogFormat16_03Converter,
+                                LogFormat16_04Converter>(minor, {1, 2, 3, 4});
 }
 
 QStringList keysOf(int minor)
@@ -180,43 +175,21 @@ QStringList edgeTexts(int minor)
     return t << "<NULL>";
 }
 
-QByteArray basicInfo82()
+// Mounted 2014-11-30, set up 2015-01-05, read 2016-02-29 03:04:05.
+QByteArray basicInfo()
 {
-    Bytes b(82);
-    b.put(0, "KS-45717").put(32, "5678").put(48, "OHM-16");
-    b.u8(64, 0).u8(65, 0).u8(66, 0).u8(67, 14).u8(68, 11).u8(69, 30); // 2014-11-30
-    b.u8(70, 0).u8(71, 0).u8(72, 0).u8(73, 15).u8(74, 1).u8(75, 5);   // 2015-01-05
-    b.u8(76, 5).u8(77, 4).u8(78, 3).u8(79, 16).u8(80, 2).u8(81, 29);  // 2016-02-29 03:04:05
-    return b.data();
+    return CraneLog::basicInfo82("KS-45717", "5678", "OHM-16", dateGroup(2014, 11, 30, 0, 0, 0),
+                                 dateGroup(2015, 1, 5, 0, 0, 0), dateGroup(2016, 2, 29, 3, 4, 5));
 }
 
+// The cycle counters are 10 * i.
 QByteArray fullLog(int minor)
 {
-    Bytes erased(reachOf(minor), '\x34');
-    erased.erased();
-    Bytes maxVal(16);
-    maxVal.f32(0, 25.0f).f32(4, 18.5f).f32(8, 40.0f).f32(12, 33.75f);
-    Bytes optime(12);
-    optime.f32(0, 1500.25f).f32(4, 3.5f).f32(8, 2.0f);
-    Bytes cycles(52);
-    for (int i = 0; i < 13; ++i)
-        cycles.u32(4 * i, quint32(10 * i));
-    Bytes blocks(12);
-    blocks.u32(0, 5).u32(4, 6).u32(8, 7);
-
-    ContainerWriter writer;
-    writer.formatSection("OHM-16", 16, quint16(minor));
-    writer.section("basic_info", basicInfo82());
-    writer.section("max_val", maxVal);
-    writer.section("kran_optime", optime);
-    writer.section("cycles", cycles);
-    writer.section("blocks", blocks);
-    writer.recordSection(
-        "tpchr", quint32(reachOf(minor)),
-        {layoutRecord(minor, packedStampBytes(2015, 6, 26, 10, 39, 30)), erased.data(), edgeRecord(minor)});
-    writer.recordSection("tp", quint32(reachOf(minor)),
-                         {layoutRecord(minor, packedStampBytes(2017, 1, 2, 3, 4, 5))});
-    return writer.bytes();
+    return CraneLog("OHM-16", 16, quint16(minor), basicInfo(), 0, 10)
+        .recordTables('\x34',
+                      {layoutRecord(minor, packedStampBytes(2015, 6, 26, 10, 39, 30)), edgeRecord(minor)},
+                      {layoutRecord(minor, packedStampBytes(2017, 1, 2, 3, 4, 5))})
+        .bytes();
 }
 
 } // namespace
@@ -245,22 +218,10 @@ void TestFormat16::sections()
     std::unique_ptr<LogFormat> format = formatOf(minor);
     QCOMPARE(format->major, 16u);
     QCOMPARE(format->minor, unsigned(minor));
-    QCOMPARE(format->GetSectionsNames(), (QStringList{"format", "basic_info", "max_val", "kran_optime",
-                                                      "cycles", "blocks", "tpchr", "tp", "field_desc"}));
-    const QList<int> types = {0x412, 0x412, 0x212, 0x212, 0x11A, 0x11A, 0xA1, 0xA1, 0x04};
-    for (int i = 0; i < format->sections.size(); ++i) {
-        QCOMPARE(int(format->sections.at(i)->type), types.at(i));
-        QVERIFY(format->sections.at(i)->show);
-    }
-    QCOMPARE(format->sections.at(1)->items.size(), 6); // the 82-byte layout
-    QCOMPARE(format->sections.at(6)->description, QString::fromUtf8("Последние часы работы"));
-    QCOMPARE(format->sections.at(7)->description, QString::fromUtf8("Таблица перегрузок"));
-    const QStringList keys = keysOf(minor);
     const int counts[] = {0, 31, 31, 24, 32};
-    QCOMPARE(keys.size(), counts[minor]);
-    QCOMPARE(format->sections.at(6)->GetItemsNames(), keys + QStringList{"Remark"});
-    QCOMPARE(format->sections.at(7)->GetItemsNames(), keys + QStringList{"Remark"});
-    QCOMPARE(format->sections.at(8)->GetItemsNames(), keys);
+    QCOMPARE(keysOf(minor).size(), counts[minor]);
+    CraneFormatChecks::sections(*format, keysOf(minor));
+    QCOMPARE(format->sections.at(1)->items.size(), 6); // the 82-byte layout
 }
 
 void TestFormat16::converts()
@@ -268,8 +229,7 @@ void TestFormat16::converts()
     QFETCH_GLOBAL(int, minor);
     ConvertedLog log(fullLog(minor));
     QVERIFY2(log.ok(), qPrintable(log.error()));
-    QCOMPARE(log.tables(), (QStringList{"format", "basic_info", "max_val", "kran_optime", "cycles", "blocks",
-                                        "tpchr", "tp"}));
+    CraneFormatChecks::fixedTables(log, 0, 10);
     QCOMPARE(log.paramRows("format").at(1).second.toString(), QStringLiteral("016-0%1").arg(minor));
     const auto basic = log.paramRows("basic_info");
     QCOMPARE(basic.size(), 6);
@@ -278,22 +238,11 @@ void TestFormat16::converts()
              QLocale().toString(QDateTime(QDate(2016, 2, 29), QTime(3, 4, 5)), QLocale::ShortFormat));
     QCOMPARE(basic.at(2).second.toString(), QStringLiteral("5678"));
     QCOMPARE(basic.at(4).second.toString(), QLocale().toString(QDate(2014, 11, 30), QLocale::ShortFormat));
-    QCOMPARE(log.paramRows("max_val").at(2).second.toDouble(), 40.0);
-    QCOMPARE(log.paramRows("kran_optime").size(), 3);
-    QCOMPARE(log.paramRows("kran_optime").at(1).second.toDouble(), 3.5);
-    QCOMPARE(log.paramRows("cycles").at(1).second.toString(), QStringLiteral("10"));
-    QCOMPARE(log.paramRows("blocks").at(0).second.toString(), QStringLiteral("5"));
 
-    const QStringList columns = QStringList{"id"} + keysOf(minor) + QStringList{"Remark"};
-    QCOMPARE(log.columns("tpchr"), columns);
-    QCOMPARE(log.columns("tp"), columns);
-    const QList<QVariantList> tpchr = log.tableRows("tpchr");
-    QCOMPARE(tpchr.size(), 2); // the erased record is skipped
-    QCOMPARE(cellTexts(tpchr.at(0)), layoutTexts(minor, "2015-06-26T10:39:30", "10:39:30"));
-    QCOMPARE(cellTexts(tpchr.at(1)), edgeTexts(minor));
-    const QList<QVariantList> tp = log.tableRows("tp");
-    QCOMPARE(tp.size(), 1);
-    QCOMPARE(cellTexts(tp.at(0)), layoutTexts(minor, "2017-01-02T03:04:05", "03:04:05"));
+    // The erased record is skipped.
+    CraneFormatChecks::records(log, keysOf(minor),
+                               {layoutTexts(minor, "2015-06-26T10:39:30", "10:39:30"), edgeTexts(minor)},
+                               {layoutTexts(minor, "2017-01-02T03:04:05", "03:04:05")});
 }
 
 void TestFormat16::registered()

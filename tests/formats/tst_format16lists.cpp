@@ -2,6 +2,8 @@
 #include "contextmarkingtranslator.h"
 #include "fieldlists.h"
 #include "filesection.h"
+#include "formatrecords.h"
+#include "formatversions.h"
 #include "logformat16.h"
 #include "packedstampwriter.h"
 #include "tpchr16_01.h"
@@ -9,6 +11,7 @@
 #include "tpchr16_03.h"
 #include "tpchr16_04.h"
 
+#include "translatorscope.h"
 #include "tsfiletranslator.h"
 
 #include <QCoreApplication>
@@ -20,6 +23,8 @@
 // values worked out from the bytes.
 
 namespace {
+
+const auto item = FieldLists::item;
 
 // key|caption|unit|type|precision|min,warn,max of every field, in list order.
 const QStringList kRows16_01 = {"RecordDate|Record Date||4|0|0,0,0",
@@ -107,16 +112,8 @@ QList<RecordItem> listOf(int minor)
 
 std::unique_ptr<LogFormat> formatOf(int minor)
 {
-    switch (minor) {
-    case 1:
-        return std::make_unique<LogFormat16_01Converter>();
-    case 2:
-        return std::make_unique<LogFormat16_02Converter>();
-    case 3:
-        return std::make_unique<LogFormat16_03Converter>();
-    default:
-        return std::make_unique<LogFormat16_04Converter>();
-    }
+    return FormatVersions::make<LogFormat16_01Converter, LogFormat16_02Converter, LogFormat16_03Converter,
+                                LogFormat16_04Converter>(minor, {1, 2, 3, 4});
 }
 
 Bytes rec(int minor)
@@ -130,15 +127,7 @@ Bytes rec(int minor)
 // One field's stored text, as the format's "tpchr" section decodes the record.
 QString field(int minor, const QByteArray &record, const QString &key)
 {
-    std::unique_ptr<LogFormat> format = formatOf(minor);
-    FileSection *tpchr = format->FindSection(QStringLiteral("tpchr"));
-    return tpchr->GetRecordValues(record).value(FindItemIndex(tpchr->items, key),
-                                                QStringLiteral("<no field>"));
-}
-
-const RecordItem &item(const QList<RecordItem> &items, const char *key)
-{
-    return items.at(FindItemIndex(items, QString::fromLatin1(key)));
+    return FormatRecords::field(*formatOf(minor), record, key);
 }
 
 } // namespace
@@ -167,11 +156,7 @@ void TestFormat16Lists::rows()
              kRows16_01 + QStringList{"AmbTemp|Ambient temp|deg|1|0|-51,51,51"});
     QCOMPARE(FieldLists::rows(Tpchr16_03().items), kRows16_03);
     for (int minor = 1; minor <= 4; ++minor)
-        for (const RecordItem &it : listOf(minor)) {
-            QCOMPARE(int(it.visibility), 0);
-            QVERIFY(it.decoder);
-            QCOMPARE(it.bitNames.isEmpty(), it.type != RecordItem::StateDigits);
-        }
+        FieldLists::checkPlainFields(listOf(minor));
 }
 
 void TestFormat16Lists::digitTexts()
@@ -232,12 +217,13 @@ void TestFormat16Lists::derivedListsReuseTheirParent()
 void TestFormat16Lists::translationContexts()
 {
     ContextMarkingTranslator marker({"Tpchr16_01", "Tpchr16_02", "Tpchr16_03", "Tpchr16_04"});
-    QVERIFY(QCoreApplication::installTranslator(&marker));
+    std::unique_ptr<TranslatorScope> installed(new TranslatorScope(marker));
+    QVERIFY(installed->installed());
     const QList<RecordItem> l3 = Tpchr16_03().items;
     const QList<RecordItem> l4 = list16_04();
     // The work mode is translated when a record is decoded.
     const QString translatedMode = field(2, rec(2).u8(25, 0x10).data(), "WorkMode");
-    QCoreApplication::removeTranslator(&marker);
+    installed.reset();
 
     QCOMPARE(item(l4, "RecordDate").caption, QStringLiteral("[Tpchr16_01]Record Date"));
     QCOMPARE(item(l4, "UgStr").unit, QStringLiteral("[Tpchr16_01]deg"));
@@ -431,16 +417,13 @@ void TestFormat16Lists::russianTexts()
     QVERIFY(ru.isLoaded());
     for (int minor = 1; minor <= 4; ++minor) {
         const QList<RecordItem> english = listOf(minor);
-        QCoreApplication::installTranslator(&ru);
-        const QList<RecordItem> russian = listOf(minor);
-        QCoreApplication::removeTranslator(&ru);
+        const QList<RecordItem> russian = TranslatorScope::under(ru, [minor] { return listOf(minor); });
         QCOMPARE(untranslatedTexts(english, russian),
                  (minor == 3 ? QStringList{"%"} : QStringList{"%", "%", "kg"}));
         QCOMPARE(item(russian, "Flags").bitNames.at(0), QString::fromUtf8("Режим установки"));
     }
-    QCoreApplication::installTranslator(&ru);
-    const QString mode = field(4, rec(4).u8(25, 0x20).data(), "WorkMode");
-    QCoreApplication::removeTranslator(&ru);
+    const QString mode =
+        TranslatorScope::under(ru, [] { return field(4, rec(4).u8(25, 0x20).data(), "WorkMode"); });
     QCOMPARE(mode, QString::fromUtf8("Режим люльки"));
 }
 

@@ -4,15 +4,18 @@
 #include "contextmarkingtranslator.h"
 #include "convertedlog.h"
 #include "eventcondgroup.h"
+#include "fieldlists.h"
 #include "filesection_craneoptime.h"
 #include "filesection_cycles_19_1.h"
 #include "filesection_numblocks_19_1.h"
 #include "filesection_records.h"
+#include "formatrecords.h"
 #include "logformat19.h"
 #include "logformatconverter.h"
 #include "packedstampwriter.h"
 #include "section_build.h"
 #include "tpchr19_01.h"
+#include "translatorscope.h"
 #include "tsfiletranslator.h"
 
 #include <QCoreApplication>
@@ -23,19 +26,9 @@
 
 namespace {
 
-typedef QList<QPair<int, quint8>> Patch;
-
 const QStringList kKeys = {"RecordDate", "RecordTime",  "AngStr", "KrenX",  "KrenY",
                            "AngAzim",    "LenStr",      "RadStr", "Height", "Mz",
                            "Flags",      "Permissions", "Inputs", "Outputs"};
-
-QStringList texts(const QVariantList &row)
-{
-    QStringList out;
-    for (const QVariant &v : row)
-        out << (v.isValid() ? v.toString() : QStringLiteral("<NULL>"));
-    return out;
-}
 
 QByteArray basicInfo114()
 {
@@ -102,30 +95,6 @@ QByteArray log19(const QByteArray &cycles = QByteArray(4, '\xFF'), const QByteAr
     writer.recordSection("tpchr", 31, tpchrRecords());
     writer.recordSection("tp", 31, {r31(packedStampBytes(2020, 7, 2, 0, 0, 0)).u8(24, 90)});
     return writer.bytes();
-}
-
-QVariant decode(const QString &key, const Patch &bytes)
-{
-    const Tpchr19_01 records;
-    const int index = FindItemIndex(records.items, key);
-    if (index < 0)
-        return QStringLiteral("<no field>");
-    std::unique_ptr<quint8[]> record(new quint8[31]());
-    for (const auto &b : bytes)
-        record[b.first] = b.second;
-    return records.items.at(index).decoder(record.get());
-}
-
-// Every decoder reads only below the end it states: each runs on a heap buffer of exactly that size.
-void decodeWithinEnds(const QList<RecordItem> &items)
-{
-    for (const RecordItem &item : items) {
-        if (!item.decoder)
-            continue;
-        QVERIFY2(item.end > 0, qPrintable(item.name));
-        std::unique_ptr<quint8[]> exact(new quint8[std::size_t(item.end)]());
-        item.decoder(exact.get());
-    }
 }
 
 } // namespace
@@ -212,22 +181,13 @@ void TestFormat19::fieldList()
                                   "Inputs|Inputs||6|0|0,0,0",
                                   "Outputs|Outputs||6|0|0,0,0"};
     const Tpchr19_01 records;
-    QStringList rows;
-    for (const RecordItem &it : records.items) {
-        rows << QStringLiteral("%1|%2|%3|%4|%5|%6,%7,%8")
-                    .arg(it.name, it.caption, it.unit)
-                    .arg(int(it.type))
-                    .arg(it.precision)
-                    .arg(it.min)
-                    .arg(it.warn)
-                    .arg(it.max);
+    QCOMPARE(FieldLists::rows(records.items), expected);
+    for (const RecordItem &it : records.items)
         QCOMPARE(int(it.visibility), 0);
-    }
-    QCOMPARE(rows, expected);
     QCOMPARE(ListReach(records.items), 31);
-    decodeWithinEnds(records.items);
-    decodeWithinEnds(FileSection_NumBlocks_19_1(true).items);
-    decodeWithinEnds(FileSection_Cycles_19_1(true).items);
+    FieldLists::checkDecodersWithinEnds(records.items);
+    FieldLists::checkDecodersWithinEnds(FileSection_NumBlocks_19_1(true).items);
+    FieldLists::checkDecodersWithinEnds(FileSection_Cycles_19_1(true).items);
 
     auto item = [&records](const char *key) { return records.items.at(FindItemIndex(records.items, key)); };
     QCOMPARE(item("Flags").valueTexts, (QStringList{"0 = Not set", "1 = Set"}));
@@ -282,7 +242,7 @@ void TestFormat19::decoders()
     QFETCH(QString, key);
     QFETCH(Patch, bytes);
     QFETCH(QVariant, expected);
-    const QVariant value = decode(key, bytes);
+    const QVariant value = FieldLists::decode(Tpchr19_01().items, key, bytes, 31);
     QCOMPARE(value.userType(), expected.userType());
     QCOMPARE(value, expected);
 }
@@ -292,9 +252,7 @@ void TestFormat19::translationContexts()
 {
     ContextMarkingTranslator marker({"Tpchr19_01", "FileSection_Cycles_19_1", "FileSection_NumBlocks_19_1",
                                      "BuildSection_CyclesOptime_19_1"});
-    QCoreApplication::installTranslator(&marker);
-    LogFormat19_01Converter format;
-    QCoreApplication::removeTranslator(&marker);
+    const auto format = TranslatorScope::under(marker, [] { return LogFormat19_01Converter(); });
 
     QCOMPARE(format.FindSection("cycles")->description,
              QStringLiteral("[FileSection_Cycles_19_1]Cycles count"));
@@ -383,18 +341,18 @@ void TestFormat19::converts()
     QCOMPARE(log.columns("tp"), columns);
     const QList<QVariantList> tpchr = log.tableRows("tpchr");
     QCOMPARE(tpchr.size(), 3); // the erased record is skipped
-    QCOMPARE(texts(tpchr.at(0)),
+    QCOMPARE(cellTexts(tpchr.at(0)),
              (QStringList{"2020-07-01T12:00:00", "12:00:00", "30", "1", "-1", "359", "255.99609375", "250",
                           "255.99609375", "255", "10", "10000001", "00001", "1000", "<NULL>"}));
-    QCOMPARE(texts(tpchr.at(1)),
+    QCOMPARE(cellTexts(tpchr.at(1)),
              (QStringList{"2020-07-01T12:01:00", "12:01:00", "255.99609375", "-0.000390625", "0", "0", "0",
                           "0", "0", "0", "00", "10000010", "00000", "0000", "<NULL>"}));
-    QCOMPARE(texts(tpchr.at(2)), (QStringList{"<NULL>", "00:00:00", "0", "0", "0", "0", "0", "0", "0", "0",
-                                              "00", "00000000", "00000", "0000", "<NULL>"}));
+    QCOMPARE(cellTexts(tpchr.at(2)), (QStringList{"<NULL>", "00:00:00", "0", "0", "0", "0", "0", "0", "0",
+                                                  "0", "00", "00000000", "00000", "0000", "<NULL>"}));
     const QList<QVariantList> tp = log.tableRows("tp");
     QCOMPARE(tp.size(), 1);
-    QCOMPARE(texts(tp.at(0)), (QStringList{"2020-07-02T00:00:00", "00:00:00", "0", "0", "0", "0", "0", "0",
-                                           "0", "90", "00", "00000000", "00000", "0000", "<NULL>"}));
+    QCOMPARE(cellTexts(tp.at(0)), (QStringList{"2020-07-02T00:00:00", "00:00:00", "0", "0", "0", "0", "0",
+                                               "0", "0", "90", "00", "00000000", "00000", "0000", "<NULL>"}));
 }
 
 void TestFormat19::wrongCounterSizes_data()
@@ -431,11 +389,7 @@ void TestFormat19::russianTexts()
     QVERIFY(common.isLoaded());
     QVERIFY(ru.isLoaded());
     LogFormat19_01Converter english;
-    QCoreApplication::installTranslator(&common);
-    QCoreApplication::installTranslator(&ru);
-    LogFormat19_01Converter russian;
-    QCoreApplication::removeTranslator(&ru);
-    QCoreApplication::removeTranslator(&common);
+    const auto russian = TranslatorScope::under(common, ru, [] { return LogFormat19_01Converter(); });
 
     QCOMPARE(untranslatedTexts(english.FindSection("tpchr")->items, russian.FindSection("tpchr")->items),
              (QStringList{"%", "Remark"}));

@@ -1,25 +1,21 @@
 #include "containerwriter.h"
 #include "contextmarkingtranslator.h"
 #include "convertedlog.h"
+#include "craneformatchecks.h"
+#include "cranelog.h"
 #include "filesection.h"
+#include "formatrecords.h"
+#include "formatversions.h"
 #include "logformat20.h"
 #include "logformatconverter.h"
 #include "packedstampwriter.h"
+#include "translatorscope.h"
 
-#include <QCoreApplication>
 #include <QtTest>
 
 #include <memory>
 
 namespace {
-
-QStringList texts(const QVariantList &row)
-{
-    QStringList out;
-    for (const QVariant &v : row)
-        out << (v.isValid() ? v.toString() : QStringLiteral("<NULL>"));
-    return out;
-}
 
 int reachOf(int minor)
 {
@@ -29,16 +25,8 @@ int reachOf(int minor)
 
 std::unique_ptr<LogFormat> formatOf(int minor)
 {
-    switch (minor) {
-    case 2:
-        return std::make_unique<LogFormat20_02Converter>();
-    case 3:
-        return std::make_unique<LogFormat20_03Converter>();
-    case 4:
-        return std::make_unique<LogFormat20_04Converter>();
-    default:
-        return std::make_unique<LogFormat20_05Converter>();
-    }
+    return FormatVersions::make<LogFormat20_02Converter, LogFormat20_03Converter, LogFormat20_04Converter,
+                                LogFormat20_05Converter>(minor, {2, 3, 4, 5});
 }
 
 QStringList keysOf(int minor)
@@ -125,43 +113,22 @@ QStringList edgeTexts(int minor)
     return t + extra.mid(0, extraFields(minor)) + QStringList{"<NULL>"};
 }
 
-QByteArray basicInfo114()
+// Mounted 2014-11-30 08:00, set up 2015-01-05 09:00, read 2016-02-29 03:04:05.
+QByteArray basicInfo()
 {
-    Bytes b(114);
-    b.put(0, "KS-55713").put(32, "on a truck").put(64, "7788").put(80, "OHM-20");
-    b.u8(96, 0).u8(97, 0).u8(98, 8).u8(99, 14).u8(100, 11).u8(101, 30);    // 2014-11-30
-    b.u8(102, 0).u8(103, 0).u8(104, 9).u8(105, 15).u8(106, 1).u8(107, 5);  // 2015-01-05
-    b.u8(108, 5).u8(109, 4).u8(110, 3).u8(111, 16).u8(112, 2).u8(113, 29); // 2016-02-29 03:04:05
-    return b.data();
+    return CraneLog::basicInfo114("KS-55713", "on a truck", "7788", "OHM-20",
+                                  dateGroup(2014, 11, 30, 8, 0, 0), dateGroup(2015, 1, 5, 9, 0, 0),
+                                  dateGroup(2016, 2, 29, 3, 4, 5));
 }
 
+// The cycle counters are 10 * i.
 QByteArray fullLog(int minor)
 {
-    Bytes erased(reachOf(minor), '\x12');
-    erased.erased();
-    Bytes maxVal(16);
-    maxVal.f32(0, 25.0f).f32(4, 18.5f).f32(8, 40.0f).f32(12, 33.75f);
-    Bytes optime(12);
-    optime.f32(0, 1500.25f).f32(4, 3.5f).f32(8, 2.0f);
-    Bytes cycles(52);
-    for (int i = 0; i < 13; ++i)
-        cycles.u32(4 * i, quint32(10 * i));
-    Bytes blocks(12);
-    blocks.u32(0, 5).u32(4, 6).u32(8, 7);
-
-    ContainerWriter writer;
-    writer.formatSection("OHM-20", 20, quint16(minor));
-    writer.section("basic_info", basicInfo114());
-    writer.section("max_val", maxVal);
-    writer.section("kran_optime", optime);
-    writer.section("cycles", cycles);
-    writer.section("blocks", blocks);
-    writer.recordSection(
-        "tpchr", quint32(reachOf(minor)),
-        {layoutRecord(minor, packedStampBytes(2015, 6, 26, 10, 39, 30)), erased.data(), edgeRecord(minor)});
-    writer.recordSection("tp", quint32(reachOf(minor)),
-                         {layoutRecord(minor, packedStampBytes(2017, 1, 2, 3, 4, 5))});
-    return writer.bytes();
+    return CraneLog("OHM-20", 20, quint16(minor), basicInfo(), 0, 10)
+        .recordTables('\x12',
+                      {layoutRecord(minor, packedStampBytes(2015, 6, 26, 10, 39, 30)), edgeRecord(minor)},
+                      {layoutRecord(minor, packedStampBytes(2017, 1, 2, 3, 4, 5))})
+        .bytes();
 }
 
 } // namespace
@@ -191,26 +158,12 @@ void TestFormat20::sections()
     std::unique_ptr<LogFormat> format = formatOf(minor);
     QCOMPARE(format->major, 20u);
     QCOMPARE(format->minor, unsigned(minor));
-    QCOMPARE(format->GetSectionsNames(), (QStringList{"format", "basic_info", "max_val", "kran_optime",
-                                                      "cycles", "blocks", "tpchr", "tp", "field_desc"}));
-    const QList<int> types = {0x412, 0x412, 0x212, 0x212, 0x11A, 0x11A, 0xA1, 0xA1, 0x04};
-    for (int i = 0; i < format->sections.size(); ++i) {
-        FileSection *s = format->sections.at(i);
-        QCOMPARE(int(s->type), types.at(i));
-        QVERIFY(s->show);
+    CraneFormatChecks::sections(*format, keysOf(minor));
+    for (const FileSection *s : format->sections) {
         if (!(s->type & 0x4))
             QCOMPARE(s->fileName, s->table);
     }
-    QCOMPARE(format->sections.at(0)->description, QStringLiteral("Device info"));
-    QCOMPARE(format->sections.at(1)->description, QStringLiteral("Crane info"));
-    QCOMPARE(format->sections.at(6)->description, QString::fromUtf8("Последние часы работы"));
-    QCOMPARE(format->sections.at(7)->description, QString::fromUtf8("Таблица перегрузок"));
-    QCOMPARE(format->sections.at(8)->description, QStringLiteral("Field descriptions"));
     QCOMPARE(format->sections.at(1)->items.size(), 7); // the 114-byte layout
-    const QStringList keys = keysOf(minor);
-    QCOMPARE(format->sections.at(6)->GetItemsNames(), keys + QStringList{"Remark"});
-    QCOMPARE(format->sections.at(7)->GetItemsNames(), keys + QStringList{"Remark"});
-    QCOMPARE(format->sections.at(8)->GetItemsNames(), keys);
 }
 
 void TestFormat20::converts()
@@ -218,8 +171,7 @@ void TestFormat20::converts()
     QFETCH_GLOBAL(int, minor);
     ConvertedLog log(fullLog(minor));
     QVERIFY2(log.ok(), qPrintable(log.error()));
-    QCOMPARE(log.tables(), (QStringList{"format", "basic_info", "max_val", "kran_optime", "cycles", "blocks",
-                                        "tpchr", "tp"}));
+    CraneFormatChecks::fixedTables(log, 0, 10);
     QCOMPARE(log.paramRows("format").at(1).second.toString(), QStringLiteral("020-0%1").arg(minor));
 
     const auto basic = log.paramRows("basic_info");
@@ -230,30 +182,11 @@ void TestFormat20::converts()
     QCOMPARE(basic.at(2).second.toString(),
              locale.toString(QDateTime(QDate(2016, 2, 29), QTime(3, 4, 5)), QLocale::ShortFormat));
     QCOMPARE(basic.at(6).second.toString(), locale.toString(QDate(2015, 1, 5), QLocale::ShortFormat));
-    const auto maxVal = log.paramRows("max_val");
-    QCOMPARE(maxVal.size(), 4);
-    QCOMPARE(maxVal.at(3).second.toDouble(), 33.75);
-    const auto optime = log.paramRows("kran_optime");
-    QCOMPARE(optime.size(), 3);
-    QCOMPARE(optime.at(0).second.toDouble(), 1500.25);
-    const auto cycles = log.paramRows("cycles");
-    QCOMPARE(cycles.size(), 13);
-    QCOMPARE(cycles.at(12).second.toString(), QStringLiteral("120"));
-    const auto blocks = log.paramRows("blocks");
-    QCOMPARE(blocks.size(), 4);
-    QCOMPARE(blocks.at(3).second.toString(), QStringLiteral("18"));
 
-    const QStringList columns = QStringList{"id"} + keysOf(minor) + QStringList{"Remark"};
-    QCOMPARE(log.columns("tpchr"), columns);
-    QCOMPARE(log.columns("tp"), columns);
-
-    const QList<QVariantList> tpchr = log.tableRows("tpchr");
-    QCOMPARE(tpchr.size(), 2); // the erased record is skipped
-    QCOMPARE(texts(tpchr.at(0)), layoutTexts(minor, "2015-06-26T10:39:30", "10:39:30"));
-    QCOMPARE(texts(tpchr.at(1)), edgeTexts(minor));
-    const QList<QVariantList> tp = log.tableRows("tp");
-    QCOMPARE(tp.size(), 1);
-    QCOMPARE(texts(tp.at(0)), layoutTexts(minor, "2017-01-02T03:04:05", "03:04:05"));
+    // The erased record is skipped.
+    CraneFormatChecks::records(log, keysOf(minor),
+                               {layoutTexts(minor, "2015-06-26T10:39:30", "10:39:30"), edgeTexts(minor)},
+                               {layoutTexts(minor, "2017-01-02T03:04:05", "03:04:05")});
 }
 
 // The Russian titles are fixed texts; the other titles follow the language.
@@ -261,9 +194,8 @@ void TestFormat20::titlesUnderTranslation()
 {
     QFETCH_GLOBAL(int, minor);
     ContextMarkingTranslator marker({"QObject", "FileSection_BasicInfo2"});
-    QCoreApplication::installTranslator(&marker);
-    std::unique_ptr<LogFormat> format = formatOf(minor);
-    QCoreApplication::removeTranslator(&marker);
+    const std::unique_ptr<LogFormat> format =
+        TranslatorScope::under(marker, [minor] { return formatOf(minor); });
     QCOMPARE(format->FindSection(QStringLiteral("tpchr"))->description,
              QString::fromUtf8("Последние часы работы"));
     QCOMPARE(format->FindSection(QStringLiteral("tp"))->description, QString::fromUtf8("Таблица перегрузок"));

@@ -1,17 +1,19 @@
 #include "containerwriter.h"
 #include "contextmarkingtranslator.h"
 #include "convertedlog.h"
+#include "cranelog.h"
 #include "eventcondgroup.h"
 #include "eventgraph.h"
 #include "fieldlists.h"
 #include "filesection_records.h"
+#include "formatrecords.h"
 #include "logformat21.h"
 #include "packedstampwriter.h"
 #include "section_build.h"
 #include "section_events.h"
 #include "tpchr21_01.h"
+#include "translatorscope.h"
 
-#include <QCoreApplication>
 #include <QtTest>
 
 #include <memory>
@@ -51,14 +53,6 @@ const QStringList kBlockNames = {
     "Minimum radius",    "Maximum radius",    "Moment overload",          "QM overload",
     "Overhoist",         "Two Loads",         "Forbidden operating mode", "Hardware fault"};
 
-QStringList texts(const QVariantList &row)
-{
-    QStringList out;
-    for (const QVariant &v : row)
-        out << (v.isValid() ? v.toString() : QStringLiteral("<NULL>"));
-    return out;
-}
-
 Bytes rec(const QByteArray &stamp = packedStampBytes(2015, 6, 26, 10, 39, 30))
 {
     return Bytes(kReach).put(0, stamp);
@@ -96,13 +90,10 @@ const QString kLayoutRemark =
     "Minimum radius Bypass, Maximum radius Ignore, Moment overload Bypass, Overhoist, "
     "Two Loads Ignore, Forbidden operating mode";
 
-// The stored texts of one record as the format's "tpchr" section decodes it (Remark left out).
+// The stored texts of one record as the format's "tpchr" section decodes it (fields, then Remark).
 QStringList decode(const QByteArray &record)
 {
-    LogFormat21_01Converter format;
-    QStringList values = format.FindSection(QStringLiteral("tpchr"))->GetRecordValues(record);
-    values.removeLast();
-    return values;
+    return FormatRecords::decode(LogFormat21_01Converter(), record);
 }
 
 // A stored row of "tpchr" for the rules and the graph: id, the fields, Remark.
@@ -114,16 +105,6 @@ QStringList storedRow(const QString &date, const QString &blocks)
     return row << QString();
 }
 
-QByteArray basicInfo114()
-{
-    Bytes b(114);
-    b.put(0, "KB-474").put(32, "tower").put(64, "1234").put(80, "ONK-160");
-    b.u8(96, 0).u8(97, 0).u8(98, 8).u8(99, 14).u8(100, 11).u8(101, 30);    // 2014-11-30
-    b.u8(102, 0).u8(103, 0).u8(104, 9).u8(105, 15).u8(106, 1).u8(107, 5);  // 2015-01-05
-    b.u8(108, 5).u8(109, 4).u8(110, 3).u8(111, 16).u8(112, 2).u8(113, 29); // 2016-02-29 03:04:05
-    return b.data();
-}
-
 // The device data and counters of a 21-1 log.
 void craneSections(ContainerWriter &writer)
 {
@@ -131,7 +112,9 @@ void craneSections(ContainerWriter &writer)
     for (int i = 0; i < 13; ++i)
         cycles.u32(4 * i, quint32(i + 1));
     writer.formatSection("ONK-160", 21, 1);
-    writer.section("basic_info", basicInfo114());
+    writer.section("basic_info", CraneLog::basicInfo114(
+                                     "KB-474", "tower", "1234", "ONK-160", dateGroup(2014, 11, 30, 8, 0, 0),
+                                     dateGroup(2015, 1, 5, 9, 0, 0), dateGroup(2016, 2, 29, 3, 4, 5)));
     writer.section("sing", Bytes(16).put(0, "CERT-2015-77"));
     writer.section("max_val", Bytes(16).f32(0, 12.5f).f32(4, 30.0f).f32(8, 45.25f).f32(12, 50.0f));
     writer.section("kran_optime", Bytes(12).f32(0, 321.5f).f32(4, 7.0f).f32(8, 1.0f));
@@ -185,11 +168,7 @@ void TestFormat21::list()
     QVERIFY(items.get() != other.get());
     QCOMPARE(FieldLists::rows(*items), kRows);
     QCOMPARE(ListReach(*items), kReach);
-    for (const RecordItem &it : *items) {
-        QCOMPARE(int(it.visibility), 0);
-        QVERIFY(it.decoder);
-        QCOMPARE(it.bitNames.isEmpty(), it.type != RecordItem::StateDigits);
-    }
+    FieldLists::checkPlainFields(*items);
     const RecordItem *blocks = FindItem(items.get(), "Blocks");
     QCOMPARE(blocks->valueTexts, (QStringList{"0 = No block", "1 = Block", "2 = Ignore", "3 = Bypass"}));
     QCOMPARE(blocks->bitNames, kBlockNames);
@@ -205,7 +184,7 @@ void TestFormat21::list()
 void TestFormat21::layout()
 {
     QCOMPARE(decode(layoutRecord(packedStampBytes(2015, 6, 26, 10, 39, 30))),
-             QStringList({"2015-06-26T10:39:30", "10:39:30"}) + kLayoutValues);
+             QStringList({"2015-06-26T10:39:30", "10:39:30"}) + kLayoutValues + QStringList{"<NULL>"});
 }
 
 void TestFormat21::edges_data()
@@ -434,7 +413,8 @@ void TestFormat21::sections()
 void TestFormat21::underTranslation()
 {
     ContextMarkingTranslator marker({"Tpchr21_01", "LogFormat21_01Converter", "QObject"});
-    QVERIFY(QCoreApplication::installTranslator(&marker));
+    std::unique_ptr<TranslatorScope> scope(new TranslatorScope(marker));
+    QVERIFY(scope->installed());
     LogFormat21_01Converter format;
     std::unique_ptr<QList<RecordItem>> items(Tpchr21_01::GetItems());
     std::unique_ptr<EventCondGroup> group(Tpchr21_01::GetEventsR());
@@ -442,7 +422,7 @@ void TestFormat21::underTranslation()
     const QString partLine = items->at(7).decoder(rec().u8(11, 0x04).data().constData()).toString();
     const QString auxLine =
         items->at(7).decoder(rec().u8(11, 0x04).u8(31, 0x01).data().constData()).toString();
-    QCoreApplication::removeTranslator(&marker);
+    scope.reset();
 
     QCOMPARE(partLine, QStringLiteral("4 ([Tpchr21_01]Main)"));
     QCOMPARE(auxLine, QStringLiteral("4 ([Tpchr21_01]Aux)"));
@@ -513,14 +493,14 @@ void TestFormat21::converts()
     const QList<QVariantList> stored = log.tableRows("tpchr");
     QCOMPARE(stored.size(), tpchr.size());
     for (int i = 0; i < tpchr.size(); ++i)
-        QCOMPARE(texts(stored.at(i)), tpchr.at(i));
+        QCOMPARE(cellTexts(stored.at(i)), tpchr.at(i));
 
     // "tp" has the same columns and no remarks.
     const QList<QVariantList> tp = log.tableRows("tp");
     QCOMPARE(tp.size(), 2);
-    QCOMPARE(texts(tp.at(0)),
+    QCOMPARE(cellTexts(tp.at(0)),
              QStringList({"2016-01-02T03:04:05", "03:04:05"}) + kLayoutValues + QStringList{"<NULL>"});
-    QCOMPARE(texts(tp.at(1)), zeroRow("2016-01-02T03:04:06", "100000000000", "<NULL>"));
+    QCOMPARE(cellTexts(tp.at(1)), zeroRow("2016-01-02T03:04:06", "100000000000", "<NULL>"));
 
     // One row per "tpchr" row whose block states change, the change texts in "Event".
     const QList<QVariantList> events = log.tableRows("events");
@@ -538,7 +518,7 @@ void TestFormat21::converts()
     for (int i = 0; i < 4; ++i) {
         QStringList row = tpchr.at(i + 1);
         row.insert(2, changes.at(i));
-        QCOMPARE(texts(events.at(i)), row);
+        QCOMPARE(cellTexts(events.at(i)), row);
     }
 }
 

@@ -4,16 +4,19 @@
 #include "contextmarkingtranslator.h"
 #include "convertedlog.h"
 #include "eventcondgroup.h"
+#include "fieldlists.h"
 #include "filesection_craneoptime.h"
 #include "filesection_cycles_22_3.h"
 #include "filesection_numblocks_22_3.h"
 #include "filesection_records.h"
+#include "formatrecords.h"
 #include "logformat22.h"
 #include "logformatconverter.h"
 #include "packedstampwriter.h"
 #include "section_build.h"
 #include "section_events.h"
 #include "tpchr22_3.h"
+#include "translatorscope.h"
 #include "tsfiletranslator.h"
 
 #include <QCoreApplication>
@@ -25,14 +28,6 @@
 namespace {
 
 const char *const kFloatLift9 = "~65.535"; // a single float, compared as such
-
-QStringList texts(const QVariantList &row)
-{
-    QStringList out;
-    for (const QVariant &v : row)
-        out << (v.isValid() ? v.toString() : QStringLiteral("<NULL>"));
-    return out;
-}
 
 void compareRow(const QStringList &actual, const QStringList &expected)
 {
@@ -223,34 +218,7 @@ const QStringList kValuesRow = {
     "1001", "00001000", "010001", "10000001", "01000010", "0000101", "3210000", "0000100", "00001111", "00",
     "<NULL>"};
 
-// A record of exactly the list's reach, zero but for the given bytes.
-QVariant decode(const QString &key, const QList<QPair<int, quint8>> &bytes)
-{
-    const Tpchr22_3 records;
-    const int index = FindItemIndex(records.items, key);
-    if (index < 0)
-        return QStringLiteral("<no field>");
-    std::unique_ptr<quint8[]> record(new quint8[122]());
-    for (const auto &b : bytes)
-        record[b.first] = b.second;
-    return records.items.at(index).decoder(record.get());
-}
-
-// Every decoder reads only below the end it states: each runs on a heap buffer of exactly that size.
-void decodeWithinEnds(const QList<RecordItem> &items)
-{
-    for (const RecordItem &item : items) {
-        if (!item.decoder)
-            continue;
-        QVERIFY2(item.end > 0, qPrintable(item.name));
-        std::unique_ptr<quint8[]> exact(new quint8[std::size_t(item.end)]());
-        item.decoder(exact.get());
-    }
-}
-
 } // namespace
-
-typedef QList<QPair<int, quint8>> Patch;
 
 class TestFormat22 : public QObject
 {
@@ -404,22 +372,13 @@ void TestFormat22::fieldList()
         expected << d + "||6|0|0,0,0";
 
     const Tpchr22_3 records;
-    QStringList rows;
-    for (const RecordItem &it : records.items) {
-        rows << QStringLiteral("%1|%2|%3|%4|%5|%6,%7,%8")
-                    .arg(it.name, it.caption, it.unit)
-                    .arg(int(it.type))
-                    .arg(it.precision)
-                    .arg(it.min)
-                    .arg(it.warn)
-                    .arg(it.max);
+    QCOMPARE(FieldLists::rows(records.items), expected);
+    for (const RecordItem &it : records.items)
         QCOMPARE(int(it.visibility), 0);
-    }
-    QCOMPARE(rows, expected);
     QCOMPARE(ListReach(records.items), 122);
-    decodeWithinEnds(records.items);
-    decodeWithinEnds(FileSection_NumBlocks_22_3(true).items);
-    decodeWithinEnds(FileSection_Cycles_22_3(true).items);
+    FieldLists::checkDecodersWithinEnds(records.items);
+    FieldLists::checkDecodersWithinEnds(FileSection_NumBlocks_22_3(true).items);
+    FieldLists::checkDecodersWithinEnds(FileSection_Cycles_22_3(true).items);
     QList<RecordItem> shortened = records.items;
     shortened.removeLast();
     QCOMPARE(ListReach(shortened), 122);
@@ -531,7 +490,8 @@ void TestFormat22::decoders()
     QFETCH(QString, key);
     QFETCH(Patch, bytes);
     QFETCH(QVariant, expected);
-    const QVariant value = decode(key, bytes);
+    // A record of exactly the list's reach, zero but for the given bytes.
+    const QVariant value = FieldLists::decode(Tpchr22_3().items, key, bytes, 122);
     QCOMPARE(value.userType(), expected.userType());
     QCOMPARE(value, expected);
 }
@@ -552,9 +512,7 @@ void TestFormat22::unreadBytes()
 void TestFormat22::translatedUnderQObject()
 {
     ContextMarkingTranslator marker({"QObject"});
-    QCoreApplication::installTranslator(&marker);
-    LogFormat22_03Converter format;
-    QCoreApplication::removeTranslator(&marker);
+    const auto format = TranslatorScope::under(marker, [] { return LogFormat22_03Converter(); });
 
     QCOMPARE(format.FindSection("blocknum")->description, QStringLiteral("[QObject]Blocks count"));
     QCOMPARE(format.FindSection("blocknum")->items.at(7).caption,
@@ -639,8 +597,8 @@ void TestFormat22::converts()
 
     const QList<QVariantList> tpchr = log.tableRows("tpchr");
     QCOMPARE(tpchr.size(), 9); // the erased record is skipped
-    compareRow(texts(tpchr.at(0)), kValuesRow);
-    QStringList zeroRow = texts(tpchr.at(8));
+    compareRow(cellTexts(tpchr.at(0)), kValuesRow);
+    QStringList zeroRow = cellTexts(tpchr.at(8));
     QCOMPARE(zeroRow.at(0), QStringLiteral("2019-03-15T08:38:00"));
     QCOMPARE(zeroRow.mid(2, 14),
              QStringList({"0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0"}));
@@ -649,10 +607,10 @@ void TestFormat22::converts()
     const QList<QVariantList> tp = log.tableRows("tp");
     QCOMPARE(tp.size(), 2);
     const int kd12 = shortKeys().indexOf("Buttons_KD12");
-    QCOMPARE(texts(tp.at(0)).at(kd12), QStringLiteral("00001000"));
-    QCOMPARE(texts(tp.at(0)).at(64), QStringLiteral("00000011")); // Inputs2602
-    QCOMPARE(texts(tp.at(0)).at(65), QStringLiteral("<NULL>"));   // rules only on "tpchr"
-    QCOMPARE(texts(tp.at(1)).at(65), QStringLiteral("<NULL>"));
+    QCOMPARE(cellTexts(tp.at(0)).at(kd12), QStringLiteral("00001000"));
+    QCOMPARE(cellTexts(tp.at(0)).at(64), QStringLiteral("00000011")); // Inputs2602
+    QCOMPARE(cellTexts(tp.at(0)).at(65), QStringLiteral("<NULL>"));   // rules only on "tpchr"
+    QCOMPARE(cellTexts(tp.at(1)).at(65), QStringLiteral("<NULL>"));
 }
 
 // The remarks of the six rules over consecutive rows, and the events table of the remarked rows.
@@ -677,15 +635,15 @@ void TestFormat22::eventRows()
     };
     QCOMPARE(rows.size(), expected.size());
     for (int i = 0; i < expected.size(); ++i)
-        QCOMPARE(texts(rows.at(i)), expected.at(i));
+        QCOMPARE(cellTexts(rows.at(i)), expected.at(i));
 
     const QList<QVariantList> events = log.rows("SELECT id, Remark FROM events ORDER BY id");
     QStringList ids;
     for (const QVariantList &row : events)
         ids << row.at(0).toString();
     QCOMPARE(ids, (QStringList{"2", "3", "4", "7", "8", "9"}));
-    QCOMPARE(texts(log.rows("SELECT * FROM events WHERE id = 8").at(0)),
-             texts(log.rows("SELECT * FROM tpchr WHERE id = 8").at(0)));
+    QCOMPARE(cellTexts(log.rows("SELECT * FROM events WHERE id = 8").at(0)),
+             cellTexts(log.rows("SELECT * FROM tpchr WHERE id = 8").at(0)));
 }
 
 void TestFormat22::wrongCounterSizes_data()
@@ -723,11 +681,7 @@ void TestFormat22::russianTexts()
     QVERIFY(common.isLoaded());
     QVERIFY(ru.isLoaded());
     LogFormat22_03Converter english;
-    QCoreApplication::installTranslator(&common);
-    QCoreApplication::installTranslator(&ru);
-    LogFormat22_03Converter russian;
-    QCoreApplication::removeTranslator(&ru);
-    QCoreApplication::removeTranslator(&common);
+    const auto russian = TranslatorScope::under(common, ru, [] { return LogFormat22_03Converter(); });
 
     QCOMPARE(untranslatedTexts(english.FindSection("tpchr")->items, russian.FindSection("tpchr")->items),
              QStringList{"Remark"});

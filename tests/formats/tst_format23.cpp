@@ -1,14 +1,17 @@
 #include "containerwriter.h"
 #include "contextmarkingtranslator.h"
 #include "convertedlog.h"
+#include "craneformatchecks.h"
+#include "cranelog.h"
 #include "eventcondgroup.h"
 #include "fieldlists.h"
 #include "filesection_records.h"
+#include "formatrecords.h"
 #include "logformat23.h"
 #include "packedstampwriter.h"
 #include "tpchr23_1.h"
+#include "translatorscope.h"
 
-#include <QCoreApplication>
 #include <QtTest>
 
 namespace {
@@ -44,14 +47,6 @@ QStringList keys()
     return k;
 }
 
-QStringList texts(const QVariantList &row)
-{
-    QStringList out;
-    for (const QVariant &v : row)
-        out << (v.isValid() ? v.toString() : QStringLiteral("<NULL>"));
-    return out;
-}
-
 Bytes rec(const QByteArray &stamp = packedStampBytes(2015, 6, 26, 10, 39, 30))
 {
     return Bytes(kReach).put(0, stamp);
@@ -82,19 +77,17 @@ QStringList layoutTexts(const QString &date)
             "0",  "5",          "66",   "2.5",   "-5",   "111010", "10000001", "01", "01"};
 }
 
-// The stored texts of one record as the format's "tpchr" section decodes it.
-QString field(const QByteArray &record, const QString &key)
-{
-    LogFormat23_01Converter format;
-    return format.FindSection(QStringLiteral("tpchr"))->GetRecordValues(record).value(keys().indexOf(key));
-}
+// The boom angle above its guard and the load word without data, the load byte kept.
+// clang-format off
+const QStringList kGuardTexts = {"2015-06-26T10:40:00", "10:40:00", "-27.99609375", "0", "0", "0", "0", "0",
+                                 "0", "0", "0", "0", "40", "-20", "-20", "000000", "00000000", "00", "00",
+                                 "<NULL>"};
+// clang-format on
 
-QByteArray basicInfo114()
+// The stored texts of one record as the format's "tpchr" section decodes it.
+QStringList decode(const QByteArray &record)
 {
-    Bytes b(114);
-    b.put(0, "KS-45717").put(32, "on a truck").put(64, "3210").put(80, "OGM-240");
-    b.u8(108, 5).u8(109, 4).u8(110, 3).u8(111, 16).u8(112, 2).u8(113, 29); // 2016-02-29 03:04:05
-    return b.data();
+    return FormatRecords::decode(LogFormat23_01Converter(), record);
 }
 
 } // namespace
@@ -118,11 +111,7 @@ void TestFormat23::list()
     const QList<RecordItem> items = Tpchr23_1().items;
     QCOMPARE(FieldLists::rows(items), kRows);
     QCOMPARE(ListReach(items), kReach);
-    for (const RecordItem &it : items) {
-        QCOMPARE(int(it.visibility), 0);
-        QVERIFY(it.decoder);
-        QCOMPARE(it.bitNames.isEmpty(), it.type != RecordItem::StateDigits);
-    }
+    FieldLists::checkPlainFields(items);
     const QStringList onOff = {"0 = Off", "1 = On"};
     QCOMPARE(items.at(15).valueTexts, onOff);
     QCOMPARE(items.at(15).bitNames, (QStringList{"Fast leb", "Fast boom", "Falling of main hook",
@@ -139,10 +128,8 @@ void TestFormat23::list()
 
 void TestFormat23::layout()
 {
-    LogFormat23_01Converter format;
-    QStringList values = format.FindSection(QStringLiteral("tpchr"))
-                             ->GetRecordValues(layoutRecord(packedStampBytes(2015, 6, 26, 10, 39, 30)));
-    QCOMPARE(values.takeLast(), QString());
+    QStringList values = decode(layoutRecord(packedStampBytes(2015, 6, 26, 10, 39, 30)));
+    QCOMPARE(values.takeLast(), QStringLiteral("<NULL>"));
     QCOMPARE(values, layoutTexts("2015-06-26T10:39:30"));
 }
 
@@ -192,7 +179,7 @@ void TestFormat23::edges()
     QFETCH(QByteArray, record);
     QFETCH(QString, key);
     QFETCH(QString, expected);
-    QCOMPARE(field(record, key), expected);
+    QCOMPARE(decode(record).value(keys().indexOf(key)), expected);
 }
 
 void TestFormat23::sections()
@@ -221,9 +208,12 @@ void TestFormat23::sections()
 void TestFormat23::underTranslation()
 {
     ContextMarkingTranslator marker({"QObject"});
-    QVERIFY(QCoreApplication::installTranslator(&marker));
-    const QList<RecordItem> items = Tpchr23_1().items;
-    QCoreApplication::removeTranslator(&marker);
+    QList<RecordItem> items;
+    {
+        const TranslatorScope scope(marker);
+        QVERIFY(scope.installed());
+        items = Tpchr23_1().items;
+    }
     QCOMPARE(items.at(0).caption, QStringLiteral("[QObject]Record Date"));
     QCOMPARE(items.at(0).unit, QString());
     QCOMPARE(items.at(4).unit, QStringLiteral("[QObject]Mpa"));
@@ -234,14 +224,15 @@ void TestFormat23::underTranslation()
 
 void TestFormat23::converts()
 {
-    Bytes erased(kReach, '\x44');
-    erased.erased();
+    const QByteArray erased = Bytes(kReach, '\x44').erased();
     Bytes cycles(52);
     for (int i = 0; i < 13; ++i)
         cycles.u32(4 * i, quint32(7 * i));
     ContainerWriter writer;
     writer.formatSection("OGM-240", 23, 1);
-    writer.section("basic_info", basicInfo114());
+    writer.section("basic_info",
+                   CraneLog::basicInfo114("KS-45717", "on a truck", "3210", "OGM-240", QByteArray(),
+                                          QByteArray(), dateGroup(2016, 2, 29, 3, 4, 5)));
     writer.section("cycles", cycles);
     writer.recordSection(
         "tpchr", kReach,
@@ -261,35 +252,10 @@ void TestFormat23::converts()
     QCOMPARE(stored.size(), 13);
     QCOMPARE(stored.at(12).second.toString(), QStringLiteral("84"));
 
-    const QStringList columns = QStringList{"id"} + keys() + QStringList{"Remark"};
-    QCOMPARE(log.columns("tpchr"), columns);
-    QCOMPARE(log.columns("tp"), columns);
-    const QList<QVariantList> tpchr = log.tableRows("tpchr");
-    QCOMPARE(tpchr.size(), 2); // the erased record is skipped
-    QCOMPARE(texts(tpchr.at(0)), layoutTexts("2015-06-26T10:39:30") + QStringList{"<NULL>"});
-    QCOMPARE(texts(tpchr.at(1)), (QStringList{"2015-06-26T10:40:00",
-                                              "10:40:00",
-                                              "-27.99609375",
-                                              "0",
-                                              "0",
-                                              "0",
-                                              "0",
-                                              "0",
-                                              "0",
-                                              "0",
-                                              "0",
-                                              "0",
-                                              "40",
-                                              "-20",
-                                              "-20",
-                                              "000000",
-                                              "00000000",
-                                              "00",
-                                              "00",
-                                              "<NULL>"}));
-    const QList<QVariantList> tp = log.tableRows("tp");
-    QCOMPARE(tp.size(), 1);
-    QCOMPARE(texts(tp.at(0)), layoutTexts("2017-01-02T03:04:05") + QStringList{"<NULL>"});
+    // The erased record is skipped.
+    CraneFormatChecks::records(log, keys(),
+                               {layoutTexts("2015-06-26T10:39:30") + QStringList{"<NULL>"}, kGuardTexts},
+                               {layoutTexts("2017-01-02T03:04:05") + QStringList{"<NULL>"}});
 }
 
 QTEST_GUILESS_MAIN(TestFormat23)

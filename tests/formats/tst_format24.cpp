@@ -4,12 +4,15 @@
 #include "eventcondgroup.h"
 #include "filesection_craneoptime_24_1.h"
 #include "filesection_records.h"
+#include "formatrecords.h"
+#include "formatversions.h"
 #include "logformat24.h"
 #include "logformatconverter.h"
 #include "packedstampwriter.h"
 #include "section_events.h"
 #include "tpchr24_1.h"
 #include "tpchr24_3.h"
+#include "translatorscope.h"
 
 #include <QCoreApplication>
 #include <QtTest>
@@ -18,26 +21,10 @@
 
 namespace {
 
-QStringList texts(const QVariantList &row)
-{
-    QStringList out;
-    for (const QVariant &v : row)
-        out << (v.isValid() ? v.toString() : QStringLiteral("<NULL>"));
-    return out;
-}
-
 std::unique_ptr<LogFormat> formatOf(int minor)
 {
-    switch (minor) {
-    case 1:
-        return std::make_unique<LogFormat24_01Converter>();
-    case 2:
-        return std::make_unique<LogFormat24_02Converter>();
-    case 3:
-        return std::make_unique<LogFormat24_03Converter>();
-    default:
-        return std::make_unique<LogFormat24_04Converter>();
-    }
+    return FormatVersions::make<LogFormat24_01Converter, LogFormat24_02Converter, LogFormat24_03Converter,
+                                LogFormat24_04Converter>(minor, {1, 2, 3, 4});
 }
 
 const QStringList kKeys24_1 = {"RecordDate", "RecordTime",   "Rpm",           "Speed",      "FuelLevel",
@@ -351,10 +338,9 @@ void TestFormat24::titlesUnderTranslation()
 {
     ContextMarkingTranslator marker({"QObject", "LogFormat24_02Converter", "FileSection_CraneOptime_24_1",
                                      "Tpchr24_1", "FileSection_BasicInfo"});
-    QCoreApplication::installTranslator(&marker);
+    const TranslatorScope installed(marker);
     std::unique_ptr<LogFormat> format = formatOf(2);
     std::unique_ptr<LogFormat> format4 = formatOf(4);
-    QCoreApplication::removeTranslator(&marker);
 
     QCOMPARE(format->FindSection(QStringLiteral("basic_info"))->description,
              QStringLiteral("[LogFormat24_02Converter]Tractor info"));
@@ -606,30 +592,30 @@ void TestFormat24::converts()
     const QList<QVariantList> tpchr = log.tableRows("tpchr");
     QCOMPARE(tpchr.size(), expected.size()); // the erased record is skipped
     for (int i = 0; i < expected.size(); ++i)
-        QCOMPARE(texts(tpchr.at(i)), expected.at(i));
+        QCOMPARE(cellTexts(tpchr.at(i)), expected.at(i));
 
     if (minor < 3) {
         // The remarked rows, ids kept.
         QCOMPARE(log.columns("events"), columns);
         const QList<QVariantList> ids = log.rows("SELECT id FROM events ORDER BY id");
         QCOMPARE(ids.size(), 4);
-        QCOMPARE(texts(ids.at(0) + ids.at(1) + ids.at(2) + ids.at(3)), (QStringList{"1", "2", "4", "5"}));
+        QCOMPARE(cellTexts(ids.at(0) + ids.at(1) + ids.at(2) + ids.at(3)), (QStringList{"1", "2", "4", "5"}));
         const QList<QVariantList> events = log.tableRows("events");
-        QCOMPARE(texts(events.at(0)), expected.at(0));
-        QCOMPARE(texts(events.at(1)), expected.at(1));
-        QCOMPARE(texts(events.at(2)), expected.at(3));
-        QCOMPARE(texts(events.at(3)), expected.at(4));
+        QCOMPARE(cellTexts(events.at(0)), expected.at(0));
+        QCOMPARE(cellTexts(events.at(1)), expected.at(1));
+        QCOMPARE(cellTexts(events.at(2)), expected.at(3));
+        QCOMPARE(cellTexts(events.at(3)), expected.at(4));
     }
     if (minor == 4) {
         // The remarks of "tp" come from its own rows.
         QCOMPARE(log.columns("tp"), columns);
         const QList<QVariantList> tp = log.tableRows("tp");
         QCOMPARE(tp.size(), 2);
-        QCOMPARE(texts(tp.at(0)),
+        QCOMPARE(cellTexts(tp.at(0)),
                  (QStringList{"2017-05-05T12:00:00", "12:00:00", "1200", "0", "0", "-50", "0", "-50", "15",
                               "0", "0", "N", "0", "N/A", "000", "000", "0000000", "0000000000",
                               "Min engine pressure, Max transmission pressure"}));
-        QCOMPARE(texts(tp.at(1)),
+        QCOMPARE(cellTexts(tp.at(1)),
                  (QStringList{"2017-05-05T12:01:00", "12:01:00", "0", "0", "0", "-50", "0", "-50", "0", "0",
                               "0", "N", "0", "N/A", "000", "000", "0000000", "0000000000", "<NULL>"}));
 
@@ -637,15 +623,16 @@ void TestFormat24::converts()
                  (QStringList{"id", "RecordDate", "RecordTime", "TractorSN", "Mch", "SumDistance"}));
         const QList<QVariantList> dtim = log.tableRows("dtim");
         QCOMPARE(dtim.size(), 2);
-        QCOMPARE(texts(dtim.at(0)), (QStringList{"2017-05-01T06:30:00", "06:30:00", "AB", "1.5", "10000"}));
-        QCOMPARE(texts(dtim.at(1)),
+        QCOMPARE(cellTexts(dtim.at(0)),
+                 (QStringList{"2017-05-01T06:30:00", "06:30:00", "AB", "1.5", "10000"}));
+        QCOMPARE(cellTexts(dtim.at(1)),
                  (QStringList{"2017-05-01T07:00:00", "07:00:00", "0123456789ABCDE", "0", "4294967295"}));
 
         QCOMPARE(log.columns("canlog"), (QStringList{"id", "RecordDate", "RecordTime", "Flags"}));
         const QList<QVariantList> canlog = log.tableRows("canlog");
         QCOMPARE(canlog.size(), 2);
-        QCOMPARE(texts(canlog.at(0)), (QStringList{"2017-05-02T06:05:04", "06:05:04", "1000000115"}));
-        QCOMPARE(texts(canlog.at(1)), (QStringList{"2017-05-02T06:05:05", "06:05:05", "0111111007"}));
+        QCOMPARE(cellTexts(canlog.at(0)), (QStringList{"2017-05-02T06:05:04", "06:05:04", "1000000115"}));
+        QCOMPARE(cellTexts(canlog.at(1)), (QStringList{"2017-05-02T06:05:05", "06:05:05", "0111111007"}));
     }
 }
 

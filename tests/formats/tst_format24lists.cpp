@@ -8,6 +8,7 @@
 #include "tpchr24_1.h"
 #include "tpchr24_2.h"
 #include "tpchr24_3.h"
+#include "translatorscope.h"
 
 #include <QCoreApplication>
 #include <QtTest>
@@ -17,8 +18,6 @@
 #include <memory>
 
 namespace {
-
-typedef QList<QPair<int, quint8>> Patch;
 
 // key|caption|unit|type|precision|min,warn,max of every field, in list order.
 const QStringList kRows24_1 = {"RecordDate|Record Date||4|0|0,0,0",
@@ -82,34 +81,11 @@ int reachOf(int minor)
     return minor < 3 ? 28 : 22;
 }
 
-// The field's value decoded from a record of exactly the list's reach, zero
-// but for the given bytes.
+// The field's value decoded from a heap record of exactly the list's reach,
+// zero but for the given bytes.
 QVariant decode(int minor, const QString &key, const Patch &bytes)
 {
-    QByteArray record(reachOf(minor), '\0');
-    for (const auto &b : bytes)
-        record[b.first] = char(b.second);
-    return FieldLists::decode(listOf(minor), key, record);
-}
-
-Patch le16(int offset, quint16 v)
-{
-    return {{offset, quint8(v & 0xFF)}, {offset + 1, quint8(v >> 8)}};
-}
-
-Patch le32f(int offset, float f)
-{
-    quint32 v;
-    std::memcpy(&v, &f, 4);
-    return {{offset, quint8(v)},
-            {offset + 1, quint8(v >> 8)},
-            {offset + 2, quint8(v >> 16)},
-            {offset + 3, quint8(v >> 24)}};
-}
-
-Patch byte(int offset, quint8 v)
-{
-    return {{offset, v}};
+    return FieldLists::decode(listOf(minor), key, bytes, reachOf(minor));
 }
 
 } // namespace
@@ -146,14 +122,7 @@ void TestFormat24Lists::fieldTables()
     QFETCH(QStringList, rows);
     const QList<RecordItem> list = listOf(minor);
     QCOMPARE(FieldLists::rows(list), rows);
-    for (const RecordItem &it : list) {
-        QCOMPARE(int(it.visibility), 0);
-        QVERIFY(it.decoder != nullptr);
-        if (it.type != RecordItem::StateDigits) {
-            QVERIFY(it.valueTexts.isEmpty());
-            QVERIFY(it.bitNames.isEmpty());
-        }
-    }
+    FieldLists::checkTextsOnlyOnDigits(list);
 }
 
 void TestFormat24Lists::stateFields()
@@ -306,17 +275,7 @@ void TestFormat24Lists::decoding()
     QFETCH(Patch, bytes);
     QFETCH(int, metaType);
     QFETCH(QString, expected);
-    const QVariant value = decode(minor, key, bytes);
-    QCOMPARE(int(value.userType()), metaType);
-    if (metaType == QMetaType::Float) {
-        QCOMPARE(value.toFloat(), expected.toFloat());
-        return;
-    }
-    const QString text = metaType == QMetaType::QDateTime
-                             ? value.toDateTime().toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss"))
-                         : metaType == QMetaType::QTime ? value.toTime().toString(Qt::ISODate)
-                                                        : value.toString();
-    QCOMPARE(text, expected);
+    FieldLists::checkValue(decode(minor, key, bytes), metaType, expected);
 }
 
 // Captions, units, value texts and bit names pass through their class's context;
@@ -324,11 +283,11 @@ void TestFormat24Lists::decoding()
 void TestFormat24Lists::translationContexts()
 {
     ContextMarkingTranslator marker({"Tpchr24_1", "Tpchr24_2", "Tpchr24_3"});
-    QCoreApplication::installTranslator(&marker);
+    std::unique_ptr<TranslatorScope> installed(new TranslatorScope(marker));
     const QList<RecordItem> l1 = listOf(1);
     const QList<RecordItem> l2 = listOf(2);
     const QList<RecordItem> l3 = listOf(3);
-    QCoreApplication::removeTranslator(&marker);
+    installed.reset();
 
     QCOMPARE(l1.at(2).caption, QStringLiteral("[Tpchr24_1]Engine rpm"));
     QCOMPARE(l1.at(2).unit, QStringLiteral("[Tpchr24_1]rpm"));
@@ -347,10 +306,10 @@ void TestFormat24Lists::translationContexts()
     QCOMPARE(l3.at(17).bitNames.at(9), QStringLiteral("[Tpchr24_3]Sleppage over 20%"));
 
     // The GearStage and WheelFormula texts are plain.
-    QCoreApplication::installTranslator(&marker);
+    installed.reset(new TranslatorScope(marker));
     const QVariant gear = decode(3, "GearStage", byte(12, 0x13));
     const QVariant wheel = decode(3, "WheelFormula", byte(6, 0x40));
-    QCoreApplication::removeTranslator(&marker);
+    installed.reset();
     QCOMPARE(gear.toString(), QStringLiteral("F3"));
     QCOMPARE(wheel.toString(), QStringLiteral("2WD"));
 }
@@ -358,10 +317,10 @@ void TestFormat24Lists::translationContexts()
 void TestFormat24Lists::specialSections()
 {
     ContextMarkingTranslator marker({"FileSection_Dtim", "FileSection_CanLog"});
-    QCoreApplication::installTranslator(&marker);
+    std::unique_ptr<TranslatorScope> installed(new TranslatorScope(marker));
     FileSection_Dtim dtim(true);
     FileSection_CanLog canlog(false);
-    QCoreApplication::removeTranslator(&marker);
+    installed.reset();
 
     QCOMPARE(dtim.fileName, QStringLiteral("dtim"));
     QCOMPARE(dtim.table, QStringLiteral("dtim"));

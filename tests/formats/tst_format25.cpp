@@ -1,12 +1,16 @@
 #include "containerwriter.h"
 #include "contextmarkingtranslator.h"
 #include "convertedlog.h"
+#include "fieldlists.h"
 #include "filesection_records.h"
+#include "formatrecords.h"
+#include "formatversions.h"
 #include "logformat25.h"
 #include "logformatconverter.h"
 #include "packedstampwriter.h"
 #include "tpchr25_01.h"
 #include "tpchr25_02.h"
+#include "translatorscope.h"
 
 #include <QCoreApplication>
 #include <QtTest>
@@ -15,21 +19,9 @@
 
 namespace {
 
-typedef QList<QPair<int, quint8>> Patch;
-
-QStringList texts(const QVariantList &row)
-{
-    QStringList out;
-    for (const QVariant &v : row)
-        out << (v.isValid() ? v.toString() : QStringLiteral("<NULL>"));
-    return out;
-}
-
 std::unique_ptr<LogFormat> formatOf(int minor)
 {
-    if (minor == 1)
-        return std::make_unique<LogFormat25_01Converter>();
-    return std::make_unique<LogFormat25_02Converter>();
+    return FormatVersions::make<LogFormat25_01Converter, LogFormat25_02Converter>(minor, {1, 2});
 }
 
 QList<RecordItem> listOf(int minor)
@@ -473,11 +465,10 @@ void TestFormat25::textsUnderTranslation()
 {
     ContextMarkingTranslator marker({"QObject", "Tpchr25_01", "Tpchr25_02", "LogFormat25_01Converter",
                                      "LogFormat25_02Converter", "FileSection_CraneOptime_24_1"});
-    QCoreApplication::installTranslator(&marker);
+    const TranslatorScope installed(marker);
     const QList<RecordItem> l1 = listOf(1);
     const QList<RecordItem> l2 = listOf(2);
     std::unique_ptr<LogFormat> format = formatOf(2);
-    QCoreApplication::removeTranslator(&marker);
 
     auto item = [](const QList<RecordItem> &l, const char *key) { return l.at(FindItemIndex(l, key)); };
     QCOMPARE(item(l1, "motor_c1_V").caption, QStringLiteral("[Tpchr25_01]Engine1 Velocity"));
@@ -555,12 +546,8 @@ void TestFormat25::decoding()
     QFETCH(QString, expected);
     QFETCH(int, metaType);
     const QList<RecordItem> list = listOf(minor);
-    const int index = FindItemIndex(list, key);
-    QVERIFY(index >= 0);
-    std::unique_ptr<quint8[]> record(new quint8[size_t(reachOf(minor))]());
-    for (const auto &b : bytes)
-        record[b.first] = b.second;
-    const QVariant value = list.at(index).decoder(record.get());
+    QVERIFY(FindItemIndex(list, key) >= 0);
+    const QVariant value = FieldLists::decode(list, key, bytes, reachOf(minor));
     QCOMPARE(value.toString(), expected);
     QCOMPARE(int(value.userType()), metaType);
 }
@@ -595,7 +582,7 @@ void TestFormat25::converts()
     const QList<QVariantList> rows = log.tableRows("tpchr");
     QCOMPARE(rows.size(), expected.size()); // the erased record is skipped
     for (int r = 0; r < rows.size(); ++r)
-        QCOMPARE(texts(rows.at(r)), expected.at(r));
+        QCOMPARE(cellTexts(rows.at(r)), expected.at(r));
 }
 
 void TestFormat25::optimeSizes_data()

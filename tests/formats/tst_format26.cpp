@@ -1,11 +1,15 @@
 #include "containerwriter.h"
 #include "contextmarkingtranslator.h"
 #include "convertedlog.h"
+#include "fieldlists.h"
+#include "formatrecords.h"
+#include "formatversions.h"
 #include "logformat26.h"
 #include "logformatconverter.h"
 #include "packedstampwriter.h"
 #include "tpchr26_01.h"
 #include "tpchr26_02.h"
+#include "translatorscope.h"
 
 #include <QCoreApplication>
 #include <QtTest>
@@ -14,21 +18,9 @@
 
 namespace {
 
-typedef QList<QPair<int, quint8>> Patch;
-
-QStringList texts(const QVariantList &row)
-{
-    QStringList out;
-    for (const QVariant &v : row)
-        out << (v.isValid() ? v.toString() : QStringLiteral("<NULL>"));
-    return out;
-}
-
 std::unique_ptr<LogFormat> formatOf(int minor)
 {
-    if (minor == 1)
-        return std::make_unique<LogFormat26_01Converter>();
-    return std::make_unique<LogFormat26_02Converter>();
+    return FormatVersions::make<LogFormat26_01Converter, LogFormat26_02Converter>(minor, {1, 2});
 }
 
 QList<RecordItem> listOf(int minor)
@@ -373,10 +365,9 @@ void TestFormat26::stateTexts()
 void TestFormat26::textsUnderTranslation()
 {
     ContextMarkingTranslator marker({"QObject", "Tpchr26_01", "Tpchr26_02", "LogFormat26_01Converter"});
-    QCoreApplication::installTranslator(&marker);
+    const TranslatorScope installed(marker);
     const QList<RecordItem> list = listOf(2);
     std::unique_ptr<LogFormat> format = formatOf(1);
-    QCoreApplication::removeTranslator(&marker);
 
     auto item = [&list](const char *key) { return list.at(FindItemIndex(list, key)); };
     QCOMPARE(item("engine_rpm").caption, QStringLiteral("[Tpchr26_01]Engine rpm"));
@@ -450,12 +441,8 @@ void TestFormat26::decoding()
     QFETCH(QString, expected);
     QFETCH(int, metaType);
     const QList<RecordItem> list = listOf(minor);
-    const int index = FindItemIndex(list, key);
-    QVERIFY(index >= 0);
-    std::unique_ptr<quint8[]> record(new quint8[size_t(reachOf(minor))]());
-    for (const auto &b : bytes)
-        record[b.first] = b.second;
-    const QVariant value = list.at(index).decoder(record.get());
+    QVERIFY(FindItemIndex(list, key) >= 0);
+    const QVariant value = FieldLists::decode(list, key, bytes, reachOf(minor));
     QCOMPARE(value.toString(), expected);
     QCOMPARE(int(value.userType()), metaType);
 }
@@ -487,7 +474,7 @@ void TestFormat26::converts()
     const QList<QVariantList> rows = log.tableRows("tpchr");
     QCOMPARE(rows.size(), expected.size()); // the erased record is skipped
     for (int r = 0; r < rows.size(); ++r)
-        QCOMPARE(texts(rows.at(r)), expected.at(r));
+        QCOMPARE(cellTexts(rows.at(r)), expected.at(r));
 }
 
 QTEST_GUILESS_MAIN(TestFormat26)

@@ -4,11 +4,14 @@
 #include "containerwriter.h"
 #include "contextmarkingtranslator.h"
 #include "convertedlog.h"
+#include "fieldlists.h"
 #include "filesection_baseinfoc_27_02.h"
 #include "filesection_identc_27_02.h"
+#include "formatrecords.h"
 #include "logformat27.h"
 #include "logformatconverter.h"
 #include "tpchr27_02.h"
+#include "translatorscope.h"
 #include "tsfiletranslator.h"
 
 #include <QCoreApplication>
@@ -20,7 +23,6 @@
 
 namespace {
 
-typedef QList<QPair<int, quint8>> Patch;
 typedef QList<QPair<QString, QString>> Params;
 
 const QStringList kKeys = {"RecordDate", "RecordTime", "UgStr",   "LStr",    "R",      "Prs",    "Q",
@@ -37,14 +39,6 @@ QStringList prefixed(const QString &prefix)
     for (const QString &k : kBinKeys)
         keys << prefix + k;
     return keys;
-}
-
-QStringList texts(const QVariantList &row)
-{
-    QStringList out;
-    for (const QVariant &v : row)
-        out << (v.isValid() ? v.toString() : QStringLiteral("<NULL>"));
-    return out;
 }
 
 Params textParams(const QList<QPair<QString, QVariant>> &rows)
@@ -110,30 +104,6 @@ QByteArray log27(const QByteArray &baseInfo = baseInfoPayload())
     writer.section("base_info_c", baseInfo);
     writer.recordSection("tpchr", 31, {valuesRecord(), erased, Bytes(31)});
     return writer.bytes();
-}
-
-QVariant decode(const QString &key, const Patch &bytes)
-{
-    const std::unique_ptr<QList<RecordItem>> items(Tpchr27_02::GetItems());
-    const int index = FindItemIndex(*items, key);
-    if (index < 0)
-        return QStringLiteral("<no field>");
-    std::unique_ptr<quint8[]> record(new quint8[31]());
-    for (const auto &b : bytes)
-        record[b.first] = b.second;
-    return items->at(index).decoder(record.get());
-}
-
-// Every decoder reads only below the end it states: each runs on a heap buffer of exactly that size.
-void decodeWithinEnds(const QList<RecordItem> &items)
-{
-    for (const RecordItem &item : items) {
-        if (!item.decoder)
-            continue;
-        QVERIFY2(item.end > 0, qPrintable(item.name));
-        std::unique_ptr<quint8[]> exact(new quint8[std::size_t(item.end)]());
-        item.decoder(exact.get());
-    }
 }
 
 } // namespace
@@ -259,22 +229,13 @@ void TestFormat27::fieldList()
                                   "Blocks|Blocks||6|0|0,0,0",
                                   "ErrCode|Error code||1|0|0,0,0"};
     const std::unique_ptr<QList<RecordItem>> items(Tpchr27_02::GetItems());
-    QStringList rows;
-    for (const RecordItem &it : *items) {
-        rows << QStringLiteral("%1|%2|%3|%4|%5|%6,%7,%8")
-                    .arg(it.name, it.caption, it.unit)
-                    .arg(int(it.type))
-                    .arg(it.precision)
-                    .arg(it.min)
-                    .arg(it.warn)
-                    .arg(it.max);
+    QCOMPARE(FieldLists::rows(*items), expected);
+    for (const RecordItem &it : *items)
         QCOMPARE(int(it.visibility), 0);
-    }
-    QCOMPARE(rows, expected);
     QCOMPARE(ListReach(*items), 31);
-    decodeWithinEnds(*items);
-    decodeWithinEnds(FileSection_IdentC_27_02(true).items);
-    decodeWithinEnds(FileSection_BaseInfoC_27_02(true).items);
+    FieldLists::checkDecodersWithinEnds(*items);
+    FieldLists::checkDecodersWithinEnds(FileSection_IdentC_27_02(true).items);
+    FieldLists::checkDecodersWithinEnds(FileSection_BaseInfoC_27_02(true).items);
 
     auto item = [&items](const char *key) { return items->at(FindItemIndex(*items, key)); };
     QCOMPARE(item("Flags").valueTexts, (QStringList{"0 = Unset", "1 = Set"}));
@@ -334,7 +295,8 @@ void TestFormat27::decoders()
     QFETCH(QString, key);
     QFETCH(Patch, bytes);
     QFETCH(QVariant, expected);
-    const QVariant value = decode(key, bytes);
+    const QVariant value =
+        FieldLists::decode(*std::unique_ptr<QList<RecordItem>>(Tpchr27_02::GetItems()), key, bytes, 31);
     QCOMPARE(value.userType(), expected.userType());
     QCOMPARE(value, expected);
 }
@@ -343,9 +305,7 @@ void TestFormat27::translationContexts()
 {
     ContextMarkingTranslator marker({"QObject", "Tpchr27_02", "FileSection_BaseInfoC_27_02",
                                      "BuildSection_LoadCycles_27_02", "BuildSection_WorkCycles_27_02"});
-    QCoreApplication::installTranslator(&marker);
-    LogFormat27_02Converter format;
-    QCoreApplication::removeTranslator(&marker);
+    const auto format = TranslatorScope::under(marker, [] { return LogFormat27_02Converter(); });
 
     const QList<RecordItem> &items = format.FindSection("tpchr")->items;
     auto item = [&items](const char *key) { return items.at(FindItemIndex(items, key)); };
@@ -510,39 +470,39 @@ void TestFormat27::converts()
         work << QStringList{QString::number(14 + i), prefixed("ref_").at(i), QString::number(100 + i)};
     QList<QStringList> storedLoad;
     for (const QVariantList &row : log.rows("SELECT id, param, value FROM load_cycles ORDER BY id"))
-        storedLoad << texts(row);
+        storedLoad << cellTexts(row);
     QList<QStringList> storedWork;
     for (const QVariantList &row : log.rows("SELECT id, param, value FROM work_cycles ORDER BY id"))
-        storedWork << texts(row);
+        storedWork << cellTexts(row);
     QCOMPARE(storedLoad, load);
     QCOMPARE(storedWork, work);
 
     QCOMPARE(log.columns("tpchr"), QStringList{"id"} + kKeys + QStringList{"Remark"});
     const QList<QVariantList> tpchr = log.tableRows("tpchr");
     QCOMPARE(tpchr.size(), 2); // the erased record is skipped
-    QCOMPARE(texts(tpchr.at(0)), (QStringList{"2024-12-31T23:59:59",
-                                              "23:59:59",
-                                              "655.35",
-                                              "12.34",
-                                              "25.5",
-                                              "999.9",
-                                              "5.05",
-                                              "250",
-                                              "123.4",
-                                              "15.5",
-                                              "-128",
-                                              "4",
-                                              "17",
-                                              "7",
-                                              "11",
-                                              "10000000",
-                                              "00000001",
-                                              "00001111",
-                                              "10000001",
-                                              "01000000",
-                                              "200",
-                                              "<NULL>"}));
-    QCOMPARE(texts(tpchr.at(1)),
+    QCOMPARE(cellTexts(tpchr.at(0)), (QStringList{"2024-12-31T23:59:59",
+                                                  "23:59:59",
+                                                  "655.35",
+                                                  "12.34",
+                                                  "25.5",
+                                                  "999.9",
+                                                  "5.05",
+                                                  "250",
+                                                  "123.4",
+                                                  "15.5",
+                                                  "-128",
+                                                  "4",
+                                                  "17",
+                                                  "7",
+                                                  "11",
+                                                  "10000000",
+                                                  "00000001",
+                                                  "00001111",
+                                                  "10000001",
+                                                  "01000000",
+                                                  "200",
+                                                  "<NULL>"}));
+    QCOMPARE(cellTexts(tpchr.at(1)),
              (QStringList{"<NULL>",   "00:00:00", "0",        "0",        "0", "0",     "0",  "0",
                           "0",        "0",        "0",        "0",        "0", "0",     "00", "00000000",
                           "00000000", "00000000", "00000000", "00000000", "0", "<NULL>"}));

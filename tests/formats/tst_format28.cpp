@@ -1,15 +1,17 @@
 #include "containerwriter.h"
 #include "contextmarkingtranslator.h"
 #include "convertedlog.h"
+#include "craneformatchecks.h"
 #include "cranelog.h"
 #include "fieldlists.h"
 #include "filesection.h"
+#include "formatrecords.h"
 #include "logformat28.h"
 #include "logformatconverter.h"
 #include "tpchr28_01.h"
+#include "translatorscope.h"
 #include "tsfiletranslator.h"
 
-#include <QCoreApplication>
 #include <QtTest>
 
 namespace {
@@ -40,14 +42,9 @@ const QStringList kRows = {"RecordDate|Record Date||4|0|0,0,0",
                            "Flags|Flags||6|0|0,0,0",
                            "Outputs|Outputs||6|0|0,0,0"};
 
-// 2013-03-02 10:01:30, 2063-12-31 23:59:59 and month 0 (08:09:10) as the recorders pack them.
-const QByteArray kStamp("\x0D\xDE\x01\x4A", 4);
-const QByteArray kLateStamp("\xFF\x3B\xFB\xF7", 4);
-const QByteArray kMonthZero("\x0F\x0A\x09\xA8", 4);
-
 Bytes rec()
 {
-    return Bytes(kReach).put(0, kStamp);
+    return Bytes(kReach).put(0, CraneLog::stamp());
 }
 
 // A distinct value in every field.
@@ -83,7 +80,7 @@ QStringList layoutTexts(const QString &date, const QString &time)
 QByteArray edgeRecord()
 {
     return Bytes(kReach)
-        .put(0, kMonthZero)
+        .put(0, CraneLog::monthZeroStamp())
         .u16(4, 0x8000)
         .u16(6, 0x8000)
         .u8(8, 0xFF)
@@ -109,7 +106,7 @@ const QStringList kEdgeTexts = {
 // The load byte kept while the load word already reads 0.
 QByteArray loadRecord()
 {
-    return Bytes(kReach).put(0, kLateStamp).u16(12, 0xFEFF).u8(20, 80).data();
+    return Bytes(kReach).put(0, CraneLog::lateStamp()).u16(12, 0xFEFF).u8(20, 80).data();
 }
 
 const QStringList kLoadTexts = {"2063-12-31T23:59:59",
@@ -132,17 +129,6 @@ const QStringList kLoadTexts = {"2063-12-31T23:59:59",
                                 "0000",
                                 "000",
                                 "<NULL>"};
-
-QStringList decode(const QByteArray &record)
-{
-    LogFormat28_01Converter format;
-    QStringList values = format.FindSection(QStringLiteral("tpchr"))->GetRecordValues(record);
-    values.removeLast();
-    for (QString &v : values)
-        if (v.isNull())
-            v = QStringLiteral("<NULL>");
-    return values;
-}
 
 } // namespace
 
@@ -167,28 +153,9 @@ void TestFormat28::sections()
     LogFormat28_01Converter format;
     QCOMPARE(format.major, 28u);
     QCOMPARE(format.minor, 1u);
-    QCOMPARE(format.GetSectionsNames(), (QStringList{"format", "basic_info", "max_val", "kran_optime",
-                                                     "cycles", "blocks", "tpchr", "tp", "field_desc"}));
-    const QList<int> types = {0x412, 0x412, 0x212, 0x212, 0x11A, 0x11A, 0xA1, 0xA1, 0x04};
-    const QStringList titles = {"Device info",
-                                "Crane info",
-                                "Crane maximum params",
-                                "Crane oper. times",
-                                "Load cycles",
-                                "Overload cycles",
-                                QString::fromUtf8("Последние часы работы"),
-                                QString::fromUtf8("Таблица перегрузок"),
-                                "Field descriptions"};
-    for (int i = 0; i < format.sections.size(); ++i) {
-        QCOMPARE(int(format.sections.at(i)->type), types.at(i));
-        QCOMPARE(format.sections.at(i)->description, titles.at(i));
-        QVERIFY(format.sections.at(i)->show);
-    }
+    CraneFormatChecks::sections(format, kKeys);
     QCOMPARE(format.sections.at(1)->items.size(), 6); // the 82-byte layout
     QCOMPARE(format.sections.at(3)->items.size(), 3);
-    QCOMPARE(format.sections.at(6)->GetItemsNames(), kKeys + QStringList{"Remark"});
-    QCOMPARE(format.sections.at(7)->GetItemsNames(), kKeys + QStringList{"Remark"});
-    QCOMPARE(format.sections.at(8)->GetItemsNames(), kKeys);
 }
 
 void TestFormat28::list()
@@ -196,11 +163,7 @@ void TestFormat28::list()
     const QList<RecordItem> items = Tpchr28_01().items;
     QCOMPARE(FieldLists::rows(items), kRows);
     QCOMPARE(ListReach(items), kReach);
-    for (const RecordItem &it : items) {
-        QCOMPARE(int(it.visibility), 0);
-        QVERIFY(it.decoder);
-        QCOMPARE(it.bitNames.isEmpty(), it.type != RecordItem::StateDigits);
-    }
+    FieldLists::checkPlainFields(items);
     const QStringList onOff = {"0 = Off", "1 = On"};
     QCOMPARE(items.at(16).valueTexts, onOff);
     QCOMPARE(items.at(16).bitNames, (QStringList{"Overload", "Hook up", "Minimum radius", "Maximum radius",
@@ -215,50 +178,30 @@ void TestFormat28::list()
 
 void TestFormat28::converts()
 {
-    Bytes erased(kReach, '\x12');
-    erased.erased();
-    // "tp" holds longer records than the list reads: the bytes after the reach change nothing.
-    const QByteArray container =
-        CraneLog("OGM-28", 28, 1, CraneLog::basicInfo82())
-            .records("tpchr", kReach, {layoutRecord(kStamp), erased, edgeRecord(), loadRecord()})
-            .records("tp", kReach + 2, {layoutRecord(kLateStamp) + QByteArray(2, '\xFF')})
-            .bytes();
-    ConvertedLog log(container);
+    // "tp" holds a longer record than the list reads: the bytes after the reach change nothing.
+    ConvertedLog log(CraneLog("OGM-28", 28, 1, CraneLog::basicInfo82())
+                         .recordTables('\x12', {layoutRecord(CraneLog::stamp()), edgeRecord(), loadRecord()},
+                                       {layoutRecord(CraneLog::lateStamp()) + QByteArray(2, '\xFF')})
+                         .bytes());
     QVERIFY2(log.ok(), qPrintable(log.error()));
-    QCOMPARE(log.tables(), (QStringList{"format", "basic_info", "max_val", "kran_optime", "cycles", "blocks",
-                                        "tpchr", "tp"}));
+    CraneFormatChecks::fixedTables(log);
     QCOMPARE(log.paramRows("format").at(1).second.toString(), QStringLiteral("028-01"));
     const auto basic = log.paramRows("basic_info");
     QCOMPARE(basic.size(), 6);
     QCOMPARE(basic.at(0).second.toString(), QStringLiteral("KS-3577"));
     QCOMPARE(basic.at(2).second.toString(), QStringLiteral("1042"));
     QCOMPARE(basic.at(3).second.toString(), QStringLiteral("OGM-240"));
-    QCOMPARE(log.paramRows("max_val").at(3).second.toDouble(), 33.75);
-    const auto optime = log.paramRows("kran_optime");
-    QCOMPARE(optime.size(), 3);
-    QCOMPARE(optime.at(2).second.toDouble(), 2.0);
-    QCOMPARE(log.paramRows("cycles").at(12).second.toString(), QStringLiteral("37"));
-    QCOMPARE(log.paramRows("blocks").at(3).second.toString(), QStringLiteral("18"));
 
-    const QStringList columns = QStringList{"id"} + kKeys + QStringList{"Remark"};
-    QCOMPARE(log.columns("tpchr"), columns);
-    QCOMPARE(log.columns("tp"), columns);
-    const QList<QVariantList> tpchr = log.tableRows("tpchr");
-    QCOMPARE(tpchr.size(), 3); // the erased record is skipped
-    QCOMPARE(cellTexts(tpchr.at(0)), layoutTexts("2013-03-02T10:01:30", "10:01:30"));
-    QCOMPARE(cellTexts(tpchr.at(1)), kEdgeTexts);
-    QCOMPARE(cellTexts(tpchr.at(2)), kLoadTexts);
-    const QList<QVariantList> tp = log.tableRows("tp");
-    QCOMPARE(tp.size(), 1);
-    QCOMPARE(cellTexts(tp.at(0)), layoutTexts("2063-12-31T23:59:59", "23:59:59"));
+    // The erased record is skipped.
+    CraneFormatChecks::records(log, kKeys,
+                               {layoutTexts("2013-03-02T10:01:30", "10:01:30"), kEdgeTexts, kLoadTexts},
+                               {layoutTexts("2063-12-31T23:59:59", "23:59:59")});
 }
 
 void TestFormat28::translationContext()
 {
     ContextMarkingTranslator marker({"Tpchr28_01"});
-    QCoreApplication::installTranslator(&marker);
-    const QList<RecordItem> items = Tpchr28_01().items;
-    QCoreApplication::removeTranslator(&marker);
+    const QList<RecordItem> items = TranslatorScope::under(marker, [] { return Tpchr28_01().items; });
     QCOMPARE(items.at(0).caption, QStringLiteral("[Tpchr28_01]Record Date"));
     QCOMPARE(items.at(2).unit, QStringLiteral("[Tpchr28_01]deg"));
     QCOMPARE(items.at(5).unit, QStringLiteral("[Tpchr28_01]kg"));
@@ -364,23 +307,17 @@ void TestFormat28::edges()
     QFETCH(QByteArray, record);
     QFETCH(QString, key);
     QFETCH(QString, expected);
-    QCOMPARE(decode(record).value(kKeys.indexOf(key)), expected);
+    QCOMPARE(FormatRecords::decode(LogFormat28_01Converter(), record).value(kKeys.indexOf(key)), expected);
 }
 
 // A record one byte short of the reach is read as if its last byte were zero.
 void TestFormat28::shortRecords()
 {
-    const QByteArray record = layoutRecord(kStamp).left(kReach - 1);
-    ConvertedLog log(CraneLog("OGM-28", 28, 1, CraneLog::basicInfo82())
-                         .records("tpchr", kReach - 1, {record})
-                         .records("tp", kReach - 1, {record})
-                         .bytes());
-    QVERIFY2(log.ok(), qPrintable(log.error()));
     QStringList expected = layoutTexts("2013-03-02T10:01:30", "10:01:30");
     expected[16] = "001000000"; // byte 27
     expected[17] = "0101";
-    QCOMPARE(cellTexts(log.tableRows("tpchr").value(0)), expected);
-    QCOMPARE(cellTexts(log.tableRows("tp").value(0)), expected);
+    CraneFormatChecks::shortRecord(CraneLog("OGM-28", 28, 1, CraneLog::basicInfo82()),
+                                   layoutRecord(CraneLog::stamp()).left(kReach - 1), expected);
 }
 
 // Every text of the list has its Russian text; "%" stays.
@@ -389,9 +326,7 @@ void TestFormat28::russianTexts()
     TsFileTranslator ru(QStringLiteral("viewer/resources/tr/quelvar_ru/format28.ts"));
     QVERIFY(ru.isLoaded());
     const QList<RecordItem> english = Tpchr28_01().items;
-    QCoreApplication::installTranslator(&ru);
-    const QList<RecordItem> russian = Tpchr28_01().items;
-    QCoreApplication::removeTranslator(&ru);
+    const QList<RecordItem> russian = TranslatorScope::under(ru, [] { return Tpchr28_01().items; });
     QCOMPARE(untranslatedTexts(english, russian), QStringList{"%"});
     QCOMPARE(russian.at(13).caption, QString::fromUtf8("Индекс противовеса"));
 }

@@ -2,6 +2,7 @@
 #include "convertedlog.h"
 #include "cranelog.h"
 #include "filesection.h"
+#include "formatrecords.h"
 #include "logformat31.h"
 #include "logformatconverter.h"
 #include "packedstampwriter.h"

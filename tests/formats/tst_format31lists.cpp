@@ -2,19 +2,25 @@
 #include "contextmarkingtranslator.h"
 #include "fieldlists.h"
 #include "filesection.h"
+#include "formatrecords.h"
 #include "logformat31.h"
 #include "packedstampwriter.h"
 #include "tpchr31_01.h"
 
+#include "translatorscope.h"
 #include "tsfiletranslator.h"
 
 #include <QCoreApplication>
 #include <QtTest>
 
+#include <memory>
+
 // The field list of the 31-1 record: rows, digit texts, context, the joystick
 // block and single values worked out from the bytes.
 
 namespace {
+
+const auto item = FieldLists::item;
 
 // key|caption|unit|type|precision|min,warn,max of every field, in list order.
 QStringList expectedRows()
@@ -78,17 +84,10 @@ Bytes rec()
     return b;
 }
 
+// One field's stored text, as the format's "tpchr" section decodes the record.
 QString field(const QByteArray &record, const QString &key)
 {
-    LogFormat31_01Converter format;
-    FileSection *tpchr = format.FindSection(QStringLiteral("tpchr"));
-    return tpchr->GetRecordValues(record).value(FindItemIndex(tpchr->items, key),
-                                                QStringLiteral("<no field>"));
-}
-
-const RecordItem &item(const QList<RecordItem> &items, const char *key)
-{
-    return items.at(FindItemIndex(items, QString::fromLatin1(key)));
+    return FormatRecords::field(LogFormat31_01Converter(), record, key);
 }
 
 Tpchr31_01::joy_state_t block(const QByteArray &six)
@@ -123,11 +122,7 @@ void TestFormat31Lists::rows()
     const QList<RecordItem> items = Tpchr31_01().items;
     QCOMPARE(items.size(), 60);
     QCOMPARE(FieldLists::rows(items), expectedRows());
-    for (const RecordItem &it : items) {
-        QCOMPARE(int(it.visibility), 0);
-        QVERIFY(it.decoder);
-        QCOMPARE(it.bitNames.isEmpty(), it.type != RecordItem::StateDigits);
-    }
+    FieldLists::checkPlainFields(items);
 }
 
 void TestFormat31Lists::digitTexts()
@@ -207,11 +202,12 @@ void TestFormat31Lists::digitTexts()
 void TestFormat31Lists::textsUnderTheListsContext()
 {
     ContextMarkingTranslator marker({"Tpchr31_01"});
-    QVERIFY(QCoreApplication::installTranslator(&marker));
+    std::unique_ptr<TranslatorScope> installed(new TranslatorScope(marker));
+    QVERIFY(installed->installed());
     const QList<RecordItem> items = Tpchr31_01().items;
     // The active control post is translated when a record is decoded.
     const QString translatedPost = field(rec().u8(4, 0x01).data(), "ActiveCtrl");
-    QCoreApplication::removeTranslator(&marker);
+    installed.reset();
 
     QCOMPARE(item(items, "RecordDate").caption, QStringLiteral("[Tpchr31_01]Record Date"));
     QCOMPARE(item(items, "RecordDate").unit, QString());
@@ -372,10 +368,10 @@ void TestFormat31Lists::russianTexts()
     TsFileTranslator ru(QStringLiteral("viewer/resources/tr/quelvar_ru/format31.ts"));
     QVERIFY(ru.isLoaded());
     const QList<RecordItem> english = Tpchr31_01().items;
-    QCoreApplication::installTranslator(&ru);
+    std::unique_ptr<TranslatorScope> installed(new TranslatorScope(ru));
     const QList<RecordItem> russian = Tpchr31_01().items;
     const QString post = field(rec().u8(4, 0x03).data(), "ActiveCtrl");
-    QCoreApplication::removeTranslator(&ru);
+    installed.reset();
     QCOMPARE(untranslatedTexts(english, russian), (QStringList{"%", "%"}));
     // The two source texts that differ in their blanks are translated apart.
     QVERIFY(item(russian, "ButtonsKD5").bitNames.at(1) != item(russian, "ButtonsKD243").bitNames.at(1));

@@ -3,10 +3,12 @@
 #include "convertedlog.h"
 #include "events32_1.h"
 #include "filesection_craneoptime_32_1.h"
+#include "formatrecords.h"
 #include "logformat32.h"
 #include "logformatconverter.h"
 #include "packedstampwriter.h"
 #include "tpchr32_1.h"
+#include "translatorscope.h"
 
 #include <QCoreApplication>
 #include <QtTest>
@@ -14,14 +16,6 @@
 #include <memory>
 
 namespace {
-
-QStringList texts(const QVariantList &row)
-{
-    QStringList out;
-    for (const QVariant &v : row)
-        out << (v.isValid() ? v.toString() : QStringLiteral("<NULL>"));
-    return out;
-}
 
 const QStringList kTpchrKeys = {
     "RecordDate",          "RecordTime",       "EngineState",         "ParkingBrake",
@@ -183,7 +177,7 @@ void TestFormat32::textsUnderTranslation()
 {
     ContextMarkingTranslator marker({"QObject", "Tpchr32_1", "Events32_1", "LogFormat32_01Converter",
                                      "FileSection_CraneOptime_32_1", "FileSection_CraneOptime_24_1"});
-    QCoreApplication::installTranslator(&marker);
+    const TranslatorScope installed(marker);
     const QList<RecordItem> tpchr = tpchrList();
     const QList<RecordItem> events = eventList();
     LogFormat32_01Converter format;
@@ -194,7 +188,6 @@ void TestFormat32::textsUnderTranslation()
     const QString started = tpchr.at(2).decoder(engine.data().data()).toString();
     const QString changed = events.at(6).decoder(change.data().data()).toString();
     const QString other = events.at(6).decoder(change.u8(16, 7).data().data()).toString();
-    QCoreApplication::removeTranslator(&marker);
 
     QCOMPARE(tpchr.at(3).caption, QStringLiteral("[Tpchr32_1]Parking brake"));
     QCOMPARE(started, QStringLiteral("[Tpchr32_1]Started"));
@@ -232,24 +225,24 @@ void TestFormat32::converts()
     const QList<QVariantList> tpchr = log.tableRows("tpchr");
     QCOMPARE(tpchr.size(), 3);
     // Only bits that no field reads are set in bytes 4 and 5.
-    QCOMPARE(texts(tpchr.at(0)), (QStringList{"2021-03-04T05:06:07", "05:06:07", "Started", "0", "0", "0",
-                                              "0", "0", "0", "0", "0", "0", "0", "0", "<NULL>"}));
-    QCOMPARE(texts(tpchr.at(1)), (QStringList{"2021-03-04T05:06:08", "05:06:08", "Stopped", "1", "1", "1",
-                                              "1", "1", "1", "1", "1", "1", "1", "1", "<NULL>"}));
+    QCOMPARE(cellTexts(tpchr.at(0)), (QStringList{"2021-03-04T05:06:07", "05:06:07", "Started", "0", "0", "0",
+                                                  "0", "0", "0", "0", "0", "0", "0", "0", "<NULL>"}));
+    QCOMPARE(cellTexts(tpchr.at(1)), (QStringList{"2021-03-04T05:06:08", "05:06:08", "Stopped", "1", "1", "1",
+                                                  "1", "1", "1", "1", "1", "1", "1", "1", "<NULL>"}));
     // b4 = 0x09: air filter and hydro filter 3; b5 = 0x04: battery; b6 = 0x3F: neither engine nor brake.
-    QCOMPARE(texts(tpchr.at(2)), (QStringList{"2021-03-04T05:06:09", "05:06:09", "Stopped", "0", "1", "1",
-                                              "0", "0", "1", "0", "0", "0", "0", "0", "<NULL>"}));
+    QCOMPARE(cellTexts(tpchr.at(2)), (QStringList{"2021-03-04T05:06:09", "05:06:09", "Stopped", "0", "1", "1",
+                                                  "0", "0", "1", "0", "0", "0", "0", "0", "<NULL>"}));
 
     QCOMPARE(log.columns("et"), QStringList{"id"} + kEventKeys + QStringList{"Remark"});
     const QList<QVariantList> et = log.tableRows("et");
     QCOMPARE(et.size(), 4);
-    QCOMPARE(texts(et.at(0)), (QStringList{"2021-03-04T06:00:00", "06:00:00", "305419896", "4294967295",
-                                           "200", "1", "Removed", "<NULL>"}));
-    QCOMPARE(texts(et.at(1)),
+    QCOMPARE(cellTexts(et.at(0)), (QStringList{"2021-03-04T06:00:00", "06:00:00", "305419896", "4294967295",
+                                               "200", "1", "Removed", "<NULL>"}));
+    QCOMPARE(cellTexts(et.at(1)),
              (QStringList{"2021-03-04T06:00:01", "06:00:01", "0", "521", "0", "254", "", "<NULL>"}));
-    QCOMPARE(texts(et.at(2)),
+    QCOMPARE(cellTexts(et.at(2)),
              (QStringList{"2021-03-04T06:00:02", "06:00:02", "3", "100", "31", "0", "Added", "<NULL>"}));
-    QCOMPARE(texts(et.at(3)),
+    QCOMPARE(cellTexts(et.at(3)),
              (QStringList{"2021-03-04T06:00:03", "06:00:03", "3", "100", "31", "1", "Changed", "<NULL>"}));
 }
 
@@ -264,7 +257,7 @@ void TestFormat32::withoutEvents()
     ConvertedLog log(writer.bytes());
     QVERIFY2(log.ok(), qPrintable(log.error()));
     QCOMPARE(log.tables(), (QStringList{"format", "basic_info", "kran_optime", "tpchr"}));
-    QCOMPARE(texts(log.tableRows("tpchr").at(0)).mid(2, 2), (QStringList{"Started", "1"}));
+    QCOMPARE(cellTexts(log.tableRows("tpchr").at(0)).mid(2, 2), (QStringList{"Started", "1"}));
 }
 
 QTEST_GUILESS_MAIN(TestFormat32)

@@ -1,6 +1,7 @@
 #include "containerwriter.h"
 #include "convertedlog.h"
 #include "filesection.h"
+#include "formatrecords.h"
 #include "logformat99.h"
 #include "packedstampwriter.h"
 #include "tpchr99_0.h"
@@ -12,14 +13,6 @@
 namespace {
 
 // Values as the database returns them: text, or an invalid QVariant for NULL.
-QStringList texts(const QVariantList &row)
-{
-    QStringList out;
-    for (const QVariant &v : row)
-        out << (v.isValid() ? v.toString() : QStringLiteral("<NULL>"));
-    return out;
-}
-
 QByteArray record(const QByteArray &stamp, quint16 ms, quint16 prs1, quint16 prs2, quint8 oper, quint8 flags,
                   quint16 average, int size = 14)
 {
@@ -141,13 +134,13 @@ void TestFormat99::converts()
                           "move_up", "move_down", "cur_oper", "prs1", "prs2", "Average", "Remark"}));
     const QList<QVariantList> rows = log.rows("SELECT * FROM tpchr ORDER BY id");
     QCOMPARE(rows.size(), 3); // the erased record adds no row
-    QCOMPARE(texts(rows.at(0)), (QStringList{"1", "2015-06-26T10:39:30", "10:39:30", "65530", "1", "1", "1",
-                                             "1", "1", "measure", "0", "1200", "65535", "<NULL>"}));
-    QCOMPARE(texts(rows.at(1)), (QStringList{"2", "2016-02-29T23:59:59", "23:59:59", "0", "0", "0", "0", "0",
-                                             "0", "undef", "65530", "0", "0", "<NULL>"}));
+    QCOMPARE(cellTexts(rows.at(0)), (QStringList{"1", "2015-06-26T10:39:30", "10:39:30", "65530", "1", "1",
+                                                 "1", "1", "1", "measure", "0", "1200", "65535", "<NULL>"}));
+    QCOMPARE(cellTexts(rows.at(1)), (QStringList{"2", "2016-02-29T23:59:59", "23:59:59", "0", "0", "0", "0",
+                                                 "0", "0", "undef", "65530", "0", "0", "<NULL>"}));
     // Hour 24: neither a date nor a made-up midnight.
-    QCOMPARE(texts(rows.at(2)), (QStringList{"3", "<NULL>", "<NULL>", "4", "1", "0", "0", "1", "0", "undef",
-                                             "0", "7", "4660", "<NULL>"}));
+    QCOMPARE(cellTexts(rows.at(2)), (QStringList{"3", "<NULL>", "<NULL>", "4", "1", "0", "0", "1", "0",
+                                                 "undef", "0", "7", "4660", "<NULL>"}));
 }
 
 // Records of exactly the reach, and shorter: the missing bytes count as zero.
@@ -212,7 +205,7 @@ void TestFormat99::shortRecords()
     QVERIFY2(log.ok(), qPrintable(log.error()));
     const QList<QVariantList> rows = log.tableRows("tpchr");
     QCOMPARE(rows.size(), 1);
-    QCOMPARE(texts(rows.at(0)), expected);
+    QCOMPARE(cellTexts(rows.at(0)), expected);
 }
 
 QTEST_GUILESS_MAIN(TestFormat99)

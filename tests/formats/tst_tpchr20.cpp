@@ -2,14 +2,16 @@
 #include "contextmarkingtranslator.h"
 #include "fieldlists.h"
 #include "filesection.h"
+#include "formatrecords.h"
+#include "formatversions.h"
 #include "logformat20.h"
 #include "packedstampwriter.h"
 #include "tpchr20_02.h"
 #include "tpchr20_03.h"
 #include "tpchr20_04.h"
 #include "tpchr20_05.h"
+#include "translatorscope.h"
 
-#include <QCoreApplication>
 #include <QtTest>
 
 #include <memory>
@@ -85,16 +87,8 @@ int reachOf(int minor)
 
 std::unique_ptr<LogFormat> formatOf(int minor)
 {
-    switch (minor) {
-    case 2:
-        return std::make_unique<LogFormat20_02Converter>();
-    case 3:
-        return std::make_unique<LogFormat20_03Converter>();
-    case 4:
-        return std::make_unique<LogFormat20_04Converter>();
-    default:
-        return std::make_unique<LogFormat20_05Converter>();
-    }
+    return FormatVersions::make<LogFormat20_02Converter, LogFormat20_03Converter, LogFormat20_04Converter,
+                                LogFormat20_05Converter>(minor, {2, 3, 4, 5});
 }
 
 Bytes rec(int size)
@@ -104,22 +98,15 @@ Bytes rec(int size)
     return b;
 }
 
-// The stored texts of one record, as the format's "tpchr" section decodes it (Remark left out).
+// The stored texts of one record, as the format's "tpchr" section decodes it (fields, then Remark).
 QStringList decode(int minor, const QByteArray &record)
 {
-    std::unique_ptr<LogFormat> format = formatOf(minor);
-    QStringList values = format->FindSection(QStringLiteral("tpchr"))->GetRecordValues(record);
-    values.removeLast();
-    for (QString &v : values)
-        if (v.isNull())
-            v = QStringLiteral("<NULL>");
-    return values;
+    return FormatRecords::decode(*formatOf(minor), record);
 }
 
 QString field(int minor, const QByteArray &record, const QString &key)
 {
-    const QList<RecordItem> items = listOf(minor);
-    return decode(minor, record).value(FindItemIndex(items, key), QStringLiteral("<no field>"));
+    return decode(minor, record).value(FindItemIndex(listOf(minor), key), QStringLiteral("<no field>"));
 }
 
 } // namespace
@@ -212,13 +199,17 @@ void TestTpchr20::derivedListsReuseTheirParent()
 void TestTpchr20::translationContexts()
 {
     ContextMarkingTranslator marker({"Tpchr20_02", "Tpchr20_03", "Tpchr20_04", "Tpchr20_05"});
-    QVERIFY(QCoreApplication::installTranslator(&marker));
-    const QList<RecordItem> l2 = Tpchr20_02().items;
-    const QList<RecordItem> l5 = Tpchr20_05().items;
-    // Decode-time translation of the work mode, with the translator still installed.
     const QByteArray prepare = rec(44).u16(24, 0x0005).data();
-    const QString translatedMode = field(5, prepare, "WorkMode");
-    QCoreApplication::removeTranslator(&marker);
+    QList<RecordItem> l2, l5;
+    QString translatedMode;
+    {
+        const TranslatorScope scope(marker);
+        QVERIFY(scope.installed());
+        l2 = Tpchr20_02().items;
+        l5 = Tpchr20_05().items;
+        // Decode-time translation of the work mode, with the translator still installed.
+        translatedMode = field(5, prepare, "WorkMode");
+    }
 
     QCOMPARE(l2.at(2).caption, QStringLiteral("[Tpchr20_02]Boom angle"));
     QCOMPARE(l2.at(2).unit, QStringLiteral("[Tpchr20_02]deg"));
@@ -292,7 +283,7 @@ void TestTpchr20::layout()
     QFETCH(QByteArray, record);
     QFETCH(QStringList, expected);
     QCOMPARE(record.size(), reachOf(minor));
-    QCOMPARE(decode(minor, record), expected);
+    QCOMPARE(decode(minor, record), expected + QStringList{"<NULL>"});
 }
 
 void TestTpchr20::edges_data()

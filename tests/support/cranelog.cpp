@@ -2,11 +2,12 @@
 
 #include "containerwriter.h"
 
-CraneLog::CraneLog(const QByteArray &model, quint16 major, quint16 minor, const QByteArray &basicInfo)
+CraneLog::CraneLog(const QByteArray &model, quint16 major, quint16 minor, const QByteArray &basicInfo,
+                   quint32 firstCycle, quint32 cycleStep)
 {
     Bytes cycles(52);
     for (int i = 0; i < 13; ++i)
-        cycles.u32(4 * i, quint32(3 * i + 1));
+        cycles.u32(4 * i, firstCycle + cycleStep * quint32(i));
     m_writer.formatSection(model, major, minor);
     m_writer.section("basic_info", basicInfo);
     m_writer.section("max_val", Bytes(16).f32(0, 25.0f).f32(4, 18.5f).f32(8, 40.0f).f32(12, 33.75f));
@@ -21,9 +22,32 @@ CraneLog &CraneLog::records(const QByteArray &name, quint32 recordSize, const QL
     return *this;
 }
 
+CraneLog &CraneLog::recordTables(char fill, const QList<QByteArray> &tpchr, const QList<QByteArray> &tp)
+{
+    const int size = tpchr.value(0).size();
+    QList<QByteArray> withErased = tpchr;
+    withErased.insert(1, Bytes(size, fill).erased());
+    return records("tpchr", quint32(size), withErased).records("tp", quint32(tp.value(0).size()), tp);
+}
+
 QByteArray CraneLog::bytes() const
 {
     return m_writer.bytes();
+}
+
+QByteArray CraneLog::stamp()
+{
+    return QByteArray("\x0D\xDE\x01\x4A", 4);
+}
+
+QByteArray CraneLog::lateStamp()
+{
+    return QByteArray("\xFF\x3B\xFB\xF7", 4);
+}
+
+QByteArray CraneLog::monthZeroStamp()
+{
+    return QByteArray("\x0F\x0A\x09\xA8", 4);
 }
 
 QByteArray CraneLog::basicInfo82()
@@ -44,10 +68,20 @@ QByteArray CraneLog::basicInfo114()
     return b.data();
 }
 
-QStringList cellTexts(const QVariantList &row)
+QByteArray CraneLog::basicInfo82(const QByteArray &model, const QByteArray &craneSerial,
+                                 const QByteArray &systemSerial, const QByteArray &mounted,
+                                 const QByteArray &setup, const QByteArray &read)
 {
-    QStringList out;
-    for (const QVariant &v : row)
-        out << (v.isValid() ? v.toString() : QStringLiteral("<NULL>"));
-    return out;
+    Bytes b(82);
+    b.put(0, model).put(32, craneSerial).put(48, systemSerial);
+    return b.put(64, mounted).put(70, setup).put(76, read).data();
+}
+
+QByteArray CraneLog::basicInfo114(const QByteArray &model, const QByteArray &comment,
+                                  const QByteArray &craneSerial, const QByteArray &systemSerial,
+                                  const QByteArray &mounted, const QByteArray &setup, const QByteArray &read)
+{
+    Bytes b(114);
+    b.put(0, model).put(32, comment).put(64, craneSerial).put(80, systemSerial);
+    return b.put(96, mounted).put(102, setup).put(108, read).data();
 }
