@@ -12,6 +12,4 @@ class QUELVAR4_EXPORT FileSection_CraneOptime : public FileSection_List
 {
 public:
     explicit FileSection_CraneOptime(bool show);
-
-    bool Process(const QByteArray &data) override;
 };
