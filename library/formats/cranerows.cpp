@@ -42,3 +42,10 @@ QStringList CraneRows::ActionNames(const char *context)
     return {tr("Turn right"),     tr("Turn left"),       tr("Hoist up"),     tr("Hoist down"),
             tr("Boom extension"), tr("Boom retraction"), tr("Boom lifting"), tr("Boom lowering")};
 }
+
+QStringList CraneRows::PermissionNames(const char *context)
+{
+    const FieldTexts tr(context);
+    return {tr("Hook up"),        tr("Hook down"),       tr("Boom up"),      tr("Boom down"),
+            tr("Boom extension"), tr("Boom retraction"), tr("Rotate right"), tr("Rotate left")};
+}

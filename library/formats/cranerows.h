@@ -26,6 +26,9 @@ public:
     // The bit names of the eight movements: turn right, turn left, hoist up and down, boom
     // extension, retraction, lifting and lowering.
     static QStringList ActionNames(const char *context);
+    // The bit names of the eight permissions: hook up and down, boom up, down, extension and
+    // retraction, rotate right and left.
+    static QStringList PermissionNames(const char *context);
 
     CraneRows() = delete;
 };

@@ -1,10 +1,22 @@
 #include "tpchr07_04.h"
 
+#include "cranerows.h"
 #include "decoders07.h"
 
 #include <QObject>
 
 using namespace Decoders07;
+
+QList<RecordItem> Tpchr07_04::BoomRows()
+{
+    const RecordItem::FieldVisibility shown = RecordItem::Shown;
+    // clang-format off
+    return {
+        RecordItem(RecordItem::Number, "UgStr", QObject::tr("Boom angle"), QObject::tr("deg"), 2, -90, 95, 95, fixed88<U16<6>, 64000>, shown),
+        RecordItem(RecordItem::Number, "LStr", QObject::tr("Boom length"), QObject::tr("m"), 1, fixed88<U16<8, 0, 0x3FFF>>, shown),
+        RecordItem(RecordItem::Number, "UgJib", QObject::tr("Jib angle"), QObject::tr("deg"), 2, -90, 90, 90, fixed88<U16<4>, 64000>, shown)};
+    // clang-format on
+}
 
 QStringList Tpchr07_04::RestrictionNames()
 {
@@ -47,17 +59,13 @@ QStringList Tpchr07_04::DriveNames()
 Tpchr07_04::Tpchr07_04()
 {
     const RecordItem::FieldVisibility shown = RecordItem::Shown;
-    const QString none;
     const QStringList onOff = {QObject::tr("0 = Off"), QObject::tr("1 = On")};
     const QStringList setNotSet = {QObject::tr("0 = Not set"), QObject::tr("1 = Set")};
 
     // clang-format off
     items
-        << RecordItem(RecordItem::Date, "RecordDate", QObject::tr("Record Date"), none, stampDate, shown)
-        << RecordItem(RecordItem::Time, "RecordTime", QObject::tr("Record Time"), none, stampTime, shown)
-        << RecordItem(RecordItem::Number, "UgStr", QObject::tr("Boom angle"), QObject::tr("deg"), 2, -90, 95, 95, fixed88<U16<6>, 64000>, shown)
-        << RecordItem(RecordItem::Number, "LStr", QObject::tr("Boom length"), QObject::tr("m"), 1, fixed88<U16<8, 0, 0x3FFF>>, shown)
-        << RecordItem(RecordItem::Number, "UgJib", QObject::tr("Jib angle"), QObject::tr("deg"), 2, -90, 90, 90, fixed88<U16<4>, 64000>, shown)
+        << CraneRows::Stamp("QObject")
+        << Tpchr07_04::BoomRows()
         << RecordItem(RecordItem::Integer, "LJib", QObject::tr("Jib length"), QObject::tr("m"), 1, asUInt<U8<10, 0, 0x3F>>, shown)
         << RecordItem(RecordItem::Integer, "UgAz", QObject::tr("Slewing angle"), QObject::tr("deg"), 0, -1, 361, 361, asUInt<U16<10, 6, 0x1FF>>, shown)
         << RecordItem(RecordItem::Integer, "Force", QObject::tr("Force"), QObject::tr("kg"), 0, -1, 5000, 5000, asUInt<U16<12>, 16380>, shown)

@@ -18,6 +18,10 @@ class QUELVAR4_EXPORT Tpchr07_04
 public:
     Tpchr07_04();
 
+    // UgStr (8.8 of u16 at 6, guard 64000), LStr (8.8 of u16 at 8 & 0x3FFF) and UgJib (8.8 of
+    // u16 at 4, guard 64000), which 7-6 keeps at the same bytes.
+    static QList<RecordItem> BoomRows();
+
     // Bit names of the digit strings, translated in the context "QObject".
     // The twelve restrictions.
     static QStringList RestrictionNames();

@@ -1,5 +1,6 @@
 #include "tpchr07_06.h"
 
+#include "cranerows.h"
 #include "decoders07.h"
 #include "tpchr07_04.h"
 
@@ -26,11 +27,8 @@ Tpchr07_06::Tpchr07_06()
 
     // clang-format off
     items
-        << RecordItem(RecordItem::Date, "RecordDate", QObject::tr("Record Date"), none, stampDate, shown)
-        << RecordItem(RecordItem::Time, "RecordTime", QObject::tr("Record Time"), none, stampTime, shown)
-        << RecordItem(RecordItem::Number, "UgStr", QObject::tr("Boom angle"), QObject::tr("deg"), 2, -90, 95, 95, fixed88<U16<6>, 64000>, shown)
-        << RecordItem(RecordItem::Number, "LStr", QObject::tr("Boom length"), QObject::tr("m"), 1, fixed88<U16<8, 0, 0x3FFF>>, shown)
-        << RecordItem(RecordItem::Number, "UgJib", QObject::tr("Jib angle"), QObject::tr("deg"), 2, -90, 90, 90, fixed88<U16<4>, 64000>, shown)
+        << CraneRows::Stamp("QObject")
+        << Tpchr07_04::BoomRows()
         << RecordItem(RecordItem::Number, "LJib", QObject::tr("Jib length"), QObject::tr("m"), 1, fixed88<U16<10, 0, 0x3FFF>>, shown)
         << RecordItem(RecordItem::Integer, "UgAz", QObject::tr("Slewing angle"), QObject::tr("deg"), 0, -1, 361, 361, asUInt<U16<12, 7>>, shown)
         << RecordItem(RecordItem::Integer, "Force", QObject::tr("Force"), QObject::tr("kg"), 0, -1, 5000, 5000, asUInt<U16<14>, 16380>, shown)

@@ -71,8 +71,7 @@ Tpchr16_01::Tpchr16_01()
                       {tr("Cooler"), tr("Outriggers")},
                       digits<Bit<11, 7>, Bit<13, 7>>, shown)
         << RecordItem(RecordItem::StateDigits, "Permissions", tr("Permissions"), {tr("0 = Forbidden"), tr("1 = Permitted")},
-                      {tr("Hook up"), tr("Hook down"), tr("Boom up"), tr("Boom down"),
-                       tr("Boom extension"), tr("Boom retraction"), tr("Rotate right"), tr("Rotate left")},
+                      CraneRows::PermissionNames("Tpchr16_01"),
                       digits<Bits<42, 0, 2>, Bits<42, 2, 2>, Bits<42, 4, 2>, Bits<42, 6, 2>,
                               Bits<43, 0, 2>, Bits<43, 2, 2>, Bits<43, 4, 2>, Bits<43, 6, 2>>, shown);
     // clang-format on

@@ -48,8 +48,7 @@ Tpchr16_03::Tpchr16_03()
                       {tr("Main hook"), tr("Aux hook"), tr("Boom length"), tr("2nd section length"), tr("Slewing angle")},
                       digits<Bit<31, 5>, Bit<31, 6>, Bit<31, 7>, Bit<34, 6>, Bit<34, 7>>, shown)
         << RecordItem(RecordItem::StateDigits, "Permissions", tr("Permissions"), {tr("0 = Forbidden"), tr("1 = Permitted")},
-                      {tr("Hook up"), tr("Hook down"), tr("Boom up"), tr("Boom down"),
-                       tr("Boom extension"), tr("Boom retraction"), tr("Rotate right"), tr("Rotate left")},
+                      CraneRows::PermissionNames("Tpchr16_03"),
                       digits<Bits<36, 0, 2>, Bits<36, 2, 2>, Bits<36, 4, 2>, Bits<36, 6, 2>,
                               Bits<37, 0, 2>, Bits<37, 2, 2>, Bits<37, 4, 2>, Bits<37, 6, 2>>, shown)
         << RecordItem(RecordItem::StateDigits, "Inputs", tr("Inputs"), {tr("0 = Unset"), tr("1 = Set")},
