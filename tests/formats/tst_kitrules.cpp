@@ -1,6 +1,7 @@
-// The kit rules that several formats share since they left their format sources: the signed
-// 8.8 value, the supply frequency, the 48-bit word, runs of counters, the replace-field edit, a
-// list section stated with Define, and the time-frame condition of the view and the report.
+// The kit rules that several formats share since they left their format sources (their values
+// stand in tst_decoderkit's rule table): the bytes they state, the 48-bit word, runs of counters,
+// the replace-field edit, a list section stated with Define, and the time-frame condition of the
+// view and the report.
 #include "containerwriter.h"
 #include "dbquery.h"
 #include "decoderkit.h"
@@ -14,7 +15,6 @@
 using namespace DecoderKit;
 
 typedef FieldDecoding Dec;
-Q_DECLARE_METATYPE(Dec)
 
 namespace {
 
@@ -45,8 +45,7 @@ class TestKitRules : public QObject
     Q_OBJECT
 
 private slots:
-    void rules_data();
-    void rules();
+    void statedEnds();
     void word48();
     void counterRuns();
     void replaceItem();
@@ -54,52 +53,14 @@ private slots:
     void timeFrameCoversLastSecond();
 };
 
-// Value, result type and the stated end of each rule.
-void TestKitRules::rules_data()
+// The bytes each rule states: what tst_allformats holds the formats' rows to.
+void TestKitRules::statedEnds()
 {
-    QTest::addColumn<Dec>("decoder");
-    QTest::addColumn<QByteArray>("bytes");
-    QTest::addColumn<QVariant>("expected");
-    QTest::addColumn<int>("end");
-
-    // Signed 8.8: 0xFFFFFF00 is -256, so -1.0; the guard compares with the sign.
-    QTest::newRow("signed 8.8 negative")
-        << Dec(signedFixed88<I32<36>, 64000>) << record(Bytes().u32(36, 0xFFFFFF00)) << QVariant(-1.0) << 40;
-    QTest::newRow("signed 8.8 half") << Dec(signedFixed88<I32<32>, 64000>) << record(Bytes().u32(32, 0x80))
-                                     << QVariant(0.5) << 36;
-    QTest::newRow("signed 8.8 guard at")
-        << Dec(signedFixed88<I32<32>, 64000>) << record(Bytes().u32(32, 64000)) << QVariant(250.0) << 36;
-    QTest::newRow("signed 8.8 guard above")
-        << Dec(signedFixed88<I32<32>, 64000>) << record(Bytes().u32(32, 64001)) << QVariant(0.0) << 36;
-    QTest::newRow("signed 8.8 no guard")
-        << Dec(signedFixed88<I32<0>>) << record(Bytes().u32(0, 0x00010000)) << QVariant(256.0) << 4;
-
-    // Frequency: byte / 10 + 40 Hz as single float; 0 and 1 mean no supply.
-    QTest::newRow("frequency 0") << Dec(frequency<31>) << record(Bytes().u8(31, 0)) << QVariant(0.0f) << 32;
-    QTest::newRow("frequency 1") << Dec(frequency<31>) << record(Bytes().u8(31, 1)) << QVariant(0.0f) << 32;
-    QTest::newRow("frequency 2") << Dec(frequency<31>) << record(Bytes().u8(31, 2)) << QVariant(40.2f) << 32;
-    QTest::newRow("frequency 100") << Dec(frequency<36>) << record(Bytes().u8(36, 100)) << QVariant(50.0f)
-                                   << 37;
-    QTest::newRow("frequency 255") << Dec(frequency<36>) << record(Bytes().u8(36, 255)) << QVariant(65.5f)
-                                   << 37;
-
-    // The sum of a run of words wraps at 2^32: 1 + 2 + 0xFFFFFFFF = 2.
-    QTest::newRow("counter sum") << Dec(counterSum<4, 3>)
-                                 << record(Bytes().u32(4, 1).u32(8, 2).u32(12, 0xFFFFFFFF)) << QVariant(2u)
-                                 << 16;
-}
-
-void TestKitRules::rules()
-{
-    QFETCH(Dec, decoder);
-    QFETCH(QByteArray, bytes);
-    QFETCH(QVariant, expected);
-    QFETCH(int, end);
-
-    const QVariant value = decoder(bytes.data());
-    QCOMPARE(value.userType(), expected.userType());
-    QCOMPARE(value, expected);
-    QCOMPARE(decoder.end, end);
+    QCOMPARE(Dec(signedFixed88<I32<36>, 64000>).end, 40);
+    QCOMPARE(Dec(signedFixed88<I32<32>>).end, 36);
+    QCOMPARE(Dec(frequency<31>).end, 32);
+    QCOMPARE(Dec(frequency<36>).end, 37);
+    QCOMPARE(Dec(counterSum<68, 15>).end, 128);
 }
 
 void TestKitRules::word48()
