@@ -327,6 +327,19 @@ QVariant DbQuery::GetParamValue(const QString &table, const QString &name)
     return GetParamValue(table, QStringLiteral("param"), name, QStringLiteral("value"));
 }
 
+QString DbQuery::TimeFrameCondition(const QDateTime &from, const QDateTime &to, bool useDateIndex)
+{
+    QDateTime end = to;
+    if (end.isValid()) {
+        const QTime t = end.time();
+        end.setTime(QTime(t.hour(), t.minute(), t.second()));
+        end = end.addSecs(1);
+    }
+    const QString date = useDateIndex ? QStringLiteral("RecordDate") : QStringLiteral("+RecordDate");
+    return QStringLiteral("%1 >= \"%2\" AND %1 < \"%3\"")
+        .arg(date, from.toString(Qt::ISODate), end.toString(Qt::ISODate));
+}
+
 bool DbQuery::ColumnExist(const QString &table, const QString &column)
 {
     QSqlQuery query = freshQuery();

@@ -2,6 +2,7 @@
 
 #include "quelvar4global.h"
 
+#include <QDateTime>
 #include <QList>
 #include <QPair>
 #include <QSqlDatabase>
@@ -74,6 +75,12 @@ public:
                                   const QString &valueColumn);
     // The same over the "param" and "value" columns.
     static QVariant GetParamValue(const QString &table, const QString &name);
+
+    // The records of a time frame: RecordDate from `from` up to the whole last second of `to`, so
+    // times stored with milliseconds are not dropped. With useDateIndex false the condition keeps
+    // SQLite off the index on RecordDate (rows then come in id order). The time-frame view and the
+    // records report both select with it, so they never disagree about what a frame holds.
+    static QString TimeFrameCondition(const QDateTime &from, const QDateTime &to, bool useDateIndex);
 
     static bool ColumnExist(const QString &table, const QString &column);
     static bool ValueExist(const QString &table, const QString &column, const QString &value);

@@ -97,6 +97,20 @@ bool InsertItemsAfter(QList<RecordItem> &list, const QString &name, const QList<
     return true;
 }
 
+bool ReplaceItem(QList<RecordItem> &list, const QString &name, const RecordItem &item)
+{
+    const int index = FindItemIndex(list, name);
+    if (index < 0)
+        return false;
+    list[index] = item;
+    return true;
+}
+
+bool ReplaceItem(QList<RecordItem> *list, const QString &name, const RecordItem &item)
+{
+    return ReplaceItem(*list, name, item);
+}
+
 int ListReach(const QList<RecordItem> &list)
 {
     int reach = 0;

@@ -122,6 +122,10 @@ QUELVAR4_EXPORT bool SetItemDecoder(QList<RecordItem> &list, const QString &name
 // Inserts the items after the first item with that name; false (and no change) when there is none.
 QUELVAR4_EXPORT bool InsertItemsAfter(QList<RecordItem> &list, const QString &name,
                                       const QList<RecordItem> &items);
+// Puts `item` in the place of the first item with that name (a derived list that retypes a field);
+// false (and no change) when there is none.
+QUELVAR4_EXPORT bool ReplaceItem(QList<RecordItem> &list, const QString &name, const RecordItem &item);
+QUELVAR4_EXPORT bool ReplaceItem(QList<RecordItem> *list, const QString &name, const RecordItem &item);
 // Removes the first item with that name and returns its position, or the list's size.
 QUELVAR4_EXPORT int RemoveItem(QList<RecordItem> &list, const QString &name);
 QUELVAR4_EXPORT int RemoveItem(QList<RecordItem> *list, const QString &name);

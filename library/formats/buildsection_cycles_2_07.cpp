@@ -6,7 +6,7 @@ BuildSection_Cycles_2_07::BuildSection_Cycles_2_07(bool show) : FileSection_Cycl
 {
     fileName = QString();
     table = QStringLiteral("cycles");
-    type = FileSection::SectionType(0x11C);
+    type = FileSection::SectionType(BuildSection | BarChartView | LongTermCentre);
 
     items.clear();
     for (const QString &label : FileSection_CraneLife_2_07::LoadClasses())

@@ -7,7 +7,7 @@ BuildSection_LoadCycles_27_02::BuildSection_LoadCycles_27_02(bool show) : FileSe
     fileName = QString();
     table = QStringLiteral("load_cycles");
     description = tr("Load cycles");
-    type = FileSection::SectionType(0x11C);
+    type = FileSection::SectionType(BuildSection | BarChartView | LongTermCentre);
     items = FileSection_BaseInfoC_27_02::CycleBins(QStringLiteral("ld_"));
 }
 

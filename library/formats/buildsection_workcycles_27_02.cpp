@@ -7,7 +7,7 @@ BuildSection_WorkCycles_27_02::BuildSection_WorkCycles_27_02(bool show) : FileSe
     fileName = QString();
     table = QStringLiteral("work_cycles");
     description = tr("Work cycles");
-    type = FileSection::SectionType(0x11C);
+    type = FileSection::SectionType(BuildSection | BarChartView | LongTermCentre);
     items = FileSection_BaseInfoC_27_02::CycleBins(QStringLiteral("ref_"));
 }
 

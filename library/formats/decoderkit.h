@@ -8,8 +8,10 @@
 
 #include "recorditem.h"
 
+#include <array>
 #include <cstddef>
 #include <initializer_list>
+#include <utility>
 
 // The decoding rules shared by every format's field lists.
 //
@@ -31,13 +33,15 @@
 //     three-byte date             dmy3Date
 //     unsigned / signed / raw     asUInt, asInt, asDouble (source with shift and mask)
 //     single float                float32, float32Below
-//     8.8 fixed point, wrapped    fixed88, wrapped88
+//     8.8 fixed point, wrapped    fixed88, signedFixed88, wrapped88
 //     scaled                      times, dividedBy (double); timesF, dividedByF (float)
 //     truncated product           truncUInt, truncInt
 //     tilt                        tilt
+//     supply frequency            frequency
 //     paired-word guard           pairGuarded
 //     offset value, sentinel      offsetValue
 //     sum of words                sum
+//     a run of 32-bit counters    counters, counterSum
 //     Windows-1251 text           text (offset, width), textZ (from, forced zero)
 //     bit-set digit string        digits of Bit / Bits / shifted sources
 //     enumeration text            enumText over an EnumTable
@@ -68,6 +72,15 @@ inline quint32 readU32(const void *record, int offset)
 {
     const quint8 *p = static_cast<const quint8 *>(record) + offset;
     return quint32(p[0]) | (quint32(p[1]) << 8) | (quint32(p[2]) << 16) | (quint32(p[3]) << 24);
+}
+// The 48-bit word of six bytes from offset.
+inline quint64 readU48(const void *record, int offset)
+{
+    const quint8 *p = static_cast<const quint8 *>(record) + offset;
+    quint64 w = 0;
+    for (int i = 5; i >= 0; --i)
+        w = (w << 8) | p[i];
+    return w;
 }
 inline qint32 readI8(const void *record, int offset)
 {
@@ -254,6 +267,11 @@ template <class Src, quint32 Guard> QVariant fixed88(const void *r)
 {
     return guarded<Src>(r, Guard) ? 0.0 : double(Src::get(r)) * double(0.00390625f);
 }
+template <class Src, qint32 Guard> QVariant signedFixed88(const void *r)
+{
+    const qint32 raw = qint32(Src::get(r));
+    return raw > Guard ? 0.0 : double(raw) * double(0.00390625f);
+}
 template <int Off> QVariant wrapped88(const void *r)
 {
     const double x = double(readU16(r, Off) & 0x7FFFu) * double(0.00390625f);
@@ -282,10 +300,19 @@ template <class Src> QVariant tilt(const void *r)
     const quint32 t = quint32(Src::get(r));
     return t == 0 ? 0.0f : (float(t) - 125.0f) / 10.0f;
 }
+template <int Off> QVariant frequency(const void *r)
+{
+    const quint32 b = readU8(r, Off);
+    return b < 2 ? 0.0f : float(double(b) / 10.0 + 40.0);
+}
 } // namespace detail
 // 8.8 fixed point: source value x 1/256 (exact), as double; above Guard gives 0.0.
 template <class Src, quint32 Guard = NoGuard>
 inline constexpr FieldDecoding fixed88{&detail::fixed88<Src, Guard>, Src::end};
+// Signed 8.8 fixed point: the signed source value x 1/256, as double; 0.0 when the value is
+// above Guard, compared with its sign, so a negative value is scaled.
+template <class Src, qint32 Guard = 0x7FFFFFFF>
+inline constexpr FieldDecoding signedFixed88{&detail::signedFixed88<Src, Guard>, Src::end};
 // Wrapped 8.8: x = (uint16 at Off & 0x7FFF) / 256; x - 128 when x > 100; as double.
 template <int Off> inline constexpr FieldDecoding wrapped88{&detail::wrapped88<Off>, Off + 2};
 // value x (Num / Den) + Add, the factor a double constant, as double; above Guard gives 0.0.
@@ -301,6 +328,9 @@ template <class Src, qint64 Div, qint64 Add = 0, quint32 Guard = NoGuard>
 inline constexpr FieldDecoding dividedByF{&detail::dividedByF<Src, Div, Add, Guard>, Src::end};
 // Tilt: t = source value; 0 gives 0, else (t - 125) / 10 in single precision, as single float.
 template <class Src> inline constexpr FieldDecoding tilt{&detail::tilt<Src>, Src::end};
+// Supply frequency: byte at Off / 10 + 40 Hz in double, as single float; the bytes 0 and 1 (no
+// supply) give 0. Compared on the byte, so 1 never slips through as 40.1.
+template <int Off> inline constexpr FieldDecoding frequency{&detail::frequency<Off>, Off + 1};
 
 // Truncated product: value x (Num / Den), the factor a double constant, cut toward
 // zero to a whole number, as unsigned (truncUInt, unsigned sources only) or signed
@@ -354,6 +384,25 @@ inline constexpr FieldDecoding offsetValue{&detail::offsetValue<Src, K, Sentinel
 // Sum of the source values (modulo 2^32), as unsigned integer.
 template <class... Src>
 inline constexpr FieldDecoding sum{&detail::sum<Src...>, detail::maxEnd({Src::end...})};
+
+// A run of N unsigned 32-bit counters from Base on, one word each: the rules asUInt<U32<Base>>,
+// asUInt<U32<Base + 4>>, ... in payload order; and the sum of those words.
+namespace detail {
+template <int Base, std::size_t... I>
+constexpr std::array<FieldDecoding, sizeof...(I)> counters(std::index_sequence<I...>)
+{
+    return {DecoderKit::asUInt<U32<Base + 4 * int(I)>>...};
+}
+template <int Base, std::size_t... I> constexpr FieldDecoding counterSum(std::index_sequence<I...>)
+{
+    return DecoderKit::sum<U32<Base + 4 * int(I)>...>;
+}
+} // namespace detail
+template <int Base, std::size_t N>
+inline constexpr std::array<FieldDecoding, N>
+    counters = detail::counters<Base>(std::make_index_sequence<N>());
+template <int Base, std::size_t N>
+inline constexpr FieldDecoding counterSum = detail::counterSum<Base>(std::make_index_sequence<N>());
 
 // ---- Texts ----
 // Windows-1251 text: the byte at zeroAt is set to 0 in the record buffer, then

@@ -7,18 +7,6 @@ namespace Decoders07 {
 
 using namespace DecoderKit;
 
-namespace detail {
-// Supply frequency from the byte at Off: byte / 10 + 40 Hz, 0 for the bytes 0
-// and 1 (no data). Compared on the byte, so 1 never slips through as 40.1.
-template <int Off> QVariant frequency(const void *r)
-{
-    const quint32 b = readU8(r, Off);
-    return b < 2 ? 0.0f : float(double(b) / 10.0 + 40.0);
-}
-} // namespace detail
-
-template <int Off> inline constexpr FieldDecoding frequency = reads<Off + 1>(&detail::frequency<Off>);
-
 // The twelve restrictions of the 7-4 record, then the digits a version adds.
 template <class... More>
 inline constexpr FieldDecoding restrictions =

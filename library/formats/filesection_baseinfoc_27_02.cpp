@@ -11,7 +11,6 @@ using namespace DecoderKit;
 
 namespace {
 
-constexpr unsigned int kPayloadSize = 168;
 constexpr int kBins = 15;
 constexpr int kLoadBinsAt = 4;  // ld_10 at 4
 constexpr int kWorkBinsAt = 68; // ref_10 at 68
@@ -22,28 +21,11 @@ const char *const kBinCaptions[kBins] = {"10", "20",  "30",  "40",  "50",  "60",
 const char *const kBinKeys[kBins] = {"10", "20",  "30",  "40",  "50",  "60",  "70",  "80",
                                      "90", "100", "110", "120", "125", "140", "m140"};
 
-// The 15 counters of a histogram starting at Base, one word per bin.
-template <int Base, std::size_t... Bin>
-constexpr std::array<FieldDecoding, kBins> binCounters(std::index_sequence<Bin...>)
-{
-    return {asUInt<U32<Base + 4 * int(Bin)>>...};
-}
-
-// The count of work cycles: the sum of the work-cycle bins.
-template <std::size_t... Bin> constexpr FieldDecoding workCycles(std::index_sequence<Bin...>)
-{
-    return sum<U32<kWorkBinsAt + 4 * int(Bin)>...>;
-}
-
 } // namespace
 
 FileSection_BaseInfoC_27_02::FileSection_BaseInfoC_27_02(bool show) : FileSection_List(show)
 {
-    fileName = QStringLiteral("base_info_c");
-    table = fileName;
-    description = QObject::tr("Crane oper. times");
-    type = FileSection::SectionType(type | FileSection::LongTermLowerRight);
-    reach = int(kPayloadSize);
+    Define(QStringLiteral("base_info_c"), QObject::tr("Crane oper. times"), LongTermLowerRight, 168);
 
     const auto N = RecordItem::Number;
     const auto I = RecordItem::Integer;
@@ -52,7 +34,7 @@ FileSection_BaseInfoC_27_02::FileSection_BaseInfoC_27_02(bool show) : FileSectio
     const QString tonnes = QStringLiteral("t");
     // clang-format off
     items = QList<RecordItem>()
-        << RecordItem(I, "Tc", tr("Total count operating cycles"), none, workCycles(std::make_index_sequence<kBins>()))
+        << RecordItem(I, "Tc", tr("Total count operating cycles"), none, counterSum<kWorkBinsAt, kBins>)
         << RecordItem(I, "Tl", tr("Total count loaded cycles"), none, asUInt<U32<64>>)
         << RecordItem(N, "Np", QObject::tr("Characteristic number"), none, 0, float32<0>)
         << RecordItem(N, "Mch", tr("Total operating hours"), hours, 2, dividedBy<U32<144>, 60>)
@@ -74,13 +56,8 @@ FileSection_BaseInfoC_27_02::FileSection_BaseInfoC_27_02(bool show) : FileSectio
             items << RecordItem(RecordItem::Integer, bins.at(i).name, bins.at(i).caption, QString(),
                                 counters[std::size_t(i)], RecordItem::Hidden);
     };
-    addBins(QStringLiteral("ref_"), binCounters<kWorkBinsAt>(std::make_index_sequence<kBins>()));
-    addBins(QStringLiteral("ld_"), binCounters<kLoadBinsAt>(std::make_index_sequence<kBins>()));
-}
-
-bool FileSection_BaseInfoC_27_02::Process(const QByteArray &data)
-{
-    return FillTableParamValue(data, kPayloadSize);
+    addBins(QStringLiteral("ref_"), counters<kWorkBinsAt, kBins>);
+    addBins(QStringLiteral("ld_"), counters<kLoadBinsAt, kBins>);
 }
 
 QList<RecordItem> FileSection_BaseInfoC_27_02::CycleBins(const QString &prefix)

@@ -18,8 +18,6 @@ class QUELVAR4_EXPORT FileSection_BaseInfoC_27_02 : public FileSection_List
 public:
     explicit FileSection_BaseInfoC_27_02(bool show);
 
-    bool Process(const QByteArray &data) override;
-
     // The 15 bins of a histogram in bin order: keys `prefix` plus "10" ... "m140",
     // captions "10" ... ">140" (untranslated), whole numbers without decoder.
     static QList<RecordItem> CycleBins(const QString &prefix);

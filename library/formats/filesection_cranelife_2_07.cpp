@@ -6,8 +6,6 @@ using namespace DecoderKit;
 
 namespace {
 
-constexpr unsigned int kPayloadSize = 88;
-
 // A work-mode group of byte 87: bits 4-7 (passport) or 0-3 (actual); 0 is unset.
 template <int Shift> QVariant workMode(const void *record)
 {
@@ -21,9 +19,10 @@ template <int Shift> QVariant workMode(const void *record)
 
 FileSection_CraneLife_2_07::FileSection_CraneLife_2_07(bool show) : FileSection_CraneOptime(show)
 {
+    // The title and placement of the operating times, over a payload of its own.
     fileName = QStringLiteral("kran_life");
     table = QStringLiteral("kran_life");
-    reach = int(kPayloadSize);
+    SetPayloadSize(88);
 
     const RecordItem::FieldVisibility shown = RecordItem::Shown;
     const QString none;
@@ -45,19 +44,11 @@ FileSection_CraneLife_2_07::FileSection_CraneLife_2_07(bool show) : FileSection_
     // clang-format on
 
     // uint32 counters from 24 on; key and caption are the class label.
-    const FieldDecoding counters[] = {asUInt<U32<24>>, asUInt<U32<28>>, asUInt<U32<32>>, asUInt<U32<36>>,
-                                      asUInt<U32<40>>, asUInt<U32<44>>, asUInt<U32<48>>, asUInt<U32<52>>,
-                                      asUInt<U32<56>>, asUInt<U32<60>>, asUInt<U32<64>>, asUInt<U32<68>>,
-                                      asUInt<U32<72>>};
     const QStringList &classes = LoadClasses();
+    const auto &words = counters<24, 13>;
     for (int i = 0; i < classes.size(); ++i)
-        items << RecordItem(RecordItem::Integer, classes.at(i), classes.at(i), none, 0, counters[i],
+        items << RecordItem(RecordItem::Integer, classes.at(i), classes.at(i), none, 0, words[std::size_t(i)],
                             RecordItem::Hidden);
-}
-
-bool FileSection_CraneLife_2_07::Process(const QByteArray &data)
-{
-    return FillTableParamValue(data, kPayloadSize);
 }
 
 const QStringList &FileSection_CraneLife_2_07::LoadClasses()

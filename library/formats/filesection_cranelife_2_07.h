@@ -17,8 +17,6 @@ class QUELVAR4_EXPORT FileSection_CraneLife_2_07 : public FileSection_CraneOptim
 public:
     explicit FileSection_CraneLife_2_07(bool show);
 
-    bool Process(const QByteArray &data) override;
-
     // Names of the load-class counters, in payload order: "10" ... "115", ">115".
     static const QStringList &LoadClasses();
 };

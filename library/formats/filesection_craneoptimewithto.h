@@ -11,5 +11,4 @@ public:
     explicit FileSection_CraneOptimeWithTO(bool show);
 
     // A payload of exactly 16 bytes becomes one row per field; any other size fails.
-    bool Process(const QByteArray &data) override;
 };

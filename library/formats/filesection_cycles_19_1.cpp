@@ -6,8 +6,3 @@ FileSection_Cycles_19_1::FileSection_Cycles_19_1(bool show) : FileSection_List(s
 {
     FileSection_Cycles_22_3::Describe(this, "FileSection_Cycles_19_1");
 }
-
-bool FileSection_Cycles_19_1::Process(const QByteArray &data)
-{
-    return FillTableParamValue(data, FileSection_Cycles_22_3::PayloadSize);
-}

@@ -9,6 +9,4 @@ class QUELVAR4_EXPORT FileSection_Cycles_19_1 : public FileSection_List
 {
 public:
     explicit FileSection_Cycles_19_1(bool show);
-
-    bool Process(const QByteArray &data) override;
 };

@@ -15,10 +15,8 @@ class QUELVAR4_EXPORT FileSection_Cycles_22_3 : public FileSection_List
 public:
     explicit FileSection_Cycles_22_3(bool show);
 
-    bool Process(const QByteArray &data) override;
-
     static constexpr unsigned int PayloadSize = 4;
     // Names, description, kind and the counter `Count` of a one-counter
     // "cycles" section, its texts translated under `context`.
-    static void Describe(FileSection *section, const char *context);
+    static void Describe(FileSection_List *section, const char *context);
 };

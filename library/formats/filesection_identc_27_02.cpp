@@ -6,19 +6,9 @@
 
 using namespace DecoderKit;
 
-namespace {
-
-constexpr unsigned int kPayloadSize = 34;
-
-} // namespace
-
 FileSection_IdentC_27_02::FileSection_IdentC_27_02(bool show) : FileSection_List(show)
 {
-    fileName = QStringLiteral("ident_c");
-    table = fileName;
-    description = QObject::tr("Crane info");
-    type = FileSection::SectionType(type | FileSection::LongTermUpperRight);
-    reach = int(kPayloadSize);
+    Define(QStringLiteral("ident_c"), QObject::tr("Crane info"), LongTermUpperRight, 34);
 
     const QString none;
     // clang-format off
@@ -31,9 +21,4 @@ FileSection_IdentC_27_02::FileSection_IdentC_27_02(bool show) : FileSection_List
         << RecordItem(RecordItem::Integer, "LoadModeGroup", QObject::tr("Load mode group"), none, asInt<U8<14>>)
         << RecordItem(RecordItem::Date, "MountDate", QObject::tr("Date of mounting"), none, dmy3Date<30>);
     // clang-format on
-}
-
-bool FileSection_IdentC_27_02::Process(const QByteArray &data)
-{
-    return FillTableParamValue(data, kPayloadSize);
 }

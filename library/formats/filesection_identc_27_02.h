@@ -11,6 +11,4 @@ class QUELVAR4_EXPORT FileSection_IdentC_27_02 : public FileSection_List
 {
 public:
     explicit FileSection_IdentC_27_02(bool show);
-
-    bool Process(const QByteArray &data) override;
 };

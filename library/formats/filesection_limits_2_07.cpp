@@ -6,8 +6,6 @@ using namespace DecoderKit;
 
 namespace {
 
-constexpr unsigned int kPayloadSize = 28;
-
 const EnumText kFlagStates[] = {{0, QT_TRANSLATE_NOOP("FileSection_Limits_2_07", "disabled")}};
 const EnumTable kFlag = {"FileSection_Limits_2_07", QT_TRANSLATE_NOOP("FileSection_Limits_2_07", "enebled"),
                          kFlagStates, sizeof kFlagStates / sizeof kFlagStates[0]};
@@ -16,11 +14,7 @@ const EnumTable kFlag = {"FileSection_Limits_2_07", QT_TRANSLATE_NOOP("FileSecti
 
 FileSection_Limits_2_07::FileSection_Limits_2_07(bool show) : FileSection_List(show)
 {
-    fileName = QStringLiteral("ogr");
-    table = QStringLiteral("ogr");
-    description = tr("Crane limits");
-    type = FileSection::SectionType(type | 0x100);
-    reach = int(kPayloadSize);
+    Define(QStringLiteral("ogr"), tr("Crane limits"), LongTermCentre, 28);
 
     const RecordItem::FieldVisibility shown = RecordItem::Shown;
     const QString none;
@@ -48,9 +42,4 @@ FileSection_Limits_2_07::FileSection_Limits_2_07(bool show) : FileSection_List(s
         << RecordItem(flag, "EnMain", tr("Main loadchart"), none, 0, enumText<Bit<26, 2>, kFlag>, shown)
         << RecordItem(flag, "En2k", tr("2x polispast loadchart"), none, 0, enumText<Bit<26, 3>, kFlag>, shown);
     // clang-format on
-}
-
-bool FileSection_Limits_2_07::Process(const QByteArray &data)
-{
-    return FillTableParamValue(data, kPayloadSize);
 }

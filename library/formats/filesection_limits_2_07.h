@@ -7,13 +7,11 @@
 
 // "ogr" of the 2-x cranes: the controller's limit values (azimuth, radius,
 // heights) and the enable flag of every limit, protection and sensor, from a
-// 28-byte payload. Its Process also serves the outputs section over the same payload.
+// 28-byte payload. The outputs section reads the same payload under the same size.
 class QUELVAR4_EXPORT FileSection_Limits_2_07 : public FileSection_List
 {
     Q_DECLARE_TR_FUNCTIONS(FileSection_Limits_2_07)
 
 public:
     explicit FileSection_Limits_2_07(bool show);
-
-    bool Process(const QByteArray &data) override;
 };

@@ -6,8 +6,3 @@ FileSection_NumBlocks_19_1::FileSection_NumBlocks_19_1(bool show) : FileSection_
 {
     FileSection_NumBlocks_22_3::Describe(this, "FileSection_NumBlocks_19_1");
 }
-
-bool FileSection_NumBlocks_19_1::Process(const QByteArray &data)
-{
-    return FillTableParamValue(data, FileSection_NumBlocks_22_3::PayloadSize);
-}

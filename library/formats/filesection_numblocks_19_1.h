@@ -9,6 +9,4 @@ class QUELVAR4_EXPORT FileSection_NumBlocks_19_1 : public FileSection_List
 {
 public:
     explicit FileSection_NumBlocks_19_1(bool show);
-
-    bool Process(const QByteArray &data) override;
 };

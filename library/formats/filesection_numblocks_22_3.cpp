@@ -9,19 +9,11 @@ FileSection_NumBlocks_22_3::FileSection_NumBlocks_22_3(bool show) : FileSection_
     Describe(this, "QObject");
 }
 
-bool FileSection_NumBlocks_22_3::Process(const QByteArray &data)
-{
-    return FillTableParamValue(data, PayloadSize);
-}
-
-void FileSection_NumBlocks_22_3::Describe(FileSection *section, const char *context)
+void FileSection_NumBlocks_22_3::Describe(FileSection_List *section, const char *context)
 {
     const FieldTexts tr(context);
-    section->fileName = QStringLiteral("blocknum");
-    section->table = QStringLiteral("blocknum");
-    section->description = tr("Blocks count");
-    section->type = FileSection::SectionType(section->type | FileSection::LongTermLowerRight);
-    section->reach = int(PayloadSize);
+    section->Define(QStringLiteral("blocknum"), tr("Blocks count"), FileSection::LongTermLowerRight,
+                    PayloadSize);
 
     const auto I = RecordItem::Integer;
     const QString none;

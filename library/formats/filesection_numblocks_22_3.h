@@ -16,10 +16,8 @@ class QUELVAR4_EXPORT FileSection_NumBlocks_22_3 : public FileSection_List
 public:
     explicit FileSection_NumBlocks_22_3(bool show);
 
-    bool Process(const QByteArray &data) override;
-
     static constexpr unsigned int PayloadSize = 48;
     // Names, description, kind and counters of a "blocknum" section, its texts
     // translated under `context`.
-    static void Describe(FileSection *section, const char *context);
+    static void Describe(FileSection_List *section, const char *context);
 };

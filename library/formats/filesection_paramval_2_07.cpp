@@ -6,8 +6,6 @@ using namespace DecoderKit;
 
 namespace {
 
-constexpr unsigned int kPayloadSize = 62;
-
 const EnumText kBoomTypes[] = {{0, QT_TRANSLATE_NOOP("FileSection_ParamVal_2_07", "Beam")}};
 const EnumTable kBoomType = {"FileSection_ParamVal_2_07",
                              QT_TRANSLATE_NOOP("FileSection_ParamVal_2_07", "Biftting"), kBoomTypes,
@@ -27,11 +25,7 @@ QVariant beamAngle(const void *record)
 
 FileSection_ParamVal_2_07::FileSection_ParamVal_2_07(bool show) : FileSection_List(show)
 {
-    fileName = QStringLiteral("param_val");
-    table = QStringLiteral("param_val");
-    description = tr("Crane parameters");
-    type = FileSection::SectionType(type | 0x200);
-    reach = int(kPayloadSize);
+    Define(QStringLiteral("param_val"), tr("Crane parameters"), LongTermLowerRight, 62);
 
     const RecordItem::FieldVisibility shown = RecordItem::Shown;
     const QString none;
@@ -55,9 +49,4 @@ FileSection_ParamVal_2_07::FileSection_ParamVal_2_07(bool show) : FileSection_Li
         << RecordItem(RecordItem::Number, "MaxQ2", tr("Setpoint-2 (for accelerated lifting and lowering of cargo), t"), tr("t"), 2, float32<54>, shown)
         << RecordItem(RecordItem::Number, "MaxQ3", tr("Setpoint-3 (for accelerated change of departure), t"), tr("t"), 2, float32<58>, shown);
     // clang-format on
-}
-
-bool FileSection_ParamVal_2_07::Process(const QByteArray &data)
-{
-    return FillTableParamValue(data, kPayloadSize);
 }

@@ -14,6 +14,4 @@ class QUELVAR4_EXPORT FileSection_ParamVal_2_07 : public FileSection_List
 
 public:
     explicit FileSection_ParamVal_2_07(bool show);
-
-    bool Process(const QByteArray &data) override;
 };

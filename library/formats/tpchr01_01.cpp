@@ -1,5 +1,6 @@
 #include "tpchr01_01.h"
 
+#include "cranerows.h"
 #include "decoderkit.h"
 
 using namespace DecoderKit;
@@ -28,8 +29,7 @@ Tpchr01_01::Tpchr01_01()
         << RecordItem(RecordItem::Number, "QMax", tr("Max. load"), tr("t"), 2, 0, 255, 256, fixed88<U16<20>, 64000>, shown)
         << RecordItem(RecordItem::Integer, "Mz", tr("Load"), "%", 0, pairGuarded<U8<22>, 14, 20>, shown)
         << RecordItem(RecordItem::StateDigits, "Actions", tr("Actions"), onOff,
-                      {tr("Turn right"), tr("Turn left"), tr("Hoist up"), tr("Hoist down"),
-                       tr("Boom extension"), tr("Boom retraction"), tr("Boom lifting"), tr("Boom lowering")},
+                      CraneRows::ActionNames("Tpchr01_01"),
                       digits<Bit<24, 6>, Bit<24, 7>, Bit<24, 4>, Bit<24, 5>,
                               Bit<24, 2>, Bit<24, 3>, Bit<24, 0>, Bit<24, 1>>, shown)
         << RecordItem(RecordItem::StateDigits, "Restrictions", tr("Restrictions"), onOff,

@@ -1,5 +1,6 @@
 #include "tpchr03_02.h"
 
+#include "cranerows.h"
 #include "decoderkit.h"
 
 using namespace DecoderKit;
@@ -24,14 +25,6 @@ const EnumText kEquipment[] = {
 const EnumTable kWorkEquip = {"Tpchr03_02", QT_TRANSLATE_NOOP("Tpchr03_02", "Boom"), kEquipment,
                               sizeof kEquipment / sizeof kEquipment[0]};
 
-// Signed 32-bit word at Off x 2^-8, as double; 0.0 above 64000, compared with
-// sign, so a negative word is scaled.
-template <int Off> QVariant signedFixed88(const void *record)
-{
-    const qint32 raw = readI32(record, Off);
-    return raw > 64000 ? 0.0 : double(raw) * double(0.00390625f);
-}
-
 } // namespace
 
 QList<RecordItem> *Tpchr03_02::GetItems()
@@ -55,8 +48,8 @@ QList<RecordItem> *Tpchr03_02::GetItems()
         << RecordItem(RecordItem::Number, "H", tr("Tip Height"), tr("m"), 2, fixed88<U16<20>, 64000>, shown)
         << RecordItem(RecordItem::Number, "QMax", tr("Max. load"), tr("t"), 2, fixed88<U16<22>, 64000>, shown)
         << RecordItem(RecordItem::Integer, "Mz", tr("Load"), "%", pairGuarded<U8<24>, 16, 22>, shown)
-        << RecordItem(RecordItem::Number, "Hbur", tr("Drilling Height"), tr("m"), 2, reads<40>(&signedFixed88<36>), shown)
-        << RecordItem(RecordItem::Number, "Mzav", tr("Tightening torque"), tr("Nm"), 2, reads<36>(&signedFixed88<32>), shown)
+        << RecordItem(RecordItem::Number, "Hbur", tr("Drilling Height"), tr("m"), 2, signedFixed88<I32<36>, 64000>, shown)
+        << RecordItem(RecordItem::Number, "Mzav", tr("Tightening torque"), tr("Nm"), 2, signedFixed88<I32<32>, 64000>, shown)
         << RecordItem(RecordItem::Number, "Pgm_in", tr("Hydromotor input press"), tr("Mpa"), 2, times<U16<28>, 625, 25600>, shown)
         << RecordItem(RecordItem::Number, "Pgm_out", tr("Hydromotor output press"), tr("Mpa"), 2, times<U16<30>, 625, 25600>, shown)
         << RecordItem(RecordItem::Integer, "AmbTemp", tr("Ambient temp"), tr("deg"), 0, -51, 51, 51, asInt<I8<40>>, shown)
@@ -66,8 +59,7 @@ QList<RecordItem> *Tpchr03_02::GetItems()
                        tr("Outrigger B middle"), tr("Outrigger C full"), tr("Outrigger D full")},
                       digits<Bit<26, 0>, Bit<26, 1>, Bit<26, 2>, Bit<26, 3>, Bit<26, 4>, Bit<26, 5>>, shown)
         << RecordItem(RecordItem::StateDigits, "Actions", tr("Actions"), onOff,
-                      {tr("Turn right"), tr("Turn left"), tr("Hoist up"), tr("Hoist down"),
-                       tr("Boom extension"), tr("Boom retraction"), tr("Boom lifting"), tr("Boom lowering")},
+                      CraneRows::ActionNames("Tpchr03_02"),
                       digits<Bit<9, 6>, Bit<9, 7>, Bit<9, 4>, Bit<9, 5>, Bit<7, 7>, Bit<9, 2>, Bit<5, 7>, Bit<9, 1>>, shown)
         << RecordItem(RecordItem::StateDigits, "Restrictions", tr("Restrictions"), onOff,
                       {tr("Active block"), tr("Sensor fault"), tr("Left"), tr("Right"), tr("Wall"),

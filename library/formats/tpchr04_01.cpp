@@ -1,5 +1,6 @@
 #include "tpchr04_01.h"
 
+#include "cranerows.h"
 #include "decoderkit.h"
 
 #include <QObject>
@@ -14,8 +15,7 @@ Tpchr04_01::Tpchr04_01()
 
     // clang-format off
     items
-        << RecordItem(RecordItem::Date, "RecordDate", QObject::tr("Record Date"), none, stampDate, shown)
-        << RecordItem(RecordItem::Time, "RecordTime", QObject::tr("Record Time"), none, stampTime, shown)
+        << CraneRows::Stamp("QObject")
         << RecordItem(RecordItem::Number, "UgStr", QObject::tr("Boom angle"), QObject::tr("deg"), 2, -10, 125, 125, wrapped88<4>, shown)
         << RecordItem(RecordItem::Number, "LStr", QObject::tr("Boom length"), QObject::tr("m"), 1, fixed88<U16<6, 0, 0x3FFF>>, shown)
         << RecordItem(RecordItem::Integer, "UgAz", QObject::tr("Slewing angle"), QObject::tr("deg"), asUInt<U16<8, 0, 0x1FF>>, shown)
@@ -30,8 +30,7 @@ Tpchr04_01::Tpchr04_01()
         << RecordItem(RecordItem::Number, "QMax", QObject::tr("Max. load"), QObject::tr("t"), 2, 0, 255, 256, fixed88<U16<20>, 64000>, shown)
         << RecordItem(RecordItem::Integer, "Mz", QObject::tr("Load"), "%", pairGuarded<U8<22>, 14, 20>, shown)
         << RecordItem(RecordItem::StateDigits, "Actions", QObject::tr("Actions"), onOff,
-                      {QObject::tr("Turn right"), QObject::tr("Turn left"), QObject::tr("Hoist up"), QObject::tr("Hoist down"),
-                       QObject::tr("Boom extension"), QObject::tr("Boom retraction"), QObject::tr("Boom lifting"), QObject::tr("Boom lowering")},
+                      CraneRows::ActionNames("QObject"),
                       digits<Bit<24, 6>, Bit<24, 7>, Bit<24, 4>, Bit<24, 5>, Bit<24, 2>, Bit<24, 3>, Bit<24, 0>, Bit<24, 1>>, shown)
         << RecordItem(RecordItem::StateDigits, "Restrictions", QObject::tr("Restrictions"), onOff,
                       {QObject::tr("Sensor fault"), QObject::tr("Maximum radius"), QObject::tr("Minimum radius"), QObject::tr("Left"),

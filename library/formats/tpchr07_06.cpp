@@ -1,6 +1,8 @@
 #include "tpchr07_06.h"
 
+#include "cranerows.h"
 #include "decoders07.h"
+#include "tpchr07_04.h"
 
 #include <QObject>
 
@@ -21,17 +23,12 @@ Tpchr07_06::Tpchr07_06()
     const QString none;
     const QStringList onOff = {QObject::tr("0 = Off"), QObject::tr("1 = On")};
     const QStringList setNotSet = {QObject::tr("0 = Not set"), QObject::tr("1 = Set")};
-    const QStringList drives = {QObject::tr("Main hoist"), QObject::tr("Aux hoist"),
-                                QObject::tr("Boom"),       QObject::tr("Rotate"),
-                                QObject::tr("Left crawl"), QObject::tr("Right crawl")};
+    const QStringList drives = Tpchr07_04::DriveNames();
 
     // clang-format off
     items
-        << RecordItem(RecordItem::Date, "RecordDate", QObject::tr("Record Date"), none, stampDate, shown)
-        << RecordItem(RecordItem::Time, "RecordTime", QObject::tr("Record Time"), none, stampTime, shown)
-        << RecordItem(RecordItem::Number, "UgStr", QObject::tr("Boom angle"), QObject::tr("deg"), 2, -90, 95, 95, fixed88<U16<6>, 64000>, shown)
-        << RecordItem(RecordItem::Number, "LStr", QObject::tr("Boom length"), QObject::tr("m"), 1, fixed88<U16<8, 0, 0x3FFF>>, shown)
-        << RecordItem(RecordItem::Number, "UgJib", QObject::tr("Jib angle"), QObject::tr("deg"), 2, -90, 90, 90, fixed88<U16<4>, 64000>, shown)
+        << CraneRows::Stamp("QObject")
+        << Tpchr07_04::BoomRows()
         << RecordItem(RecordItem::Number, "LJib", QObject::tr("Jib length"), QObject::tr("m"), 1, fixed88<U16<10, 0, 0x3FFF>>, shown)
         << RecordItem(RecordItem::Integer, "UgAz", QObject::tr("Slewing angle"), QObject::tr("deg"), 0, -1, 361, 361, asUInt<U16<12, 7>>, shown)
         << RecordItem(RecordItem::Integer, "Force", QObject::tr("Force"), QObject::tr("kg"), 0, -1, 5000, 5000, asUInt<U16<14>, 16380>, shown)
@@ -48,19 +45,12 @@ Tpchr07_06::Tpchr07_06()
         << RecordItem(RecordItem::Number, "Ubat", QObject::tr("Battery voltage"), QObject::tr("V"), 1, 0, 64, 64, timesF<U8<36>, 1, 4>, shown)
         << RecordItem(RecordItem::Number, "Wind", QObject::tr("Wind speed"), QObject::tr("m/s"), 1, 0, 32, 32, timesF<U8<12, 0, 0x7F>, 1, 4>, shown)
         << RecordItem(RecordItem::StateDigits, "Restrictions", QObject::tr("Restrictions"), onOff,
-                      {QObject::tr("Overload"), QObject::tr("Hook up"), QObject::tr("Minimum radius"),
-                       QObject::tr("Maximum radius"), QObject::tr("Ceiling"), QObject::tr("Wall"), QObject::tr("Right"),
-                       QObject::tr("Left"), QObject::tr("Power line proximity"), QObject::tr("Sensor fault"),
-                       QObject::tr("Hook down"), QObject::tr("Boom down"), QObject::tr("Gears not ready"),
-                       QObject::tr("Gears fault"), QObject::tr("Unacceptable ambient temp")},
+                      Tpchr07_04::RestrictionNames() + QStringList{QObject::tr("Gears not ready"), QObject::tr("Gears fault"), QObject::tr("Unacceptable ambient temp")},
                       digits<Bit<33, 7>, Bit<33, 2>, Bit<33, 0>, Bit<33, 1>, Bit<32, 4>, Bit<32, 5>, Bit<32, 6>,
                               Bit<32, 7>, Bit<33, 5>, Bit<33, 6>, Bit<33, 3>, Bit<33, 4>, Bit<38, 6>, Bit<38, 7>,
                               Bit<39, 1>>, shown)
         << RecordItem(RecordItem::StateDigits, "Actions", QObject::tr("Actions"), onOff,
-                      {QObject::tr("Boom lowering"), QObject::tr("Boom lifting"), QObject::tr("Hoist down"),
-                       QObject::tr("Hoist up"), QObject::tr("Turn left"), QObject::tr("Turn right"),
-                       QObject::tr("Aux hoist down"), QObject::tr("Aus hoist up"), QObject::tr("Right crawl forward"),
-                       QObject::tr("Right crawl back"), QObject::tr("Left crawl forward"), QObject::tr("Left crawl back")},
+                      Tpchr07_04::ActionNames(),
                       digits<Bit<31, 1>, Bit<31, 0>, Bit<31, 3>, Bit<31, 2>, Bit<31, 5>, Bit<31, 4>,
                               Bit<31, 7>, Bit<31, 6>, Bit<30, 6>, Bit<30, 7>, Bit<32, 0>, Bit<32, 1>>, shown)
         // digit 3 is a two-bit value
@@ -74,16 +64,12 @@ Tpchr07_06::Tpchr07_06()
                               Bit<39, 2>, Bit<39, 3>, Bit<39, 5>>, shown)
         << RecordItem(RecordItem::StateDigits, "SensorsFault", QObject::tr("Sensors fault"),
                       {QObject::tr("0 = Working"), QObject::tr("1 = Fault")},
-                      {QObject::tr("Boom angle sensor"), QObject::tr("Slew angle sensor"), QObject::tr("Force sensor"),
-                       QObject::tr("Power line sensor"), QObject::tr("Current sensor"), QObject::tr("Right joystick"),
-                       QObject::tr("Left joystick"), QObject::tr("Main controller")},
+                      Tpchr07_04::SensorNames(),
                       digits<Bit<34, 0>, Bit<34, 1>, Bit<34, 2>, Bit<34, 3>, Bit<34, 6>, Bit<34, 4>,
                               Bit<34, 5>, Bit<34, 7>>, shown)
         << RecordItem(RecordItem::StateDigits, "ProhJoyMoves", QObject::tr("Prohibited joystick moves"),
                       {QObject::tr("0 = Allowed"), QObject::tr("1 = Prohibited")},
-                      {QObject::tr("Right:right"), QObject::tr("Right:down"), QObject::tr("Right:left"),
-                       QObject::tr("Right:forward"), QObject::tr("Left:right"), QObject::tr("Left:down"),
-                       QObject::tr("Left:left"), QObject::tr("Left:forward")},
+                      Tpchr07_04::JoystickNames(),
                       digits<Bit<35, 0>, Bit<35, 1>, Bit<35, 2>, Bit<35, 3>, Bit<35, 4>, Bit<35, 5>,
                               Bit<35, 6>, Bit<35, 7>>, shown)
         // digit 5 is bit 5, digit 6 bit 4

@@ -1,5 +1,6 @@
 #include "tpchr16_01.h"
 
+#include "cranerows.h"
 #include "decoderkit.h"
 
 using namespace DecoderKit;
@@ -26,13 +27,9 @@ Tpchr16_01::Tpchr16_01()
 
     // clang-format off
     items
-        << RecordItem(RecordItem::Date, "RecordDate", tr("Record Date"), none, stampDate, shown)
-        << RecordItem(RecordItem::Time, "RecordTime", tr("Record Time"), none, stampTime, shown)
-        << RecordItem(RecordItem::Number, "UgStr", tr("Boom angle"), tr("deg"), 2, -90, 95, 95, dividedBy<U16<4, 0, 0x7FFF>, 256, -20>, shown)
-        << RecordItem(RecordItem::Number, "LStr", tr("Boom length"), tr("m"), 1, fixed88<U16<6, 0, 0x3FFF>>, shown)
-        << RecordItem(RecordItem::Integer, "UgAz", tr("Slewing angle"), tr("deg"), 0, -1, 361, 361, asUInt<U16<8, 0, 0x1FF>>, shown)
-        << RecordItem(RecordItem::Number, "Pp", tr("Piston hydraulic pressure"), tr("Mpa"), 2, 0, 1000, 1000, times<U16<10, 0, 0x7FFF>, 625, 25600>, shown)
-        << RecordItem(RecordItem::Number, "Psh", tr("Rod hydraulic pressure"), tr("Mpa"), 2, 0, 1000, 1000, times<U16<12, 0, 0x7FFF>, 625, 25600>, shown)
+        << CraneRows::Stamp("Tpchr16_01")
+        << CraneRows::Boom("Tpchr16_01")
+        << CraneRows::SlewAndPressures("Tpchr16_01")
         << RecordItem(RecordItem::Integer, "Npol", tr("Reeving"), none, asUInt<U8<25, 0, 0x0F>>, shown)
         << RecordItem(RecordItem::Integer, "JibIdx", tr("Jib index"), none, asUInt<U8<9, 4>>, shown)
         << RecordItem(RecordItem::Integer, "Nkontur", tr("Kontur key"), none, asUInt<U8<9, 1, 7>>, shown)
@@ -54,8 +51,7 @@ Tpchr16_01::Tpchr16_01()
         << RecordItem(RecordItem::Number, "KrenX", tr("Kren X"), tr("deg"), 2, tilt<U8<28>>, shown)
         << RecordItem(RecordItem::Number, "KrenY", tr("Kren Y"), tr("deg"), 2, tilt<U8<29>>, shown)
         << RecordItem(RecordItem::StateDigits, "Actions", tr("Actions"), onOff,
-                      {tr("Turn right"), tr("Turn left"), tr("Hoist up"), tr("Hoist down"),
-                       tr("Boom extension"), tr("Boom retraction"), tr("Boom lifting"), tr("Boom lowering")},
+                      CraneRows::ActionNames("Tpchr16_01"),
                       digits<Bit<39, 6>, Bit<39, 7>, Bit<39, 4>, Bit<39, 5>, Bit<39, 2>, Bit<39, 3>, Bit<39, 0>, Bit<39, 1>>, shown)
         << RecordItem(RecordItem::StateDigits, "Restrictions", tr("Restrictions"), onOff,
                       {tr("Telescope moment"), tr("Craddle moment"), tr("Minimum radius"), tr("Maximum radius"),
@@ -75,8 +71,7 @@ Tpchr16_01::Tpchr16_01()
                       {tr("Cooler"), tr("Outriggers")},
                       digits<Bit<11, 7>, Bit<13, 7>>, shown)
         << RecordItem(RecordItem::StateDigits, "Permissions", tr("Permissions"), {tr("0 = Forbidden"), tr("1 = Permitted")},
-                      {tr("Hook up"), tr("Hook down"), tr("Boom up"), tr("Boom down"),
-                       tr("Boom extension"), tr("Boom retraction"), tr("Rotate right"), tr("Rotate left")},
+                      CraneRows::PermissionNames("Tpchr16_01"),
                       digits<Bits<42, 0, 2>, Bits<42, 2, 2>, Bits<42, 4, 2>, Bits<42, 6, 2>,
                               Bits<43, 0, 2>, Bits<43, 2, 2>, Bits<43, 4, 2>, Bits<43, 6, 2>>, shown);
     // clang-format on

@@ -1,5 +1,6 @@
 #include "tpchr16_03.h"
 
+#include "cranerows.h"
 #include "decoderkit.h"
 
 using namespace DecoderKit;
@@ -12,10 +13,8 @@ Tpchr16_03::Tpchr16_03()
 
     // clang-format off
     items
-        << RecordItem(RecordItem::Date, "RecordDate", tr("Record Date"), none, stampDate, shown)
-        << RecordItem(RecordItem::Time, "RecordTime", tr("Record Time"), none, stampTime, shown)
-        << RecordItem(RecordItem::Number, "UgStr", tr("Boom angle"), tr("deg"), 2, -90, 95, 95, dividedBy<U16<4, 0, 0x7FFF>, 256, -20>, shown)
-        << RecordItem(RecordItem::Number, "LStr", tr("Boom length"), tr("m"), 1, fixed88<U16<6, 0, 0x3FFF>>, shown)
+        << CraneRows::Stamp("Tpchr16_03")
+        << CraneRows::Boom("Tpchr16_03")
         << RecordItem(RecordItem::Number, "LSect2", tr("Section 2 length"), tr("m"), 1, fixed88<U16<8, 0, 0x3FFF>>, shown)
         << RecordItem(RecordItem::Integer, "UgAz", tr("Slewing angle"), tr("deg"), 0, -1, 361, 361, asUInt<U16<10, 0, 0x1FF>>, shown)
         << RecordItem(RecordItem::Number, "Pp1", tr("Piston 1 hydraulic pressure"), tr("Mpa"), 2, 0, 1000, 1000, times<U16<12, 0, 0x7FFF>, 625, 25600>, shown)
@@ -31,8 +30,7 @@ Tpchr16_03::Tpchr16_03()
         << RecordItem(RecordItem::Integer, "Mz", tr("Load"), "%", 0, 0, 90, 100, pairGuarded<U8<30>, 20, 26>, shown)
         << RecordItem(RecordItem::Number, "Volt", tr("Voltage"), tr("V"), 1, 0, 40, 50, fixed88<U16<28>, 64000>, shown)
         << RecordItem(RecordItem::StateDigits, "Actions", tr("Actions"), onOff,
-                      {tr("Turn right"), tr("Turn left"), tr("Hoist up"), tr("Hoist down"),
-                       tr("Boom extension"), tr("Boom retraction"), tr("Boom lifting"), tr("Boom lowering")},
+                      CraneRows::ActionNames("Tpchr16_03"),
                       digits<Bit<32, 6>, Bit<32, 7>, Bit<32, 4>, Bit<32, 5>, Bit<32, 2>, Bit<32, 3>, Bit<32, 0>, Bit<32, 1>>, shown)
         << RecordItem(RecordItem::StateDigits, "Restrictions", tr("Restrictions"), onOff,
                       {tr("Telescope moment"), tr("Minimum radius"), tr("Maximum radius"), tr("Hook up"),
@@ -50,8 +48,7 @@ Tpchr16_03::Tpchr16_03()
                       {tr("Main hook"), tr("Aux hook"), tr("Boom length"), tr("2nd section length"), tr("Slewing angle")},
                       digits<Bit<31, 5>, Bit<31, 6>, Bit<31, 7>, Bit<34, 6>, Bit<34, 7>>, shown)
         << RecordItem(RecordItem::StateDigits, "Permissions", tr("Permissions"), {tr("0 = Forbidden"), tr("1 = Permitted")},
-                      {tr("Hook up"), tr("Hook down"), tr("Boom up"), tr("Boom down"),
-                       tr("Boom extension"), tr("Boom retraction"), tr("Rotate right"), tr("Rotate left")},
+                      CraneRows::PermissionNames("Tpchr16_03"),
                       digits<Bits<36, 0, 2>, Bits<36, 2, 2>, Bits<36, 4, 2>, Bits<36, 6, 2>,
                               Bits<37, 0, 2>, Bits<37, 2, 2>, Bits<37, 4, 2>, Bits<37, 6, 2>>, shown)
         << RecordItem(RecordItem::StateDigits, "Inputs", tr("Inputs"), {tr("0 = Unset"), tr("1 = Set")},

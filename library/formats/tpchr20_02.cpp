@@ -1,5 +1,6 @@
 #include "tpchr20_02.h"
 
+#include "cranerows.h"
 #include "decoderkit.h"
 
 using namespace DecoderKit;
@@ -38,8 +39,7 @@ QList<RecordItem> Tpchr20_02::Items(const char *context)
         << RecordItem(RecordItem::Integer, "Rpm", tr("Engine rpm"), tr("rpm"), 0, 0, 2500, 2500, asUInt<U8<28>, 254, 10>, shown)
         << RecordItem(RecordItem::Integer, "TempHydro", tr("Temp hydro"), tr("deg"), 0, -41, 80, 100, offsetValue<U8<29>, 40>, shown)
         << RecordItem(RecordItem::StateDigits, "Actions", tr("Actions"), onOff,
-                      {tr("Turn right"), tr("Turn left"), tr("Hoist up"), tr("Hoist down"), tr("Boom extension"),
-                       tr("Boom retraction"), tr("Boom lifting"), tr("Boom lowering"), tr("Fast leb")},
+                      CraneRows::ActionNames(context) << tr("Fast leb"),
                       digits<Bit<26, 6>, Bit<26, 7>, Bit<26, 4>, Bit<26, 5>, Bit<26, 2>,
                               Bit<26, 3>, Bit<26, 0>, Bit<26, 1>, Bit<5, 7>>, shown)
         << RecordItem(RecordItem::StateDigits, "Blocks", tr("Blocks"), onOff,

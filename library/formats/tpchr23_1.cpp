@@ -1,5 +1,6 @@
 #include "tpchr23_1.h"
 
+#include "cranerows.h"
 #include "decoderkit.h"
 
 #include <QObject>
@@ -14,8 +15,7 @@ Tpchr23_1::Tpchr23_1()
 
     // clang-format off
     items
-        << RecordItem(RecordItem::Date, "RecordDate", QObject::tr("Record Date"), none, stampDate, shown)
-        << RecordItem(RecordItem::Time, "RecordTime", QObject::tr("Record Time"), none, stampTime, shown)
+        << CraneRows::Stamp("QObject")
         << RecordItem(RecordItem::Number, "UgStr", QObject::tr("Boom angle"), QObject::tr("deg"), 2, 0, 90, 90, wrapped88<4>, shown)
         << RecordItem(RecordItem::Number, "LStr", QObject::tr("Boom length"), QObject::tr("m"), fixed88<U16<6, 0, 0x3FFF>>, shown)
         // x 6.25 / 256

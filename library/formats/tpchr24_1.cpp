@@ -5,20 +5,59 @@
 
 using namespace DecoderKit;
 
+QList<RecordItem> Tpchr24_1::Engine(const char *context)
+{
+    const FieldTexts tr(context);
+    const RecordItem::FieldVisibility shown = RecordItem::Shown;
+    const QString none;
+    // clang-format off
+    return {
+        RecordItem(RecordItem::Date, "RecordDate", tr("Record Date"), none, 0, stampDate, shown),
+        RecordItem(RecordItem::Time, "RecordTime", tr("Record Time"), none, 0, stampTime, shown),
+        RecordItem(RecordItem::Integer, "Rpm", tr("Engine rpm"), tr("rpm"), 0, 0, 3500, 3500, asUInt<U16<8>, 65530>, shown),
+        RecordItem(RecordItem::Integer, "Speed", tr("Speed"), tr("kmh"), 0, asUInt<U8<15>>, shown),
+        RecordItem(RecordItem::Integer, "FuelLevel", tr("Fuel level"), "%", 0, asUInt<U8<14>>, shown)};
+    // clang-format on
+}
+
+QList<RecordItem> Tpchr24_1::Service(const char *context)
+{
+    const FieldTexts tr(context);
+    const RecordItem::FieldVisibility shown = RecordItem::Shown;
+    // clang-format off
+    return {
+        RecordItem(RecordItem::StateDigits, "ServiceFlags", tr("Service"), {tr("0 = Not set"), tr("1 = Set")},
+                   {tr("Battery no charging"), tr("Check engine"), tr("Need service")},
+                   digits<Bit<5, 2>, Bit<5, 5>, Bit<6, 2>>, shown),
+        RecordItem(RecordItem::StateDigits, "FilterClogged", tr("Filters clogged"), {tr("0 = Ok"), tr("1 = Clogged")},
+                   {tr("Ai filter cloggedr"), tr("Transmission oil filter clogged"), tr("Engine oil filter clogged"),
+                    tr("Rudder filter clogged"), tr("Attachment filter clogged"), tr("Pressurized filter clogged"),
+                    tr("Sink filter clogged")},
+                   digits<Bit<4, 1>, Bit<4, 2>, Bit<4, 5>, Bit<4, 6>, Bit<4, 7>, Bit<5, 6>, Bit<5, 7>>, shown)};
+    // clang-format on
+}
+
+QStringList Tpchr24_1::CriticalNames(const char *context)
+{
+    const FieldTexts tr(context);
+    return {tr("Critical water temp"),
+            tr("Emergency transmission oil pressure"),
+            tr("Critical engine oil temp"),
+            tr("Invalid oil level in hydraulic tank"),
+            tr("Critical hydrosystem temp"),
+            tr("Emergency pressure brake I stage"),
+            tr("Emergency pressure brake II stage"),
+            tr("Emergency transmission oil pressure")};
+}
+
 QList<RecordItem> *Tpchr24_1::GetItems()
 {
     const RecordItem::FieldVisibility shown = RecordItem::Shown;
-    const QString none;
-    const QStringList setNotSet = {tr("0 = Not set"), tr("1 = Set")};
 
     QList<RecordItem> *items = new QList<RecordItem>;
     // clang-format off
     *items
-        << RecordItem(RecordItem::Date, "RecordDate", tr("Record Date"), none, 0, stampDate, shown)
-        << RecordItem(RecordItem::Time, "RecordTime", tr("Record Time"), none, 0, stampTime, shown)
-        << RecordItem(RecordItem::Integer, "Rpm", tr("Engine rpm"), tr("rpm"), 0, 0, 3500, 3500, asUInt<U16<8>, 65530>, shown)
-        << RecordItem(RecordItem::Integer, "Speed", tr("Speed"), tr("kmh"), 0, asUInt<U8<15>>, shown)
-        << RecordItem(RecordItem::Integer, "FuelLevel", tr("Fuel level"), "%", 0, asUInt<U8<14>>, shown)
+        << Engine("Tpchr24_1")
         // raw 65535: no data
         << RecordItem(RecordItem::Number, "WaterTemp", tr("Water temp"), tr("C"), 1, -50, 100, 100, asDouble<U16<10>, 65534>, shown)
         << RecordItem(RecordItem::Number, "EnginePress", tr("Engine pressure"), tr("bar"), 1, 1, 7, 8, float32Below<16, 65535>, shown)
@@ -28,20 +67,10 @@ QList<RecordItem> *Tpchr24_1::GetItems()
         << RecordItem(RecordItem::StateDigits, "InfoFlags", tr("Info flags"), {tr("0 = Disabled"), tr("1 = Enabled")},
                       {tr("Rear axle"), tr("Transmission stoppers"), tr("Thermostat"), tr("Heater")},
                       digits<Bit<5, 3>, Bit<5, 4>, Bit<6, 4>, Bit<6, 5>>, shown)
-        << RecordItem(RecordItem::StateDigits, "ServiceFlags", tr("Service"), setNotSet,
-                      {tr("Battery no charging"), tr("Check engine"), tr("Need service")},
-                      digits<Bit<5, 2>, Bit<5, 5>, Bit<6, 2>>, shown)
-        << RecordItem(RecordItem::StateDigits, "FilterClogged", tr("Filters clogged"), {tr("0 = Ok"), tr("1 = Clogged")},
-                      {tr("Ai filter cloggedr"), tr("Transmission oil filter clogged"), tr("Engine oil filter clogged"),
-                       tr("Rudder filter clogged"), tr("Attachment filter clogged"), tr("Pressurized filter clogged"),
-                       tr("Sink filter clogged")},
-                      digits<Bit<4, 1>, Bit<4, 2>, Bit<4, 5>, Bit<4, 6>, Bit<4, 7>, Bit<5, 6>, Bit<5, 7>>, shown)
+        << Service("Tpchr24_1")
         // position 2 reads the bit of the air filter too
-        << RecordItem(RecordItem::StateDigits, "CriticFlags", tr("Critical flags"), setNotSet,
-                      {tr("Critical water temp"), tr("Emergency transmission oil pressure"), tr("Critical engine oil temp"),
-                       tr("Invalid oil level in hydraulic tank"), tr("Critical hydrosystem temp"),
-                       tr("Emergency pressure brake I stage"), tr("Emergency pressure brake II stage"),
-                       tr("Emergency transmission oil pressure")},
+        << RecordItem(RecordItem::StateDigits, "CriticFlags", tr("Critical flags"), {tr("0 = Not set"), tr("1 = Set")},
+                      CriticalNames("Tpchr24_1"),
                       digits<Bit<4, 0>, Bit<4, 3>, Bit<4, 1>, Bit<5, 0>, Bit<5, 1>, Bit<6, 0>, Bit<6, 1>, Bit<6, 3>>, shown);
     // clang-format on
     return items;

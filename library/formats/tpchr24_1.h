@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QList>
+#include <QStringList>
 
 class EventCondGroup;
 
@@ -19,6 +20,12 @@ class QUELVAR4_EXPORT Tpchr24_1
 public:
     // A new list on the heap; the caller owns it.
     static QList<RecordItem> *GetItems();
+    // Rows that the 24-3 list shares, with their texts translated in `context`: the stamp,
+    // engine speed, speed and fuel level (bytes 0-3, 8-9, 15, 14); the service and filter digit
+    // strings (bytes 4-6); and the eight bit names of the critical flags.
+    static QList<RecordItem> Engine(const char *context);
+    static QList<RecordItem> Service(const char *context);
+    static QStringList CriticalNames(const char *context);
     // A new group of the 26 tractor event rules on the heap; the caller owns it.
     static EventCondGroup *GetEvents();
 

@@ -23,9 +23,9 @@ QList<RecordItem> *Tpchr24_2::GetItems()
     QList<RecordItem> *items = Tpchr24_1::GetItems();
 
     // clang-format off
-    items->insert(RemoveItem(items, QStringLiteral("WaterTemp")),
+    ReplaceItem(items, QStringLiteral("WaterTemp"),
                   RecordItem(RecordItem::Number, "WaterTemp", tr("Water temp"), tr("C"), 1, -50, 100, 100, asInt<I16<10>, 32766>, shown));
-    items->insert(RemoveItem(items, QStringLiteral("EnginePress")),
+    ReplaceItem(items, QStringLiteral("EnginePress"),
                   RecordItem(RecordItem::Number, "EnginePress", tr("Engine pressure"), tr("bar"), 1, 1, 7, 8, reads<20>(&enginePress), shown));
     // clang-format on
     return items;

@@ -1,6 +1,7 @@
 #include "tpchr24_3.h"
 
 #include "decoderkit.h"
+#include "tpchr24_1.h"
 
 using namespace DecoderKit;
 
@@ -33,16 +34,11 @@ QList<RecordItem> *Tpchr24_3::GetItems()
 {
     const RecordItem::FieldVisibility shown = RecordItem::Shown;
     const QString none;
-    const QStringList setNotSet = {tr("0 = Not set"), tr("1 = Set")};
 
     QList<RecordItem> *items = new QList<RecordItem>;
     // clang-format off
     *items
-        << RecordItem(RecordItem::Date, "RecordDate", tr("Record Date"), none, 0, stampDate, shown)
-        << RecordItem(RecordItem::Time, "RecordTime", tr("Record Time"), none, 0, stampTime, shown)
-        << RecordItem(RecordItem::Integer, "Rpm", tr("Engine rpm"), tr("rpm"), 0, 0, 3500, 3500, asUInt<U16<8>, 65530>, shown)
-        << RecordItem(RecordItem::Integer, "Speed", tr("Speed"), tr("kmh"), 0, asUInt<U8<15>>, shown)
-        << RecordItem(RecordItem::Integer, "FuelLevel", tr("Fuel level"), "%", 0, asUInt<U8<14>>, shown)
+        << Tpchr24_1::Engine("Tpchr24_3")
         // raw - 50 degrees; above 250: no data
         << RecordItem(RecordItem::Number, "WaterTemp", tr("Water temp"), tr("C"), 0, -50, 100, 100, timesF<U8<10>, 1, 1, -50, 250>, shown)
         << RecordItem(RecordItem::Number, "EnginePress", tr("Engine pressure"), tr("bar"), 1, 1, 7, 8, fixed88<U16<16>, 64000>, shown)
@@ -56,19 +52,9 @@ QList<RecordItem> *Tpchr24_3::GetItems()
         << RecordItem(RecordItem::StateDigits, "InfoFlags", tr("Info flags"), {tr("0 = Disabled"), tr("1 = Enabled")},
                       {tr("Rear axle"), tr("Transmission stoppers"), tr("Parking brake")},
                       digits<Bit<5, 3>, Bit<5, 4>, Bit<6, 5>>, shown)
-        << RecordItem(RecordItem::StateDigits, "ServiceFlags", tr("Service"), setNotSet,
-                      {tr("Battery no charging"), tr("Check engine"), tr("Need service")},
-                      digits<Bit<5, 2>, Bit<5, 5>, Bit<6, 2>>, shown)
-        << RecordItem(RecordItem::StateDigits, "FilterClogged", tr("Filters clogged"), {tr("0 = Ok"), tr("1 = Clogged")},
-                      {tr("Ai filter cloggedr"), tr("Transmission oil filter clogged"), tr("Engine oil filter clogged"),
-                       tr("Rudder filter clogged"), tr("Attachment filter clogged"), tr("Pressurized filter clogged"),
-                       tr("Sink filter clogged")},
-                      digits<Bit<4, 1>, Bit<4, 2>, Bit<4, 5>, Bit<4, 6>, Bit<4, 7>, Bit<5, 6>, Bit<5, 7>>, shown)
-        << RecordItem(RecordItem::StateDigits, "CriticFlags", tr("Critical flags"), setNotSet,
-                      {tr("Critical water temp"), tr("Emergency transmission oil pressure"), tr("Critical engine oil temp"),
-                       tr("Invalid oil level in hydraulic tank"), tr("Critical hydrosystem temp"),
-                       tr("Emergency pressure brake I stage"), tr("Emergency pressure brake II stage"),
-                       tr("Emergency transmission oil pressure"), tr("Watercool low level"), tr("Sleppage over 20%")},
+        << Tpchr24_1::Service("Tpchr24_3")
+        << RecordItem(RecordItem::StateDigits, "CriticFlags", tr("Critical flags"), {tr("0 = Not set"), tr("1 = Set")},
+                      Tpchr24_1::CriticalNames("Tpchr24_3") << tr("Watercool low level") << tr("Sleppage over 20%"),
                       digits<Bit<4, 0>, Bit<4, 3>, Bit<4, 1>, Bit<5, 0>, Bit<5, 1>, Bit<6, 0>, Bit<6, 1>, Bit<6, 3>,
                               Bit<6, 4>, Bit<7, 0>>, shown);
     // clang-format on

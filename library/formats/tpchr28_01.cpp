@@ -1,5 +1,6 @@
 #include "tpchr28_01.h"
 
+#include "cranerows.h"
 #include "decoderkit.h"
 
 using namespace DecoderKit;
@@ -13,8 +14,7 @@ Tpchr28_01::Tpchr28_01()
 
     // clang-format off
     items
-        << RecordItem(RecordItem::Date, "RecordDate", tr("Record Date"), none, stampDate, shown)
-        << RecordItem(RecordItem::Time, "RecordTime", tr("Record Time"), none, stampTime, shown)
+        << CraneRows::Stamp("Tpchr28_01")
         << RecordItem(RecordItem::Number, "UgStr", tr("Boom angle"), tr("deg"), 2, -90, 95, 95, fixed88<U16<4, 0, 0x7FFF>>, shown)
         << RecordItem(RecordItem::Number, "LStr", tr("Boom length"), tr("m"), 1, fixed88<U16<6, 0, 0x7FFF>>, shown)
         << RecordItem(RecordItem::Integer, "Npol", tr("Reeving"), none, asUInt<U8<8, 0, 0x0F>>, shown)

@@ -5,18 +5,6 @@
 
 using namespace DecoderKit;
 
-namespace {
-
-// 40 + byte 31 / 10 Hz; bytes 0 and 1 mean no supply. Compared in double,
-// where 1 / 10 is not above 0.1.
-QVariant frequency(const void *record)
-{
-    const double x = double(readU8(record, 31)) / 10.0;
-    return x > 0.1 ? float(x + 40.0) : 0.0f;
-}
-
-} // namespace
-
 QList<RecordItem> *Tpchr2_09::GetItems()
 {
     const RecordItem::FieldVisibility shown = RecordItem::Shown;
@@ -28,7 +16,7 @@ QList<RecordItem> *Tpchr2_09::GetItems()
                       {tr("Ready"), tr("Phase fail"), tr("Phases alternation"), tr("Phase skew"), tr("VRM error")},
                       digits<Bit<30, 4>, Bit<30, 3>, Bit<30, 1>, Bit<30, 2>, Bit<30, 0>>, shown)
         << RecordItem(RecordItem::Integer, "Voltage", QObject::tr("Voltage"), QObject::tr("V"), 0, 0, 450, 450, asUInt<U16<32>>, shown)
-        << RecordItem(RecordItem::Number, "Freq", QObject::tr("Frequency"), QObject::tr("Hz"), 1, 0, 100, 100, reads<32>(&frequency), shown);
+        << RecordItem(RecordItem::Number, "Freq", QObject::tr("Frequency"), QObject::tr("Hz"), 1, 0, 100, 100, frequency<31>, shown);
     // clang-format on
     return items;
 }

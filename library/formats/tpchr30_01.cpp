@@ -1,5 +1,6 @@
 #include "tpchr30_01.h"
 
+#include "cranerows.h"
 #include "decoderkit.h"
 
 using namespace DecoderKit;
@@ -12,13 +13,9 @@ Tpchr30_01::Tpchr30_01()
 
     // clang-format off
     items
-        << RecordItem(RecordItem::Date, "RecordDate", tr("Record Date"), none, stampDate, shown)
-        << RecordItem(RecordItem::Time, "RecordTime", tr("Record Time"), none, stampTime, shown)
-        << RecordItem(RecordItem::Number, "UgStr", tr("Boom angle"), tr("deg"), 2, -90, 95, 95, dividedBy<U16<4, 0, 0x7FFF>, 256, -20>, shown)
-        << RecordItem(RecordItem::Number, "LStr", tr("Boom length"), tr("m"), 1, fixed88<U16<6, 0, 0x3FFF>>, shown)
-        << RecordItem(RecordItem::Integer, "UgAz", tr("Slewing angle"), tr("deg"), 0, -1, 361, 361, asUInt<U16<8, 0, 0x1FF>>, shown)
-        << RecordItem(RecordItem::Number, "Pp", tr("Piston hydraulic pressure"), tr("Mpa"), 2, 0, 1000, 1000, times<U16<10, 0, 0x7FFF>, 625, 25600>, shown)
-        << RecordItem(RecordItem::Number, "Psh", tr("Rod hydraulic pressure"), tr("Mpa"), 2, 0, 1000, 1000, times<U16<12, 0, 0x7FFF>, 625, 25600>, shown)
+        << CraneRows::Stamp("Tpchr30_01")
+        << CraneRows::Boom("Tpchr30_01")
+        << CraneRows::SlewAndPressures("Tpchr30_01")
         << RecordItem(RecordItem::Integer, "Npol", tr("Reeving"), none, asUInt<U8<16, 0, 0x0F>>, shown)
         << RecordItem(RecordItem::Integer, "JibIdx", tr("Jib index"), none, asUInt<U8<9, 4>>, shown)
         << RecordItem(RecordItem::Integer, "Nkontur", tr("Kontur key"), none, asUInt<U8<9, 1, 0x07>>, shown)

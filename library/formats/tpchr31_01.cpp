@@ -51,9 +51,7 @@ int Tpchr31_01::JoyParcePrm(bool null, unsigned int direction, unsigned int magn
 
 int Tpchr31_01::JoyParce(joy_state_t *state, joy_axle_e axle, joy_pos_e pos)
 {
-    quint64 w = 0;
-    for (int i = 5; i >= 0; --i)
-        w = (w << 8) | state->bytes[i];
+    const quint64 w = readU48(state->bytes, 0);
     const auto bit = [w](int n) { return unsigned((w >> n) & 1u); };
     const auto magnitude = [w](int from) { return unsigned((w >> from) & 0x3FFu); };
     if (pos == JoyLeft && axle == JoyAxleX)

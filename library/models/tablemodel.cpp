@@ -255,16 +255,7 @@ QStringList TableModel::GetItemsDescs()
 
 QString TableModel::Condition(bool useDateIndex) const
 {
-    // The upper bound covers its whole last second, also for times stored with milliseconds.
-    QDateTime end = to;
-    if (end.isValid()) {
-        const QTime t = end.time();
-        end.setTime(QTime(t.hour(), t.minute(), t.second()));
-        end = end.addSecs(1);
-    }
-    const QString date = useDateIndex ? QStringLiteral("RecordDate") : QStringLiteral("+RecordDate");
-    QString sql = QStringLiteral("%1 >= \"%2\" AND %1 < \"%3\"")
-                      .arg(date, from.toString(Qt::ISODate), end.toString(Qt::ISODate));
+    QString sql = DbQuery::TimeFrameCondition(from, to, useDateIndex);
     for (const RecordsFilter &filter : qAsConst(filters))
         sql += QLatin1String(" AND ") + filter.GetQuery();
     return sql;

@@ -11,21 +11,9 @@ FileSection_AbstractBasicInfo::FileSection_AbstractBasicInfo(bool show) : FileSe
 
 FileSection_AbstractBasicInfo::FileSection_AbstractBasicInfo(bool show, const QString &description,
                                                              unsigned int payloadSize)
-    : FileSection_List(show), payloadSize(payloadSize)
+    : FileSection_List(show)
 {
-    fileName = QStringLiteral("basic_info");
-    table = QStringLiteral("basic_info");
-    this->description = description;
-    type = FileSection::SectionType(type | 0x400);
-    reach = int(payloadSize);
-}
-
-bool FileSection_AbstractBasicInfo::Process(const QByteArray &data)
-{
-    // A section built without a record layout stores nothing.
-    if (payloadSize == 0)
-        return FileSection_List::Process(data);
-    return FillTableParamValue(data, payloadSize);
+    Define(QStringLiteral("basic_info"), description, LongTermUpperRight, payloadSize);
 }
 
 QVariant FileSection_AbstractBasicInfo::GetValue(BasicInfoValueTypes type)

@@ -27,9 +27,6 @@ public:
 
     explicit FileSection_AbstractBasicInfo(bool show);
 
-    // Stores the one payload of payloadSize bytes, one row per field.
-    bool Process(const QByteArray &data) override;
-
     // The stored text of one parameter; an empty text when it is missing or unknown.
     virtual QVariant GetValue(FileSection_AbstractBasicInfo::BasicInfoValueTypes type);
 
@@ -55,7 +52,4 @@ public:
 protected:
     // The common naming of the "basic_info" sections; payloadSize is also the reach.
     FileSection_AbstractBasicInfo(bool show, const QString &description, unsigned int payloadSize);
-
-private:
-    unsigned int payloadSize = 0;
 };

@@ -10,16 +10,16 @@ namespace {
 
 constexpr unsigned int kPayloadSize = 82;
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("FileSection_BasicInfo", text);
-}
+const char *const kContext = "FileSection_BasicInfo";
 
 } // namespace
 
-FileSection_BasicInfo::FileSection_BasicInfo(bool show)
-    : FileSection_AbstractBasicInfo(show, tr("Crane info"), kPayloadSize)
+FileSection_BasicInfo::FileSection_BasicInfo(bool show) : FileSection_BasicInfo(show, kContext) {}
+
+FileSection_BasicInfo::FileSection_BasicInfo(bool show, const char *context)
+    : FileSection_AbstractBasicInfo(show, QCoreApplication::translate(kContext, "Crane info"), kPayloadSize)
 {
+    const FieldTexts tr(context);
     const auto T = RecordItem::Text;
     const QString noUnit;
     // Only the first 16 of the 32 model bytes belong to the model text.

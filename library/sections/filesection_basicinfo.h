@@ -10,4 +10,8 @@ class QUELVAR4_EXPORT FileSection_BasicInfo : public FileSection_AbstractBasicIn
 {
 public:
     explicit FileSection_BasicInfo(bool show);
+
+protected:
+    // The same section with the field captions translated in `context` (the title keeps its own).
+    FileSection_BasicInfo(bool show, const char *context);
 };

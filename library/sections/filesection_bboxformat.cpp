@@ -8,7 +8,7 @@
 #include <QtEndian>
 
 namespace {
-const int kPayloadSize = 36;
+constexpr unsigned int kPayloadSize = 36;
 
 QVariant decodeFormatVersion(const void *record)
 {
@@ -20,11 +20,8 @@ QVariant decodeFormatVersion(const void *record)
 
 FileSection_BBoxFormat::FileSection_BBoxFormat(bool show) : FileSection_List(show)
 {
-    fileName = QStringLiteral("format");
-    table = QStringLiteral("format");
-    description = QCoreApplication::translate("QObject", "Device info");
-    type = FileSection::SectionType(int(type) | 0x400);
-    reach = kPayloadSize;
+    Define(QStringLiteral("format"), QCoreApplication::translate("QObject", "Device info"),
+           LongTermUpperRight, kPayloadSize);
     items << RecordItem(RecordItem::Text, QStringLiteral("SystemModel"),
                         QCoreApplication::translate("QObject", "System model"), QString(),
                         DecoderKit::text<0, 32>, RecordItem::Shown)
@@ -37,7 +34,7 @@ bool FileSection_BBoxFormat::Process(const QByteArray &data)
 {
     // Recorders may append to the section; its first bytes stay the identification, the same
     // bytes the worker selected the format by.
-    return FillTableParamValue(data.left(kPayloadSize), kPayloadSize);
+    return FileSection_List::Process(data.left(kPayloadSize));
 }
 
 QVariant FileSection_BBoxFormat::GetValue(BBoxFormatValueTypes kind)

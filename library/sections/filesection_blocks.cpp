@@ -10,19 +10,10 @@
 
 using namespace DecoderKit;
 
-namespace {
-
-constexpr unsigned int kPayloadSize = 12;
-
-} // namespace
-
 FileSection_Blocks::FileSection_Blocks(bool show) : FileSection_List(show)
 {
-    fileName = QStringLiteral("blocks");
-    table = QStringLiteral("blocks");
-    description = QCoreApplication::translate("FileSection_Blocks", "Overload cycles");
-    type = SectionType(WholeSection | BarChartView | LongTermCentre);
-    reach = int(kPayloadSize);
+    Define(QStringLiteral("blocks"), QCoreApplication::translate("FileSection_Blocks", "Overload cycles"),
+           SectionType(BarChartView | LongTermCentre), 12);
 
     const auto I = RecordItem::Integer;
     const QString noUnit;
@@ -35,11 +26,6 @@ FileSection_Blocks::FileSection_Blocks(bool show) : FileSection_List(show)
     items.append(RecordItem(I, QStringLiteral("summOvrCycles"),
                             QCoreApplication::translate("FileSection_Blocks", "Summary overload cycles"),
                             noUnit, sum<U32<0>, U32<4>, U32<8>>));
-}
-
-bool FileSection_Blocks::Process(const QByteArray &data)
-{
-    return FillTableParamValue(data, kPayloadSize);
 }
 
 QStringList FileSection_Blocks::GetReport(ReportParams)

@@ -14,7 +14,6 @@ class QUELVAR4_EXPORT FileSection_Blocks : public FileSection_List
 public:
     explicit FileSection_Blocks(bool show);
 
-    bool Process(const QByteArray &data) override;
     QStringList GetReport(ReportParams params) override;
     // A new chart model without the sum field; the caller owns it. The field list it
     // shows belongs to the section and outlives every model.

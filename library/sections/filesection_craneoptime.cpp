@@ -8,19 +8,10 @@
 
 using namespace DecoderKit;
 
-namespace {
-
-constexpr unsigned int kPayloadSize = 12;
-
-} // namespace
-
 FileSection_CraneOptime::FileSection_CraneOptime(bool show) : FileSection_List(show)
 {
-    fileName = QStringLiteral("kran_optime");
-    table = QStringLiteral("kran_optime");
-    description = QCoreApplication::translate("QObject", "Crane oper. times");
-    type = FileSection::SectionType(type | 0x200);
-    reach = int(kPayloadSize);
+    Define(QStringLiteral("kran_optime"), QCoreApplication::translate("QObject", "Crane oper. times"),
+           LongTermLowerRight, 12);
 
     const auto N = RecordItem::Number;
     const QString noUnit;
@@ -32,9 +23,4 @@ FileSection_CraneOptime::FileSection_CraneOptime(bool show) : FileSection_List(s
     items.append(RecordItem(N, QStringLiteral("Np"),
                             QCoreApplication::translate("QObject", "Characteristic number"), noUnit,
                             float32<8>));
-}
-
-bool FileSection_CraneOptime::Process(const QByteArray &data)
-{
-    return FillTableParamValue(data, kPayloadSize);
 }

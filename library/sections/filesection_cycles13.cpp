@@ -11,19 +11,10 @@
 
 using namespace DecoderKit;
 
-namespace {
-
-constexpr unsigned int kPayloadSize = 52;
-
-} // namespace
-
 FileSection_Cycles13::FileSection_Cycles13(bool show) : FileSection_List(show)
 {
-    fileName = QStringLiteral("cycles");
-    table = QStringLiteral("cycles");
-    description = QCoreApplication::translate("FileSection_Cycles13", "Load cycles");
-    type = SectionType(WholeSection | BarChartView | LongTermCentre);
-    reach = int(kPayloadSize);
+    Define(QStringLiteral("cycles"), QCoreApplication::translate("FileSection_Cycles13", "Load cycles"),
+           SectionType(BarChartView | LongTermCentre), 52);
 
     // The load classes in per cent; key and caption are the same untranslated label.
     const auto add = [this](const char *label, FieldDecoding decoder) {
@@ -43,11 +34,6 @@ FileSection_Cycles13::FileSection_Cycles13(bool show) : FileSection_List(show)
     add("[105;115)", asUInt<U32<40>>);
     add("[115;125)", asUInt<U32<44>>);
     add(">125", asUInt<U32<48>>);
-}
-
-bool FileSection_Cycles13::Process(const QByteArray &data)
-{
-    return FillTableParamValue(data, kPayloadSize);
 }
 
 QStringList FileSection_Cycles13::GetReport(ReportParams)

@@ -15,7 +15,6 @@ class QUELVAR4_EXPORT FileSection_Cycles13 : public FileSection_List
 public:
     explicit FileSection_Cycles13(bool show);
 
-    bool Process(const QByteArray &data) override;
     QStringList GetReport(ReportParams params) override;
     // A new chart model over the table and this section's field list; the caller owns it.
     DiagramModel *GetModel() override;

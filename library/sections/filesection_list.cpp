@@ -30,8 +30,23 @@ FileSection_List::FileSection_List(QString table, QString description, QList<Rec
 
 bool FileSection_List::Process(const QByteArray &data)
 {
-    Q_UNUSED(data)
-    return false;
+    return payloadSize != 0 && FillTableParamValue(data, payloadSize);
+}
+
+void FileSection_List::Define(const QString &name, const QString &description, SectionType bits,
+                              unsigned int payloadSize)
+{
+    fileName = name;
+    table = name;
+    this->description = description;
+    type = SectionType(type | bits);
+    SetPayloadSize(payloadSize);
+}
+
+void FileSection_List::SetPayloadSize(unsigned int payloadSize)
+{
+    this->payloadSize = payloadSize;
+    reach = int(payloadSize);
 }
 
 bool FileSection_List::FillTableParamValue(const QByteArray &data, unsigned int size)

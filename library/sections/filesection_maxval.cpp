@@ -9,19 +9,10 @@
 
 using namespace DecoderKit;
 
-namespace {
-
-constexpr unsigned int kPayloadSize = 16;
-
-} // namespace
-
 FileSection_MaxVal::FileSection_MaxVal(bool show) : FileSection_List(show)
 {
-    fileName = QStringLiteral("max_val");
-    table = QStringLiteral("max_val");
-    description = QCoreApplication::translate("QObject", "Crane maximum params");
-    type = FileSection::SectionType(type | 0x200);
-    reach = int(kPayloadSize);
+    Define(QStringLiteral("max_val"), QCoreApplication::translate("QObject", "Crane maximum params"),
+           LongTermLowerRight, 16);
 
     const auto N = RecordItem::Number;
     const QString noUnit;
@@ -33,9 +24,4 @@ FileSection_MaxVal::FileSection_MaxVal(bool show) : FileSection_List(show)
                             QCoreApplication::translate("QObject", "Max height"), noUnit, float32<8>));
     items.append(RecordItem(N, QStringLiteral("BoomLenMax"),
                             QCoreApplication::translate("QObject", "Max boom length"), noUnit, float32<12>));
-}
-
-bool FileSection_MaxVal::Process(const QByteArray &data)
-{
-    return FillTableParamValue(data, kPayloadSize);
 }

@@ -10,6 +10,4 @@ class QUELVAR4_EXPORT FileSection_MaxVal : public FileSection_List
 {
 public:
     explicit FileSection_MaxVal(bool show);
-
-    bool Process(const QByteArray &data) override;
 };

@@ -233,19 +233,9 @@ namespace {
 // not used for them, since it would give them in date order).
 QString rangeSql(const QString &table, const QList<RecordItem> &items, QPair<QDateTime, QDateTime> range)
 {
-    // The upper bound covers its whole last second, as the time-table view's
-    // does, so times stored with milliseconds are not dropped.
-    QDateTime end = range.second;
-    if (end.isValid()) {
-        const QTime t = end.time();
-        end.setTime(QTime(t.hour(), t.minute(), t.second()));
-        end = end.addSecs(1);
-    }
-    QString sql = QStringLiteral("SELECT %1 FROM %2 WHERE ")
-                      .arg(FileSection::GetItemsNames(items).join(QStringLiteral(", ")), table);
-    sql += QStringLiteral("+RecordDate >= \"%1\" AND +RecordDate < \"%2\"")
-               .arg(range.first.toString(Qt::ISODate), end.toString(Qt::ISODate));
-    return sql;
+    return QStringLiteral("SELECT %1 FROM %2 WHERE %3")
+        .arg(FileSection::GetItemsNames(items).join(QStringLiteral(", ")), table,
+             DbQuery::TimeFrameCondition(range.first, range.second, false));
 }
 } // namespace
 

@@ -6,25 +6,10 @@
 
 using namespace DecoderKit;
 
-namespace {
-
-constexpr unsigned int kPayloadSize = 16;
-
-} // namespace
-
 FileSection_Sing::FileSection_Sing(bool show) : FileSection_List(show)
 {
-    fileName = QStringLiteral("sing");
-    table = QStringLiteral("sing");
-    description = QStringLiteral("Sing info");
-    type = FileSection::SectionType(type | 0x400);
-    reach = int(kPayloadSize);
+    Define(QStringLiteral("sing"), QStringLiteral("Sing info"), LongTermUpperRight, 16);
 
     items.append(RecordItem(RecordItem::Text, QStringLiteral("LMCert"), QStringLiteral("LM Certificate"),
                             QString(), text<0, 16>));
-}
-
-bool FileSection_Sing::Process(const QByteArray &data)
-{
-    return FillTableParamValue(data, kPayloadSize);
 }

@@ -9,6 +9,4 @@ class QUELVAR4_EXPORT FileSection_Sing : public FileSection_List
 {
 public:
     explicit FileSection_Sing(bool show);
-
-    bool Process(const QByteArray &data) override;
 };

@@ -214,6 +214,29 @@ void TestDecoderKit::rules_data()
                                << QVariant(QStringLiteral("zero"));
     QTest::newRow("enum fallback") << Dec(enumText<U8<10>, kPlain>) << record(Bytes().u8(10, 255))
                                    << QVariant(QStringLiteral("other"));
+
+    // Signed 8.8: 0xFFFFFF00 is -256, so -1.0; the guard compares with the sign.
+    QTest::newRow("signed 8.8 negative")
+        << Dec(signedFixed88<I32<36>, 64000>) << record(Bytes().u32(36, 0xFFFFFF00)) << QVariant(-1.0);
+    QTest::newRow("signed 8.8 half") << Dec(signedFixed88<I32<32>, 64000>) << record(Bytes().u32(32, 0x80))
+                                     << QVariant(0.5);
+    QTest::newRow("signed 8.8 guard at")
+        << Dec(signedFixed88<I32<32>, 64000>) << record(Bytes().u32(32, 64000)) << QVariant(250.0);
+    QTest::newRow("signed 8.8 guard above")
+        << Dec(signedFixed88<I32<32>, 64000>) << record(Bytes().u32(32, 64001)) << QVariant(0.0);
+    QTest::newRow("signed 8.8 no guard")
+        << Dec(signedFixed88<I32<0>>) << record(Bytes().u32(0, 0x00010000)) << QVariant(256.0);
+
+    // Supply frequency: byte / 10 + 40 Hz as single float; 0 and 1 mean no supply.
+    QTest::newRow("frequency 0") << Dec(frequency<31>) << record(Bytes().u8(31, 0)) << QVariant(0.0f);
+    QTest::newRow("frequency 1") << Dec(frequency<31>) << record(Bytes().u8(31, 1)) << QVariant(0.0f);
+    QTest::newRow("frequency 2") << Dec(frequency<31>) << record(Bytes().u8(31, 2)) << QVariant(40.2f);
+    QTest::newRow("frequency 100") << Dec(frequency<36>) << record(Bytes().u8(36, 100)) << QVariant(50.0f);
+    QTest::newRow("frequency 255") << Dec(frequency<36>) << record(Bytes().u8(36, 255)) << QVariant(65.5f);
+
+    // A run of counters summed wraps at 2^32: 1 + 2 + 0xFFFFFFFF = 2.
+    QTest::newRow("counter sum") << Dec(counterSum<4, 3>)
+                                 << record(Bytes().u32(4, 1).u32(8, 2).u32(12, 0xFFFFFFFF)) << QVariant(2u);
 }
 
 void TestDecoderKit::rules()
