@@ -20,6 +20,7 @@
 #include <QRadioButton>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QStyleOptionComboBox>
 #include <QStyleOptionGroupBox>
 #include <QTabBar>
 #include <QTabWidget>
@@ -110,6 +111,20 @@ QList<ShownText> headerTexts(const QTableWidget *table)
         const QString title = table->horizontalHeaderItem(column)->text();
         texts.append({title, header->fontMetrics().horizontalAdvance(title),
                       header->sectionSize(column) - 2 * margin});
+    }
+    // The state each bit is filtered by, chosen in a combo box of the table.
+    for (int row = 0; row < table->rowCount(); ++row) {
+        auto *states = qobject_cast<QComboBox *>(table->cellWidget(row, 1));
+        if (!states)
+            return {{QStringLiteral("no states in row %1").arg(row), 1, 0}};
+        QStyleOptionComboBox option;
+        option.initFrom(states);
+        option.editable = false;
+        option.currentText = states->currentText();
+        const QRect field = states->style()->subControlRect(QStyle::CC_ComboBox, &option,
+                                                            QStyle::SC_ComboBoxEditField, states);
+        texts.append({states->currentText(), states->fontMetrics().horizontalAdvance(states->currentText()),
+                      field.width()});
     }
     return texts;
 }

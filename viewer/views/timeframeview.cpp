@@ -378,8 +378,8 @@ void TimeFrameView::buildMaskEditor(int field)
     table->setRowCount(0);
     table->setColumnCount(2);
     table->setHorizontalHeaderLabels({tr("Param"), tr("Val")});
-    // 35 pixels, or what the state column's title needs.
-    table->setColumnWidth(1, qMax(35, table->horizontalHeader()->sectionSizeHint(1)));
+    // The state column is 35 pixels wide, or what its title or its choices need.
+    int stateWidth = qMax(35, table->horizontalHeader()->sectionSizeHint(1));
     // The names take the room the state column leaves; a name that still does not fit carries
     // itself whole as its tool tip.
     table->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
@@ -407,7 +407,9 @@ void TimeFrameView::buildMaskEditor(int field)
         table->setItem(r, 0, new QTableWidgetItem(item.bitNames.at(r)));
         table->setCellWidget(r, 1, combo);
         table->setRowHeight(r, 20);
+        stateWidth = qMax(stateWidth, combo->sizeHint().width());
     }
+    table->setColumnWidth(1, stateWidth);
     connect(m_maskMapper, &QSignalMapper::mappedInt, this, &TimeFrameView::combo_box_changed);
     ui->lineEditDiscrMask->setText(QString(item.bitNames.size(), QLatin1Char('X')));
     updateBitNameTips(table->columnWidth(0));
