@@ -370,9 +370,11 @@ void TestBarChart::noArgumentOperations()
 void TestBarChart::countLabelsInsideCanvas_data()
 {
     QTest::addColumn<QList<quint32>>("counts");
-    // The widest count a counter holds, on the outer bars.
-    QTest::newRow("widest on the last bar") << QList<quint32>{5, 17, 4294967295u};
-    QTest::newRow("widest on the first bar") << QList<quint32>{4294967295u, 17, 5};
+    // The widest count a counter holds, on the outer of 13 bars (as many as the load-cycle
+    // histogram has): half a bar leaves less room than half the count needs.
+    const QList<quint32> small = {5, 17, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9};
+    QTest::newRow("widest on the last bar") << QList<quint32>(small) + QList<quint32>{4294967295u};
+    QTest::newRow("widest on the first bar") << QList<quint32>{4294967295u} + small;
     // Highest 99: the value axis ends at 100, a hundredth above the bar.
     QTest::newRow("highest just under the axis end") << QList<quint32>{3, 99};
 }
