@@ -184,7 +184,7 @@ QByteArray log22_3()
 
 // The filter panel of the time-frame view gives every text of its form the room the text
 // needs, in English and in Russian, with the translators installed as the viewer installs them,
-// at the smallest window size the viewer is used at.
+// in a main window of 1280 x 800.
 class TestTimeFrameViewTexts : public QObject
 {
     Q_OBJECT
@@ -301,6 +301,30 @@ private slots:
                 qPrintable(
                     QStringLiteral("\"%1\" is %2 px wide in %3 px").arg(t.text).arg(t.width).arg(t.room)));
         }
+    }
+
+    // The date page is tall enough for every week row of the calendar.
+    void calendarShowsEveryWeek_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::newRow("English") << "English";
+        QTest::newRow("Russian") << "Russian";
+    }
+
+    void calendarShowsEveryWeek()
+    {
+        QFETCH(QString, language);
+        QVERIFY(openIn(language));
+        auto *calendar = NamedChild::of<QCalendarWidget>(view, "calendarWidget");
+        bringForward(calendar);
+        auto *days = calendar->findChild<QTableView *>(QStringLiteral("qt_calendar_calendarview"));
+        QVERIFY(days);
+        const int last = days->model()->rowCount() - 1;
+        QCOMPARE(last, 6);
+        QVERIFY2(days->rowViewportPosition(last) + days->rowHeight(last) <= days->viewport()->height(),
+                 qPrintable(QStringLiteral("the last week ends at %1 px in %2 px")
+                                .arg(days->rowViewportPosition(last) + days->rowHeight(last))
+                                .arg(days->viewport()->height())));
     }
 
     // A bit name either fits its column or carries itself whole as tool tip, also in a table
