@@ -13,6 +13,7 @@
 #include <qwt_scale_div.h>
 #include <qwt_text.h>
 
+#include <QSqlQuery>
 #include <QVBoxLayout>
 #include <QtTest>
 
@@ -63,6 +64,8 @@ QList<double> majorTicks(QwtPlot *plot, int axis)
 
 } // namespace
 
+Q_DECLARE_METATYPE(QList<quint32>)
+
 class TestBarChart : public QObject
 {
     Q_OBJECT
@@ -84,6 +87,8 @@ private slots:
     void scaleLabels_data();
     void scaleLabels();
     void noArgumentOperations();
+    void countLabelsInsideCanvas_data();
+    void countLabelsInsideCanvas();
 
 private:
     DiagramModel *model(const char *section);
@@ -360,6 +365,67 @@ void TestBarChart::noArgumentOperations()
     QCOMPARE(markers(view.plot()).size(), 13);
     QCOMPARE(dynamic_cast<const CyclesScaleDraw *>(view.plot()->axisScaleDraw(QwtPlot::xBottom))->labels,
              kCycleKeys);
+}
+
+void TestBarChart::countLabelsInsideCanvas_data()
+{
+    QTest::addColumn<QList<quint32>>("counts");
+    // The widest count a counter holds, on the outer of 13 bars (as many as the load-cycle
+    // histogram has): half a bar leaves less room than half the count needs.
+    const QList<quint32> small = {5, 17, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9};
+    QTest::newRow("widest on the last bar") << QList<quint32>(small) + QList<quint32>{4294967295u};
+    QTest::newRow("widest on the first bar") << QList<quint32>{4294967295u} + small;
+    // Highest 99: the value axis ends at 100, a hundredth above the bar.
+    QTest::newRow("highest just under the axis end") << QList<quint32>{3, 99};
+}
+
+void TestBarChart::countLabelsInsideCanvas()
+{
+    QFETCH(QList<quint32>, counts);
+    // A table of this test's own in the log's database: one row per counter.
+    QSqlQuery sql;
+    QVERIFY(sql.exec("DROP TABLE IF EXISTS wide_counts"));
+    QVERIFY(sql.exec("CREATE TABLE wide_counts (param TEXT, value INTEGER)"));
+    QList<RecordItem> items;
+    for (int i = 0; i < counts.size(); ++i) {
+        const QString name = QStringLiteral("c%1").arg(i);
+        QVERIFY(sql.exec(
+            QStringLiteral("INSERT INTO wide_counts VALUES ('%1', %2)").arg(name).arg(counts.at(i))));
+        items << RecordItem(RecordItem::Integer, name, name, QString(), nullptr, RecordItem::Shown);
+    }
+    auto *m = new DiagramModel(QStringLiteral("wide_counts"), &items, {}, qMakePair(0.0, 0.0));
+    m_owned << m;
+
+    BarChartCyclesView view(nullptr);
+    view.setModel(m);
+    view.resize(640, 400);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    QCoreApplication::processEvents();
+
+    QwtPlot *plot = view.plot();
+    const QWidget *canvas = plot->canvas();
+    const QwtScaleMap x = plot->canvasMap(QwtPlot::xBottom);
+    const QwtScaleMap y = plot->canvasMap(QwtPlot::yLeft);
+    const QList<QwtPlotMarker *> labels = markers(plot);
+    QCOMPARE(labels.size(), counts.size());
+    for (int i = 0; i < counts.size(); ++i) {
+        QCOMPARE(labels.at(i)->label().text(), QString::number(counts.at(i)));
+        // The label stands centred over its bar, the marker's spacing above the bar's top.
+        const QSizeF size = labels.at(i)->label().textSize(canvas->font());
+        const QRectF rect(x.transform(i) - size.width() / 2,
+                          y.transform(counts.at(i)) - labels.at(i)->spacing() - size.height(), size.width(),
+                          size.height());
+        QVERIFY2(QRectF(canvas->contentsRect()).contains(rect),
+                 qPrintable(QStringLiteral("label %1 at %2,%3 %4x%5 in a canvas of %6x%7")
+                                .arg(counts.at(i))
+                                .arg(rect.x())
+                                .arg(rect.y())
+                                .arg(rect.width())
+                                .arg(rect.height())
+                                .arg(canvas->contentsRect().width())
+                                .arg(canvas->contentsRect().height())));
+    }
 }
 
 QTEST_MAIN(TestBarChart)

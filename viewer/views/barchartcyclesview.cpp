@@ -101,6 +101,9 @@ bool BarChartCyclesView::setModel(DiagramModel *model)
 
     m_plot->setAxisScale(QwtPlot::yLeft, 0.0, 10.0 * step, step);
     m_plot->setAxisMaxMinor(QwtPlot::yLeft, 0);
+    // The chart asks room at the canvas edges for its counts; the plot asks again on each resize.
+    m_plot->updateAxes();
+    m_plot->updateCanvasMargins();
     m_plot->replot();
     return true;
 }

@@ -1,9 +1,26 @@
 #include "cyclesbarchart.h"
 
 #include <qwt_column_symbol.h>
+#include <qwt_plot.h>
+#include <qwt_scale_map.h>
 #include <qwt_text.h>
 
 #include <QPalette>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// Markers keep this many pixels between their point and their label.
+constexpr double kLabelSpacing = 2.0;
+
+QSizeF countLabelSize(double count, const QFont &font)
+{
+    return QwtText(QString::number(qulonglong(count))).textSize(font);
+}
+
+} // namespace
 
 CyclesBarChart::CyclesBarChart() : QwtPlotBarChart(QwtText(QString())), hueFrom(1.0 / 3.0), hueTo(0.0) {}
 
@@ -40,4 +57,23 @@ QwtText CyclesBarChart::barTitle(int sampleIndex) const
     if (sampleIndex < 0 || sampleIndex >= titles.size())
         return QwtText();
     return QwtText(titles.at(sampleIndex), QwtText::PlainText);
+}
+
+void CyclesBarChart::getCanvasMarginHint(const QwtScaleMap &xMap, const QwtScaleMap &yMap,
+                                         const QRectF &canvasRect, double &left, double &top, double &right,
+                                         double &bottom) const
+{
+    QwtPlotBarChart::getCanvasMarginHint(xMap, yMap, canvasRect, left, top, right, bottom);
+    if (values.isEmpty() || !plot())
+        return;
+    // The markers draw with the canvas's font.
+    const QFont font = plot()->canvas()->font();
+    left = std::max(left, std::ceil(countLabelSize(values.first(), font).width() / 2.0) + 1.0);
+    right = std::max(right, std::ceil(countLabelSize(values.last(), font).width() / 2.0) + 1.0);
+    // The highest label stands over its bar; what the scale leaves above the bar is part of its room.
+    const double highest = *std::max_element(values.cbegin(), values.cend());
+    const double above = std::abs(yMap.transform(highest) - yMap.p2());
+    const double needed = countLabelSize(highest, font).height() + kLabelSpacing - above;
+    if (needed > 0.0)
+        top = std::max(top, std::ceil(needed) + 1.0);
 }

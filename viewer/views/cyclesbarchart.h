@@ -15,6 +15,10 @@ public:
 
     QwtColumnSymbol *specialSymbol(int sampleIndex, const QPointF &point) const override;
     QwtText barTitle(int sampleIndex) const override;
+    // Room at the canvas edges for the counts written over the bars: half the first and the
+    // last count's width at the sides, the highest count's height above the top.
+    void getCanvasMarginHint(const QwtScaleMap &xMap, const QwtScaleMap &yMap, const QRectF &canvasRect,
+                             double &left, double &top, double &right, double &bottom) const override;
 
     // The colour of bar i out of the current bar values.
     QColor barColour(int sampleIndex) const;

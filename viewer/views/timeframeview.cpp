@@ -17,6 +17,7 @@
 #include <QSqlDriver>
 #include <QSqlQuery>
 #include <QStringListModel>
+#include <QStyle>
 #include <QTabWidget>
 #include <QTableWidgetItem>
 
@@ -77,6 +78,12 @@ TimeFrameView::TimeFrameView(QWidget *parent) : QWidget(parent), ui(new Ui::Time
     // large log; wider rows widen them as they scroll into view.
     ui->tableView->horizontalHeader()->setResizeContentsPrecision(kSizedRows);
     ui->tableView->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    // The header tells a new width while it is still laying its sections out.
+    connect(ui->tableWidgetDiscrSelect->horizontalHeader(), &QHeaderView::sectionResized, this,
+            [this](int section, int, int width) {
+                if (section == 0)
+                    updateBitNameTips(width);
+            });
     disableGraphActions();
 }
 
@@ -370,8 +377,12 @@ void TimeFrameView::buildMaskEditor(int field)
     table->clear();
     table->setRowCount(0);
     table->setColumnCount(2);
-    table->setColumnWidth(1, 35);
     table->setHorizontalHeaderLabels({tr("Param"), tr("Val")});
+    // The state column is 35 pixels wide, or what its title or its choices need.
+    int stateWidth = qMax(35, table->horizontalHeader()->sectionSizeHint(1));
+    // The names take the room the state column leaves; a name that still does not fit carries
+    // itself whole as its tool tip.
+    table->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
 
     for (int r = 0; r < item.bitNames.size(); ++r) {
         auto *combo = new QComboBox(table);
@@ -396,9 +407,27 @@ void TimeFrameView::buildMaskEditor(int field)
         table->setItem(r, 0, new QTableWidgetItem(item.bitNames.at(r)));
         table->setCellWidget(r, 1, combo);
         table->setRowHeight(r, 20);
+        stateWidth = qMax(stateWidth, combo->sizeHint().width());
     }
+    table->setColumnWidth(1, stateWidth);
     connect(m_maskMapper, &QSignalMapper::mappedInt, this, &TimeFrameView::combo_box_changed);
     ui->lineEditDiscrMask->setText(QString(item.bitNames.size(), QLatin1Char('X')));
+    updateBitNameTips(table->columnWidth(0));
+}
+
+void TimeFrameView::updateBitNameTips(int columnWidth)
+{
+    QTableWidget *table = ui->tableWidgetDiscrSelect;
+    // Item views keep this margin on either side of a cell's text.
+    const int margin = table->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, table) + 1;
+    const int room = columnWidth - 2 * margin;
+    for (int r = 0; r < table->rowCount(); ++r) {
+        QTableWidgetItem *name = table->item(r, 0);
+        if (!name)
+            continue;
+        const bool cut = table->fontMetrics().horizontalAdvance(name->text()) > room;
+        name->setToolTip(cut ? name->text() : QString());
+    }
 }
 
 void TimeFrameView::combo_box_changed(int row)

@@ -70,6 +70,8 @@ private slots:
 
 private:
     void buildMaskEditor(int field);
+    // Bit names wider than a name column of that width get themselves as tool tip; the others none.
+    void updateBitNameTips(int columnWidth);
     QPair<QDateTime, QDateTime> chosenTimeFrame() const;
     // Runs the query the model stands for: the records query, or a custom table whole.
     void rebuildQuery();
