@@ -1,9 +1,10 @@
-#include "containerwriter.h"
 #include "dbquery.h"
 #include "inputlogfile.h"
+#include "logconversion.h"
 #include "logformatconverter.h"
 #include "outputarchive.h"
 #include "quelvarthread.h"
+#include "recordlogs.h"
 #include "tempconverteroutput.h"
 
 #include <QThread>
@@ -34,25 +35,6 @@ public:
     std::atomic<int> readAfterStop{0};
 };
 
-// A 99-0 log with `count` records of 14 bytes: a stamp in its first four bytes, zeros after.
-QByteArray recordLog(int count)
-{
-    const QByteArray record = Bytes(14).u32(0, 0x2D4A6000).data();
-    QList<QByteArray> records;
-    records.reserve(count);
-    for (int i = 0; i < count; ++i)
-        records << record;
-    ContainerWriter writer;
-    writer.formatSection("TEST-REC", 99, 0).recordSection("tpchr", 14, records);
-    return writer.bytes();
-}
-
-QStringList tempFolders()
-{
-    return QDir(QDir::tempPath())
-        .entryList({"quelvar_temp_*"}, QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden);
-}
-
 } // namespace
 
 // A conversion asked to stop (QThread::requestInterruption) ends where it is: between records,
@@ -68,7 +50,7 @@ private slots:
     void cleanup()
     {
         DbQuery::CloseDatabase();
-        QVERIFY2(tempFolders().isEmpty(), qPrintable(tempFolders().join(", ")));
+        QVERIFY2(LogConversion::tempFolders().isEmpty(), qPrintable(LogConversion::tempFolders().join(", ")));
     }
 
     void stopBetweenRecords()
@@ -76,7 +58,8 @@ private slots:
         const QString log = scratch.filePath("records.zkt");
         QFile file(log);
         QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(recordLog(2000));
+        const QByteArray record = RecordLogs::record99(QDateTime(QDate(2015, 2, 1), QTime(10, 0)), 0);
+        file.write(RecordLogs::log99(QVector<QByteArray>(2000, record).toList()));
         file.close();
         const QString target = scratch.filePath("records.tmv4");
         QFile older(target);

@@ -1,4 +1,5 @@
 #include "containerwriter.h"
+#include "logconversion.h"
 
 #include <QDir>
 #include <QFile>
@@ -22,12 +23,6 @@ QByteArray recordLog(int count)
     ContainerWriter writer;
     writer.formatSection("TEST-REC", 99, 0).recordSection("tpchr", 14, records);
     return writer.bytes();
-}
-
-QStringList tempFolders()
-{
-    return QDir(QDir::tempPath())
-        .entryList({"quelvar_temp_*"}, QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden);
 }
 } // namespace
 
@@ -71,7 +66,7 @@ private slots:
 
     void cleanup()
     {
-        QVERIFY2(tempFolders().isEmpty(), qPrintable(tempFolders().join(", ")));
+        QVERIFY2(LogConversion::tempFolders().isEmpty(), qPrintable(LogConversion::tempFolders().join(", ")));
     }
 
     void finishedRun()

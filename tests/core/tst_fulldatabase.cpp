@@ -1,6 +1,7 @@
 #include "dbquery.h"
 #include "formatregistry.h"
 #include "inputlogfile.h"
+#include "logconversion.h"
 #include "logformat.h"
 #include "logformatconverter.h"
 #include "outputarchive.h"
@@ -75,12 +76,6 @@ QStringList dump(const QString &path)
     }
     QSqlDatabase::removeDatabase(QStringLiteral("dump"));
     return lines;
-}
-
-QStringList tempFolders()
-{
-    return QDir(QDir::tempPath())
-        .entryList({"quelvar_temp_*"}, QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden);
 }
 
 } // namespace
@@ -181,7 +176,7 @@ private slots:
 
         const Run run = convert(pages);
 
-        QVERIFY2(tempFolders().isEmpty(), qPrintable(tempFolders().join(", ")));
+        QVERIFY2(LogConversion::tempFolders().isEmpty(), qPrintable(LogConversion::tempFolders().join(", ")));
         QVERIFY(!QFile::exists(target + QStringLiteral(".test.part")));
         if (pages >= completePages)
             QVERIFY2(run.error.isNull(), qPrintable(run.error));

@@ -2,6 +2,7 @@
 #include "dbquery.h"
 #include "filesection.h"
 #include "inputlogfile.h"
+#include "logconversion.h"
 #include "logformat.h"
 #include "logformatconverter.h"
 #include "outputarchive.h"
@@ -55,12 +56,6 @@ public:
     }
 };
 
-QStringList tempFolders()
-{
-    return QDir(QDir::tempPath())
-        .entryList({"quelvar_temp_*"}, QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden);
-}
-
 } // namespace
 
 class TestQuelvar4 : public QObject
@@ -85,7 +80,7 @@ class TestQuelvar4 : public QObject
     // Leftovers of stopped conversions: temporary folders and partial archives.
     QStringList leftovers()
     {
-        QStringList all = tempFolders();
+        QStringList all = LogConversion::tempFolders();
         all += QDir(scratch.path()).entryList({"*.part"}, QDir::Files | QDir::Hidden);
         return all;
     }

@@ -45,3 +45,9 @@ QString LogConversion::convertAndUnpack(const QByteArray &container, const QStri
     }
     return unpacked + QStringLiteral("/records.sqlite3");
 }
+
+QStringList LogConversion::tempFolders(const QString &prefix)
+{
+    return QDir(QDir::tempPath())
+        .entryList({prefix + QLatin1Char('*')}, QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden);
+}

@@ -1,5 +1,6 @@
 #include "barchartcyclesview.h"
 #include "containerwriter.h"
+#include "logconversion.h"
 #include "mainwindow.h"
 #include "messagecapture.h"
 #include "modaldriver.h"
@@ -162,11 +163,6 @@ QStringList tabTitles(QTabWidget *tabs)
     return list;
 }
 
-QStringList tempFolders(const QString &prefix)
-{
-    return QDir(QDir::tempPath()).entryList({prefix + "*"}, QDir::Dirs | QDir::NoDotAndDotDot);
-}
-
 // Name of the 99-0 log of model "KS/45717" and serial "12 34" once renamed: model, serial and the
 // reading time in the short format of the C locale ("1 Feb 2015 10:20:30", ":" made "." and spaces
 // "-"); the library proposes "_" for the "/", the viewer drops the inner space of the serial.
@@ -229,7 +225,7 @@ private slots:
         window = nullptr;
         delete scratch;
         scratch = nullptr;
-        QVERIFY(tempFolders("tessaron_temp_").isEmpty());
+        QVERIFY(LogConversion::tempFolders("tessaron_temp_").isEmpty());
     }
 
     void openContainer()
@@ -289,8 +285,8 @@ private slots:
                  QFileDevice::Permissions());
         QVERIFY(QFile::exists(folder + "/records.sqlite3"));
         QVERIFY(QFile::exists(folder + "/source.zkt"));
-        QCOMPARE(tempFolders("tessaron_temp_").size(), 1);
-        QVERIFY(tempFolders("quelvar_temp_").isEmpty());
+        QCOMPARE(LogConversion::tempFolders("tessaron_temp_").size(), 1);
+        QVERIFY(LogConversion::tempFolders("quelvar_temp_").isEmpty());
         QVERIFY(QSqlDatabase::database().isOpen());
         QCOMPARE(QSqlDatabase::database().databaseName(), folder + "/records.sqlite3");
 
@@ -301,7 +297,7 @@ private slots:
         QVERIFY(!QFileInfo::exists(folder));
         QVERIFY(window->tempFolderPath().isEmpty());
         QCOMPARE(window->fileName(), renamed);
-        QVERIFY(tempFolders("tessaron_temp_").isEmpty());
+        QVERIFY(LogConversion::tempFolders("tessaron_temp_").isEmpty());
     }
 
     void openContainerWithAllViews()
@@ -699,8 +695,8 @@ private slots:
         // The conversion ran to its end; nothing was opened.
         QVERIFY(QFileInfo(path("log.zkt.tmv4")).size() > 0);
         QVERIFY(!window->isLogOpen());
-        QVERIFY(tempFolders("quelvar_temp_").isEmpty());
-        QVERIFY(tempFolders("tessaron_temp_").isEmpty());
+        QVERIFY(LogConversion::tempFolders("quelvar_temp_").isEmpty());
+        QVERIFY(LogConversion::tempFolders("tessaron_temp_").isEmpty());
     }
 };
 

@@ -1,5 +1,6 @@
 #include "backgroundunpacker.h"
 #include "containerwriter.h"
+#include "logconversion.h"
 #include "mainwindow.h"
 #include "modaldriver.h"
 #include "viewerlogwindow.h"
@@ -53,16 +54,11 @@ bool writeFile(const QString &path, const QByteArray &bytes)
     return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
 }
 
-QStringList tempFolders()
-{
-    return QDir(QDir::tempPath()).entryList({"tessaron_temp_*"}, QDir::Dirs | QDir::NoDotAndDotDot);
-}
-
 // Every file under the viewer's temporary folders.
 QStringList unpackedFiles()
 {
     QStringList files;
-    for (const QString &folder : tempFolders()) {
+    for (const QString &folder : LogConversion::tempFolders("tessaron_temp_")) {
         QDirIterator it(QDir::tempPath() + "/" + folder, QDir::Files | QDir::Hidden | QDir::System,
                         QDirIterator::Subdirectories);
         while (it.hasNext())
@@ -135,7 +131,7 @@ class TestOpenLogProgress : public QObject
         QVERIFY(!window->isLogOpen());
         QVERIFY(!window->isBusy());
         QVERIFY(window->tempFolderPath().isEmpty());
-        QVERIFY(tempFolders().isEmpty());
+        QVERIFY(LogConversion::tempFolders("tessaron_temp_").isEmpty());
         QVERIFY(!QSqlDatabase::contains(QSqlDatabase::defaultConnection));
         QVERIFY(window->findChild<QAction *>("actionOpen")->isEnabled());
     }
@@ -166,7 +162,7 @@ private slots:
         delete window;
         delete scratch;
         QSettings().remove("Archive/MaxUnpackedSize");
-        QVERIFY(tempFolders().isEmpty());
+        QVERIFY(LogConversion::tempFolders("tessaron_temp_").isEmpty());
     }
 
     // The progress window is modeless over the main window, the log's commands are held off
