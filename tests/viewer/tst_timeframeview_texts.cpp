@@ -174,7 +174,7 @@ QByteArray log22_3()
     QByteArray log;
     for (const LogFormat *format : formats) {
         if (format->major == 22 && format->minor == 3)
-            log = SampleLog::of(*format);
+            log = SampleLog::of(*format, 16);
     }
     qDeleteAll(formats);
     return log;
@@ -301,6 +301,31 @@ private slots:
                 qPrintable(
                     QStringLiteral("\"%1\" is %2 px wide in %3 px").arg(t.text).arg(t.width).arg(t.room)));
         }
+    }
+
+    // The texts stored in a field can be as long as several events together: choosing such a
+    // field leaves the panel as wide as it was, and the texts show whole in the list and, for the
+    // chosen one, as the box's tool tip.
+    void storedTextsKeepThePanelWidth()
+    {
+        // A window of its own, whose text box has never been shown.
+        language.clear();
+        QVERIFY(openIn("English"));
+        auto *panel = NamedChild::of<QWidget>(view, "tabWidget");
+        QVERIFY(chooseField(RecordItem::Number));
+        bringForward(panel);
+        const int width = panel->width();
+        QVERIFY(chooseField(RecordItem::Text));
+        auto *texts = NamedChild::of<QComboBox>(view, "comboBoxStringFilter");
+        bringForward(texts);
+        QVERIFY(texts->count() > 0);
+        int widest = 0;
+        for (int i = 0; i < texts->count(); ++i)
+            widest = qMax(widest, texts->fontMetrics().horizontalAdvance(texts->itemText(i)));
+        QVERIFY2(widest > width, "the log holds no text wider than the panel");
+        QCOMPARE(panel->width(), width);
+        QVERIFY(texts->view()->minimumWidth() >= widest);
+        QCOMPARE(texts->toolTip(), texts->currentText());
     }
 
     // The date page is tall enough for every week row of the calendar.

@@ -8,6 +8,7 @@
 #include "recordstimeplot.h"
 #include "tablemodel.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QHeaderView>
@@ -84,6 +85,8 @@ TimeFrameView::TimeFrameView(QWidget *parent) : QWidget(parent), ui(new Ui::Time
                 if (section == 0)
                     updateBitNameTips(width);
             });
+    connect(ui->comboBoxStringFilter, &QComboBox::currentTextChanged, ui->comboBoxStringFilter,
+            &QComboBox::setToolTip);
     disableGraphActions();
 }
 
@@ -182,6 +185,19 @@ void TimeFrameView::disableGraphActions()
 {
     ui->actionShowGraphId->setEnabled(false);
     ui->actionShowGraphTime->setEnabled(false);
+}
+
+void TimeFrameView::fitListToTexts(QComboBox *box)
+{
+    QAbstractItemView *list = box->view();
+    const QFontMetrics metrics = list->fontMetrics();
+    int widest = 0;
+    for (int i = 0; i < box->count(); ++i)
+        widest = qMax(widest, metrics.horizontalAdvance(box->itemText(i)));
+    // Room for the frame, a scroll bar and the item's own margins.
+    list->setMinimumWidth(widest + 2 * list->frameWidth() +
+                          list->style()->pixelMetric(QStyle::PM_ScrollBarExtent) +
+                          2 * metrics.averageCharWidth());
 }
 
 int TimeFrameView::fieldIndexOfComboRow(int row) const
@@ -356,6 +372,9 @@ void TimeFrameView::on_comboBoxParams_currentIndexChanged(int index)
         ui->groupBoxDiscreteParam->hide();
         ui->comboBoxStringFilter->clear();
         ui->comboBoxStringFilter->addItems(storedTexts(m_model->GetStringValues(item.name)));
+        // Stored texts can be long (a remark joins several events): the box keeps the panel's
+        // width and shows the chosen text whole as its tool tip, the list shows every text whole.
+        fitListToTexts(ui->comboBoxStringFilter);
         break;
     case RecordItem::StateDigits:
         ui->groupBoxDiscreteParam->show();

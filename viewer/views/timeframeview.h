@@ -6,6 +6,7 @@
 #include <QWidget>
 
 class CustomTableModel;
+class QComboBox;
 class QSignalMapper;
 class QStringListModel;
 class TableModel;
@@ -72,6 +73,8 @@ private:
     void buildMaskEditor(int field);
     // Bit names wider than a name column of that width get themselves as tool tip; the others none.
     void updateBitNameTips(int columnWidth);
+    // Makes the box's list as wide as its widest text, whatever the width of the box.
+    static void fitListToTexts(QComboBox *box);
     QPair<QDateTime, QDateTime> chosenTimeFrame() const;
     // Runs the query the model stands for: the records query, or a custom table whole.
     void rebuildQuery();
