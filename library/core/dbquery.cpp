@@ -327,7 +327,55 @@ QVariant DbQuery::GetParamValue(const QString &table, const QString &name)
     return GetParamValue(table, QStringLiteral("param"), name, QStringLiteral("value"));
 }
 
-QString DbQuery::TimeFrameCondition(const QDateTime &from, const QDateTime &to, bool useDateIndex)
+namespace {
+
+void putDigits(QChar *out, int value, int width)
+{
+    for (int i = width - 1; i >= 0; --i, value /= 10)
+        out[i] = QLatin1Char(char('0' + value % 10));
+}
+
+// "HH:mm:ss", as QTime::toString(Qt::ISODate) writes a valid time.
+void putTime(QChar *out, const QTime &time)
+{
+    putDigits(out, time.hour(), 2);
+    out[2] = QLatin1Char(':');
+    putDigits(out + 3, time.minute(), 2);
+    out[5] = QLatin1Char(':');
+    putDigits(out + 6, time.second(), 2);
+}
+
+} // namespace
+
+// Fixed-width texts are written directly: every record of a conversion goes through here.
+QString DbQuery::DateText(const QDateTime &at)
+{
+    const QDate date = at.date();
+    if (!at.isValid() || date.year() < 0 || date.year() > 9999)
+        return at.toLocalTime().toString(Qt::ISODate);
+    QString text(19, Qt::Uninitialized);
+    QChar *out = text.data();
+    putDigits(out, date.year(), 4);
+    out[4] = QLatin1Char('-');
+    putDigits(out + 5, date.month(), 2);
+    out[7] = QLatin1Char('-');
+    putDigits(out + 8, date.day(), 2);
+    out[10] = QLatin1Char('T');
+    putTime(out + 11, at.time());
+    return text;
+}
+
+QString DbQuery::TimeText(const QTime &time)
+{
+    if (!time.isValid())
+        return QString();
+    QString text(8, Qt::Uninitialized);
+    putTime(text.data(), time);
+    return text;
+}
+
+QString DbQuery::TimeFrameCondition(const QDateTime &from, const QDateTime &to, bool useDateIndex,
+                                    const QString &column)
 {
     QDateTime end = to;
     if (end.isValid()) {
@@ -335,9 +383,8 @@ QString DbQuery::TimeFrameCondition(const QDateTime &from, const QDateTime &to, 
         end.setTime(QTime(t.hour(), t.minute(), t.second()));
         end = end.addSecs(1);
     }
-    const QString date = useDateIndex ? QStringLiteral("RecordDate") : QStringLiteral("+RecordDate");
-    return QStringLiteral("%1 >= \"%2\" AND %1 < \"%3\"")
-        .arg(date, from.toString(Qt::ISODate), end.toString(Qt::ISODate));
+    const QString date = useDateIndex ? column : QLatin1Char('+') + column;
+    return QStringLiteral("%1 >= \"%2\" AND %1 < \"%3\"").arg(date, DateText(from), DateText(end));
 }
 
 bool DbQuery::ColumnExist(const QString &table, const QString &column)

@@ -10,6 +10,7 @@
 #include <QSqlQuery>
 #include <QString>
 #include <QStringList>
+#include <QTime>
 #include <QVariant>
 
 // Static helper for the log database on Qt's default SQLite connection.
@@ -76,11 +77,22 @@ public:
     // The same over the "param" and "value" columns.
     static QVariant GetParamValue(const QString &table, const QString &name);
 
+    // The text a date-time is stored as: its own wall-clock time to the second, "yyyy-MM-ddTHH:mm:ss",
+    // without a zone whatever offset it carries (the recorders write local time), so that text
+    // comparison orders by time. Outside the years 0 to 9999 its local time in ISO form.
+    static QString DateText(const QDateTime &at);
+    // A time of day as stored: "HH:mm:ss"; an invalid time gives a null text.
+    static QString TimeText(const QTime &time);
+
     // The records of a time frame: RecordDate from `from` up to the whole last second of `to`, so
-    // times stored with milliseconds are not dropped. With useDateIndex false the condition keeps
-    // SQLite off the index on RecordDate (rows then come in id order). The time-frame view and the
-    // records report both select with it, so they never disagree about what a frame holds.
-    static QString TimeFrameCondition(const QDateTime &from, const QDateTime &to, bool useDateIndex);
+    // times stored with milliseconds are not dropped. The bounds are written as DateText writes the
+    // stored dates, so a bound that carries an offset selects by its wall-clock time. With
+    // useDateIndex false the condition keeps SQLite off the index on RecordDate (rows then come in
+    // id order). The time-frame view, the records report and the XML report model all select with
+    // it, so they never disagree about what a frame holds. `column` names the date column where a
+    // join needs it qualified.
+    static QString TimeFrameCondition(const QDateTime &from, const QDateTime &to, bool useDateIndex,
+                                      const QString &column = QStringLiteral("RecordDate"));
 
     static bool ColumnExist(const QString &table, const QString &column);
     static bool ValueExist(const QString &table, const QString &column, const QString &value);

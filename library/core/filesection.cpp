@@ -1,5 +1,6 @@
 #include "filesection.h"
 
+#include "dbquery.h"
 #include "htmlbuilder.h"
 
 #include <QDateTime>
@@ -10,52 +11,15 @@
 
 namespace {
 
-void putDigits(QChar *out, int value, int width)
-{
-    for (int i = width - 1; i >= 0; --i, value /= 10)
-        out[i] = QLatin1Char(char('0' + value % 10));
-}
-
-// "HH:mm:ss", as QTime::toString(Qt::ISODate) writes a valid time.
-void putTime(QChar *out, const QTime &time)
-{
-    putDigits(out, time.hour(), 2);
-    out[2] = QLatin1Char(':');
-    putDigits(out + 3, time.minute(), 2);
-    out[5] = QLatin1Char(':');
-    putDigits(out + 6, time.second(), 2);
-}
-
-// Date-times and times are stored as ISO text to the second, the form the time bounds of the
-// models and reports compare with. A date-time is stored as its local wall-clock text without a
-// zone, whatever offset it carries; fixed-width texts are written directly.
+// Date-times and times are stored as the texts DbQuery writes, the form the time bounds of the
+// models and reports compare with.
 QString valueText(const QVariant &value)
 {
     switch (value.type()) {
-    case QVariant::DateTime: {
-        const QDateTime at = value.toDateTime();
-        const QDate date = at.date();
-        if (!at.isValid() || date.year() < 0 || date.year() > 9999)
-            return at.toLocalTime().toString(Qt::ISODate);
-        QString text(19, Qt::Uninitialized);
-        QChar *out = text.data();
-        putDigits(out, date.year(), 4);
-        out[4] = QLatin1Char('-');
-        putDigits(out + 5, date.month(), 2);
-        out[7] = QLatin1Char('-');
-        putDigits(out + 8, date.day(), 2);
-        out[10] = QLatin1Char('T');
-        putTime(out + 11, at.time());
-        return text;
-    }
-    case QVariant::Time: {
-        const QTime time = value.toTime();
-        if (!time.isValid())
-            return QString();
-        QString text(8, Qt::Uninitialized);
-        putTime(text.data(), time);
-        return text;
-    }
+    case QVariant::DateTime:
+        return DbQuery::DateText(value.toDateTime());
+    case QVariant::Time:
+        return DbQuery::TimeText(value.toTime());
     default:
         return value.toString();
     }

@@ -5,6 +5,7 @@
 #include <QFileInfo>
 
 #include "abstractconverterinput.h"
+#include "filesection_bboxformat.h"
 #include "logformatconverter.h"
 #include "outputarchive.h"
 
@@ -18,13 +19,7 @@ bool QuelvarThread::ReadFormatSection(unsigned int *major, unsigned int *minor)
 {
     if (!input)
         return false;
-    const QByteArray data = input->readSection(QByteArrayLiteral("format"));
-    if (data.size() < 36)
-        return false;
-    const auto *bytes = reinterpret_cast<const uchar *>(data.constData());
-    *major = unsigned(bytes[32]) | unsigned(bytes[33]) << 8;
-    *minor = unsigned(bytes[34]) | unsigned(bytes[35]) << 8;
-    return true;
+    return FileSection_BBoxFormat::ReadVersion(input->readSection(QByteArrayLiteral("format")), major, minor);
 }
 
 void QuelvarThread::DiscardOutput(OutputArchive *archive)

@@ -78,18 +78,30 @@ void RecordItem::SetDecoder(FieldDecoding decoding)
     end = decoding.decode ? decoding.end : 0;
 }
 
+namespace {
+
+// The index of the key an edit needs; -1 (after an assertion in debug builds) when it is missing.
+int editedIndex(const QList<RecordItem> &list, const QString &name)
+{
+    const int index = FindItemIndex(list, name);
+    Q_ASSERT_X(index >= 0, "field list", qPrintable(QStringLiteral("no field %1").arg(name)));
+    return index;
+}
+
+} // namespace
+
 bool SetItemDecoder(QList<RecordItem> &list, const QString &name, FieldDecoding decoding)
 {
-    RecordItem *item = FindItem(list, name);
-    if (!item)
+    const int index = editedIndex(list, name);
+    if (index < 0)
         return false;
-    item->SetDecoder(decoding);
+    list[index].SetDecoder(decoding);
     return true;
 }
 
 bool InsertItemsAfter(QList<RecordItem> &list, const QString &name, const QList<RecordItem> &items)
 {
-    const int index = FindItemIndex(list, name);
+    const int index = editedIndex(list, name);
     if (index < 0)
         return false;
     for (int i = 0; i < items.size(); ++i)
@@ -97,18 +109,27 @@ bool InsertItemsAfter(QList<RecordItem> &list, const QString &name, const QList<
     return true;
 }
 
-bool ReplaceItem(QList<RecordItem> &list, const QString &name, const RecordItem &item)
+bool ReplaceItem(QList<RecordItem> &list, const RecordItem &item)
 {
-    const int index = FindItemIndex(list, name);
+    const int index = editedIndex(list, item.name);
     if (index < 0)
         return false;
     list[index] = item;
     return true;
 }
 
-bool ReplaceItem(QList<RecordItem> *list, const QString &name, const RecordItem &item)
+bool ReplaceItem(QList<RecordItem> *list, const RecordItem &item)
 {
-    return ReplaceItem(*list, name, item);
+    return ReplaceItem(*list, item);
+}
+
+bool DropItem(QList<RecordItem> &list, const QString &name)
+{
+    const int index = editedIndex(list, name);
+    if (index < 0)
+        return false;
+    list.removeAt(index);
+    return true;
 }
 
 int ListReach(const QList<RecordItem> &list)

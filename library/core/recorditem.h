@@ -116,17 +116,24 @@ QUELVAR4_EXPORT RecordItem *FindItem(QList<RecordItem> *list, const QString &nam
 // -1: returns the size; out of range: returns the index; else removes it and returns the index.
 QUELVAR4_EXPORT int RemoveItemAt(QList<RecordItem> &list, int index);
 QUELVAR4_EXPORT int RemoveItemAt(QList<RecordItem> *list, int index);
-// Gives the first item with that name a new decoder (a derived list moving a field keeps its
-// texts); false when there is none.
+// Edits of a list a format derives from another, by key. A key that is not in the list is a fault
+// of the format's definition (a renamed field would otherwise drop the edit unseen): the edit
+// asserts in debug builds, as SectionList does, and changes nothing; the result says whether it
+// was made.
+//
+// Gives the first item with that name a new decoder (a derived list moving a field keeps its texts).
 QUELVAR4_EXPORT bool SetItemDecoder(QList<RecordItem> &list, const QString &name, FieldDecoding decoding);
-// Inserts the items after the first item with that name; false (and no change) when there is none.
+// Inserts the items after the first item with that name.
 QUELVAR4_EXPORT bool InsertItemsAfter(QList<RecordItem> &list, const QString &name,
                                       const QList<RecordItem> &items);
-// Puts `item` in the place of the first item with that name (a derived list that retypes a field);
-// false (and no change) when there is none.
-QUELVAR4_EXPORT bool ReplaceItem(QList<RecordItem> &list, const QString &name, const RecordItem &item);
-QUELVAR4_EXPORT bool ReplaceItem(QList<RecordItem> *list, const QString &name, const RecordItem &item);
-// Removes the first item with that name and returns its position, or the list's size.
+// Puts `item` in the place of the first item with its name (a derived list that retypes a field).
+QUELVAR4_EXPORT bool ReplaceItem(QList<RecordItem> &list, const RecordItem &item);
+QUELVAR4_EXPORT bool ReplaceItem(QList<RecordItem> *list, const RecordItem &item);
+// Removes the first item with that name (a field a version or a section leaves out).
+QUELVAR4_EXPORT bool DropItem(QList<RecordItem> &list, const QString &name);
+
+// Removes the first item with that name and returns its position, or the list's size when there is
+// none (a caller inserts a replacement there, so an absent field is appended at the end).
 QUELVAR4_EXPORT int RemoveItem(QList<RecordItem> &list, const QString &name);
 QUELVAR4_EXPORT int RemoveItem(QList<RecordItem> *list, const QString &name);
 // Appends the decimal text of value to text and returns a copy of the result.

@@ -4,15 +4,6 @@
 
 using namespace DecoderKit;
 
-QList<RecordItem> CraneRows::Stamp(const char *context)
-{
-    const FieldTexts tr(context);
-    const QString none;
-    return {
-        RecordItem(RecordItem::Date, "RecordDate", tr("Record Date"), none, stampDate, RecordItem::Shown),
-        RecordItem(RecordItem::Time, "RecordTime", tr("Record Time"), none, stampTime, RecordItem::Shown)};
-}
-
 QList<RecordItem> CraneRows::Boom(const char *context)
 {
     const FieldTexts tr(context);

@@ -15,8 +15,6 @@
 class QUELVAR4_EXPORT CraneRows
 {
 public:
-    // RecordDate and RecordTime from the packed stamp in bytes 0-3.
-    static QList<RecordItem> Stamp(const char *context);
     // UgStr: (u16 at 4 & 0x7FFF) / 256 - 20, limits -90 / 95 / 95; LStr: 8.8 of u16 at 6 & 0x3FFF.
     static QList<RecordItem> Boom(const char *context);
     // UgAz: u16 at 8 & 0x1FF, limits -1 / 361 / 361; Pp and Psh: (u16 at 10, at 12 & 0x7FFF)

@@ -215,4 +215,12 @@ QString FieldTexts::operator()(const char *source) const
     return QCoreApplication::translate(context, source);
 }
 
+QList<RecordItem> recordStamp(const char *context, FieldDecoding date, FieldDecoding time)
+{
+    const FieldTexts tr(context);
+    const QString none;
+    return {RecordItem(RecordItem::Date, "RecordDate", tr("Record Date"), none, date, RecordItem::Shown),
+            RecordItem(RecordItem::Time, "RecordTime", tr("Record Time"), none, time, RecordItem::Shown)};
+}
+
 } // namespace DecoderKit

@@ -3,6 +3,7 @@
 #include "quelvar4global.h"
 
 #include <QDateTime>
+#include <QList>
 #include <QString>
 #include <QVariant>
 
@@ -481,5 +482,11 @@ public:
 private:
     const char *context;
 };
+
+// The record date and time rows every time series starts with ("RecordDate", "RecordTime"), shown,
+// without units, their captions translated under `context`; by default decoded from the packed
+// stamp in bytes 0-3, or by the given rules (unixDate<0>, dmy6Time<0>, ...).
+QUELVAR4_EXPORT QList<RecordItem> recordStamp(const char *context, FieldDecoding date = stampDate,
+                                              FieldDecoding time = stampTime);
 
 } // namespace DecoderKit

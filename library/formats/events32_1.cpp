@@ -36,8 +36,7 @@ QList<RecordItem> *Events32_1::GetItems()
     QList<RecordItem> *items = new QList<RecordItem>;
     // clang-format off
     *items
-        << RecordItem(RecordItem::Date, "RecordDate", tr("Record Date"), none, stampDate, shown)
-        << RecordItem(RecordItem::Time, "RecordTime", tr("Record Time"), none, stampTime, shown)
+        << recordStamp("Events32_1")
         // the code's captions are fixed texts
         << RecordItem(I, "addr", QStringLiteral("Address"), none, asUInt<U32<4>>, shown)
         << RecordItem(I, "spn", QStringLiteral("SPN"), none, asUInt<U32<8>>, shown)

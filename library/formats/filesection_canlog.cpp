@@ -11,12 +11,10 @@ FileSection_CanLog::FileSection_CanLog(bool show) : FileSection_Records(show)
     description = tr("CAN Log");
 
     const RecordItem::FieldVisibility shown = RecordItem::Shown;
-    const QString none;
     // The bit names are the driver's own identifiers, never translated.
     // clang-format off
     items
-        << RecordItem(RecordItem::Date, "RecordDate", tr("Record Date"), none, 0, stampDate, shown)
-        << RecordItem(RecordItem::Time, "RecordTime", tr("Record Time"), none, 0, stampTime, shown)
+        << recordStamp("FileSection_CanLog")
         << RecordItem(RecordItem::StateDigits, "Flags", tr("Flags"), {tr("0 = Off"), tr("1 = On")},
                       {"task_can_stopped", "task_can_reseted", "bsp_can_reinit", "bsp_can_rx_buf_ovf",
                        "bsp_can_tx_buf_ovf", "bsp_can_fov0", "bsp_can_epvf", "bsp_can_boff",

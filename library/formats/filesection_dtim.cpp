@@ -14,8 +14,7 @@ FileSection_Dtim::FileSection_Dtim(bool show) : FileSection_Records(show)
     const QString none;
     // clang-format off
     items
-        << RecordItem(RecordItem::Date, "RecordDate", tr("Record Date"), none, 0, stampDate, shown)
-        << RecordItem(RecordItem::Time, "RecordTime", tr("Record Time"), none, 0, stampTime, shown)
+        << recordStamp("FileSection_Dtim")
         << RecordItem(RecordItem::Text, "TractorSN", tr("Tractor serial number"), none, 0, text<4, 16>, shown)
         // minutes to hours
         << RecordItem(RecordItem::Number, "Mch", tr("Operating hours"), tr("h"), 1, dividedByF<U32<20>, 60>, shown)

@@ -49,8 +49,7 @@ FileSection_HardEvents_2_07::FileSection_HardEvents_2_07(bool show) : FileSectio
     const QString none;
     // clang-format off
     items
-        << RecordItem(RecordItem::Date, "RecordDate", tr("Record Date"), none, 0, stampDate, shown)
-        << RecordItem(RecordItem::Time, "RecordTime", tr("Record Time"), none, 0, stampTime, shown)
+        << recordStamp("FileSection_HardEvents_2_07")
         << RecordItem(RecordItem::Text, "evtId", tr("Identificator"), none, 0, enumText<U8<4, 0, 0x1F>, kEvent>, shown)
         << RecordItem(RecordItem::Text, "evtState", tr("State"), none, 0, enumText<U8<4, 5>, kState>, shown)
         // 24-bit duration in bytes 5-7

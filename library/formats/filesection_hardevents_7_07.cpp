@@ -13,11 +13,9 @@ FileSection_HardEvents_7_07::FileSection_HardEvents_7_07(bool show) : FileSectio
     description = tr("Events");
 
     const RecordItem::FieldVisibility shown = RecordItem::Shown;
-    const QString none;
     // clang-format off
     items
-        << RecordItem(RecordItem::Date, "RecordDate", QObject::tr("Record Date"), none, stampDate, shown)
-        << RecordItem(RecordItem::Time, "RecordTime", QObject::tr("Record Time"), none, stampTime, shown)
+        << recordStamp("QObject")
         << RecordItem(RecordItem::StateDigits, "Flags", QObject::tr("Flags"), {QObject::tr("0 = Off"), QObject::tr("1 = On")},
                       {QObject::tr("Install mode"), QObject::tr("Power line proximity"), QObject::tr("Minimum radius"),
                        QObject::tr("Maximum radius"), QObject::tr("Operator intervent"), QObject::tr("Overload"),

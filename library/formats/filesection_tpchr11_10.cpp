@@ -50,8 +50,7 @@ void FileSection_Tpchr11_10::InitRecords()
     const auto S = RecordItem::StateDigits;
     // clang-format off
     items
-        << RecordItem(RecordItem::Date, "RecordDate", tr("Record Date"), none, unixDate<0>, shown)
-        << RecordItem(RecordItem::Time, "RecordTime", tr("Record Time"), none, unixTime<0>, shown)
+        << recordStamp("FileSection_Tpchr11_10", unixDate<0>, unixTime<0>)
         // whole degrees
         << RecordItem(N, "UgStr", tr("Boom angle"), tr("deg"), 1, -90, 95, 95, timesF<I8<16>, 1>, shown)
         << RecordItem(I, "UgAz", tr("Slewing angle"), degree, 0, -181, 181, 181, asInt<I16<4>>, shown)

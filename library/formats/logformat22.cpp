@@ -14,7 +14,7 @@ LogFormat22_03Converter::LogFormat22_03Converter()
     Tpchr22_3 records;
     // "tp" and the field descriptions go without the last field, `Inputs2703`.
     QList<RecordItem> shortened = records.items;
-    RemoveItem(shortened, QStringLiteral("Inputs2703"));
+    DropItem(shortened, QStringLiteral("Inputs2703"));
 
     // Changes of the digit strings between a row and the row before it.
     typedef EventCondition C;

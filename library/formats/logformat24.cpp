@@ -31,7 +31,7 @@ struct Tractor
         // 24-1 and 24-2 store the operating hours only.
         FileSection_CraneOptime_24_1 *optime = new FileSection_CraneOptime_24_1(true);
         if (minor < 3)
-            RemoveItem(optime->items, QStringLiteral("SumDistance"));
+            DropItem(optime->items, QStringLiteral("SumDistance"));
         return TractorSections::Build(texts.value(0), texts.value(1), texts.value(2), optime, records.get(),
                                       group);
     }

@@ -13,7 +13,7 @@ void buildSections(LogFormat *format, unsigned int minor, const QStringList &tex
                    QList<RecordItem> *records)
 {
     FileSection_CraneOptime_24_1 *optime = new FileSection_CraneOptime_24_1(true);
-    RemoveItem(optime->items, QStringLiteral("SumDistance"));
+    DropItem(optime->items, QStringLiteral("SumDistance"));
     TractorSections::Build(texts.value(0), texts.value(1), texts.value(2), optime, records)
         .append(new BuildSection_FieldDesc(records, true))
         .install(format, 25, minor);

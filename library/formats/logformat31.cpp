@@ -15,8 +15,8 @@ LogFormat31_01Converter::LogFormat31_01Converter()
         .remove(QStringLiteral("cycles"))
         .remove(QStringLiteral("blocks"));
     if (FileSection *optime = sections.section(QStringLiteral("kran_optime"))) {
-        RemoveItem(optime->items, QStringLiteral("Np"));
-        RemoveItem(optime->items, QStringLiteral("q_sum"));
+        DropItem(optime->items, QStringLiteral("Np"));
+        DropItem(optime->items, QStringLiteral("q_sum"));
     }
     sections.install(this, 31, 1);
 }

@@ -14,8 +14,7 @@ Tpchr01_01::Tpchr01_01()
 
     // clang-format off
     items
-        << RecordItem(RecordItem::Date, "RecordDate", tr("Record Date"), none, 0, stampDate, shown)
-        << RecordItem(RecordItem::Time, "RecordTime", tr("Record Time"), none, 0, stampTime, shown)
+        << recordStamp("Tpchr01_01")
         << RecordItem(RecordItem::Number, "UgStr", tr("Boom angle"), tr("deg"), 2, -10, 110, 110, wrapped88<4>, shown)
         << RecordItem(RecordItem::Number, "LStr", tr("Boom length"), tr("m"), 2, 0, 60, 60, fixed88<U16<6, 0, 0x3FFF>>, shown)
         << RecordItem(RecordItem::Integer, "UgAz", tr("Slewing angle"), tr("deg"), 0, asUInt<U16<8, 0, 0x1FF>>, shown)

@@ -36,8 +36,7 @@ QList<RecordItem> *Tpchr03_02::GetItems()
     QList<RecordItem> *items = new QList<RecordItem>;
     // clang-format off
     *items
-        << RecordItem(RecordItem::Date, "RecordDate", tr("Record Date"), none, stampDate, shown)
-        << RecordItem(RecordItem::Time, "RecordTime", tr("Record Time"), none, stampTime, shown)
+        << recordStamp("Tpchr03_02")
         << RecordItem(RecordItem::Number, "UgStr", tr("Boom angle"), tr("deg"), 2, -10, 125, 125, wrapped88<4>, shown)
         << RecordItem(RecordItem::Number, "LStr", tr("Boom length"), tr("m"), 1, fixed88<U16<6, 0, 0x3FFF>>, shown)
         << RecordItem(RecordItem::Integer, "UgAz", tr("Slewing angle"), tr("deg"), asInt<U16<8, 0, 0x1FF>>, shown)

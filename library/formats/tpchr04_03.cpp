@@ -3,8 +3,6 @@
 #include "decoderkit.h"
 #include "tpchr04_01.h"
 
-#include <QObject>
-
 using namespace DecoderKit;
 
 // The 4-1 list: bytes 0..13 stay where they are.
@@ -12,7 +10,7 @@ Tpchr04_03::Tpchr04_03() : items(Tpchr04_01().items)
 {
     // clang-format off
     InsertItemsAfter(items, QStringLiteral("Psh"),
-                     {RecordItem(RecordItem::Number, "Pmoor", QObject::tr("Hook moor pressure"), QObject::tr("Mpa"), 2, 0, 1000, 1000,
+                     {RecordItem(RecordItem::Number, "Pmoor", tr("Hook moor pressure"), tr("Mpa"), 2, 0, 1000, 1000,
                                  times<U16<14, 0, 0x7FFF>, 625, 25600>, RecordItem::Shown)});
     // Every later field lies two bytes further on.
     SetItemDecoder(items, QStringLiteral("Npol"), asUInt<U8<25, 0, 0x0F>>);

@@ -64,7 +64,7 @@ Tpchr07_04::Tpchr07_04()
 
     // clang-format off
     items
-        << CraneRows::Stamp("QObject")
+        << DecoderKit::recordStamp("QObject")
         << Tpchr07_04::BoomRows()
         << RecordItem(RecordItem::Integer, "LJib", QObject::tr("Jib length"), QObject::tr("m"), 1, asUInt<U8<10, 0, 0x3F>>, shown)
         << RecordItem(RecordItem::Integer, "UgAz", QObject::tr("Slewing angle"), QObject::tr("deg"), 0, -1, 361, 361, asUInt<U16<10, 6, 0x1FF>>, shown)

@@ -15,8 +15,7 @@ Tpchr07_05::Tpchr07_05() : items(Tpchr07_04().items)
     powerNames.last() = QObject::tr("Boom fast mode");
 
     // clang-format off
-    ReplaceItem(items, QStringLiteral("Power"),
-                 RecordItem(RecordItem::StateDigits, "Power", QObject::tr("Power supply"),
+    ReplaceItem(items, RecordItem(RecordItem::StateDigits, "Power", QObject::tr("Power supply"),
                             {QObject::tr("0 = Not set"), QObject::tr("1 = Set")}, powerNames, power<Bit<35, 7>>, shown));
     items
         // digit 5 is bit 5, digit 6 bit 4, as for the overload

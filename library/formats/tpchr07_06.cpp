@@ -27,7 +27,7 @@ Tpchr07_06::Tpchr07_06()
 
     // clang-format off
     items
-        << CraneRows::Stamp("QObject")
+        << DecoderKit::recordStamp("QObject")
         << Tpchr07_04::BoomRows()
         << RecordItem(RecordItem::Number, "LJib", QObject::tr("Jib length"), QObject::tr("m"), 1, fixed88<U16<10, 0, 0x3FFF>>, shown)
         << RecordItem(RecordItem::Integer, "UgAz", QObject::tr("Slewing angle"), QObject::tr("deg"), 0, -1, 361, 361, asUInt<U16<12, 7>>, shown)

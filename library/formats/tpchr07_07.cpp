@@ -16,15 +16,13 @@ Tpchr07_07::Tpchr07_07() : items(Tpchr07_04().items)
     const QStringList onOff = {QObject::tr("0 = Off"), QObject::tr("1 = On")};
 
     // clang-format off
-    ReplaceItem(items, QStringLiteral("Power"),
-                 RecordItem(RecordItem::StateDigits, "Power", QObject::tr("Power supply"),
+    ReplaceItem(items, RecordItem(RecordItem::StateDigits, "Power", QObject::tr("Power supply"),
                             {QObject::tr("0 = Not set"), QObject::tr("1 = Set")},
                             {QObject::tr("Ready"), QObject::tr("Phase fail"), QObject::tr("Phases alternation"),
                              QObject::tr("Phase skew"), QObject::tr("Current assymetry 1"), QObject::tr("Current assymetry 2"),
                              QObject::tr("Current assymetry 3"), QObject::tr("Lift fast mode"), QObject::tr("Diesel power")},
                             power<Bit<35, 7>, Bit<37, 7>>, shown));
-    ReplaceItem(items, QStringLiteral("Restrictions"),
-                 RecordItem(RecordItem::StateDigits, "Restrictions", QObject::tr("Restrictions"), onOff,
+    ReplaceItem(items, RecordItem(RecordItem::StateDigits, "Restrictions", QObject::tr("Restrictions"), onOff,
                             restrictionNames, restrictions<Bit<37, 6>>, shown));
     items
         // bits 0 to 5 in order

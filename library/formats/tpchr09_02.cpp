@@ -16,8 +16,7 @@ QList<RecordItem> Tpchr09_02::Items(const char *context)
     QList<RecordItem> items;
     // clang-format off
     items
-        << RecordItem(RecordItem::Date, "RecordDate", tr("Record Date"), none, stampDate, shown)
-        << RecordItem(RecordItem::Time, "RecordTime", tr("Record Time"), none, stampTime, shown)
+        << recordStamp(context)
         << RecordItem(RecordItem::Number, "UgStr", tr("Boom angle"), tr("deg"), 2, -90, 95, 95, fixed88<U16<4, 0, 0x7FFF>>, shown)
         << RecordItem(RecordItem::Number, "LStr", tr("Boom length"), tr("m"), 1, fixed88<U16<8, 0, 0x3FFF>>, shown)
         << RecordItem(RecordItem::Number, "UgJib", tr("Jib angle"), tr("deg"), 2, -90, 90, 90, fixed88<U16<6, 0, 0x7FFF>>, shown)

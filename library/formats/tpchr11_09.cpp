@@ -25,8 +25,7 @@ QList<RecordItem> *Tpchr11_09::GetItems()
     QList<RecordItem> *items = new QList<RecordItem>;
     // clang-format off
     *items
-        << RecordItem(RecordItem::Date, "RecordDate", tr("Record Date"), none, unixDate<0>, shown)
-        << RecordItem(RecordItem::Time, "RecordTime", tr("Record Time"), none, unixTime<0>, shown)
+        << recordStamp("Tpchr11_09", unixDate<0>, unixTime<0>)
         // whole degrees
         << RecordItem(N, "UgStr", tr("Boom angle"), tr("deg"), 1, -90, 95, 95, timesF<I8<4>, 1>, shown)
         << RecordItem(RecordItem::Integer, "UgAz", tr("Slewing angle"), degree, 0, -181, 181, 181, asInt<I16<6>>, shown)

@@ -27,7 +27,7 @@ Tpchr16_01::Tpchr16_01()
 
     // clang-format off
     items
-        << CraneRows::Stamp("Tpchr16_01")
+        << recordStamp("Tpchr16_01")
         << CraneRows::Boom("Tpchr16_01")
         << CraneRows::SlewAndPressures("Tpchr16_01")
         << RecordItem(RecordItem::Integer, "Npol", tr("Reeving"), none, asUInt<U8<25, 0, 0x0F>>, shown)

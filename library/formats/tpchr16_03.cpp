@@ -13,7 +13,7 @@ Tpchr16_03::Tpchr16_03()
 
     // clang-format off
     items
-        << CraneRows::Stamp("Tpchr16_03")
+        << recordStamp("Tpchr16_03")
         << CraneRows::Boom("Tpchr16_03")
         << RecordItem(RecordItem::Number, "LSect2", tr("Section 2 length"), tr("m"), 1, fixed88<U16<8, 0, 0x3FFF>>, shown)
         << RecordItem(RecordItem::Integer, "UgAz", tr("Slewing angle"), tr("deg"), 0, -1, 361, 361, asUInt<U16<10, 0, 0x1FF>>, shown)

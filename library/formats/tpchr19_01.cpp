@@ -9,12 +9,10 @@ Tpchr19_01::Tpchr19_01()
     const RecordItem::FieldVisibility shown = RecordItem::Shown;
     const auto N = RecordItem::Number;
     const auto D = RecordItem::StateDigits;
-    const QString none;
 
     // clang-format off
     items
-        << RecordItem(RecordItem::Date, "RecordDate", tr("Record Date"), none, stampDate, shown)
-        << RecordItem(RecordItem::Time, "RecordTime", tr("Record Time"), none, stampTime, shown)
+        << recordStamp("Tpchr19_01")
         << RecordItem(N, "AngStr", tr("Boom angle"), tr("deg"), 2, fixed88<U16<4>>, shown)
         // raw / 256 / 10: one unit is 1/2560 degree
         << RecordItem(N, "KrenX", tr("Kren X"), tr("deg"), 2, dividedBy<I16<8>, 2560>, shown)

@@ -17,8 +17,7 @@ QList<RecordItem> Tpchr20_02::Items(const char *context)
 
     // clang-format off
     items
-        << RecordItem(RecordItem::Date, "RecordDate", tr("Record Date"), none, stampDate, shown)
-        << RecordItem(RecordItem::Time, "RecordTime", tr("Record Time"), none, stampTime, shown)
+        << recordStamp(context)
         << RecordItem(RecordItem::Number, "UgStr", tr("Boom angle"), tr("deg"), 2, -20, 105, 105, dividedBy<U16<4, 0, 0x7FFF>, 256, -20>, shown)
         << RecordItem(RecordItem::Number, "LStr", tr("Boom length"), tr("m"), 2, 0, 100, 100, fixed88<U16<6, 0, 0x3FFF>>, shown)
         << RecordItem(RecordItem::Number, "UgAz", tr("Slewing angle"), tr("deg"), asInt<U16<8, 0, 0x1FF>>, shown)

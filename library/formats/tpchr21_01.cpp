@@ -28,8 +28,7 @@ QList<RecordItem> *Tpchr21_01::GetItems()
     QList<RecordItem> *items = new QList<RecordItem>;
     // clang-format off
     *items
-        << RecordItem(RecordItem::Date, "RecordDate", tr("Record Date"), none, stampDate, shown)
-        << RecordItem(RecordItem::Time, "RecordTime", tr("Record Time"), none, stampTime, shown)
+        << recordStamp("Tpchr21_01")
         << RecordItem(RecordItem::Number, "UgStr", tr("Boom angle"), tr("deg"), 2, -20, 90, 110, dividedBy<U16<4, 0, 0x7FFF>, 256, -20>, shown)
         << RecordItem(RecordItem::Number, "UgJib", tr("Jib angle"), tr("deg"), 2, -20, 90, 110, dividedBy<U16<6, 0, 0x7FFF>, 256, -20>, shown)
         << RecordItem(RecordItem::Number, "LStr", tr("Boom length"), tr("m"), fixed88<U16<8, 0, 0x7FFF>>, shown)

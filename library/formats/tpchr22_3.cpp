@@ -44,8 +44,7 @@ Tpchr22_3::Tpchr22_3()
 
     // clang-format off
     items
-        << RecordItem(RecordItem::Date, "RecordDate", tr("Record Date"), none, stampDate, shown)
-        << RecordItem(RecordItem::Time, "RecordTime", tr("Record Time"), none, stampTime, shown)
+        << recordStamp("Tpchr22_3")
         << RecordItem(N, "AngStr", tr("Boom angle"), tr("deg"), 2, fixed88<I32<4>>, shown)
         << RecordItem(N, "AngMon", tr("Monitor angle"), tr("deg"), 2, fixed88<I32<8>>, shown)
         << RecordItem(N, "AngAzim", tr("Slewing angle"), tr("deg"), 2, asUInt<U16<12>>, shown)

@@ -15,7 +15,7 @@ Tpchr23_1::Tpchr23_1()
 
     // clang-format off
     items
-        << CraneRows::Stamp("QObject")
+        << recordStamp("QObject")
         << RecordItem(RecordItem::Number, "UgStr", QObject::tr("Boom angle"), QObject::tr("deg"), 2, 0, 90, 90, wrapped88<4>, shown)
         << RecordItem(RecordItem::Number, "LStr", QObject::tr("Boom length"), QObject::tr("m"), fixed88<U16<6, 0, 0x3FFF>>, shown)
         // x 6.25 / 256

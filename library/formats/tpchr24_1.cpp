@@ -9,14 +9,11 @@ QList<RecordItem> Tpchr24_1::Engine(const char *context)
 {
     const FieldTexts tr(context);
     const RecordItem::FieldVisibility shown = RecordItem::Shown;
-    const QString none;
     // clang-format off
-    return {
-        RecordItem(RecordItem::Date, "RecordDate", tr("Record Date"), none, 0, stampDate, shown),
-        RecordItem(RecordItem::Time, "RecordTime", tr("Record Time"), none, 0, stampTime, shown),
-        RecordItem(RecordItem::Integer, "Rpm", tr("Engine rpm"), tr("rpm"), 0, 0, 3500, 3500, asUInt<U16<8>, 65530>, shown),
-        RecordItem(RecordItem::Integer, "Speed", tr("Speed"), tr("kmh"), 0, asUInt<U8<15>>, shown),
-        RecordItem(RecordItem::Integer, "FuelLevel", tr("Fuel level"), "%", 0, asUInt<U8<14>>, shown)};
+    return recordStamp(context)
+        << RecordItem(RecordItem::Integer, "Rpm", tr("Engine rpm"), tr("rpm"), 0, 0, 3500, 3500, asUInt<U16<8>, 65530>, shown)
+        << RecordItem(RecordItem::Integer, "Speed", tr("Speed"), tr("kmh"), 0, asUInt<U8<15>>, shown)
+        << RecordItem(RecordItem::Integer, "FuelLevel", tr("Fuel level"), "%", 0, asUInt<U8<14>>, shown);
     // clang-format on
 }
 

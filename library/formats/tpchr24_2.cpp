@@ -23,10 +23,8 @@ QList<RecordItem> *Tpchr24_2::GetItems()
     QList<RecordItem> *items = Tpchr24_1::GetItems();
 
     // clang-format off
-    ReplaceItem(items, QStringLiteral("WaterTemp"),
-                  RecordItem(RecordItem::Number, "WaterTemp", tr("Water temp"), tr("C"), 1, -50, 100, 100, asInt<I16<10>, 32766>, shown));
-    ReplaceItem(items, QStringLiteral("EnginePress"),
-                  RecordItem(RecordItem::Number, "EnginePress", tr("Engine pressure"), tr("bar"), 1, 1, 7, 8, reads<20>(&enginePress), shown));
+    ReplaceItem(items, RecordItem(RecordItem::Number, "WaterTemp", tr("Water temp"), tr("C"), 1, -50, 100, 100, asInt<I16<10>, 32766>, shown));
+    ReplaceItem(items, RecordItem(RecordItem::Number, "EnginePress", tr("Engine pressure"), tr("bar"), 1, 1, 7, 8, reads<20>(&enginePress), shown));
     // clang-format on
     return items;
 }

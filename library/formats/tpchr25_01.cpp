@@ -29,8 +29,7 @@ Tpchr25_01::Tpchr25_01()
 
     // clang-format off
     items
-        << RecordItem(RecordItem::Date, "RecordDate", tr("Record Date"), none, stampDate, shown)
-        << RecordItem(RecordItem::Time, "RecordTime", tr("Record Time"), none, stampTime, shown)
+        << recordStamp("Tpchr25_01")
         << RecordItem(RecordItem::Integer, "motor_req_c1_U", tr("Control point of power (ed1)"), none, 0, asUInt<U16<4>>, shown)
         << RecordItem(RecordItem::Integer, "motor_req_c2_U", tr("Control point of power (ed2)"), none, 0, asUInt<U16<6>>, shown)
         << RecordItem(RecordItem::Integer, "motor_req_c3_U", tr("Control point of power (ed3)"), none, 0, asUInt<U16<8>>, shown)

@@ -62,8 +62,7 @@ Tpchr25_02::Tpchr25_02()
     QList<RecordItem> list;
     // clang-format off
     list
-        << RecordItem(RecordItem::Date, "RecordDate", tr("Record Date"), none, stampDate, shown)
-        << RecordItem(RecordItem::Time, "RecordTime", tr("Record Time"), none, stampTime, shown)
+        << recordStamp("Tpchr25_02")
         << RecordItem(RecordItem::Integer, "motor_req_c1_I", tr("Motor req. I (c1)"), none, asUInt<U16<4>>, shown)
         << RecordItem(RecordItem::Integer, "motor_req_c2_I", tr("Motor req. I (c2))"), none, asUInt<U16<6>>, shown)
         << RecordItem(RecordItem::Integer, "motor_req_c3_I", tr("Motor req. I (c3)"), none, asUInt<U16<8>>, shown)

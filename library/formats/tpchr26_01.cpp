@@ -47,8 +47,7 @@ Tpchr26_01::Tpchr26_01()
     const auto S = RecordItem::StateDigits;
     // clang-format off
     items
-        << RecordItem(RecordItem::Date, "RecordDate", tr("Record Date"), none, 0, stampDate, shown)
-        << RecordItem(RecordItem::Time, "RecordTime", tr("Record Time"), none, 0, stampTime, shown)
+        << recordStamp("Tpchr26_01")
         << RecordItem(I, "engine_rpm", tr("Engine rpm"), none, 0, asUInt<U16<4>>, shown)
         << RecordItem(I, "ff64_AE_pressure_TK", tr("Pressure TK"), none, 0, asUInt<U8<6>>, shown)
         << RecordItem(S, "FED9_AE_discr_outs", QObject::tr("FED9_AE_discr_outs"), outputStates, outputs,

@@ -2,8 +2,6 @@
 
 #include "decoderkit.h"
 
-#include <QObject>
-
 using namespace DecoderKit;
 
 namespace {
@@ -26,24 +24,22 @@ QList<RecordItem> *Tpchr27_02::GetItems()
     const QStringList onOff = {tr("0 = Off"), tr("1 = On")};
 
     QList<RecordItem> *items = new QList<RecordItem>;
-    // Rows with QObject texts share them with the other crane formats.
     // clang-format off
     *items
-        << RecordItem(RecordItem::Date, "RecordDate", tr("Record Date"), none, dmy6Date<0>, shown)
-        << RecordItem(RecordItem::Time, "RecordTime", tr("Record Time"), none, dmy6Time<0>, shown)
-        << RecordItem(N, "UgStr", QObject::tr("Boom angle"), QObject::tr("deg"), 2, -10, 125, 125, dividedBy<U16<6>, 100>, shown)
-        << RecordItem(N, "LStr", QObject::tr("Boom length"), QObject::tr("m"), 2, -10, 125, 125, dividedBy<U16<8>, 100>, shown)
-        << RecordItem(N, "R", QObject::tr("Radius"), QObject::tr("m"), 2, 0, 255, 256, dividedBy<U16<10>, 100>, shown)
-        << RecordItem(N, "Prs", QObject::tr("Hydraulic pressure"), QObject::tr("kgs"), 2, 0, 1000, 1000, dividedBy<U16<12>, 10>, shown)
-        << RecordItem(N, "Q", QObject::tr("Load weight"), QObject::tr("t"), 2, 0, 255, 256, dividedBy<U16<14>, 100>, shown)
-        << RecordItem(I, "Mz", QObject::tr("Load"), "%", asInt<U8<24>>, shown)
+        << recordStamp("Tpchr27_02", dmy6Date<0>, dmy6Time<0>)
+        << RecordItem(N, "UgStr", tr("Boom angle"), tr("deg"), 2, -10, 125, 125, dividedBy<U16<6>, 100>, shown)
+        << RecordItem(N, "LStr", tr("Boom length"), tr("m"), 2, -10, 125, 125, dividedBy<U16<8>, 100>, shown)
+        << RecordItem(N, "R", tr("Radius"), tr("m"), 2, 0, 255, 256, dividedBy<U16<10>, 100>, shown)
+        << RecordItem(N, "Prs", tr("Hydraulic pressure"), tr("kgs"), 2, 0, 1000, 1000, dividedBy<U16<12>, 10>, shown)
+        << RecordItem(N, "Q", tr("Load weight"), tr("t"), 2, 0, 255, 256, dividedBy<U16<14>, 100>, shown)
+        << RecordItem(I, "Mz", tr("Load"), "%", asInt<U8<24>>, shown)
         // tenths of a degree, shown whole
-        << RecordItem(N, "UgAz", QObject::tr("Slewing angle"), QObject::tr("deg"), 0, dividedBy<U16<16>, 10>, shown)
+        << RecordItem(N, "UgAz", tr("Slewing angle"), tr("deg"), 0, dividedBy<U16<16>, 10>, shown)
         << RecordItem(N, "Wind", tr("Wind"), tr("m/s"), 1, 0, 40, 40, dividedBy<U16<18>, 10>, shown)
         << RecordItem(I, "AmbTemp", tr("Ambient temp"), tr("deg"), 0, -127, 127, 127, asInt<I8<21>>, shown)
-        << RecordItem(I, "Npol", QObject::tr("Reeving"), none, asUInt<U8<22>>, shown)
-        << RecordItem(I, "LMCode", QObject::tr("LM code"), none, asUInt<U8<23>>, shown)
-        << RecordItem(I, "LepDiap", QObject::tr("PL sensor range"), none, asUInt<U8<20, 0, 0x07>>, shown)
+        << RecordItem(I, "Npol", tr("Reeving"), none, asUInt<U8<22>>, shown)
+        << RecordItem(I, "LMCode", tr("LM code"), none, asUInt<U8<23>>, shown)
+        << RecordItem(I, "LepDiap", tr("PL sensor range"), none, asUInt<U8<20, 0, 0x07>>, shown)
         << RecordItem(D, "Flags", tr("Flags"), {tr("0 = Unset"), tr("1 = Set")}, {tr("Work mode"), tr("Select LM")},
                       digits<Bit<20, 3>, Bit<20, 4>>, shown)
         << RecordItem(D, "Inputs1", tr("Inputs 1"), enabled,
@@ -66,7 +62,7 @@ QList<RecordItem> *Tpchr27_02::GetItems()
                       {tr("Block 1"), tr("Block 2"), tr("Block 3"), tr("Block 4"), tr("Block 5"), tr("Block 6"),
                        tr("Block 7"), tr("Block 8")},
                       byteBits<26>, shown)
-        << RecordItem(I, "ErrCode", QObject::tr("Error code"), none, asUInt<U8<30>>, shown);
+        << RecordItem(I, "ErrCode", tr("Error code"), none, asUInt<U8<30>>, shown);
     // clang-format on
     return items;
 }

@@ -14,7 +14,7 @@ Tpchr28_01::Tpchr28_01()
 
     // clang-format off
     items
-        << CraneRows::Stamp("Tpchr28_01")
+        << recordStamp("Tpchr28_01")
         << RecordItem(RecordItem::Number, "UgStr", tr("Boom angle"), tr("deg"), 2, -90, 95, 95, fixed88<U16<4, 0, 0x7FFF>>, shown)
         << RecordItem(RecordItem::Number, "LStr", tr("Boom length"), tr("m"), 1, fixed88<U16<6, 0, 0x7FFF>>, shown)
         << RecordItem(RecordItem::Integer, "Npol", tr("Reeving"), none, asUInt<U8<8, 0, 0x0F>>, shown)

@@ -30,8 +30,7 @@ QList<RecordItem> *Tpchr2_07::GetItems()
     QList<RecordItem> *items = new QList<RecordItem>;
     // clang-format off
     *items
-        << RecordItem(RecordItem::Date, "RecordDate", tr("Record Date"), none, 0, stampDate, shown)
-        << RecordItem(RecordItem::Time, "RecordTime", tr("Record Time"), none, 0, stampTime, shown)
+        << recordStamp("Tpchr2_07")
         << RecordItem(RecordItem::Integer, "ForceDat", tr("Force dat"), tr("kg"), 0, -1, 65534, 65534, asUInt<U16<28>>, shown)
         << RecordItem(RecordItem::Integer, "RDat", tr("Radius dat"), none, 0, -1, 65534, 65534, asUInt<U16<24>>, shown)
         << RecordItem(RecordItem::Integer, "HDat", tr("Height dat"), none, 0, -1, 65534, 65534, asUInt<U16<26>>, shown)

@@ -5,6 +5,6 @@
 QList<RecordItem> *Tpchr2_08::GetItems()
 {
     QList<RecordItem> *items = Tpchr2_07::GetItems();
-    ReplaceItem(items, QStringLiteral("Outputs"), Tpchr2_07::Outputs("Tpchr2_08", true));
+    ReplaceItem(items, Tpchr2_07::Outputs("Tpchr2_08", true));
     return items;
 }

@@ -13,7 +13,7 @@ Tpchr30_01::Tpchr30_01()
 
     // clang-format off
     items
-        << CraneRows::Stamp("Tpchr30_01")
+        << recordStamp("Tpchr30_01")
         << CraneRows::Boom("Tpchr30_01")
         << CraneRows::SlewAndPressures("Tpchr30_01")
         << RecordItem(RecordItem::Integer, "Npol", tr("Reeving"), none, asUInt<U8<16, 0, 0x0F>>, shown)

@@ -79,8 +79,7 @@ Tpchr31_01::Tpchr31_01()
 
     // clang-format off
     items
-        << RecordItem(RecordItem::Date, "RecordDate", tr("Record Date"), none, stampDate, shown)
-        << RecordItem(RecordItem::Time, "RecordTime", tr("Record Time"), none, stampTime, shown)
+        << recordStamp("Tpchr31_01")
         << RecordItem(RecordItem::Number, "BoomA", tr("Boom angle"), tr("deg"), 1, dividedBy<U16<25, 0, 0x0FFF>, 10>, shown)
         << RecordItem(RecordItem::Number, "BoomL", tr("Boom length"), tr("m"), 2, dividedBy<U16<20>, 100>, shown)
         << RecordItem(RecordItem::Number, "BoomR", tr("Boom radius"), tr("m"), 2, dividedBy<U16<16>, 100>, shown)

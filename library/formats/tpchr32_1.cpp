@@ -20,8 +20,7 @@ QList<RecordItem> *Tpchr32_1::GetItems()
     QList<RecordItem> *items = new QList<RecordItem>;
     // clang-format off
     *items
-        << RecordItem(RecordItem::Date, "RecordDate", tr("Record Date"), none, stampDate, shown)
-        << RecordItem(RecordItem::Time, "RecordTime", tr("Record Time"), none, stampTime, shown)
+        << recordStamp("Tpchr32_1")
         << RecordItem(RecordItem::Text, "EngineState", tr("Engine"), none, enumText<Bit<6, 6>, kEngineState>, shown)
         << RecordItem(I, "ParkingBrake", tr("Parking brake"), none, asUInt<Bit<6, 7>>, shown)
         << RecordItem(I, "BattNoCharging", tr("Battery no charging"), none, asUInt<Bit<5, 2>>, shown)

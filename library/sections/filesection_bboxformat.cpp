@@ -12,11 +12,22 @@ constexpr unsigned int kPayloadSize = 36;
 
 QVariant decodeFormatVersion(const void *record)
 {
-    const uint major = DecoderKit::readU16(record, 32);
-    const uint minor = DecoderKit::readU16(record, 34);
+    unsigned int major = 0;
+    unsigned int minor = 0;
+    FileSection_BBoxFormat::ReadVersion(
+        QByteArray::fromRawData(static_cast<const char *>(record), int(kPayloadSize)), &major, &minor);
     return QStringLiteral("%1-%2").arg(major, 3, 10, QLatin1Char('0')).arg(minor, 2, 10, QLatin1Char('0'));
 }
 } // namespace
+
+bool FileSection_BBoxFormat::ReadVersion(const QByteArray &payload, unsigned int *major, unsigned int *minor)
+{
+    if (payload.size() < int(kPayloadSize))
+        return false;
+    *major = DecoderKit::readU16(payload.constData(), 32);
+    *minor = DecoderKit::readU16(payload.constData(), 34);
+    return true;
+}
 
 FileSection_BBoxFormat::FileSection_BBoxFormat(bool show) : FileSection_List(show)
 {

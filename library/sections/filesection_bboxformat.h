@@ -24,5 +24,9 @@ public:
     // Exactly 36 bytes: 32 bytes of model name, uint16 major, uint16 minor.
     bool Process(const QByteArray &data) override;
 
+    // The version pair of a "format" payload, the one place that reads it: uint16 major at 32 and
+    // minor at 34, little-endian. False, leaving both as they were, for a payload under 36 bytes.
+    static bool ReadVersion(const QByteArray &payload, unsigned int *major, unsigned int *minor);
+
     QVariant GetValue(BBoxFormatValueTypes kind);
 };

@@ -85,7 +85,7 @@ bool FileSection_Statch::Process(const QByteArray &record)
     const QDateTime moment = QDateTime::fromMSecsSinceEpoch(qint64(quint64(seconds) * 1000u), Qt::LocalTime);
 
     QStringList values;
-    values << moment.toString(Qt::ISODate) << moment.time().toString(Qt::TextDate)
+    values << DbQuery::DateText(moment) << DbQuery::TimeText(moment.time())
            << QStringLiteral("0x%1").arg(code, 8, 16, QLatin1Char('0'))
            << (entry ? entry->name : tr("Undefined")) << QString::number(double(value), 'g', 6)
            << (entry ? textOf(entry->units) : QStringLiteral(""))

@@ -95,7 +95,7 @@ private slots:
     void rows();
     void digitTexts();
     void derivedListsKeepTheirParentsRows();
-    void textsUnderQObject();
+    void textsUnderOwnContexts();
     void russianTexts();
     void values_data();
     void values();
@@ -156,25 +156,31 @@ void TestFormat04Lists::derivedListsKeepTheirParentsRows()
         QVERIFY(item(l3, key).decoder != item(l1, key).decoder);
 }
 
-void TestFormat04Lists::textsUnderQObject()
+// The family translates under its lists' own names, so its wording never meets another family's
+// in the one catalogue: the 4-1 rows under Tpchr04_01, what 4-3 and 4-4 add under theirs.
+void TestFormat04Lists::textsUnderOwnContexts()
 {
-    ContextMarkingTranslator marker({"QObject"});
+    ContextMarkingTranslator marker({"QObject", "Tpchr04_01", "Tpchr04_03", "Tpchr04_04"});
     const TranslatorScope installed(marker);
     QVERIFY(installed.installed());
     const QList<RecordItem> l3 = Tpchr04_03().items;
     const QList<RecordItem> l4 = Tpchr04_04().items;
 
-    QCOMPARE(item(l3, "RecordDate").caption, QStringLiteral("[QObject]Record Date"));
-    QCOMPARE(item(l3, "UgStr").unit, QStringLiteral("[QObject]deg"));
-    QCOMPARE(item(l3, "Pmoor").caption, QStringLiteral("[QObject]Hook moor pressure"));
-    QCOMPARE(item(l3, "Pmoor").unit, QStringLiteral("[QObject]Mpa"));
-    QCOMPARE(item(l3, "Q").unit, QStringLiteral("[QObject]t"));
+    QCOMPARE(item(l3, "RecordDate").caption, QStringLiteral("[Tpchr04_01]Record Date"));
+    QCOMPARE(item(l3, "UgStr").unit, QStringLiteral("[Tpchr04_01]deg"));
+    QCOMPARE(item(l3, "Pmoor").caption, QStringLiteral("[Tpchr04_03]Hook moor pressure"));
+    QCOMPARE(item(l3, "Pmoor").unit, QStringLiteral("[Tpchr04_03]Mpa"));
+    QCOMPARE(item(l3, "Q").caption, QStringLiteral("[Tpchr04_01]Load weight"));
+    QCOMPARE(item(l3, "Q").unit, QStringLiteral("[Tpchr04_01]t"));
     QCOMPARE(item(l3, "Mz").unit, QStringLiteral("%"));
     QCOMPARE(item(l3, "Npol").unit, QString());
-    QCOMPARE(item(l3, "Actions").valueTexts.at(1), QStringLiteral("[QObject]1 = On"));
-    QCOMPARE(item(l3, "Restrictions").bitNames.at(10), QStringLiteral("[QObject]Hook down"));
-    QCOMPARE(item(l4, "Outputs").bitNames.at(0), QStringLiteral("[QObject]out8"));
-    QCOMPARE(item(l4, "Flags").valueTexts.at(0), QStringLiteral("[QObject]0 = Not set"));
+    QCOMPARE(item(l3, "Actions").valueTexts.at(1), QStringLiteral("[Tpchr04_01]1 = On"));
+    QCOMPARE(item(l3, "Actions").bitNames.at(0), QStringLiteral("[Tpchr04_01]Turn right"));
+    QCOMPARE(item(l3, "Restrictions").bitNames.at(10), QStringLiteral("[Tpchr04_01]Hook down"));
+    QCOMPARE(item(l4, "UgStr").caption, QStringLiteral("[Tpchr04_01]Boom angle"));
+    QCOMPARE(item(l4, "Outputs").bitNames.at(0), QStringLiteral("[Tpchr04_04]out8"));
+    QCOMPARE(item(l4, "Flags").caption, QStringLiteral("[Tpchr04_04]Flags"));
+    QCOMPARE(item(l4, "Flags").valueTexts.at(0), QStringLiteral("[Tpchr04_04]0 = Not set"));
 }
 
 void TestFormat04Lists::values_data()
@@ -303,8 +309,8 @@ void TestFormat04Lists::reachOfEveryList()
     QCOMPARE(ListReach(Tpchr04_04().items), 26);
 }
 
-// Every text of the three lists has its Russian text under QObject (the family's file with the
-// texts all families share); "%" stays.
+// Every text of the three lists has its Russian text in the family's file or among the texts all
+// families share; "%" stays. The family keeps its own wording.
 void TestFormat04Lists::russianTexts()
 {
     TsFileTranslator common(QStringLiteral("viewer/resources/tr/quelvar_ru/common.ts"));
@@ -317,6 +323,8 @@ void TestFormat04Lists::russianTexts()
             TranslatorScope::under(common, ru, [minor] { return listOf(minor); });
         QCOMPARE(untranslatedTexts(english, russian), QStringList{"%"});
         QCOMPARE(item(russian, "UgStr").caption, QString::fromUtf8("Угол стрелы"));
+        QCOMPARE(item(russian, "Q").caption, QString::fromUtf8("Вес груза"));
+        QCOMPARE(item(russian, "Flags").caption, QString::fromUtf8("Признаки"));
     }
 }
 

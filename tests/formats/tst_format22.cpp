@@ -233,7 +233,7 @@ private slots:
     void decoders_data();
     void decoders();
     void unreadBytes();
-    void translatedUnderQObject();
+    void translatedUnderQObjectAndList();
     void operAndTimesModel();
     void converts();
     void eventRows();
@@ -509,9 +509,10 @@ void TestFormat22::unreadBytes()
         QCOMPARE(item.decoder(noise.get()), item.decoder(zero.get()));
 }
 
-void TestFormat22::translatedUnderQObject()
+// The sections and event rules translate under QObject, the record list under its own name.
+void TestFormat22::translatedUnderQObjectAndList()
 {
-    ContextMarkingTranslator marker({"QObject"});
+    ContextMarkingTranslator marker({"QObject", "Tpchr22_3"});
     const auto format = TranslatorScope::under(marker, [] { return LogFormat22_03Converter(); });
 
     QCOMPARE(format.FindSection("blocknum")->description, QStringLiteral("[QObject]Blocks count"));
@@ -527,12 +528,12 @@ void TestFormat22::translatedUnderQObject()
 
     const QList<RecordItem> &items = format.FindSection("tpchr")->items;
     const RecordItem &wind = items.at(FindItemIndex(items, "Wind"));
-    QCOMPARE(wind.caption, QStringLiteral("[QObject]Wind"));
-    QCOMPARE(wind.unit, QStringLiteral("[QObject]mps"));
+    QCOMPARE(wind.caption, QStringLiteral("[Tpchr22_3]Wind"));
+    QCOMPARE(wind.unit, QStringLiteral("[Tpchr22_3]mps"));
     QCOMPARE(items.at(0).unit, QString());
     const RecordItem &kd12 = items.at(FindItemIndex(items, "Buttons_KD12"));
-    QCOMPARE(kd12.valueTexts.at(1), QStringLiteral("[QObject]1 = Pushed"));
-    QCOMPARE(kd12.bitNames.at(4), QStringLiteral("[QObject]Automatic deploy outriggers"));
+    QCOMPARE(kd12.valueTexts.at(1), QStringLiteral("[Tpchr22_3]1 = Pushed"));
+    QCOMPARE(kd12.bitNames.at(4), QStringLiteral("[Tpchr22_3]Automatic deploy outriggers"));
 
     auto *tpchr = static_cast<FileSection_Records *>(format.FindSection("tpchr"));
     QCOMPARE(tpchr->eventGroup->rules.at(5).text, QStringLiteral("[QObject]Boom setupped to the rack"));

@@ -309,14 +309,15 @@ void TestFormat27::translationContexts()
 
     const QList<RecordItem> &items = format.FindSection("tpchr")->items;
     auto item = [&items](const char *key) { return items.at(FindItemIndex(items, key)); };
-    QCOMPARE(item("UgStr").caption, QStringLiteral("[QObject]Boom angle"));
-    QCOMPARE(item("UgStr").unit, QStringLiteral("[QObject]deg"));
-    QCOMPARE(item("Mz").caption, QStringLiteral("[QObject]Load"));
+    QCOMPARE(item("UgStr").caption, QStringLiteral("[Tpchr27_02]Boom angle"));
+    QCOMPARE(item("UgStr").unit, QStringLiteral("[Tpchr27_02]deg"));
+    QCOMPARE(item("Mz").caption, QStringLiteral("[Tpchr27_02]Load"));
     QCOMPARE(item("Mz").unit, QStringLiteral("%"));
     QCOMPARE(item("Wind").unit, QStringLiteral("[Tpchr27_02]m/s"));
     QCOMPARE(item("AmbTemp").unit, QStringLiteral("[Tpchr27_02]deg"));
     QCOMPARE(item("RecordDate").caption, QStringLiteral("[Tpchr27_02]Record Date"));
-    QCOMPARE(item("ErrCode").caption, QStringLiteral("[QObject]Error code"));
+    QCOMPARE(item("ErrCode").caption, QStringLiteral("[Tpchr27_02]Error code"));
+    QCOMPARE(item("Npol").caption, QStringLiteral("[Tpchr27_02]Reeving"));
     QCOMPARE(item("Flags").bitNames.at(1), QStringLiteral("[Tpchr27_02]Select LM"));
     QCOMPARE(item("Blocks").valueTexts.at(1), QStringLiteral("[Tpchr27_02]1 = On"));
 

@@ -3,11 +3,14 @@
 // the replace-field edit, a list section stated with Define, and the time-frame condition of the
 // view and the report.
 #include "containerwriter.h"
+#include "contextmarkingtranslator.h"
 #include "dbquery.h"
 #include "decoderkit.h"
 #include "filesection_list.h"
 #include "recorditem.h"
+#include "translatorscope.h"
 
+#include <QProcess>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -48,8 +51,13 @@ private slots:
     void statedEnds();
     void word48();
     void counterRuns();
+    void recordStampRows();
     void replaceItem();
+    void editWithMissingKeyStops_data();
+    void editWithMissingKeyStops();
+    void missingKeyEdit();
     void listSectionDefine();
+    void timeFrameCoversLastSecond_data();
     void timeFrameCoversLastSecond();
 };
 
@@ -86,6 +94,37 @@ void TestKitRules::counterRuns()
     QCOMPARE(run[2].end, 36);
 }
 
+// Every time series starts with the same two rows, built under the list's context from the packed
+// stamp unless the list names its own rules.
+void TestKitRules::recordStampRows()
+{
+    ContextMarkingTranslator marker({"TpchrTest"});
+    const TranslatorScope installed(marker);
+    QVERIFY(installed.installed());
+
+    const QList<RecordItem> packed = recordStamp("TpchrTest");
+    QCOMPARE(FileSection::GetItemsNames(packed), QStringList({"RecordDate", "RecordTime"}));
+    QCOMPARE(packed.at(0).type, RecordItem::Date);
+    QCOMPARE(packed.at(1).type, RecordItem::Time);
+    QCOMPARE(packed.at(0).caption, QStringLiteral("[TpchrTest]Record Date"));
+    QCOMPARE(packed.at(1).caption, QStringLiteral("[TpchrTest]Record Time"));
+    for (const RecordItem &row : packed) {
+        QCOMPARE(row.unit, QString());
+        QCOMPARE(row.visibility, RecordItem::Shown);
+        QCOMPARE(row.end, 4);
+    }
+    // 2016-05-12 10:20:30: b0 = 16 | 1 << 6, b1 = 30 | 1 << 6, b2 = 20 | 1 << 6, b3 = 10 | 4 << 5.
+    const QByteArray stamp("\x50\x5E\x54\x8A", 4);
+    QCOMPARE(packed.at(0).decoder(stamp.constData()).toDateTime(),
+             QDateTime(QDate(2016, 5, 12), QTime(10, 20, 30)));
+    QCOMPARE(packed.at(1).decoder(stamp.constData()).toTime(), QTime(10, 20, 30));
+
+    const QList<RecordItem> sixBytes = recordStamp("TpchrTest", dmy6Date<0>, dmy6Time<0>);
+    QCOMPARE(sixBytes.at(0).caption, QStringLiteral("[TpchrTest]Record Date"));
+    QCOMPARE(sixBytes.at(0).end, 6);
+    QCOMPARE(sixBytes.at(1).end, 6);
+}
+
 void TestKitRules::replaceItem()
 {
     QList<RecordItem> list;
@@ -95,15 +134,58 @@ void TestKitRules::replaceItem()
     const RecordItem retyped(RecordItem::Text, QStringLiteral("B"), QStringLiteral("Bee"), QString(),
                              text<0, 4>);
 
-    QVERIFY(ReplaceItem(list, QStringLiteral("B"), retyped));
+    QVERIFY(ReplaceItem(list, retyped));
     QCOMPARE(FileSection::GetItemsNames(list), QStringList({"A", "B", "C"}));
     QCOMPARE(list.at(1).type, RecordItem::Text);
     QCOMPARE(list.at(1).caption, QStringLiteral("Bee"));
     QCOMPARE(list.at(1).end, 4);
+}
 
-    // An unknown name changes nothing.
-    QVERIFY(!ReplaceItem(&list, QStringLiteral("D"), retyped));
-    QCOMPARE(FileSection::GetItemsNames(list), QStringList({"A", "B", "C"}));
+// An edit whose key is not in the list stops the build of the list (a renamed field never drops an
+// edit unseen): each edit runs in a child process of this test, which must not finish normally.
+void TestKitRules::editWithMissingKeyStops_data()
+{
+    QTest::addColumn<QString>("edit");
+    for (const char *edit : {"ReplaceItem", "SetItemDecoder", "InsertItemsAfter", "DropItem"})
+        QTest::newRow(edit) << QString::fromLatin1(edit);
+}
+
+void TestKitRules::editWithMissingKeyStops()
+{
+#ifdef QT_NO_DEBUG
+    QSKIP("the edits assert in debug builds only");
+#endif
+    QFETCH(QString, edit);
+    QProcess child;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QUELVAR_MISSING_KEY_EDIT"), edit);
+    child.setProcessEnvironment(env);
+    child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("missingKeyEdit")});
+    QVERIFY(child.waitForFinished(60000));
+    QVERIFY(child.exitStatus() == QProcess::CrashExit || child.exitCode() != 0);
+    // Qt Test reports the assertion on the child's standard output.
+    const QByteArray said = child.readAllStandardOutput() + child.readAllStandardError();
+    QVERIFY2(said.contains("no field Zz"), "the child did not stop at the edit");
+}
+
+// The child of editWithMissingKeyStops; skipped when the test runs as a whole.
+void TestKitRules::missingKeyEdit()
+{
+    const QString edit = qEnvironmentVariable("QUELVAR_MISSING_KEY_EDIT");
+    if (edit.isEmpty())
+        QSKIP("runs as the child of editWithMissingKeyStops");
+    QList<RecordItem> list;
+    list << RecordItem(RecordItem::Integer, QStringLiteral("A"));
+    const QString missing = QStringLiteral("Zz");
+    if (edit == QLatin1String("ReplaceItem"))
+        ReplaceItem(list, RecordItem(RecordItem::Text, missing));
+    else if (edit == QLatin1String("SetItemDecoder"))
+        SetItemDecoder(list, missing, text<0, 4>);
+    else if (edit == QLatin1String("InsertItemsAfter"))
+        InsertItemsAfter(list, missing, {RecordItem(RecordItem::Text, QStringLiteral("B"))});
+    else if (edit == QLatin1String("DropItem"))
+        DropItem(list, missing);
+    QCOMPARE(list.size(), 1);
 }
 
 // Names, kind bits and reach from one statement; Process takes exactly the stated payload.
@@ -140,9 +222,31 @@ void TestKitRules::listSectionDefine()
 }
 
 // A frame ending at 10:20:30 holds a record stored at 10:20:30.500, not one at 10:20:31; both
-// forms of the condition (with and without the date index) agree.
+// forms of the condition (with and without the date index) agree. The stored texts are wall-clock
+// times without a zone, so a bound that carries an offset (as the kit's decoded stamps may) selects
+// by its own wall-clock time, the same as a local one.
+void TestKitRules::timeFrameCoversLastSecond_data()
+{
+    QTest::addColumn<QDateTime>("from");
+    QTest::addColumn<QDateTime>("to");
+    QTest::addColumn<QList<int>>("ids");
+
+    const QDate day(2016, 5, 12);
+    QTest::newRow("local bounds") << QDateTime(day, QTime(10, 20, 0))
+                                  << QDateTime(day, QTime(10, 20, 30, 250)) << QList<int>({1, 2});
+    QTest::newRow("bounds three hours east of UTC")
+        << QDateTime(day, QTime(10, 20, 0), Qt::OffsetFromUTC, 3 * 3600)
+        << QDateTime(day, QTime(10, 20, 30, 250), Qt::OffsetFromUTC, 3 * 3600) << QList<int>({1, 2});
+    QTest::newRow("bounds in UTC") << QDateTime(day, QTime(10, 19, 0), Qt::UTC)
+                                   << QDateTime(day, QTime(10, 20, 29), Qt::UTC) << QList<int>({1, 4});
+}
+
 void TestKitRules::timeFrameCoversLastSecond()
 {
+    QFETCH(QDateTime, from);
+    QFETCH(QDateTime, to);
+    QFETCH(QList<int>, ids);
+
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     QVERIFY(DbQuery::OpenDatabase(dir.filePath(QStringLiteral("frame.sqlite3"))));
@@ -152,15 +256,13 @@ void TestKitRules::timeFrameCoversLastSecond()
         QVERIFY(DbQuery::AddRow(QStringLiteral("t"), {QStringLiteral("RecordDate")},
                                 {QString::fromLatin1(stamp)}));
 
-    const QDateTime from(QDate(2016, 5, 12), QTime(10, 20, 0));
-    const QDateTime to(QDate(2016, 5, 12), QTime(10, 20, 30, 250));
     for (bool useIndex : {true, false}) {
         QSqlQuery query(QStringLiteral("SELECT id FROM t WHERE %1 ORDER BY id")
                             .arg(DbQuery::TimeFrameCondition(from, to, useIndex)));
-        QList<int> ids;
+        QList<int> found;
         while (query.next())
-            ids << query.value(0).toInt();
-        QCOMPARE(ids, QList<int>({1, 2}));
+            found << query.value(0).toInt();
+        QCOMPARE(found, ids);
     }
     QVERIFY(DbQuery::CloseDatabase());
 }

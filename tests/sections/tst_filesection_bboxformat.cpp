@@ -15,6 +15,8 @@ private slots:
     void settings();
     void storesModelAndVersion_data();
     void storesModelAndVersion();
+    void readVersion_data();
+    void readVersion();
     void shortPayloadWritesNothing_data();
     void shortPayloadWritesNothing();
     void getValue_data();
@@ -85,6 +87,36 @@ void TestFileSectionBBoxFormat::storesModelAndVersion()
     QCOMPARE(CommonSectionDb::columns("format"), QStringList({"id", "param", "value"}));
     const QList<QStringList> expected{{"1", "SystemModel", model}, {"2", "FormatVersion", version}};
     QCOMPARE(tableRows("format"), expected);
+}
+
+// The pair the worker selects the format by, read where the section reads it.
+void TestFileSectionBBoxFormat::readVersion_data()
+{
+    QTest::addColumn<QByteArray>("payload");
+    QTest::addColumn<bool>("read");
+    QTest::addColumn<uint>("major");
+    QTest::addColumn<uint>("minor");
+
+    QTest::newRow("22-3") << ContainerWriter::formatData("QR-100", 22, 3) << true << 22u << 3u;
+    QTest::newRow("16-bit maximum") << ContainerWriter::formatData("M", 65535, 65535) << true << 65535u
+                                    << 65535u;
+    QTest::newRow("little-endian") << Bytes(36).u8(32, 0x01).u8(33, 0x02).u8(34, 0x03).u8(35, 0x04).data()
+                                   << true << 0x0201u << 0x0403u;
+    QTest::newRow("40 bytes") << ContainerWriter::formatData("QR-100", 24, 1) + QByteArray(4, '\xFF') << true
+                              << 24u << 1u;
+    // Too short: nothing read, the pair stays as it was.
+    QTest::newRow("35 bytes") << QByteArray(35, '\x01') << false << 7u << 7u;
+    QTest::newRow("empty") << QByteArray() << false << 7u << 7u;
+}
+
+void TestFileSectionBBoxFormat::readVersion()
+{
+    QFETCH(QByteArray, payload);
+    unsigned int major = 7;
+    unsigned int minor = 7;
+    QTEST(FileSection_BBoxFormat::ReadVersion(payload, &major, &minor), "read");
+    QTEST(uint(major), "major");
+    QTEST(uint(minor), "minor");
 }
 
 void TestFileSectionBBoxFormat::shortPayloadWritesNothing_data()

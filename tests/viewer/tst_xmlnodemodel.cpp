@@ -155,6 +155,38 @@ private slots:
         QCOMPARE(evaluate(pool, model, query), expected);
     }
 
+    // A report selects a frame as the time-frame view does: the last second whole (a record stored
+    // with milliseconds stays in), and a bound that carries an offset by its wall-clock time, the
+    // form the dates are stored in.
+    void rangeIsTimeFrame_data()
+    {
+        QTest::addColumn<QDateTime>("from");
+        QTest::addColumn<QDateTime>("to");
+        const QDate day(2015, 3, 1);
+        QTest::newRow("local bounds") << QDateTime(day, QTime(8, 0)) << QDateTime(day, QTime(9, 0));
+        QTest::newRow("bounds three hours east of UTC")
+            << QDateTime(day, QTime(8, 0), Qt::OffsetFromUTC, 3 * 3600)
+            << QDateTime(day, QTime(9, 0), Qt::OffsetFromUTC, 3 * 3600);
+    }
+
+    void rangeIsTimeFrame()
+    {
+        QFETCH(QDateTime, from);
+        QFETCH(QDateTime, to);
+        QVERIFY(execAll({"INSERT INTO tp VALUES (2, '2015-03-01T09:00:00.500', '1')",
+                         "INSERT INTO tp VALUES (3, '2015-03-01T09:00:01', '2')"}));
+        QXmlNamePool pool;
+        QSqlXmlNodeModel::TimeRanges ranges;
+        ranges.insert("tp", qMakePair(from, to));
+        QStringList ids;
+        {
+            QSqlXmlNodeModel model(pool, ranges);
+            ids = evaluate(pool, model, "$db/table[@name='tp']/record/string(id)");
+        }
+        QVERIFY(execAll({"DELETE FROM tp WHERE id > 1"}));
+        QCOMPARE(ids, QStringList({"1", "2"}));
+    }
+
     void nothingWrittenByHostileDigits()
     {
         QSqlQuery query("SELECT count(*) FROM record_descriptions");

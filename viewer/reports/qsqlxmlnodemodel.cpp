@@ -1,5 +1,7 @@
 #include "qsqlxmlnodemodel.h"
 
+#include "dbquery.h"
+
 #include <QDebug>
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -128,7 +130,7 @@ QString QSqlXmlNodeModel::selectText(const QString &table) const
         QString text =
             QStringLiteral("SELECT id, recorddate, recorddate %1 FROM %2").arg(list, quoted(table));
         if (ranged)
-            text += QStringLiteral(" WHERE recorddate >= ? AND recorddate <= ?");
+            text += QStringLiteral(" WHERE ") + rangeCondition(table, QStringLiteral("RecordDate"));
         return text;
     }
     if (table == QLatin1String("events_log")) {
@@ -141,7 +143,7 @@ QString QSqlXmlNodeModel::selectText(const QString &table) const
                            "FROM tpchr JOIN events_log ON tpchr.id = events_log.new_state_id")
                 .arg(list);
         if (ranged)
-            text += QStringLiteral(" WHERE tpchr.recorddate >= ? AND tpchr.recorddate <= ?");
+            text += QStringLiteral(" WHERE ") + rangeCondition(table, QStringLiteral("tpchr.RecordDate"));
         return text;
     }
     if (table.endsWith(DescriptionsSuffix)) {
@@ -152,22 +154,24 @@ QString QSqlXmlNodeModel::selectText(const QString &table) const
     return QStringLiteral("SELECT * from %1").arg(quoted(table));
 }
 
+// The frame the time-frame view and the records report select, so a report over the same range
+// holds the same records.
+QString QSqlXmlNodeModel::rangeCondition(const QString &table, const QString &column) const
+{
+    const QPair<QDateTime, QDateTime> range = timeRanges.value(table);
+    return DbQuery::TimeFrameCondition(range.first, range.second, true, column);
+}
+
 bool QSqlXmlNodeModel::prepareAndRun(QSqlQuery &query, const QString &table, bool bindRange) const
 {
-    const QString text = selectText(table);
+    QString text = selectText(table);
+    // Without the range (when only the column names are wanted) a ranged query has no rows.
+    if (!bindRange && isTimeSeriesName(table) && timeRanges.contains(table) && !text.isEmpty())
+        text += QStringLiteral(" LIMIT 0");
     if (!query.prepare(text))
         return false;
-    if (table.endsWith(DescriptionsSuffix)) {
+    if (table.endsWith(DescriptionsSuffix))
         query.addBindValue(table.left(table.size() - DescriptionsSuffix.size()));
-    } else if (isTimeSeriesName(table) && timeRanges.contains(table)) {
-        // Bound as ISO 8601 text, the form the dates are stored in. Without the range (when only
-        // the column names are wanted) the placeholders get nulls and the query has no rows.
-        const QPair<QDateTime, QDateTime> range = timeRanges.value(table);
-        query.addBindValue(bindRange ? QVariant(range.first.toString(Qt::ISODate))
-                                     : QVariant(QVariant::String));
-        query.addBindValue(bindRange ? QVariant(range.second.toString(Qt::ISODate))
-                                     : QVariant(QVariant::String));
-    }
     return query.exec();
 }
 

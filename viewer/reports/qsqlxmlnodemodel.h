@@ -65,6 +65,8 @@ private:
     QString selectText(const QString &table) const;
     // Runs the select text, binding the time range of the table when it has one.
     bool prepareAndRun(QSqlQuery &query, const QString &table, bool bindRange) const;
+    // The time-frame condition of a table's range over the given date column.
+    QString rangeCondition(const QString &table, const QString &column) const;
     // The column expressions of a time-series table, each after ", "; false when the query fails.
     bool columnList(const QString &table, const QString &qualifier, QString *list, QString *error) const;
     QSqlQuery queryByName(const QString &table) const;

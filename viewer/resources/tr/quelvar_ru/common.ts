@@ -723,6 +723,38 @@
         <source>Crane info</source>
         <translation>Сведения о кране</translation>
     </message>
+    <message>
+        <source>0 = Off</source>
+        <translation>0 = Выкл</translation>
+    </message>
+    <message>
+        <source>1 = On</source>
+        <translation>1 = Вкл</translation>
+    </message>
+    <message>
+        <source>0 = Not set</source>
+        <translation>0 = Не установлен</translation>
+    </message>
+    <message>
+        <source>1 = Set</source>
+        <translation>1 = Установлен</translation>
+    </message>
+    <message>
+        <source>Load weight</source>
+        <translation>Масса груза</translation>
+    </message>
+    <message>
+        <source>Hook up</source>
+        <translation>Крюк вверх</translation>
+    </message>
+    <message>
+        <source>Hook down</source>
+        <translation>Крюк вниз</translation>
+    </message>
+    <message>
+        <source>Flags</source>
+        <translation>Флаги</translation>
+    </message>
 </context>
 <context>
     <name>Quelvar4</name>

@@ -11,22 +11,6 @@
 <context>
     <name>QObject</name>
     <message>
-        <source>0 = Off</source>
-        <translation>0 = Выкл</translation>
-    </message>
-    <message>
-        <source>1 = On</source>
-        <translation>1 = Вкл</translation>
-    </message>
-    <message>
-        <source>0 = Not set</source>
-        <translation>0 = Не установлен</translation>
-    </message>
-    <message>
-        <source>1 = Set</source>
-        <translation>1 = Установлен</translation>
-    </message>
-    <message>
         <source>Jib angle</source>
         <translation>Угол гуська</translation>
     </message>
@@ -41,10 +25,6 @@
     <message>
         <source>kg</source>
         <translation>кг</translation>
-    </message>
-    <message>
-        <source>Load weight</source>
-        <translation>Масса груза</translation>
     </message>
     <message>
         <source>Current 1</source>
@@ -67,20 +47,12 @@
         <translation>м/с</translation>
     </message>
     <message>
-        <source>Hook up</source>
-        <translation>Крюк вверх</translation>
-    </message>
-    <message>
         <source>Right</source>
         <translation>Вправо</translation>
     </message>
     <message>
         <source>Left</source>
         <translation>Влево</translation>
-    </message>
-    <message>
-        <source>Hook down</source>
-        <translation>Крюк вниз</translation>
     </message>
     <message>
         <source>Boom down</source>
@@ -113,10 +85,6 @@
     <message>
         <source>Left crawl back</source>
         <translation>Левая гусеница назад</translation>
-    </message>
-    <message>
-        <source>Flags</source>
-        <translation>Флаги</translation>
     </message>
     <message>
         <source>Movement</source>

@@ -4,6 +4,85 @@
 <context>
     <name>QObject</name>
     <message>
+        <source>Dats fault</source>
+        <translation>Неисправность датчиков</translation>
+    </message>
+    <message>
+        <source>Subsidence of outriggers</source>
+        <translation>Проседание опор</translation>
+    </message>
+    <message>
+        <source>Dangerous heeling</source>
+        <translation>Опасный крен</translation>
+    </message>
+    <message>
+        <source>Cabin area</source>
+        <translation>Зона кабины</translation>
+    </message>
+    <message>
+        <source>Minimum distance to border</source>
+        <translation>Минимальное расстояние до границы</translation>
+    </message>
+    <message>
+        <source>Blocks count</source>
+        <translation>Счётчики блокировок</translation>
+    </message>
+    <message>
+        <source>Button stop pushed</source>
+        <translation>Нажата кнопка «Стоп»</translation>
+    </message>
+    <message>
+        <source>Maximun wind speed</source>
+        <translation>Максимальная скорость ветра</translation>
+    </message>
+    <message>
+        <source>TQ2.8-4-26-01 program fault</source>
+        <translation>Программная ошибка TQ2.8-4-26-01</translation>
+    </message>
+    <message>
+        <source>TQ2.8-4-26-01 hardware fault</source>
+        <translation>Аппаратная ошибка TQ2.8-4-26-01</translation>
+    </message>
+    <message>
+        <source>TQ2.8-4-26-02 program fault</source>
+        <translation>Программная ошибка TQ2.8-4-26-02</translation>
+    </message>
+    <message>
+        <source>TQ2.8-4-26-02 hardware fault</source>
+        <translation>Аппаратная ошибка TQ2.8-4-26-02</translation>
+    </message>
+    <message>
+        <source>Cycles count</source>
+        <translation>Количество циклов</translation>
+    </message>
+    <message>
+        <source>Automatic deploy outriggers enabled</source>
+        <translation>Автоматическая установка опор включена</translation>
+    </message>
+    <message>
+        <source>Automatic deploy outriggers disabled</source>
+        <translation>Автоматическая установка опор выключена</translation>
+    </message>
+    <message>
+        <source>Automatic deploy outriggers enabled (wheels raised)</source>
+        <translation>Автоматическая установка опор включена (колёса вывешены)</translation>
+    </message>
+    <message>
+        <source>Automatic deploy outriggers enabled (wheels not raised)</source>
+        <translation>Автоматическая установка опор включена (колёса не вывешены)</translation>
+    </message>
+    <message>
+        <source>Boom removed from the rack</source>
+        <translation>Стрела снята с ложемента</translation>
+    </message>
+    <message>
+        <source>Boom setupped to the rack</source>
+        <translation>Стрела уложена на ложемент</translation>
+    </message>
+</context>
+<context>
+    <name>Tpchr22_3</name>
+    <message>
         <source>0 = Not set</source>
         <translation>0 = Не установлено</translation>
     </message>
@@ -72,8 +151,36 @@
         <translation>Реле безопасности выключено</translation>
     </message>
     <message>
+        <source>Record Date</source>
+        <translation>Дата записи</translation>
+    </message>
+    <message>
+        <source>Record Time</source>
+        <translation>Время записи</translation>
+    </message>
+    <message>
+        <source>deg</source>
+        <translation>град</translation>
+    </message>
+    <message>
+        <source>Boom angle</source>
+        <translation>Угол стрелы</translation>
+    </message>
+    <message>
         <source>Monitor angle</source>
         <translation>Угол лафетного ствола</translation>
+    </message>
+    <message>
+        <source>Slewing angle</source>
+        <translation>Угол поворота</translation>
+    </message>
+    <message>
+        <source>m</source>
+        <translation>м</translation>
+    </message>
+    <message>
+        <source>Boom length</source>
+        <translation>Длина стрелы</translation>
     </message>
     <message>
         <source>Monitor radius</source>
@@ -86,6 +193,10 @@
     <message>
         <source>Max monitor height</source>
         <translation>Макс. высота лафетного ствола</translation>
+    </message>
+    <message>
+        <source>Max radius</source>
+        <translation>Макс. вылет</translation>
     </message>
     <message>
         <source>Pillar 0 length</source>
@@ -104,8 +215,12 @@
         <translation>Длина опоры 3</translation>
     </message>
     <message>
-        <source>Controls</source>
-        <translation>Управление</translation>
+        <source>Kren X</source>
+        <translation>Крен X</translation>
+    </message>
+    <message>
+        <source>Kren Y</source>
+        <translation>Крен Y</translation>
     </message>
     <message>
         <source>Axis control</source>
@@ -120,48 +235,56 @@
         <translation>Выносной пульт управления</translation>
     </message>
     <message>
-        <source>Wind</source>
-        <translation>Ветер</translation>
+        <source>Install mode</source>
+        <translation>Режим установки</translation>
+    </message>
+    <message>
+        <source>Controls</source>
+        <translation>Управление</translation>
     </message>
     <message>
         <source>mps</source>
         <translation>м/с</translation>
     </message>
     <message>
-        <source>Engine rpm</source>
-        <translation>Обороты двигателя</translation>
+        <source>Wind</source>
+        <translation>Ветер</translation>
     </message>
     <message>
         <source>rpm</source>
         <translation>об/мин</translation>
     </message>
     <message>
-        <source>Engine water temp</source>
-        <translation>Температура ОЖ двигателя</translation>
+        <source>Engine rpm</source>
+        <translation>Обороты двигателя</translation>
     </message>
     <message>
         <source>Cdeg</source>
         <translation>°C</translation>
     </message>
     <message>
-        <source>Engine oil temp</source>
-        <translation>Температура масла двигателя</translation>
+        <source>Engine water temp</source>
+        <translation>Температура ОЖ двигателя</translation>
     </message>
     <message>
-        <source>Engine oil press</source>
-        <translation>Давление масла двигателя</translation>
+        <source>Engine oil temp</source>
+        <translation>Температура масла двигателя</translation>
     </message>
     <message>
         <source>atm</source>
         <translation>атм</translation>
     </message>
     <message>
-        <source>Distance to the obstacle 1</source>
-        <translation>Расстояние до препятствия 1</translation>
+        <source>Engine oil press</source>
+        <translation>Давление масла двигателя</translation>
     </message>
     <message>
         <source>sm</source>
         <translation>см</translation>
+    </message>
+    <message>
+        <source>Distance to the obstacle 1</source>
+        <translation>Расстояние до препятствия 1</translation>
     </message>
     <message>
         <source>Distance to the obstacle 2</source>
@@ -182,6 +305,10 @@
     <message>
         <source>Distance to the obstacle 6</source>
         <translation>Расстояние до препятствия 6</translation>
+    </message>
+    <message>
+        <source>A</source>
+        <translation>А</translation>
     </message>
     <message>
         <source>Current Up/Down boom</source>
@@ -276,18 +403,6 @@
         <translation>Джойстик 2 вниз</translation>
     </message>
     <message>
-        <source>Buttons KD3.2</source>
-        <translation>Кнопки КД3.2</translation>
-    </message>
-    <message>
-        <source>2 = Not avaliable</source>
-        <translation>2 = Недоступна</translation>
-    </message>
-    <message>
-        <source>Toogle functionary buttons: 0 = a, 1 = b</source>
-        <translation>Переключение функций кнопок: 0 = а, 1 = б</translation>
-    </message>
-    <message>
         <source>Beep</source>
         <translation>Звуковой сигнал</translation>
     </message>
@@ -332,8 +447,16 @@
         <translation>а)Автоматическая установка опор; б)Опускание задней правой опоры</translation>
     </message>
     <message>
-        <source>Buttons KD4.6</source>
-        <translation>Кнопки КД4.6</translation>
+        <source>2 = Not avaliable</source>
+        <translation>2 = Недоступна</translation>
+    </message>
+    <message>
+        <source>Toogle functionary buttons: 0 = a, 1 = b</source>
+        <translation>Переключение функций кнопок: 0 = а, 1 = б</translation>
+    </message>
+    <message>
+        <source>Buttons KD3.2</source>
+        <translation>Кнопки КД3.2</translation>
     </message>
     <message>
         <source>Start/stop diesel engine</source>
@@ -368,20 +491,8 @@
         <translation>Вкл./выкл. блокировки по препятствиям</translation>
     </message>
     <message>
-        <source>Buttons KD5.1</source>
-        <translation>Кнопки КД5.1</translation>
-    </message>
-    <message>
-        <source>Switch control: 0 = outriggers, 1 = boom</source>
-        <translation>Переключение управления: 0 = опоры, 1 = стрела</translation>
-    </message>
-    <message>
-        <source>Main mode: 0 = hare, 1 = tortoise</source>
-        <translation>Основной режим: 0 = заяц, 1 = черепаха</translation>
-    </message>
-    <message>
-        <source>Mode of outrigger control: 0 = ext/ret, 1 = up/down</source>
-        <translation>Режим управления опорами: 0 = выдв./втяг., 1 = подъём/опускание</translation>
+        <source>Buttons KD4.6</source>
+        <translation>Кнопки КД4.6</translation>
     </message>
     <message>
         <source>Start diesel engine</source>
@@ -420,8 +531,20 @@
         <translation>Вкл./выкл. блокировки фронтального удара</translation>
     </message>
     <message>
-        <source>Buttons KD5.1 QNL</source>
-        <translation>Кнопки КД5.1 QNL</translation>
+        <source>Switch control: 0 = outriggers, 1 = boom</source>
+        <translation>Переключение управления: 0 = опоры, 1 = стрела</translation>
+    </message>
+    <message>
+        <source>Main mode: 0 = hare, 1 = tortoise</source>
+        <translation>Основной режим: 0 = заяц, 1 = черепаха</translation>
+    </message>
+    <message>
+        <source>Mode of outrigger control: 0 = ext/ret, 1 = up/down</source>
+        <translation>Режим управления опорами: 0 = выдв./втяг., 1 = подъём/опускание</translation>
+    </message>
+    <message>
+        <source>Buttons KD5.1</source>
+        <translation>Кнопки КД5.1</translation>
     </message>
     <message>
         <source>Increment diesel rpm</source>
@@ -440,8 +563,8 @@
         <translation>Управление заслонкой пеносмесителя</translation>
     </message>
     <message>
-        <source>Buttons KD12</source>
-        <translation>Кнопки КД12</translation>
+        <source>Buttons KD5.1 QNL</source>
+        <translation>Кнопки КД5.1 QNL</translation>
     </message>
     <message>
         <source>Light enabled</source>
@@ -468,6 +591,10 @@
         <translation>Выбор скорости выдвижения правых опор</translation>
     </message>
     <message>
+        <source>Buttons KD12</source>
+        <translation>Кнопки КД12</translation>
+    </message>
+    <message>
         <source>Key stop pushed</source>
         <translation>Нажата кнопка «Стоп»</translation>
     </message>
@@ -480,8 +607,12 @@
         <translation>Приближение поворота к максимальному вылету</translation>
     </message>
     <message>
-        <source>Mechanism state</source>
-        <translation>Состояние механизмов</translation>
+        <source>Maximum radius</source>
+        <translation>Максимальный вылет</translation>
+    </message>
+    <message>
+        <source>Restrictions</source>
+        <translation>Ограничения</translation>
     </message>
     <message>
         <source>Boom on the rack</source>
@@ -516,8 +647,8 @@
         <translation>Зона укладки на ложемент</translation>
     </message>
     <message>
-        <source>Motion blocks</source>
-        <translation>Блокировки движений</translation>
+        <source>Mechanism state</source>
+        <translation>Состояние механизмов</translation>
     </message>
     <message>
         <source>Minimum height of monitor lift</source>
@@ -544,16 +675,16 @@
         <translation>Максимальная скорость ветра</translation>
     </message>
     <message>
+        <source>Motion blocks</source>
+        <translation>Блокировки движений</translation>
+    </message>
+    <message>
         <source>Controller TQ2.8-4-26-01 Blocks</source>
         <translation>Блокировки контроллера TQ2.8-4-26-01</translation>
     </message>
     <message>
         <source>Controller TQ2.8-4-26-02 Blocks</source>
         <translation>Блокировки контроллера TQ2.8-4-26-02</translation>
-    </message>
-    <message>
-        <source>CAN line blocks</source>
-        <translation>Блокировки линии CAN</translation>
     </message>
     <message>
         <source>Engine error</source>
@@ -584,6 +715,10 @@
         <translation>Ошибка КД12.1</translation>
     </message>
     <message>
+        <source>CAN line blocks</source>
+        <translation>Блокировки линии CAN</translation>
+    </message>
+    <message>
         <source>Hydrocontur valve</source>
         <translation>Клапан гидроконтура</translation>
     </message>
@@ -612,8 +747,8 @@
         <translation>Состояние блокировки</translation>
     </message>
     <message>
-        <source>Inputs TQ2.8-4-26-01</source>
-        <translation>Входы TQ2.8-4-26-01</translation>
+        <source>Outputs</source>
+        <translation>Выходы</translation>
     </message>
     <message>
         <source>Security relay state</source>
@@ -644,8 +779,8 @@
         <translation>Укладка стрелы на ложемент</translation>
     </message>
     <message>
-        <source>Inputs TQ2.8-4-26-02</source>
-        <translation>Входы TQ2.8-4-26-02</translation>
+        <source>Inputs TQ2.8-4-26-01</source>
+        <translation>Входы TQ2.8-4-26-01</translation>
     </message>
     <message>
         <source>Setupping jib to rack</source>
@@ -668,8 +803,8 @@
         <translation>Датчик колёс: заднее левое</translation>
     </message>
     <message>
-        <source>Inputs TQ2.8-4-27-03</source>
-        <translation>Входы TQ2.8-4-27-03</translation>
+        <source>Inputs TQ2.8-4-26-02</source>
+        <translation>Входы TQ2.8-4-26-02</translation>
     </message>
     <message>
         <source>Axis combination</source>
@@ -680,60 +815,8 @@
         <translation>Смыкание колен</translation>
     </message>
     <message>
-        <source>Blocks count</source>
-        <translation>Счётчики блокировок</translation>
-    </message>
-    <message>
-        <source>Button stop pushed</source>
-        <translation>Нажата кнопка «Стоп»</translation>
-    </message>
-    <message>
-        <source>Maximun wind speed</source>
-        <translation>Максимальная скорость ветра</translation>
-    </message>
-    <message>
-        <source>TQ2.8-4-26-01 program fault</source>
-        <translation>Программная ошибка TQ2.8-4-26-01</translation>
-    </message>
-    <message>
-        <source>TQ2.8-4-26-01 hardware fault</source>
-        <translation>Аппаратная ошибка TQ2.8-4-26-01</translation>
-    </message>
-    <message>
-        <source>TQ2.8-4-26-02 program fault</source>
-        <translation>Программная ошибка TQ2.8-4-26-02</translation>
-    </message>
-    <message>
-        <source>TQ2.8-4-26-02 hardware fault</source>
-        <translation>Аппаратная ошибка TQ2.8-4-26-02</translation>
-    </message>
-    <message>
-        <source>Cycles count</source>
-        <translation>Количество циклов</translation>
-    </message>
-    <message>
-        <source>Automatic deploy outriggers enabled</source>
-        <translation>Автоматическая установка опор включена</translation>
-    </message>
-    <message>
-        <source>Automatic deploy outriggers disabled</source>
-        <translation>Автоматическая установка опор выключена</translation>
-    </message>
-    <message>
-        <source>Automatic deploy outriggers enabled (wheels raised)</source>
-        <translation>Автоматическая установка опор включена (колёса вывешены)</translation>
-    </message>
-    <message>
-        <source>Automatic deploy outriggers enabled (wheels not raised)</source>
-        <translation>Автоматическая установка опор включена (колёса не вывешены)</translation>
-    </message>
-    <message>
-        <source>Boom removed from the rack</source>
-        <translation>Стрела снята с ложемента</translation>
-    </message>
-    <message>
-        <source>Boom setupped to the rack</source>
-        <translation>Стрела уложена на ложемент</translation>
+        <source>Inputs TQ2.8-4-27-03</source>
+        <translation>Входы TQ2.8-4-27-03</translation>
     </message>
 </context>
 </TS>

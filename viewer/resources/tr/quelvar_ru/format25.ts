@@ -34,14 +34,6 @@
 <context>
     <name>QObject</name>
     <message>
-        <source>0 = Off</source>
-        <translation>0 = Выкл</translation>
-    </message>
-    <message>
-        <source>1 = On</source>
-        <translation>1 = Вкл</translation>
-    </message>
-    <message>
         <source>error11</source>
         <translation>ошибка 11</translation>
     </message>

@@ -65,34 +65,6 @@
 <context>
     <name>QObject</name>
     <message>
-        <source>Hydraulic pressure</source>
-        <translation>Давление в гидросистеме</translation>
-    </message>
-    <message>
-        <source>kgs</source>
-        <translation>кгс</translation>
-    </message>
-    <message>
-        <source>Load weight</source>
-        <translation>Масса груза</translation>
-    </message>
-    <message>
-        <source>Reeving</source>
-        <translation>Кратность запасовки</translation>
-    </message>
-    <message>
-        <source>LM code</source>
-        <translation>Код ОГП</translation>
-    </message>
-    <message>
-        <source>PL sensor range</source>
-        <translation>Диапазон датчика ЛЭП</translation>
-    </message>
-    <message>
-        <source>Error code</source>
-        <translation>Код ошибки</translation>
-    </message>
-    <message>
         <source>BOI number</source>
         <translation>Номер БОИ</translation>
     </message>
@@ -354,6 +326,62 @@
     <message>
         <source>Block 8</source>
         <translation>Блокировка 8</translation>
+    </message>
+    <message>
+        <source>Boom angle</source>
+        <translation>Угол стрелы</translation>
+    </message>
+    <message>
+        <source>m</source>
+        <translation>м</translation>
+    </message>
+    <message>
+        <source>Boom length</source>
+        <translation>Длина стрелы</translation>
+    </message>
+    <message>
+        <source>Radius</source>
+        <translation>Вылет</translation>
+    </message>
+    <message>
+        <source>kgs</source>
+        <translation>кгс</translation>
+    </message>
+    <message>
+        <source>Hydraulic pressure</source>
+        <translation>Давление в гидросистеме</translation>
+    </message>
+    <message>
+        <source>t</source>
+        <translation>т</translation>
+    </message>
+    <message>
+        <source>Load weight</source>
+        <translation>Масса груза</translation>
+    </message>
+    <message>
+        <source>Load</source>
+        <translation>Загрузка</translation>
+    </message>
+    <message>
+        <source>Slewing angle</source>
+        <translation>Угол поворота</translation>
+    </message>
+    <message>
+        <source>Reeving</source>
+        <translation>Кратность запасовки</translation>
+    </message>
+    <message>
+        <source>LM code</source>
+        <translation>Код ОГП</translation>
+    </message>
+    <message>
+        <source>PL sensor range</source>
+        <translation>Диапазон датчика ЛЭП</translation>
+    </message>
+    <message>
+        <source>Error code</source>
+        <translation>Код ошибки</translation>
     </message>
 </context>
 </TS>
