@@ -1,9 +1,18 @@
 #include "inputlogfile.h"
 
 #include <QDebug>
+#include <QDir>
+#include <QFileInfo>
 #include <QStringList>
 
 #include <limits>
+
+#ifdef Q_OS_UNIX
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
 
 namespace {
 
@@ -104,7 +113,61 @@ void InputLogFile::close()
 
 bool InputLogFile::open()
 {
-    return QFile::open(QIODevice::ReadOnly);
+    QString reason;
+    if (OpenRegularFile(*this, &reason))
+        return true;
+    setErrorString(reason);
+    return false;
+}
+
+bool InputLogFile::OpenRegularFile(QFile &file, QString *reason)
+{
+    const QString name = QDir::toNativeSeparators(file.fileName());
+#ifdef Q_OS_UNIX
+    // Opened without waiting, then judged by what was opened: a name that changes its kind in
+    // between cannot slip through.
+    const int fd =
+        ::open(QFile::encodeName(file.fileName()).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) {
+        *reason = qt_error_string(errno);
+        return false;
+    }
+    struct stat info;
+    if (::fstat(fd, &info) != 0) {
+        *reason = qt_error_string(errno);
+        ::close(fd);
+        return false;
+    }
+    if (!S_ISREG(info.st_mode)) {
+        ::close(fd);
+        if (S_ISDIR(info.st_mode))
+            *reason = tr("%1 is a folder, not a log file").arg(name);
+        else if (S_ISFIFO(info.st_mode))
+            *reason = tr("%1 is a pipe, not a log file").arg(name);
+        else if (S_ISCHR(info.st_mode) || S_ISBLK(info.st_mode))
+            *reason = tr("%1 is a device, not a log file").arg(name);
+        else
+            *reason = tr("%1 is not a plain file").arg(name);
+        return false;
+    }
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        *reason = file.errorString();
+        ::close(fd);
+        return false;
+    }
+    return true;
+#else
+    if (QFileInfo(file.fileName()).isDir()) {
+        *reason = tr("%1 is a folder, not a log file").arg(name);
+        return false;
+    }
+    if (!file.open(QIODevice::ReadOnly)) {
+        *reason = file.errorString();
+        return false;
+    }
+    return true;
+#endif
 }
 
 QString InputLogFile::errorString() const
