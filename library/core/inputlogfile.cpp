@@ -124,36 +124,43 @@ bool InputLogFile::OpenRegularFile(QFile &file, QString *reason)
 {
     const QString name = QDir::toNativeSeparators(file.fileName());
 #ifdef Q_OS_UNIX
-    // Opened without waiting, then judged by what was opened: a name that changes its kind in
-    // between cannot slip through.
-    const int fd =
-        ::open(QFile::encodeName(file.fileName()).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0) {
+    // Judged by what a probe that never waits opens: a pipe without a writer would hold a plain
+    // open. The file itself is then opened by its name (one opened from a handle forgets it) and
+    // must be the one the probe saw.
+    const QByteArray path = QFile::encodeName(file.fileName());
+    const int probe = ::open(path.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (probe < 0) {
         *reason = qt_error_string(errno);
         return false;
     }
-    struct stat info;
-    if (::fstat(fd, &info) != 0) {
-        *reason = qt_error_string(errno);
-        ::close(fd);
+    struct stat probed;
+    const bool known = ::fstat(probe, &probed) == 0;
+    const int code = errno;
+    ::close(probe);
+    if (!known) {
+        *reason = qt_error_string(code);
         return false;
     }
-    if (!S_ISREG(info.st_mode)) {
-        ::close(fd);
-        if (S_ISDIR(info.st_mode))
+    if (!S_ISREG(probed.st_mode)) {
+        if (S_ISDIR(probed.st_mode))
             *reason = tr("%1 is a folder, not a log file").arg(name);
-        else if (S_ISFIFO(info.st_mode))
+        else if (S_ISFIFO(probed.st_mode))
             *reason = tr("%1 is a pipe, not a log file").arg(name);
-        else if (S_ISCHR(info.st_mode) || S_ISBLK(info.st_mode))
+        else if (S_ISCHR(probed.st_mode) || S_ISBLK(probed.st_mode))
             *reason = tr("%1 is a device, not a log file").arg(name);
         else
             *reason = tr("%1 is not a plain file").arg(name);
         return false;
     }
-    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
-    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+    if (!file.open(QIODevice::ReadOnly)) {
         *reason = file.errorString();
-        ::close(fd);
+        return false;
+    }
+    struct stat opened;
+    if (::fstat(file.handle(), &opened) != 0 || opened.st_dev != probed.st_dev ||
+        opened.st_ino != probed.st_ino) {
+        file.close();
+        *reason = tr("%1 is not a plain file").arg(name);
         return false;
     }
     return true;

@@ -38,8 +38,9 @@ public:
     bool readSectionHead(const QByteArray &name, char *buffer, unsigned int length, unsigned int *rest);
 
     // Opens a file read-only only when it is a plain file: a folder, a pipe or a device is refused
-    // with a reason that says what it is, and opening never waits (a pipe without a writer).
-    // False with the reason, the system's when it could not be opened at all.
+    // with a reason that says what it is, judged before the file is opened, so that a pipe
+    // without a writer never holds the caller. False with the reason, the system's when it could
+    // not be opened at all.
     static bool OpenRegularFile(QFile &file, QString *reason);
 
     unsigned int recordSize;

@@ -104,10 +104,12 @@ bool OutputArchive::Pack(const QString &folder)
          file.error() == QFileDevice::NoError;
     // The archive replaces an older one only once it is on the disk: else a power cut right
     // after the replacement could leave an empty file under the name.
-    if (ok && !thread->isInterruptionRequested() && !SyncFile(file)) {
+#ifdef Q_OS_UNIX
+    if (ok && !thread->isInterruptionRequested() && ::fsync(file.handle()) != 0) {
         reason = qt_error_string(errno);
         ok = false;
     }
+#endif
     file.close();
     if (!ok) {
         if (reason.isEmpty())
@@ -121,25 +123,6 @@ bool OutputArchive::Pack(const QString &folder)
         QFile::remove(outPath);
     }
     return ok;
-}
-
-bool OutputArchive::SyncFile(QFile &file)
-{
-#ifdef Q_OS_UNIX
-    if (file.isOpen())
-        return ::fsync(file.handle()) == 0;
-    const int fd = ::open(QFile::encodeName(file.fileName()).constData(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
-        return false;
-    const bool synced = ::fsync(fd) == 0;
-    const int code = errno;
-    ::close(fd);
-    errno = code;
-    return synced;
-#else
-    Q_UNUSED(file);
-    return true;
-#endif
 }
 
 bool OutputArchive::SyncFolder(const QString &folder)

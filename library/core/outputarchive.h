@@ -45,6 +45,4 @@ public:
 
 private:
     bool Pack(const QString &folder);
-    // Puts the file's data on the disk; false (errno set) when the system could not.
-    static bool SyncFile(QFile &file);
 };
