@@ -1,18 +1,15 @@
-// Developer tool: converts one container log into an archive with the library's worker thread.
+// Developer tool: converts one container log into an archive with the library's facade.
 //   convert_log IN.zkt OUT.tmv4
-// Prints the error text and exits 1 when the conversion fails; exits 0 when it succeeds.
-// SIGINT or SIGTERM stops the conversion: the partial archive and the temporary folder are
-// removed, an existing OUT.tmv4 is left as it was, and the exit status is 128 plus the signal.
-// A second signal ends the program at once.
-#include "inputlogfile.h"
-#include "logformatconverter.h"
-#include "outputarchive.h"
+// Prints the error text and exits 1 when the conversion fails or is refused (an input that is
+// no plain file, an output that is the input itself); exits 0 when it succeeds.
+// SIGINT or SIGTERM stops the conversion, also while the input is copied: the partial archive
+// and the temporary folder are removed, an existing OUT.tmv4 is left as it was, and the exit
+// status is 128 plus the signal. A signal that comes once the archive is in place changes
+// nothing. A second signal ends the program at once.
+#include "quelvar4.h"
 #include "quelvarthread.h"
 
 #include <QCoreApplication>
-#include <QFile>
-#include <QFileInfo>
-#include <QRandomGenerator>
 
 #include <atomic>
 #include <csignal>
@@ -42,18 +39,6 @@ void installHandlers()
     sigaction(SIGTERM, &action, nullptr);
 }
 
-// A fresh name beside the target, where the archive is written until it is complete.
-QString partialPath(const QString &target)
-{
-    QString path;
-    do {
-        path = QStringLiteral("%1.%2.part")
-                   .arg(target)
-                   .arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0'));
-    } while (QFileInfo::exists(path) || QFileInfo(path).isSymLink());
-    return path;
-}
-
 int stopped()
 {
     std::fprintf(stderr, "conversion stopped by signal %d\n", stopSignal.load());
@@ -79,48 +64,20 @@ int main(int argc, char **argv)
     const QString inputPath = args.at(1);
     const QString target = args.at(2);
 
-    InputLogFile input;
-    input.setFileName(inputPath);
-    if (!input.QFile::open(QIODevice::ReadOnly))
-        return failed(QStringLiteral("Error opening input file %1").arg(input.errorString()));
-
-    OutputArchive archive;
-    archive.outPath = partialPath(target);
-    if (!archive.prepare() || !archive.copyFile(inputPath, QStringLiteral("source.zkt"))) {
-        QuelvarThread::DiscardOutput(&archive);
-        return failed(
-            QStringLiteral("Error preparing output file %1\n%2").arg(target, archive.errorString()));
-    }
-    if (stopRequested()) {
-        QuelvarThread::DiscardOutput(&archive);
-        return stopped();
-    }
-
-    LogFormatConverter converter;
-    // No target: the worker leaves the archive under its partial name; it is moved below.
-    QuelvarThread worker(&input, &archive, &converter);
-    worker.start();
+    Quelvar4 facade;
+    if (!facade.startConversion(inputPath, target))
+        return failed(facade.errorString());
     std::printf("converting %s\n", qPrintable(inputPath));
     std::fflush(stdout);
-    // A stop reaches the worker between records, inside a statement and between packed blocks.
-    while (!worker.wait(20)) {
+    // A stop reaches the worker between copied blocks, between records, inside a statement and
+    // between packed blocks.
+    while (!facade.thread->wait(20)) {
         if (stopRequested())
-            worker.requestInterruption();
+            facade.thread->requestInterruption();
     }
-
-    if (stopRequested()) {
-        // A stop that came after the worker finished still leaves nothing.
-        QFile::remove(archive.outPath);
-        QuelvarThread::DiscardOutput(&archive);
+    if (facade.isOk())
+        return 0;
+    if (stopRequested())
         return stopped();
-    }
-    if (!worker.error.isNull()) {
-        QFile::remove(archive.outPath);
-        return failed(worker.error);
-    }
-    if (!OutputArchive::ReplaceFile(archive.outPath, target)) {
-        QFile::remove(archive.outPath);
-        return failed(QStringLiteral("Output archive creation fault"));
-    }
-    return 0;
+    return failed(facade.errorString());
 }

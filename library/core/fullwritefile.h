@@ -7,11 +7,18 @@
 // back a short count without an error when the disk fills mid-write, so the caller (or the ZIP
 // writer above it) can only say that something went wrong; here the rest is written at once and
 // the failing write leaves errorString() as the system words it ("No space left on device").
+// The first failing write's reason also stays in writeFailure(): a later flush or close that
+// succeeds clears errorString(), and the ZIP writer goes on writing after a failure.
 class FullWriteFile : public QFile
 {
 public:
     explicit FullWriteFile(const QString &name) : QFile(name) {}
 
+    QString writeFailure() const { return m_writeFailure; }
+
 protected:
     qint64 writeData(const char *data, qint64 size) override;
+
+private:
+    QString m_writeFailure;
 };

@@ -1,9 +1,18 @@
 #include "inputlogfile.h"
 
 #include <QDebug>
+#include <QDir>
+#include <QFileInfo>
 #include <QStringList>
 
 #include <limits>
+
+#ifdef Q_OS_UNIX
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
 
 namespace {
 
@@ -104,7 +113,68 @@ void InputLogFile::close()
 
 bool InputLogFile::open()
 {
-    return QFile::open(QIODevice::ReadOnly);
+    QString reason;
+    if (OpenRegularFile(*this, &reason))
+        return true;
+    setErrorString(reason);
+    return false;
+}
+
+bool InputLogFile::OpenRegularFile(QFile &file, QString *reason)
+{
+    const QString name = QDir::toNativeSeparators(file.fileName());
+#ifdef Q_OS_UNIX
+    // Judged by what a probe that never waits opens: a pipe without a writer would hold a plain
+    // open. The file itself is then opened by its name (one opened from a handle forgets it) and
+    // must be the one the probe saw.
+    const QByteArray path = QFile::encodeName(file.fileName());
+    const int probe = ::open(path.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (probe < 0) {
+        *reason = qt_error_string(errno);
+        return false;
+    }
+    struct stat probed;
+    const bool known = ::fstat(probe, &probed) == 0;
+    const int code = errno;
+    ::close(probe);
+    if (!known) {
+        *reason = qt_error_string(code);
+        return false;
+    }
+    if (!S_ISREG(probed.st_mode)) {
+        if (S_ISDIR(probed.st_mode))
+            *reason = tr("%1 is a folder, not a log file").arg(name);
+        else if (S_ISFIFO(probed.st_mode))
+            *reason = tr("%1 is a pipe, not a log file").arg(name);
+        else if (S_ISCHR(probed.st_mode) || S_ISBLK(probed.st_mode))
+            *reason = tr("%1 is a device, not a log file").arg(name);
+        else
+            *reason = tr("%1 is not a plain file").arg(name);
+        return false;
+    }
+    if (!file.open(QIODevice::ReadOnly)) {
+        *reason = file.errorString();
+        return false;
+    }
+    struct stat opened;
+    if (::fstat(file.handle(), &opened) != 0 || opened.st_dev != probed.st_dev ||
+        opened.st_ino != probed.st_ino) {
+        file.close();
+        *reason = tr("%1 is not a plain file").arg(name);
+        return false;
+    }
+    return true;
+#else
+    if (QFileInfo(file.fileName()).isDir()) {
+        *reason = tr("%1 is a folder, not a log file").arg(name);
+        return false;
+    }
+    if (!file.open(QIODevice::ReadOnly)) {
+        *reason = file.errorString();
+        return false;
+    }
+    return true;
+#endif
 }
 
 QString InputLogFile::errorString() const

@@ -27,7 +27,7 @@ public:
     QByteArray readNextRecord() override;
     bool hasMoreRecords() override;
     void close() override;
-    // Opens the file read-only.
+    // Opens the file read-only through OpenRegularFile; errorString() says why it did not open.
     bool open() override;
     QString errorString() const override;
     void reserved() override;
@@ -36,6 +36,12 @@ public:
     bool findSection(const QByteArray &name, unsigned int *size);
     // Reads the first length bytes of a section; rest gets S minus length.
     bool readSectionHead(const QByteArray &name, char *buffer, unsigned int length, unsigned int *rest);
+
+    // Opens a file read-only only when it is a plain file: a folder, a pipe or a device is refused
+    // with a reason that says what it is, judged before the file is opened, so that a pipe
+    // without a writer never holds the caller. False with the reason, the system's when it could
+    // not be opened at all.
+    static bool OpenRegularFile(QFile &file, QString *reason);
 
     unsigned int recordSize;
     unsigned int recordsLeft;

@@ -11,10 +11,15 @@
 #include <quazip/quazipfile.h>
 #include <quazip/quazipnewinfo.h>
 
+#include <QRandomGenerator>
+
 #ifdef Q_OS_WIN
 #include <qt_windows.h>
 #else
+#include <cerrno>
 #include <cstdio>
+#include <fcntl.h>
+#include <unistd.h>
 #endif
 
 OutputArchive::OutputArchive(QObject *parent) : TempConverterOutput(parent), placeholder(nullptr) {}
@@ -60,8 +65,14 @@ bool OutputArchive::Pack(const QString &folder)
     // its name, deflated, copied a block at a time so that a stop is seen within a block.
     QThread *const thread = QThread::currentThread();
     FullWriteFile file(outPath);
+    // Unbuffered: every write of the ZIP writer reaches the system at once, and the first that
+    // fails keeps its reason.
+    bool ok = file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered);
+    QString reason = ok ? QString() : file.errorString();
     QuaZip zip(&file);
-    bool ok = zip.open(QuaZip::mdCreate);
+    // The file stays open after the ZIP is closed, to be flushed to the disk.
+    zip.setAutoClose(false);
+    ok = ok && zip.open(QuaZip::mdCreate);
     const QFileInfoList entries =
         QDir(folder).entryInfoList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
     QByteArray block(1 << 20, Qt::Uninitialized);
@@ -69,10 +80,18 @@ bool OutputArchive::Pack(const QString &folder)
         const QFileInfo &entry = entries.at(i);
         QFile source(entry.absoluteFilePath());
         QuaZipFile packed(&zip);
-        ok = source.open(QIODevice::ReadOnly) &&
-             packed.open(QIODevice::WriteOnly, QuaZipNewInfo(entry.fileName(), entry.absoluteFilePath()));
+        if (!source.open(QIODevice::ReadOnly)) {
+            reason = tr("Cannot read %1: %2")
+                         .arg(QDir::toNativeSeparators(entry.absoluteFilePath()), source.errorString());
+            ok = false;
+            break;
+        }
+        ok = packed.open(QIODevice::WriteOnly, QuaZipNewInfo(entry.fileName(), entry.absoluteFilePath()));
         while (ok && !source.atEnd() && !thread->isInterruptionRequested()) {
             const qint64 size = source.read(block.data(), block.size());
+            if (size < 0)
+                reason = tr("Cannot read %1: %2")
+                             .arg(QDir::toNativeSeparators(entry.absoluteFilePath()), source.errorString());
             ok = size >= 0 && packed.write(block.constData(), size) == size;
         }
         ok = ok && !thread->isInterruptionRequested();
@@ -81,16 +100,44 @@ bool OutputArchive::Pack(const QString &folder)
     }
     if (zip.isOpen())
         zip.close();
-    ok = ok && zip.getZipError() == ZIP_OK && file.error() == QFileDevice::NoError;
+    ok = ok && zip.getZipError() == ZIP_OK && file.writeFailure().isEmpty() &&
+         file.error() == QFileDevice::NoError;
+    // The archive replaces an older one only once it is on the disk: else a power cut right
+    // after the replacement could leave an empty file under the name.
+#ifdef Q_OS_UNIX
+    if (ok && !thread->isInterruptionRequested() && ::fsync(file.handle()) != 0) {
+        reason = qt_error_string(errno);
+        ok = false;
+    }
+#endif
+    file.close();
     if (!ok) {
+        if (reason.isEmpty())
+            reason = file.writeFailure();
+        if (reason.isEmpty() && file.error() != QFileDevice::NoError)
+            reason = file.errorString();
+        if (reason.isEmpty())
+            reason = tr("ZIP error %1").arg(zip.getZipError());
         if (error.isEmpty() && !thread->isInterruptionRequested())
-            error =
-                FolderError(QFileInfo(outPath).absolutePath(),
-                            file.error() != QFileDevice::NoError ? file.errorString()
-                                                                 : tr("ZIP error %1").arg(zip.getZipError()));
+            error = FolderError(QFileInfo(outPath).absolutePath(), reason);
         QFile::remove(outPath);
     }
     return ok;
+}
+
+bool OutputArchive::SyncFolder(const QString &folder)
+{
+#ifdef Q_OS_UNIX
+    const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    const bool synced = ::fsync(fd) == 0;
+    ::close(fd);
+    return synced;
+#else
+    Q_UNUSED(folder);
+    return true;
+#endif
 }
 
 bool OutputArchive::ReplaceFile(const QString &from, const QString &to)
@@ -99,8 +146,48 @@ bool OutputArchive::ReplaceFile(const QString &from, const QString &to)
         return false;
 #ifdef Q_OS_WIN
     return MoveFileExW(reinterpret_cast<const wchar_t *>(from.utf16()),
-                       reinterpret_cast<const wchar_t *>(to.utf16()), MOVEFILE_REPLACE_EXISTING) != 0;
+                       reinterpret_cast<const wchar_t *>(to.utf16()),
+                       MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
 #else
     return std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
 #endif
+}
+
+QString OutputArchive::PartialPath(const QString &target)
+{
+    QString path;
+    do {
+        path = FittedPath(
+            target,
+            QStringLiteral(".%1.part").arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0')));
+    } while (QFileInfo::exists(path) || QFileInfo(path).isSymLink());
+    return path;
+}
+
+QString OutputArchive::FittedPath(const QString &path, const QString &tail)
+{
+    // What most file systems take for one name, in the bytes the system is given.
+    const int nameMax = 255;
+    const auto fits = [&](const QString &name) { return QFile::encodeName(name + tail).size() <= nameMax; };
+    const int slash = path.lastIndexOf(QLatin1Char('/'));
+    const QString folder = path.left(slash + 1);
+    const QString name = path.mid(slash + 1);
+    if (fits(name))
+        return path + tail;
+    const int dot = name.lastIndexOf(QLatin1Char('.'));
+    QString base = dot > 0 ? name.left(dot) : name;
+    QString suffix = dot > 0 ? name.mid(dot) : QString();
+    if (!fits(suffix)) {
+        base = name;
+        suffix.clear();
+    }
+    while (!base.isEmpty() && !fits(base + suffix)) {
+        // Never half of a surrogate pair.
+        const int cut = base.size() >= 2 && base.at(base.size() - 1).isLowSurrogate() &&
+                                base.at(base.size() - 2).isHighSurrogate()
+                            ? 2
+                            : 1;
+        base.chop(cut);
+    }
+    return folder + base + suffix + tail;
 }

@@ -8,7 +8,8 @@
 class QFile;
 
 // Conversion output packed into a ZIP archive (*.tmv4) at outPath by finalize,
-// which then removes the temporary folder. Packing stops, and removes what it wrote, when the
+// which then removes the temporary folder. The packed archive is on the disk (flushed) when
+// finalize returns. Packing stops, and removes what it wrote, when the
 // thread that runs it is asked to stop (QThread::requestInterruption).
 class QUELVAR4_EXPORT OutputArchive : public TempConverterOutput
 {
@@ -27,6 +28,17 @@ public:
     // Moves the file at from to the name to in one step, replacing a file of that name: the
     // name always holds the old file or the new one, never nothing.
     static bool ReplaceFile(const QString &from, const QString &to);
+    // Puts the folder's entries (a name just moved there) on the disk; false when the system
+    // could not.
+    static bool SyncFolder(const QString &folder);
+
+    // A fresh name beside the target, "<target>.<8 hex digits>.part", where the archive is
+    // written until it is complete. It fits wherever the target's name fits (see FittedPath).
+    static QString PartialPath(const QString &target);
+    // The path with the tail added to its file name. Where that name would be longer than a
+    // folder entry takes (255 bytes), whole characters are cut from the end of the name's base,
+    // before its last suffix, so that the tail and the suffix stay.
+    static QString FittedPath(const QString &path, const QString &tail);
 
     QString outPath;
     QFile *placeholder;

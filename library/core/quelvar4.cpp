@@ -2,26 +2,32 @@
 
 #include <QCoreApplication>
 #include <QDebug>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QRandomGenerator>
 
 #include "filesection_bboxformat.h"
 #include "logformatconverter.h"
 #include "outputarchive.h"
 #include "quelvarthread.h"
 
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#endif
+
 namespace {
-// A fresh name beside the target, where the archive is written until it is complete.
-QString partialPath(const QString &target)
+// Whether the name leads to the open file itself, by another path or a link too.
+bool isSameFile(const QFile &open, const QString &path)
 {
-    QString path;
-    do {
-        path = QStringLiteral("%1.%2.part")
-                   .arg(target)
-                   .arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0'));
-    } while (QFileInfo::exists(path) || QFileInfo(path).isSymLink());
-    return path;
+#ifdef Q_OS_UNIX
+    struct stat opened;
+    struct stat named;
+    return ::fstat(open.handle(), &opened) == 0 && ::stat(QFile::encodeName(path).constData(), &named) == 0 &&
+           opened.st_dev == named.st_dev && opened.st_ino == named.st_ino;
+#else
+    const QString canonical = QFileInfo(path).canonicalFilePath();
+    return !canonical.isEmpty() && canonical == QFileInfo(open.fileName()).canonicalFilePath();
+#endif
 }
 } // namespace
 
@@ -55,19 +61,25 @@ bool Quelvar4::startConversion(const QString &inputPath, const QString &outputPa
     delete thread;
     thread = nullptr;
 
-    archive = new OutputArchive(nullptr);
-    archive->outPath = partialPath(outputPath);
-
     input.setFileName(inputPath);
-    if (!input.QFile::open(QIODevice::ReadOnly)) {
-        error =
-            QCoreApplication::translate("QObject", "Error opening input file %1").arg(input.errorString());
+    QString reason;
+    if (!InputLogFile::OpenRegularFile(input, &reason)) {
+        error = QCoreApplication::translate("QObject", "Error opening input file %1").arg(reason);
+        return false;
+    }
+    // Refused before anything is written: the archive would take the place of its own log.
+    if (isSameFile(input, outputPath)) {
+        error = QCoreApplication::translate("QObject", "Error preparing output file %1").arg(outputPath) +
+                QLatin1Char('\n') +
+                tr("The output file is the input file %1 itself").arg(QDir::toNativeSeparators(inputPath));
+        input.close();
         return false;
     }
 
-    // An archive without its source is no archive: a failed copy fails the start. The folder that
-    // could not be written, and why, follows the target's name.
-    if (!archive->prepare() || !archive->copyFile(inputPath, QStringLiteral("source.zkt"))) {
+    archive = new OutputArchive(nullptr);
+    archive->outPath = OutputArchive::PartialPath(outputPath);
+    // The folder that could not be written, and why, follows the target's name.
+    if (!archive->prepare()) {
         error = QCoreApplication::translate("QObject", "Error preparing output file %1").arg(outputPath) +
                 QLatin1Char('\n') + archive->errorString();
         input.close();
@@ -75,8 +87,11 @@ bool Quelvar4::startConversion(const QString &inputPath, const QString &outputPa
         return false;
     }
 
+    // The worker copies the input into the archive first: a copy of a large log takes a while
+    // and is stopped as the rest of the conversion is.
     thread = new QuelvarThread(&input, archive, converter, nullptr);
     thread->target = outputPath;
+    thread->source = inputPath;
     thread->start(QThread::InheritPriority);
     error = QString();
     return true;

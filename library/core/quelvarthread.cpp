@@ -1,6 +1,8 @@
 #include "quelvarthread.h"
 
+#include <QCoreApplication>
 #include <QDebug>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
@@ -38,6 +40,8 @@ void QuelvarThread::DiscardOutput(OutputArchive *archive)
 
 void QuelvarThread::run()
 {
+    if (!source.isEmpty() && !CopySource())
+        return;
     unsigned int major = 0;
     unsigned int minor = 0;
     if (!ReadFormatSection(&major, &minor)) {
@@ -76,7 +80,10 @@ void QuelvarThread::run()
         reason = archive ? archive->errorString() : QString();
     } else if (!PublishArchive()) {
         const QString system = qt_error_string(); // read before another call can change it
-        reason = TempConverterOutput::FolderError(QFileInfo(target).absolutePath(), system);
+        if (QFileInfo(target).isDir())
+            reason = tr("The output file %1 is a folder").arg(QDir::toNativeSeparators(target));
+        else
+            reason = TempConverterOutput::FolderError(QFileInfo(target).absolutePath(), system);
     } else {
         return;
     }
@@ -91,9 +98,29 @@ void QuelvarThread::run()
         QFile::remove(archive->outPath);
 }
 
+bool QuelvarThread::CopySource()
+{
+    if (archive && archive->copyFile(source, QStringLiteral("source.zkt")))
+        return true;
+    if (isInterruptionRequested()) {
+        error = tr("Conversion stopped");
+    } else {
+        error = QCoreApplication::translate("QObject", "Error preparing output file %1").arg(target);
+        if (archive)
+            error += QLatin1Char('\n') + archive->errorString();
+    }
+    DiscardOutput(archive);
+    return false;
+}
+
 bool QuelvarThread::PublishArchive()
 {
     if (target.isEmpty() || target == archive->outPath)
         return true;
-    return OutputArchive::ReplaceFile(archive->outPath, target);
+    if (!OutputArchive::ReplaceFile(archive->outPath, target))
+        return false;
+    // The archive is on the disk; its new name is too only once the folder is.
+    if (!OutputArchive::SyncFolder(QFileInfo(target).absolutePath()))
+        qWarning("The folder of %s could not be flushed to the disk", qPrintable(target));
+    return true;
 }

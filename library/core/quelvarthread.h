@@ -35,10 +35,15 @@ public:
     // Where the finished archive goes. The archive is written beside it under a name of its
     // own and moved here only when complete, so a failed run never destroys an older file.
     QString target;
+    // The input file, copied into the archive as "source.zkt" before anything else; nothing is
+    // copied when empty. A failed copy ends the run with "Error preparing output file" and the
+    // target's name.
+    QString source;
 
 protected:
     void run() override;
 
 private:
+    bool CopySource();
     bool PublishArchive();
 };

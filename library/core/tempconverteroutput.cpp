@@ -1,11 +1,13 @@
 #include "tempconverteroutput.h"
 #include "fullwritefile.h"
+#include "inputlogfile.h"
 #include "tempdirectory.h"
 
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QThread>
 
 TempConverterOutput::TempConverterOutput(QObject *parent) : QObject(parent), tempDir(nullptr) {}
 
@@ -52,8 +54,9 @@ bool TempConverterOutput::prepare()
 bool TempConverterOutput::copyFile(const QString &from, const QString &name)
 {
     QFile source(from);
-    if (!source.open(QIODevice::ReadOnly)) {
-        error = tr("Cannot read %1: %2").arg(QDir::toNativeSeparators(from), source.errorString());
+    QString reason;
+    if (!InputLogFile::OpenRegularFile(source, &reason)) {
+        error = tr("Cannot read %1: %2").arg(QDir::toNativeSeparators(from), reason);
         return false;
     }
     FullWriteFile copy(getAbsoluteFileName(name));
@@ -61,17 +64,23 @@ bool TempConverterOutput::copyFile(const QString &from, const QString &name)
         error = FolderError(tempDirPath(), copy.errorString());
         return false;
     }
+    QThread *const thread = QThread::currentThread();
     QByteArray block(1 << 20, Qt::Uninitialized);
     bool ok = true;
-    while (ok && !source.atEnd()) {
+    while (ok && !source.atEnd() && !thread->isInterruptionRequested()) {
         const qint64 size = source.read(block.data(), block.size());
         ok = size >= 0 && copy.write(block.constData(), size) == size;
     }
-    ok = copy.flush() && ok;
+    const bool stopped = thread->isInterruptionRequested();
+    ok = copy.flush() && ok && !stopped;
     if (!ok) {
-        error = source.error() != QFileDevice::NoError
-                    ? tr("Cannot read %1: %2").arg(QDir::toNativeSeparators(from), source.errorString())
-                    : FolderError(tempDirPath(), copy.errorString());
+        if (stopped)
+            error = QString();
+        else if (source.error() != QFileDevice::NoError)
+            error = tr("Cannot read %1: %2").arg(QDir::toNativeSeparators(from), source.errorString());
+        else
+            error = FolderError(tempDirPath(),
+                                copy.writeFailure().isEmpty() ? copy.errorString() : copy.writeFailure());
         copy.remove();
     }
     return ok;

@@ -12,7 +12,7 @@ class TempDirectory;
 // Conversion output in a fresh temporary folder "quelvar_temp_<time>_<random>".
 // prepare creates the folder, finalize removes it with its files. Destroying
 // the object leaves the folder alone. prepare runs on the GUI thread,
-// createFile and finalize on the worker; never at the same time.
+// copyFile, createFile and finalize on the worker; never at the same time.
 class QUELVAR4_EXPORT TempConverterOutput : public QObject, public AbstractConverterOutput
 {
     Q_OBJECT
@@ -29,7 +29,9 @@ public:
     // The folder's absolute path; empty before prepare and after finalize.
     QString tempDirPath() const;
 
-    // Copies a file into the folder under that name, a block at a time.
+    // Copies a plain file into the folder under that name, a block at a time. Stops between
+    // blocks when the thread that runs it is asked to stop (QThread::requestInterruption): false
+    // with no error, and the partial copy removed.
     bool copyFile(const QString &from, const QString &name);
     // Why the last prepare, copyFile or finalize failed: the folder that could not be written
     // and the system's reason, translated. Empty when nothing failed.

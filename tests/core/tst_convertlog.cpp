@@ -9,6 +9,8 @@
 
 #include <quazip/JlCompress.h>
 
+#include <sys/stat.h>
+
 #include <csignal>
 
 namespace {
@@ -82,6 +84,64 @@ private slots:
         QCOMPARE(entries, QStringList({"records.sqlite3", "source.zkt"}));
         QCOMPARE(outputFolderFiles(), QStringList({"small.tmv4", "small.zkt"}));
         QFile::remove(scratch.filePath("small.tmv4"));
+        QFile::remove(input);
+    }
+
+    // Refused before anything is written: exit 1 with the reason, the log left as it was.
+    void refused_data()
+    {
+        QTest::addColumn<QString>("input");
+        QTest::addColumn<QString>("output");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("the log as its own archive") << "log.zkt"
+                                                    << "log.zkt"
+                                                    << "Error preparing output file %1/log.zkt\nThe output "
+                                                       "file is the input file %1/log.zkt itself\n";
+        QTest::newRow("a pipe") << "pipe.zkt"
+                                << "pipe.tmv4"
+                                << "Error opening input file %1/pipe.zkt is a pipe, not a log file\n";
+        QTest::newRow("a folder") << "folder.zkt"
+                                  << "folder.tmv4"
+                                  << "Error opening input file %1/folder.zkt is a folder, not a log file\n";
+    }
+    void refused()
+    {
+        QFETCH(QString, input);
+        QFETCH(QString, output);
+        QFETCH(QString, message);
+        const QByteArray log = recordLog(3);
+        QVERIFY(!write("log.zkt", log).isEmpty());
+        QVERIFY(::mkfifo(QFile::encodeName(scratch.filePath("pipe.zkt")).constData(), 0600) == 0);
+        QVERIFY(QDir(scratch.path()).mkdir("folder.zkt"));
+
+        QProcess process;
+        process.start(tool(), {scratch.filePath(input), scratch.filePath(output)});
+        QVERIFY(process.waitForFinished(120000));
+        QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(process.exitCode(), 1);
+        QVERIFY(process.readAllStandardError().endsWith(message.arg(scratch.path()).toUtf8()));
+        // The pipe is no plain file: not listed.
+        QCOMPARE(outputFolderFiles(), QStringList({"log.zkt"}));
+        QFile kept(scratch.filePath("log.zkt"));
+        QVERIFY(kept.open(QIODevice::ReadOnly));
+        QCOMPARE(kept.readAll(), log);
+        QFile::remove(scratch.filePath("log.zkt"));
+        QFile::remove(scratch.filePath("pipe.zkt"));
+        QDir(scratch.path()).rmdir("folder.zkt");
+    }
+
+    // A target name as long as a file name may be: the partial archive beside it fits too.
+    void longTargetName()
+    {
+        const QString input = write("long.zkt", recordLog(3));
+        const QString name = QString(250, 'n') + ".tmv4";
+        QProcess process;
+        process.start(tool(), {input, scratch.filePath(name)});
+        QVERIFY(process.waitForFinished(120000));
+        QCOMPARE(process.exitCode(), 0);
+        QCOMPARE(JlCompress::getFileList(scratch.filePath(name)).size(), 2);
+        QCOMPARE(outputFolderFiles(), QStringList({"long.zkt", name}));
+        QFile::remove(scratch.filePath(name));
         QFile::remove(input);
     }
 

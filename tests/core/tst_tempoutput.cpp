@@ -11,7 +11,10 @@
 
 #include <quazip/JlCompress.h>
 
+#include <sys/resource.h>
 #include <sys/stat.h>
+
+#include <csignal>
 
 #include <atomic>
 #include <thread>
@@ -320,6 +323,102 @@ private slots:
         QCOMPARE(readFile(output.getAbsoluteFileName("copy.zkt")),
                  readFile(QFINDTESTDATA("tst_tempoutput.cpp")));
         output.finalize();
+    }
+
+    // A target folder that fills while the archive is packed: at its first bytes, halfway, at the
+    // last bytes. The message gives the system's reason (here the file size limit of the process,
+    // which fails a write as a full disk does) and no partial archive stays.
+    void packIntoFullFolder_data()
+    {
+        QTest::addColumn<int>("percent");
+        QTest::newRow("no room") << 0;
+        QTest::newRow("half the room") << 50;
+        QTest::newRow("one byte short") << 100;
+    }
+    void packIntoFullFolder()
+    {
+        QFETCH(int, percent);
+        QByteArray data(1 << 20, Qt::Uninitialized);
+        quint32 seed = 7;
+        for (char &c : data) {
+            seed = seed * 1103515245u + 12345u;
+            c = char(seed >> 24);
+        }
+        // The whole archive, packed with room enough, gives the size that the limit cuts short.
+        const auto pack = [&](const QString &name, QString *error) {
+            OutputArchive archive;
+            archive.outPath = scratch.filePath(name);
+            if (!archive.prepare() || !writeFile(archive.getAbsoluteFileName("records.sqlite3"), data))
+                return false;
+            const bool packed = archive.finalize();
+            *error = archive.errorString();
+            return packed;
+        };
+        QString error;
+        QVERIFY(pack("whole.tmv4", &error));
+        const qint64 whole = QFileInfo(scratch.filePath("whole.tmv4")).size();
+        QVERIFY(QFile::remove(scratch.filePath("whole.tmv4")));
+        const qint64 room = percent == 100 ? whole - 1 : whole * percent / 100;
+
+        OutputArchive archive;
+        archive.outPath = scratch.filePath("full.tmv4");
+        QVERIFY(archive.prepare());
+        QVERIFY(writeFile(archive.getAbsoluteFileName("records.sqlite3"), data));
+        const auto previous = std::signal(SIGXFSZ, SIG_IGN);
+        struct rlimit saved;
+        QCOMPARE(::getrlimit(RLIMIT_FSIZE, &saved), 0);
+        struct rlimit capped = saved;
+        capped.rlim_cur = rlim_t(room);
+        QCOMPARE(::setrlimit(RLIMIT_FSIZE, &capped), 0);
+        const bool packed = archive.finalize();
+        ::setrlimit(RLIMIT_FSIZE, &saved);
+        std::signal(SIGXFSZ, previous);
+
+        QVERIFY(!packed);
+        QCOMPARE(archive.errorString(), QStringLiteral("Cannot write to the folder %1: File too large")
+                                            .arg(QDir::toNativeSeparators(scratch.path())));
+        QVERIFY(!QFileInfo::exists(archive.outPath));
+        QVERIFY(tempEntries("quelvar_temp_*").isEmpty());
+    }
+
+    // The name of a partial archive, or of a target beside its input, never grows past what a
+    // folder entry takes (255 bytes): whole characters go from the end of the base.
+    void fittedPath_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("tail");
+        QTest::addColumn<QString>("expected");
+        const QString a241 = QString(236, 'a') + ".tmv4";
+        QTest::newRow("fits as it is") << "/f/" + a241 << ".12345678.part"
+                                       << "/f/" + a241 + ".12345678.part";
+        QTest::newRow("one byte over") << "/f/" + QString(237, 'b') + ".tmv4"
+                                       << ".12345678.part"
+                                       << "/f/" + QString(236, 'b') + ".tmv4.12345678.part";
+        QTest::newRow("255 bytes") << "/f/" + QString(250, 'c') + ".tmv4"
+                                   << ".12345678.part"
+                                   << "/f/" + QString(236, 'c') + ".tmv4.12345678.part";
+        QTest::newRow("no suffix") << "f/" + QString(255, 'd') << ".tmv4"
+                                   << "f/" + QString(250, 'd') + ".tmv4";
+        QTest::newRow("no folder") << QString(251, 'e') + ".zkt"
+                                   << ".tmv4" << QString(246, 'e') + ".zkt.tmv4";
+        // 2 bytes each: 125 of them and ".zkt" take 254 bytes, ".tmv4" 5 more.
+        QTest::newRow("two-byte letters") << "/f/" + QString(125, QChar(0x0416)) + ".zkt"
+                                          << ".tmv4"
+                                          << "/f/" + QString(123, QChar(0x0416)) + ".zkt.tmv4";
+        // A letter outside the basic plane is a pair of UTF-16 units and 4 bytes: cut whole.
+        QTest::newRow("four-byte letters")
+            << "/f/" + QString::fromUcs4(QVector<uint>(63, 0x1F600).constData(), 63) + ".zkt"
+            << ".tmv4"
+            << "/f/" + QString::fromUcs4(QVector<uint>(61, 0x1F600).constData(), 61) + ".zkt.tmv4";
+        QTest::newRow("a suffix too long to keep") << "/f/x." + QString(253, 'g') << ".tmv4"
+                                                   << "/f/x." + QString(248, 'g') + ".tmv4";
+    }
+    void fittedPath()
+    {
+        QFETCH(QString, path);
+        QFETCH(QString, tail);
+        QFETCH(QString, expected);
+        QCOMPARE(OutputArchive::FittedPath(path, tail), expected);
     }
 
     // While one thread keeps replacing the target, the other always finds a file under its name.

@@ -51,24 +51,35 @@ QByteArray ZipWriter::bytes() const
         const bool deflate = e.deflate && !e.data.isEmpty();
         const QByteArray stored = deflate ? qCompress(e.data, 9).mid(6).chopped(4) : e.data;
         const quint32 crc = crc32(e.crcBytes < 0 ? e.data : e.data.left(e.crcBytes));
-        const quint32 declared = quint32(e.declaredSize < 0 ? e.data.size() : e.declaredSize);
+        const quint64 declared = quint64(e.declaredSize < 0 ? e.data.size() : e.declaredSize);
         const quint32 offset = quint32(out.size());
+        // Sizes past 32 bits stand in a ZIP64 extra field of both headers, the fields say 0xFFFFFFFF.
+        const bool zip64 = declared >= 0xFFFFFFFFu;
+        QByteArray extra;
+        if (zip64) {
+            le16(extra, 0x0001);
+            le16(extra, 16);
+            le32(extra, quint32(declared));
+            le32(extra, quint32(declared >> 32));
+            le32(extra, quint32(stored.size()));
+            le32(extra, 0);
+        }
 
         // The fields both headers share, from "version needed" on.
         QByteArray common;
-        le16(common, 20);              // version needed: 2.0
+        le16(common, zip64 ? 45 : 20); // version needed: 2.0, 4.5 for ZIP64
         le16(common, 0);               // flags
         le16(common, deflate ? 8 : 0); // method
         le16(common, 0);               // time 00:00:00
         le16(common, (1 << 5) | 1);    // date 1980-01-01
         le32(common, crc);
-        le32(common, quint32(stored.size()));
-        le32(common, declared);
+        le32(common, zip64 ? 0xFFFFFFFFu : quint32(stored.size()));
+        le32(common, zip64 ? 0xFFFFFFFFu : quint32(declared));
         le16(common, quint32(name.size()));
-        le16(common, 0); // extra field length
+        le16(common, quint32(extra.size()));
 
         le32(out, 0x04034b50);
-        out.append(common).append(name).append(stored);
+        out.append(common).append(name).append(extra).append(stored);
 
         le32(central, 0x02014b50);
         le16(central, (3 << 8) | 20); // made by: Unix, 2.0
@@ -78,7 +89,7 @@ QByteArray ZipWriter::bytes() const
         le16(central, 0);                      // internal attributes
         le32(central, quint32(0100644) << 16); // external: a plain file, rw-r--r--
         le32(central, offset);
-        central.append(name);
+        central.append(name).append(extra);
     }
     const quint32 centralOffset = quint32(out.size());
     out.append(central);

@@ -15,7 +15,7 @@ public:
         QString name;
         QByteArray data; // the content before compression
         bool deflate = true;
-        qint64 declaredSize = -1; // -1: the size of the data
+        qint64 declaredSize = -1; // -1: the size of the data; 4 GiB and more in a ZIP64 field
         int crcBytes = -1;        // how many leading bytes of the data the CRC covers; -1: all
     };
 

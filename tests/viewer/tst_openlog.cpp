@@ -578,6 +578,26 @@ private slots:
         QVERIFY(window->isLogOpen());
     }
 
+    // A container whose name leaves no room for the longer names of its archive opens all the same.
+    void longNamedContainer_data()
+    {
+        QTest::addColumn<int>("bytes");
+        QTest::newRow("237 bytes") << 237;
+        QTest::newRow("253 bytes") << 253;
+    }
+    void longNamedContainer()
+    {
+        QFETCH(int, bytes);
+        const QString name = QString(bytes - 4, 'L') + ".zkt";
+        QVERIFY(writeFile(path(name), log99("KS/45717", "12 34")));
+        ModalDriver catcher;
+        window->openPath(path(name));
+        QVERIFY(catcher.modalBoxes().isEmpty());
+        QVERIFY(window->isLogOpen());
+        QCOMPARE(window->fileName(), path(kRenamed99));
+        QCOMPARE(QDir(scratch->path()).entryList(QDir::Files), (QStringList{kRenamed99, name}));
+    }
+
     // When the final rename fails, the archive is opened where it lies and the file that
     // already had the name is left alone.
     void renameFailureOpensArchiveWhereItLies()

@@ -317,12 +317,18 @@ private slots:
     {
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QString>("message");
-        QTest::newRow("declares one byte over the limit") << "over"
-                                                          << "Error opening file";
-        QTest::newRow("inflates past its declared size") << "liar"
-                                                         << "Error opening file";
-        QTest::newRow("exactly the limit, not a database") << "zeros"
-                                                           << "Error opening file";
+        QTest::newRow("declares one byte over the limit")
+            << "over"
+            << "Error opening file\nThe archive's files take 1048577 bytes, more than the limit of 1048576 "
+               "bytes";
+        QTest::newRow("inflates past its declared size")
+            << "liar"
+            << "Error opening file\nThe entry records.sqlite3 of the archive holds more than the 1048576 "
+               "bytes it "
+               "declares";
+        QTest::newRow("exactly the limit, not a database")
+            << "zeros"
+            << "Error opening file\nThe log database in the archive cannot be read: file is not a database";
         QTest::newRow("database of an unknown format") << "unknown"
                                                        << "Uncompatible registrator format!";
     }

@@ -3,12 +3,15 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLocale>
 #include <QSettings>
 #include <QStorageInfo>
 
 #include <quazip.h>
 #include <quazipfile.h>
 #include <quazipfileinfo.h>
+
+#include <zlib.h>
 
 namespace {
 const qint64 kDefaultSizeLimit = qint64(4) << 30;
@@ -32,16 +35,75 @@ struct Copying
     bool cancelled() const { return cancel && cancel->load(); }
 };
 
+QString byteCount(quint64 bytes)
+{
+    return ArchiveUnpacker::tr("%1 bytes").arg(QLocale().toString(bytes));
+}
+
+QString damaged(const QString &entry)
+{
+    return ArchiveUnpacker::tr("The entry %1 of the archive is damaged or cut short").arg(entry);
+}
+
+QString tooLarge(const QString &entry, quint64 declared)
+{
+    return ArchiveUnpacker::tr("The entry %1 of the archive holds more than the %2 it declares")
+        .arg(entry, byteCount(declared));
+}
+
+// Whether the current entry's data gives more than it declares. The reader stops at the declared
+// size and then finds only a wrong checksum; so the data is inflated once more, from its raw
+// bytes, to one byte past that size at most.
+bool inflatesPast(QuaZip &zip, quint64 declared, const Copying &copying)
+{
+    QuaZipFile raw(&zip);
+    int method = 0;
+    int level = 0;
+    if (!raw.open(QIODevice::ReadOnly, &method, &level, true))
+        return false;
+    if (method == 0)
+        return quint64(raw.csize()) > declared;
+    if (method != Z_DEFLATED)
+        return false;
+    z_stream stream = {};
+    if (inflateInit2(&stream, -MAX_WBITS) != Z_OK)
+        return false;
+    QByteArray in(65536, Qt::Uninitialized);
+    QByteArray out(65536, Qt::Uninitialized);
+    quint64 total = 0;
+    int status = Z_OK;
+    qint64 n = 0;
+    while (status == Z_OK && total <= declared && !copying.cancelled() &&
+           (n = raw.read(in.data(), in.size())) > 0) {
+        stream.next_in = reinterpret_cast<Bytef *>(in.data());
+        stream.avail_in = uInt(n);
+        do {
+            stream.next_out = reinterpret_cast<Bytef *>(out.data());
+            stream.avail_out = uInt(out.size());
+            status = inflate(&stream, Z_NO_FLUSH);
+            total += quint64(out.size()) - stream.avail_out;
+        } while (status == Z_OK && total <= declared && stream.avail_out == 0);
+    }
+    inflateEnd(&stream);
+    return total > declared;
+}
+
 // Writes the current entry to a new file, never more than it declares; on failure the file is
-// removed again.
-ArchiveUnpacker::Result copyEntry(QuaZip &zip, const QString &target, quint64 declared, Copying &copying)
+// removed again and the reason said.
+ArchiveUnpacker::Result copyEntry(QuaZip &zip, const QString &name, const QString &target, quint64 declared,
+                                  Copying &copying, QString *reason)
 {
     QuaZipFile in(&zip);
-    if (!in.open(QIODevice::ReadOnly))
+    if (!in.open(QIODevice::ReadOnly)) {
+        *reason = damaged(name);
         return ArchiveUnpacker::NotReadable;
+    }
     QFile out(target);
-    if (!out.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+    if (!out.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
+        *reason = ArchiveUnpacker::tr("Cannot write to the folder %1: %2")
+                      .arg(QDir::toNativeSeparators(QFileInfo(target).absolutePath()), out.errorString());
         return ArchiveUnpacker::NotReadable;
+    }
     ArchiveUnpacker::Result result = ArchiveUnpacker::Unpacked;
     char buffer[65536];
     qint64 n = 0;
@@ -49,6 +111,7 @@ ArchiveUnpacker::Result copyEntry(QuaZip &zip, const QString &target, quint64 de
     while (!copying.cancelled() && (n = in.read(buffer, sizeof buffer)) > 0) {
         total += quint64(n);
         if (total > declared) {
+            *reason = tooLarge(name, declared);
             result = ArchiveUnpacker::TooLarge;
             break;
         }
@@ -63,9 +126,21 @@ ArchiveUnpacker::Result copyEntry(QuaZip &zip, const QString &target, quint64 de
     if (result == ArchiveUnpacker::Unpacked && copying.cancelled())
         result = ArchiveUnpacker::Cancelled;
     in.close();
-    if (result == ArchiveUnpacker::Unpacked &&
-        (n < 0 || total != declared || in.getZipError() != UNZ_OK || !out.flush()))
+    const bool flushed = out.flush();
+    if (result == ArchiveUnpacker::NotReadable || (result == ArchiveUnpacker::Unpacked && !flushed)) {
         result = ArchiveUnpacker::NotReadable;
+        *reason = ArchiveUnpacker::tr("Cannot write to the folder %1: %2")
+                      .arg(QDir::toNativeSeparators(QFileInfo(target).absolutePath()), out.errorString());
+    } else if (result == ArchiveUnpacker::Unpacked &&
+               (n < 0 || total != declared || in.getZipError() != UNZ_OK)) {
+        if (total == declared && inflatesPast(zip, declared, copying)) {
+            result = ArchiveUnpacker::TooLarge;
+            *reason = tooLarge(name, declared);
+        } else {
+            result = ArchiveUnpacker::NotReadable;
+            *reason = damaged(name);
+        }
+    }
     if (result != ArchiveUnpacker::Unpacked)
         out.remove();
     return result;
@@ -99,29 +174,57 @@ bool ArchiveUnpacker::fits(quint64 declaredTotal, qint64 limit, qint64 available
     return available < 0 || declaredTotal <= quint64(available);
 }
 
-ArchiveUnpacker::Result ArchiveUnpacker::unpack(const QString &archivePath, const QString &folder)
+ArchiveUnpacker::Result ArchiveUnpacker::unpack(const QString &archivePath, const QString &folder,
+                                                QString *reason)
 {
-    return unpack(archivePath, folder, sizeLimit());
+    return unpack(archivePath, folder, sizeLimit(), nullptr, Progress(), reason);
 }
 
 ArchiveUnpacker::Result ArchiveUnpacker::unpack(const QString &archivePath, const QString &folder,
                                                 qint64 limit, const std::atomic<bool> *cancel,
-                                                const Progress &progress)
+                                                const Progress &progress, QString *reason)
 {
-    QuaZip zip(archivePath);
-    if (!zip.open(QuaZip::mdUnzip))
+    QString why;
+    const Result result = unpackFiles(archivePath, folder, limit, cancel, progress, &why);
+    if (reason)
+        *reason = result == Unpacked || result == Cancelled ? QString() : why;
+    return result;
+}
+
+ArchiveUnpacker::Result ArchiveUnpacker::unpackFiles(const QString &archivePath, const QString &folder,
+                                                     qint64 limit, const std::atomic<bool> *cancel,
+                                                     const Progress &progress, QString *reason)
+{
+    const QString shownPath = QDir::toNativeSeparators(archivePath);
+    QFile file(archivePath);
+    if (!file.open(QIODevice::ReadOnly)) {
+        *reason = tr("Cannot read %1: %2").arg(shownPath, file.errorString());
         return NotReadable;
+    }
+    const QString notZip = tr("%1 is no ZIP archive, or it is damaged or cut short").arg(shownPath);
+    QuaZip zip(&file);
+    if (!zip.open(QuaZip::mdUnzip)) {
+        *reason = notZip;
+        return NotReadable;
+    }
 
     const QString root = QDir::cleanPath(QDir(folder).absolutePath());
     const QList<QuaZipFileInfo64> entries = zip.getFileInfoList64();
-    if (zip.getZipError() != UNZ_OK)
+    if (zip.getZipError() != UNZ_OK) {
+        *reason = notZip;
         return NotReadable;
+    }
     QList<Wanted> wanted{{QStringLiteral("records.sqlite3"), true}, {QStringLiteral("source.zkt"), false}};
     for (const QuaZipFileInfo64 &info : entries) {
         const QString target = QDir::cleanPath(root + QLatin1Char('/') + info.name);
-        if (!isSafeEntryName(info.name) || info.isSymbolicLink() ||
-            !target.startsWith(root + QLatin1Char('/')))
+        if (info.isSymbolicLink()) {
+            *reason = tr("The archive holds a symbolic link: %1").arg(info.name);
             return Unsafe;
+        }
+        if (!isSafeEntryName(info.name) || !target.startsWith(root + QLatin1Char('/'))) {
+            *reason = tr("The archive names a file outside its folder: %1").arg(info.name);
+            return Unsafe;
+        }
         for (Wanted &w : wanted) {
             if (info.name == w.name && !w.found) {
                 w.found = true;
@@ -133,15 +236,26 @@ ArchiveUnpacker::Result ArchiveUnpacker::unpack(const QString &archivePath, cons
     // Judged whole before the first byte is written.
     quint64 declaredTotal = 0;
     for (const Wanted &w : qAsConst(wanted)) {
-        if (!w.found && w.required)
+        if (!w.found && w.required) {
+            *reason = tr("The archive holds no log database (%1)").arg(w.name);
             return NotReadable;
+        }
         // Each size is below 2^64 and there are two: the sum cannot wrap past a sane limit.
         declaredTotal += w.found ? qMin(w.declared, quint64(1) << 62) : 0;
     }
     QStorageInfo storage(root);
-    if (!fits(declaredTotal, limit, storage.isValid() ? storage.bytesAvailable() : -1))
+    const qint64 available = storage.isValid() ? storage.bytesAvailable() : -1;
+    if (!fits(declaredTotal, limit, -1)) {
+        *reason = tr("The archive's files take %1, more than the limit of %2")
+                      .arg(byteCount(declaredTotal), byteCount(quint64(qMax<qint64>(limit, 0))));
         return TooLarge;
-
+    }
+    if (!fits(declaredTotal, limit, available)) {
+        *reason =
+            tr("The archive's files take %1, more than the %2 free in the folder %3")
+                .arg(byteCount(declaredTotal), byteCount(quint64(available)), QDir::toNativeSeparators(root));
+        return TooLarge;
+    }
     Copying copying{cancel, progress, qint64(declaredTotal)};
     if (progress)
         progress(0, copying.total);
@@ -155,17 +269,20 @@ ArchiveUnpacker::Result ArchiveUnpacker::unpack(const QString &archivePath, cons
             break;
         }
         if (!zip.setCurrentFile(w.name, QuaZip::csSensitive)) {
+            *reason = damaged(w.name);
             result = NotReadable;
             break;
         }
         const QString target = root + QLatin1Char('/') + w.name;
-        result = copyEntry(zip, target, w.declared, copying);
+        result = copyEntry(zip, w.name, target, w.declared, copying, reason);
         if (result != Unpacked)
             break;
         written << target;
     }
-    if (result == Unpacked && zip.getZipError() != UNZ_OK)
+    if (result == Unpacked && zip.getZipError() != UNZ_OK) {
+        *reason = notZip;
         result = NotReadable;
+    }
     if (result != Unpacked) {
         for (const QString &path : qAsConst(written))
             QFile::remove(path);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 #include <QtGlobal>
 
@@ -14,6 +15,8 @@
 // it returns: the folder is left as it was found. Plain function object; any thread.
 class ArchiveUnpacker
 {
+    Q_DECLARE_TR_FUNCTIONS(ArchiveUnpacker)
+
 public:
     enum Result
     {
@@ -27,11 +30,14 @@ public:
     // Bytes written so far of the declared total; called on the unpacking thread after each block.
     using Progress = std::function<void(qint64 written, qint64 total)>;
 
-    // With the limit of sizeLimit().
-    static Result unpack(const QString &archivePath, const QString &folder);
+    // With the limit of sizeLimit(). The reason, when asked for, says which rule refused the
+    // archive or what could not be read or written, with the sizes where sizes decide;
+    // translated; empty when it was unpacked or cancelled.
+    static Result unpack(const QString &archivePath, const QString &folder, QString *reason = nullptr);
     // The cancel flag, when given, is read between blocks of at most 64 KiB.
     static Result unpack(const QString &archivePath, const QString &folder, qint64 sizeLimit,
-                         const std::atomic<bool> *cancel = nullptr, const Progress &progress = Progress());
+                         const std::atomic<bool> *cancel = nullptr, const Progress &progress = Progress(),
+                         QString *reason = nullptr);
     // Whether an entry name stays inside the folder it is unpacked into.
     static bool isSafeEntryName(const QString &name);
     // The most bytes one unpack writes: the setting "Archive/MaxUnpackedSize" when it holds a
@@ -41,4 +47,8 @@ public:
     // declare, added up, stay within the limit and within the folder's free space (available
     // below 0: not known, not checked). A negative limit admits nothing.
     static bool fits(quint64 declaredTotal, qint64 limit, qint64 available);
+
+private:
+    static Result unpackFiles(const QString &archivePath, const QString &folder, qint64 limit,
+                              const std::atomic<bool> *cancel, const Progress &progress, QString *reason);
 };

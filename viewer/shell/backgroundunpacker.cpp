@@ -17,7 +17,8 @@ void BackgroundUnpacker::cancel()
     m_cancel = true;
 }
 
-ArchiveUnpacker::Result BackgroundUnpacker::run(const QString &archivePath, const QString &folder)
+ArchiveUnpacker::Result BackgroundUnpacker::run(const QString &archivePath, const QString &folder,
+                                                QString *reason)
 {
     m_cancel = false;
     m_running = true;
@@ -35,17 +36,20 @@ ArchiveUnpacker::Result BackgroundUnpacker::run(const QString &archivePath, cons
     progress.show();
 
     ArchiveUnpacker::Result result = ArchiveUnpacker::NotReadable;
+    QString why;
     // Thousandths of the total last reported; the unpacking thread alone touches it.
     int reported = -1;
     QThread *worker = QThread::create([&] {
-        result =
-            ArchiveUnpacker::unpack(archivePath, folder, limit, &m_cancel, [&](qint64 written, qint64 total) {
+        result = ArchiveUnpacker::unpack(
+            archivePath, folder, limit, &m_cancel,
+            [&](qint64 written, qint64 total) {
                 const int step = total > 0 ? int(double(written) / double(total) * 1000) : 1000;
                 if (step != reported) {
                     reported = step;
                     emit progressed(written, total);
                 }
-            });
+            },
+            &why);
     });
     QEventLoop loop;
     // Queued: an end that comes before the loop runs still reaches it.
@@ -54,6 +58,8 @@ ArchiveUnpacker::Result BackgroundUnpacker::run(const QString &archivePath, cons
     loop.exec();
     worker->wait();
     delete worker;
+    if (reason)
+        *reason = why;
 
     m_progress = nullptr;
     m_running = false;

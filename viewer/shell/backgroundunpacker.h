@@ -26,8 +26,8 @@ public:
 
     // Unpacks under ArchiveUnpacker::sizeLimit(), processing events until the unpack has ended.
     // A refused, failed or cancelled unpack has removed what it wrote by the time this returns.
-    // One unpack at a time.
-    ArchiveUnpacker::Result run(const QString &archivePath, const QString &folder);
+    // One unpack at a time. The reason gets ArchiveUnpacker's reason of a refused or failed unpack.
+    ArchiveUnpacker::Result run(const QString &archivePath, const QString &folder, QString *reason = nullptr);
     bool isRunning() const { return m_running; }
     // Stops a running unpack; run() then returns Cancelled.
     void cancel();

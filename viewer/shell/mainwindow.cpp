@@ -12,6 +12,7 @@
 #include "filesection.h"
 #include "logformat.h"
 #include "logformatconverter.h"
+#include "outputarchive.h"
 #include "quelvar4.h"
 #include "quelvarthread.h"
 #include "tablemodel.h"
@@ -336,7 +337,8 @@ void MainWindow::openPath(const QString &selected)
 
     QString path = selected;
     if (QFileInfo(path).suffix().toLower() == QLatin1String("zkt")) {
-        const QString output = path + QStringLiteral(".tmv4");
+        // Shortened where the name would grow too long for the folder.
+        const QString output = OutputArchive::FittedPath(path, QStringLiteral(".tmv4"));
         if (!m_facade->startConversion(path, output)) {
             showError(tr("Log conversion error\n%1").arg(m_facade->errorString()));
             return;
@@ -428,13 +430,15 @@ void MainWindow::dropTempFolder()
     m_tempDir = nullptr;
 }
 
-bool MainWindow::unpackIntoTempFolder(const QString &archive, bool *cancelled)
+bool MainWindow::unpackIntoTempFolder(const QString &archive, bool *cancelled, QString *reason)
 {
     *cancelled = false;
-    if (!createTempFolder())
+    if (!createTempFolder()) {
+        *reason = TempConverterOutput::FolderError(TempDirectory::BasePath(), m_tempDir->error);
         return false;
+    }
     setBusy(true);
-    const ArchiveUnpacker::Result result = m_unpacker->run(archive, m_tempDir->dir.absolutePath());
+    const ArchiveUnpacker::Result result = m_unpacker->run(archive, m_tempDir->dir.absolutePath(), reason);
     setBusy(false);
     if (m_closeWhenConverted) {
         // Close or Exit cancelled the unpack; the window closes once this command has returned.
@@ -450,15 +454,9 @@ bool MainWindow::unpackIntoTempFolder(const QString &archive, bool *cancelled)
         qInfo("Unpacking %s was cancelled", qPrintable(archive));
         break;
     case ArchiveUnpacker::Unsafe:
-        qWarning("Archive %s names files outside its folder; not unpacked", qPrintable(archive));
-        break;
     case ArchiveUnpacker::TooLarge:
-        qWarning("Archive %s declares more than the size limit or the free space, or an entry inflates "
-                 "past its declared size; not unpacked",
-                 qPrintable(archive));
-        break;
     case ArchiveUnpacker::NotReadable:
-        qWarning("Archive %s cannot be unpacked", qPrintable(archive));
+        qWarning("Archive %s not unpacked: %s", qPrintable(archive), qPrintable(*reason));
         break;
     }
     return false;
@@ -467,12 +465,14 @@ bool MainWindow::unpackIntoTempFolder(const QString &archive, bool *cancelled)
 bool MainWindow::unpackAndOpen(const QString &archive)
 {
     bool cancelled = false;
-    if (unpackIntoTempFolder(archive, &cancelled) && openUnpackedDatabase())
+    QString reason;
+    if (unpackIntoTempFolder(archive, &cancelled, &reason) && openUnpackedDatabase(&reason))
         return true;
     // Nothing of a log that did not open stays on disk while the message is shown.
     dropUnpacked();
     if (!cancelled)
-        showError(tr("Error opening file"));
+        showError(reason.isEmpty() ? tr("Error opening file")
+                                   : tr("Error opening file") + QLatin1Char('\n') + reason);
     return false;
 }
 
@@ -482,14 +482,18 @@ void MainWindow::dropUnpacked()
     dropTempFolder();
 }
 
-bool MainWindow::openUnpackedDatabase()
+bool MainWindow::openUnpackedDatabase(QString *reason)
 {
-    if (!DbQuery::OpenDatabase(m_tempDir->dir.absoluteFilePath(QStringLiteral("records.sqlite3"))))
+    if (!DbQuery::OpenDatabase(m_tempDir->dir.absoluteFilePath(QStringLiteral("records.sqlite3")))) {
+        *reason = tr("The log database in the archive does not open");
         return false;
+    }
     // SQLite reads a file only when asked: a damaged database shows up at its first query.
     QSqlQuery probe;
     if (!probe.exec(QStringLiteral("SELECT count(*) FROM sqlite_master"))) {
         qWarning("The archive's database cannot be read: %s", qPrintable(probe.lastError().text()));
+        *reason =
+            tr("The log database in the archive cannot be read: %1").arg(probe.lastError().databaseText());
         return false;
     }
     return true;

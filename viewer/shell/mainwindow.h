@@ -87,12 +87,12 @@ private:
     void dropTempFolder();
     // Unpacks the archive into a new temporary folder off the GUI thread and opens its database
     // as the default connection. When that fails, the connection and the folder are gone again
-    // and then, unless the user cancelled, "Error opening file" is shown.
+    // and then, unless the user cancelled, "Error opening file" is shown with the reason below it.
     bool unpackAndOpen(const QString &archive);
-    bool unpackIntoTempFolder(const QString &archive, bool *cancelled);
-    // Opens the unpacked "records.sqlite3" as the default connection; false when it is no
-    // readable SQLite database.
-    bool openUnpackedDatabase();
+    bool unpackIntoTempFolder(const QString &archive, bool *cancelled, QString *reason);
+    // Opens the unpacked "records.sqlite3" as the default connection; false, with the reason,
+    // when it is no readable SQLite database.
+    bool openUnpackedDatabase(QString *reason);
     void dropUnpacked();
     void setBusy(bool busy);
     bool waitForConversion();

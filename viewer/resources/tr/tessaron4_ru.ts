@@ -49,6 +49,53 @@
     </message>
 </context>
 <context>
+    <name>ArchiveUnpacker</name>
+    <message>
+        <source>%1 bytes</source>
+        <translation>%1 байт</translation>
+    </message>
+    <message>
+        <source>The entry %1 of the archive is damaged or cut short</source>
+        <translation>Элемент %1 архива повреждён или обрезан</translation>
+    </message>
+    <message>
+        <source>The entry %1 of the archive holds more than the %2 it declares</source>
+        <translation>Элемент %1 архива содержит больше заявленных %2</translation>
+    </message>
+    <message>
+        <source>Cannot write to the folder %1: %2</source>
+        <translation>Не удаётся записать в папку %1: %2</translation>
+    </message>
+    <message>
+        <source>Cannot read %1: %2</source>
+        <translation>Не удаётся прочитать %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 is no ZIP archive, or it is damaged or cut short</source>
+        <translation>%1 не является архивом ZIP либо повреждён или обрезан</translation>
+    </message>
+    <message>
+        <source>The archive holds a symbolic link: %1</source>
+        <translation>Архив содержит символическую ссылку: %1</translation>
+    </message>
+    <message>
+        <source>The archive names a file outside its folder: %1</source>
+        <translation>Архив указывает файл вне своей папки: %1</translation>
+    </message>
+    <message>
+        <source>The archive holds no log database (%1)</source>
+        <translation>В архиве нет базы данных журнала (%1)</translation>
+    </message>
+    <message>
+        <source>The archive&apos;s files take %1, more than the limit of %2</source>
+        <translation>Файлы архива занимают %1, больше предела %2</translation>
+    </message>
+    <message>
+        <source>The archive&apos;s files take %1, more than the %2 free in the folder %3</source>
+        <translation>Файлы архива занимают %1, больше свободных %2 в папке %3</translation>
+    </message>
+</context>
+<context>
     <name>BackgroundUnpacker</name>
     <message>
         <source>Unpacking the log</source>
@@ -99,6 +146,14 @@
 </context>
 <context>
     <name>MainWindow</name>
+    <message>
+        <source>The log database in the archive does not open</source>
+        <translation>База данных журнала в архиве не открывается</translation>
+    </message>
+    <message>
+        <source>The log database in the archive cannot be read: %1</source>
+        <translation>Не удаётся прочитать базу данных журнала в архиве: %1</translation>
+    </message>
     <message>
         <source>Tessaron4</source>
         <translation>Tessaron4</translation>

@@ -287,6 +287,25 @@
     </message>
 </context>
 <context>
+    <name>InputLogFile</name>
+    <message>
+        <source>%1 is a folder, not a log file</source>
+        <translation>%1 — папка, а не файл журнала</translation>
+    </message>
+    <message>
+        <source>%1 is a pipe, not a log file</source>
+        <translation>%1 — канал, а не файл журнала</translation>
+    </message>
+    <message>
+        <source>%1 is a device, not a log file</source>
+        <translation>%1 — устройство, а не файл журнала</translation>
+    </message>
+    <message>
+        <source>%1 is not a plain file</source>
+        <translation>%1 не является обычным файлом</translation>
+    </message>
+</context>
+<context>
     <name>ListModel</name>
     <message>
         <source>ParamName</source>
@@ -377,6 +396,10 @@
 </context>
 <context>
     <name>OutputArchive</name>
+    <message>
+        <source>Cannot read %1: %2</source>
+        <translation>Не удаётся прочитать %1: %2</translation>
+    </message>
     <message>
         <source>ZIP error %1</source>
         <translation>Ошибка ZIP %1</translation>
@@ -759,12 +782,20 @@
 <context>
     <name>Quelvar4</name>
     <message>
+        <source>The output file is the input file %1 itself</source>
+        <translation>Выходной файл — сам входной файл %1</translation>
+    </message>
+    <message>
         <source>Not started</source>
         <translation>Не запущено</translation>
     </message>
 </context>
 <context>
     <name>QuelvarThread</name>
+    <message>
+        <source>The output file %1 is a folder</source>
+        <translation>Выходной файл %1 является папкой</translation>
+    </message>
     <message>
         <source>format not found</source>
         <translation>формат не найден</translation>

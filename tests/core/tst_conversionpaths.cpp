@@ -1,0 +1,203 @@
+#include "containerwriter.h"
+#include "dbquery.h"
+#include "logconversion.h"
+#include "logformatconverter.h"
+#include "quelvar4.h"
+#include "quelvarthread.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <quazip/JlCompress.h>
+
+#include <sys/stat.h>
+
+namespace {
+QByteArray readFile(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+bool writeFile(const QString &path, const QByteArray &data)
+{
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly) && f.write(data) == data.size();
+}
+} // namespace
+
+// The paths a conversion is given: inputs that are no log file, an output that is the input
+// itself, long names, an output that is a folder, and a stop while the input is copied. Whatever
+// fails leaves the input as it was and nothing of the run behind.
+class TestConversionPaths : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir scratch;
+    QByteArray log;
+
+    QString path(const QString &name) const { return scratch.filePath(name); }
+    // Everything in the scratch folder but the named files, and the temporary folders of runs.
+    QStringList leftovers(const QStringList &expected) const
+    {
+        QStringList all =
+            QDir(scratch.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+        for (const QString &name : expected)
+            all.removeAll(name);
+        return all + LogConversion::tempFolders();
+    }
+    static void waitFor(Quelvar4 &facade) { QTRY_VERIFY_WITH_TIMEOUT(facade.isFinished(), 60000); }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(scratch.isValid());
+        ContainerWriter writer;
+        writer.formatSection("OHM-22", 22, 3);
+        log = writer.bytes();
+    }
+
+    void cleanup()
+    {
+        DbQuery::CloseDatabase();
+        QFile::remove(path("log.zkt"));
+    }
+
+    // Refused at the start, before anything is written; the texts name the rule.
+    void refusedAtStart_data()
+    {
+        QTest::addColumn<QString>("input");
+        QTest::addColumn<QString>("output");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("a pipe as input") << "pipe.zkt"
+                                         << "pipe.tmv4"
+                                         << "Error opening input file %1/pipe.zkt is a pipe, not a log file";
+        QTest::newRow("a folder as input")
+            << "folder.zkt"
+            << "folder.tmv4"
+            << "Error opening input file %1/folder.zkt is a folder, not a log file";
+        QTest::newRow("a device as input")
+            << "/dev/null"
+            << "null.tmv4"
+            << "Error opening input file /dev/null is a device, not a log file";
+        QTest::newRow("the same path")
+            << "log.zkt"
+            << "log.zkt"
+            << "Error preparing output file %1/log.zkt\nThe output file is the input "
+               "file %1/log.zkt itself";
+        QTest::newRow("the same file by another path")
+            << "log.zkt"
+            << "folder.zkt/../log.zkt"
+            << "Error preparing output file %1/folder.zkt/../log.zkt\nThe output file is the input file "
+               "%1/log.zkt itself";
+        QTest::newRow("the same file through a link") << "log.zkt"
+                                                      << "link.tmv4"
+                                                      << "Error preparing output file %1/link.tmv4\nThe "
+                                                         "output file is the input file %1/log.zkt itself";
+        QTest::newRow("the same file by a second name") << "log.zkt"
+                                                        << "hard.tmv4"
+                                                        << "Error preparing output file %1/hard.tmv4\nThe "
+                                                           "output file is the input file %1/log.zkt itself";
+    }
+    void refusedAtStart()
+    {
+        QFETCH(QString, input);
+        QFETCH(QString, output);
+        QFETCH(QString, expected);
+        QVERIFY(writeFile(path("log.zkt"), log));
+        QVERIFY(::mkfifo(QFile::encodeName(path("pipe.zkt")).constData(), 0600) == 0);
+        QVERIFY(QDir(scratch.path()).mkdir("folder.zkt"));
+        QVERIFY(QFile::link(path("log.zkt"), path("link.tmv4")));
+        QVERIFY(::link(QFile::encodeName(path("log.zkt")).constData(),
+                       QFile::encodeName(path("hard.tmv4")).constData()) == 0);
+        const QStringList laid{"log.zkt", "pipe.zkt", "folder.zkt", "link.tmv4", "hard.tmv4"};
+
+        Quelvar4 facade(nullptr);
+        const QString in = input.startsWith('/') ? input : path(input);
+        // Opening a pipe without a writer would wait here for ever.
+        QVERIFY(!facade.startConversion(in, path(output)));
+        QVERIFY(facade.isFinished());
+        QVERIFY(!facade.isOk());
+        QCOMPARE(facade.errorString(), expected.arg(scratch.path()));
+        QCOMPARE(readFile(path("log.zkt")), log);
+        QCOMPARE(leftovers(laid), QStringList());
+        QVERIFY(QDir(path("folder.zkt")).isEmpty());
+        for (const QString &name : laid)
+            QVERIFY(QFile::remove(path(name)) || QDir(scratch.path()).rmdir(name));
+    }
+
+    // The partial archive beside the target fits wherever the target's own name does.
+    void longTargetName_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("241 bytes") << QString(236, 'a') + ".tmv4";
+        QTest::newRow("242 bytes") << QString(237, 'b') + ".tmv4";
+        QTest::newRow("250 bytes") << QString(245, 'c') + ".tmv4";
+        QTest::newRow("255 bytes") << QString(250, 'd') + ".tmv4";
+        // Two bytes a letter: never cut inside one.
+        QTest::newRow("250 bytes of Cyrillic") << QString(122, QChar(0x0416)) + "x.tmv4";
+    }
+    void longTargetName()
+    {
+        QFETCH(QString, name);
+        QVERIFY(QFile::encodeName(name).size() <= 255);
+        QVERIFY(writeFile(path("log.zkt"), log));
+        Quelvar4 facade(nullptr);
+        QVERIFY2(facade.startConversion(path("log.zkt"), path(name)), qPrintable(facade.errorString()));
+        waitFor(facade);
+        QVERIFY2(facade.isOk(), qPrintable(facade.errorString()));
+        QStringList entries = JlCompress::getFileList(path(name));
+        entries.sort();
+        QCOMPARE(entries, (QStringList{"records.sqlite3", "source.zkt"}));
+        QCOMPARE(leftovers({"log.zkt", name}), QStringList());
+        QVERIFY(QFile::remove(path(name)));
+    }
+
+    // The archive is complete, but it cannot take the place of a folder of the target's name.
+    void targetIsAFolder()
+    {
+        QVERIFY(writeFile(path("log.zkt"), log));
+        QVERIFY(QDir(scratch.path()).mkpath("taken.tmv4/inside"));
+        Quelvar4 facade(nullptr);
+        QVERIFY(facade.startConversion(path("log.zkt"), path("taken.tmv4")));
+        waitFor(facade);
+        QVERIFY(!facade.isOk());
+        QCOMPARE(facade.errorString(),
+                 QStringLiteral("Output archive creation fault\nThe output file %1 is a folder")
+                     .arg(path("taken.tmv4")));
+        QCOMPARE(QDir(path("taken.tmv4")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+                 QStringList{"inside"});
+        QCOMPARE(leftovers({"log.zkt", "taken.tmv4"}), QStringList());
+        QVERIFY(QDir(path("taken.tmv4")).removeRecursively());
+    }
+
+    // A stop asked for as soon as the worker runs ends the copy of a large input at the next block:
+    // an input that is no log would otherwise fail with "format not found" once copied.
+    void stopWhileTheInputIsCopied()
+    {
+        const QString input = path("large.zkt");
+        QFile large(input);
+        QVERIFY(large.open(QIODevice::WriteOnly));
+        QVERIFY(large.resize(qint64(512) << 20));
+        large.close();
+        QVERIFY(writeFile(path("large.tmv4"), "older archive"));
+
+        Quelvar4 facade(nullptr);
+        QVERIFY(facade.startConversion(input, path("large.tmv4")));
+        facade.thread->requestInterruption();
+        waitFor(facade);
+        QVERIFY(!facade.isOk());
+        QCOMPARE(facade.errorString(), QStringLiteral("Conversion stopped"));
+        QVERIFY(!facade.converter->CurrentFormat());
+        QCOMPARE(readFile(path("large.tmv4")), QByteArray("older archive"));
+        QVERIFY2(leftovers({"large.zkt", "large.tmv4"}).isEmpty(),
+                 qPrintable(leftovers({"large.zkt", "large.tmv4"}).join(", ")));
+        QFile::remove(input);
+        QFile::remove(path("large.tmv4"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestConversionPaths)
+#include "tst_conversionpaths.moc"
