@@ -69,7 +69,8 @@ QVariant RecordDetailsModel::data(const QModelIndex &index, int role) const
         return QVariant();
     const int row = index.row();
     const int column = index.column();
-    if (role == Qt::DisplayRole) {
+    // A name or value cut to the list's width is read whole in its tool tip.
+    if (role == Qt::DisplayRole || (role == Qt::ToolTipRole && column != 0)) {
         if (!model)
             return QVariant();
         if (column == 1)
