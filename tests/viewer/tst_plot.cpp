@@ -800,12 +800,20 @@ void TestPlot::russianTextsWholeAtDefaultSize()
     QVERIFY(russian.load(QStringLiteral(":/tr/tessaron4_ru.qm")));
     TranslatorScope scope(russian);
     QVERIFY(scope.installed());
+    // A desktop's usual font (the offscreen platform's own is larger).
+    const QFont font = QApplication::font();
+    QApplication::setFont(QFont(QStringLiteral("DejaVu Sans"), 9));
     TableModel *model = makeModel();
-    RecordsTimePlot plot(nullptr);
+    // As a tab page, the graph gets the room the tab has whatever its least size.
+    QWidget tab;
+    tab.resize(m_graphSize);
+    auto *shownPlot = new RecordsTimePlot(&tab);
+    RecordsTimePlot &plot = *shownPlot;
     plot.setModel(model, 0);
-    plot.resize(m_graphSize);
-    plot.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&plot));
+    plot.setGeometry(QRect(QPoint(), m_graphSize));
+    tab.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&tab));
+    QCOMPARE(plot.size(), m_graphSize);
     QWidget *canvas = plot.plot()->canvas();
     auto *title = plot.findChild<QLabel *>("label");
     auto *label = plot.findChild<QLabel *>("panMagnifyModeLabel");
@@ -839,10 +847,14 @@ void TestPlot::russianTextsWholeAtDefaultSize()
         QVERIFY(header->sectionViewportPosition(section) + header->sectionSize(section) <=
                 header->viewport()->width());
     }
+    // A long name takes more lines and its row grows to show them.
+    QVERIFY(table->wordWrap());
+    QCOMPARE(table->verticalHeader()->sectionResizeMode(0), QHeaderView::ResizeToContents);
     for (int row = 0; row < plot.detailsModel()->rowCount(); ++row) {
         const QModelIndex name = plot.detailsModel()->index(row, 1);
         QCOMPARE(name.data(Qt::ToolTipRole).toString(), name.data().toString());
     }
+    QApplication::setFont(font);
 }
 
 QTEST_MAIN(TestPlot)

@@ -420,10 +420,12 @@ void RecordsTimePlot::fitDetailsTable()
     for (int column = 0; column < 3; ++column)
         wanted += table->columnWidth(column);
     // The list takes what its names need, within reason; the graph keeps the rest. Names that
-    // still do not fit lose their middle, so that names alike at the start stay apart, and are
-    // read whole in their tool tips.
+    // still do not fit take more lines (names alike at the start often differ in their middle),
+    // a single word too long loses its middle, and each is read whole in its tool tip.
     table->setMinimumWidth(qMin(wanted, 48 * table->fontMetrics().averageCharWidth()));
+    table->setWordWrap(true);
     table->setTextElideMode(Qt::ElideMiddle);
+    table->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     QHeaderView *header = table->horizontalHeader();
     header->setSectionResizeMode(0, QHeaderView::ResizeToContents);
     header->setSectionResizeMode(1, QHeaderView::Stretch);

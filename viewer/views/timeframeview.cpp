@@ -410,8 +410,11 @@ void TimeFrameView::buildMaskEditor(int field)
     // The names take the room the state column leaves; a name that still does not fit carries
     // itself whole as its tool tip.
     table->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
-    // Bit names often differ only at their end.
+    // Bit names often differ only at their end: a long one takes more lines, a single word too
+    // long loses its middle. Rows are as high as their names and state choices need.
+    table->setWordWrap(true);
     table->setTextElideMode(Qt::ElideMiddle);
+    table->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
 
     for (int r = 0; r < item.bitNames.size(); ++r) {
         auto *combo = new QComboBox(table);
@@ -435,8 +438,7 @@ void TimeFrameView::buildMaskEditor(int field)
         table->insertRow(r);
         table->setItem(r, 0, new QTableWidgetItem(item.bitNames.at(r)));
         table->setCellWidget(r, 1, combo);
-        // Rows are 20 pixels high, or as high as the state choice needs at the current font.
-        table->setRowHeight(r, qMax(20, combo->sizeHint().height()));
+
         stateWidth = qMax(stateWidth, combo->sizeHint().width());
     }
     table->setColumnWidth(1, stateWidth);
