@@ -38,22 +38,28 @@ QList<LabelStyle> labelStyles(const QFont &base)
     return {{base, false}, {small, false}, {base, true}, {small, true}};
 }
 
-// The first style in which neighbouring labels keep a digit's width apart at the given distance
-// between bars; the last one when none does.
+// Whether neighbouring labels in the style keep a digit's width apart at the given distance
+// between bars.
+bool fits(const QStringList &texts, const LabelStyle &style, double distance)
+{
+    const double gap = std::max(2.0, QFontMetricsF(style.font).horizontalAdvance(QLatin1Char('0')));
+    double previous = 0.0;
+    for (int i = 0; i < texts.size(); ++i) {
+        const QSizeF size = QwtText(texts.at(i), QwtText::PlainText).textSize(style.font);
+        const double across = style.upright ? size.height() : size.width();
+        if (i > 0 && (previous + across) / 2.0 + gap > distance)
+            return false;
+        previous = across;
+    }
+    return true;
+}
+
+// The first style that fits; the last one when none does.
 LabelStyle fittingStyle(const QStringList &texts, const QFont &base, double distance)
 {
     const QList<LabelStyle> styles = labelStyles(base);
     for (const LabelStyle &style : styles) {
-        const double gap = std::max(2.0, QFontMetricsF(style.font).horizontalAdvance(QLatin1Char('0')));
-        bool fits = true;
-        double previous = 0.0;
-        for (int i = 0; fits && i < texts.size(); ++i) {
-            const QSizeF size = QwtText(texts.at(i), QwtText::PlainText).textSize(style.font);
-            const double across = style.upright ? size.height() : size.width();
-            fits = i == 0 || (previous + across) / 2.0 + gap <= distance;
-            previous = across;
-        }
-        if (fits)
+        if (fits(texts, style, distance))
             return style;
     }
     return styles.last();
@@ -199,12 +205,26 @@ void BarChartCyclesView::arrangeLabels()
         m_plot->updateLayout();
         m_plot->updateCanvasMargins();
     };
-    // Across in the plot's fonts gives the bars the least room: a style that fits there fits in
-    // the layout it makes.
+    auto distance = [this] {
+        const QwtScaleMap x = m_plot->canvasMap(QwtPlot::xBottom);
+        return std::abs(x.transform(1.0) - x.transform(0.0));
+    };
+    // Across in the plot's fonts gives the bars the least room: styles that fit there fit in the
+    // layout they make.
     apply({countBase, false}, {m_keyFont, false});
-    const QwtScaleMap x = m_plot->canvasMap(QwtPlot::xBottom);
-    const double distance = std::abs(x.transform(1.0) - x.transform(0.0));
-    apply(fittingStyle(counts, countBase, distance), fittingStyle(m_chart->titles, m_keyFont, distance));
+    const LabelStyle countStyle = fittingStyle(counts, countBase, distance());
+    const LabelStyle keyStyle = fittingStyle(m_chart->titles, m_keyFont, distance());
+    apply(countStyle, keyStyle);
+    // Smaller or upright labels leave the bars more room, where milder styles may fit; they are
+    // kept only when they fit in the layout they make themselves.
+    const LabelStyle milderCounts = fittingStyle(counts, countBase, distance());
+    const LabelStyle milderKeys = fittingStyle(m_chart->titles, m_keyFont, distance());
+    if (milderCounts.font != countStyle.font || milderCounts.upright != countStyle.upright ||
+        milderKeys.font != keyStyle.font || milderKeys.upright != keyStyle.upright) {
+        apply(milderCounts, milderKeys);
+        if (!fits(counts, milderCounts, distance()) || !fits(m_chart->titles, milderKeys, distance()))
+            apply(countStyle, keyStyle);
+    }
     m_arranging = false;
 }
 
