@@ -34,6 +34,7 @@
 #include <QTranslator>
 #include <QtTest>
 
+#include <cmath>
 #include <memory>
 
 namespace {
@@ -444,7 +445,27 @@ void TestPlot::tracker()
         auto *table = plot.findChild<QTableView *>("frameDataView");
         table->setCurrentIndex(plot.detailsModel()->index(detailsRow, 1));
     }
-    QCOMPARE(plot.plotPicker()->trackerTextF(QPointF(x, 50)).text(), text);
+    const QwtText tracker = plot.plotPicker()->trackerTextF(QPointF(x, 50));
+    QCOMPARE(tracker.text(), text);
+
+    // The text stands on a box that keeps it readable over any curve: black text keeps a contrast
+    // of at least 4.5:1 to the box laid over each curve colour.
+    const QColor box = tracker.backgroundBrush().color();
+    QVERIFY(tracker.backgroundBrush().style() == Qt::SolidPattern);
+    const QColor ink = plot.plotPicker()->trackerPen().color();
+    auto luminance = [](const QColor &c) {
+        auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+        return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+    };
+    for (const QColor &curve : RecordsTimePlot::curvePalette() + QVector<QColor>{Qt::white}) {
+        const double a = box.alphaF();
+        const QColor shown = QColor::fromRgbF(a * box.redF() + (1 - a) * curve.redF(),
+                                              a * box.greenF() + (1 - a) * curve.greenF(),
+                                              a * box.blueF() + (1 - a) * curve.blueF());
+        const double light = qMax(luminance(shown), luminance(ink)),
+                     dark = qMin(luminance(shown), luminance(ink));
+        QVERIFY2((light + 0.05) / (dark + 0.05) >= 4.5, qPrintable(curve.name()));
+    }
 }
 
 void TestPlot::checkAllNone()
