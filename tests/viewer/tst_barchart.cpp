@@ -1,19 +1,24 @@
 #include "barchartcyclesview.h"
 #include "containerwriter.h"
+#include "countmarker.h"
 #include "cyclesbarchart.h"
 #include "cyclesscaledraw.h"
 #include "defaultdblog.h"
 #include "diagrammodel.h"
 #include "filesection.h"
 #include "logformat20.h"
+#include "mainwindow.h"
+#include "viewerlogwindow.h"
 
 #include <qwt_column_symbol.h>
 #include <qwt_plot.h>
 #include <qwt_plot_marker.h>
 #include <qwt_scale_div.h>
+#include <qwt_scale_widget.h>
 #include <qwt_text.h>
 
 #include <QSqlQuery>
+#include <QTabWidget>
 #include <QVBoxLayout>
 #include <QtTest>
 
@@ -62,6 +67,38 @@ QList<double> majorTicks(QwtPlot *plot, int axis)
     return plot->axisScaleDiv(axis).ticks(QwtScaleDiv::MajorTick);
 }
 
+// Where count i stands on the canvas: centred over its bar, the marker's spacing above the
+// bar's top; upright labels are as wide as a line of text is high.
+QRectF countRect(QwtPlot *plot, const QwtPlotMarker *marker)
+{
+    QSizeF size = marker->label().textSize(plot->canvas()->font());
+    const auto *count = dynamic_cast<const CountMarker *>(marker);
+    if (count && count->upright())
+        size.transpose();
+    const double x = plot->canvasMap(QwtPlot::xBottom).transform(marker->xValue());
+    const double y = plot->canvasMap(QwtPlot::yLeft).transform(marker->yValue());
+    return QRectF(x - size.width() / 2, y - marker->spacing() - size.height(), size.width(), size.height());
+}
+
+// Where the key of bar i stands on the bottom scale, in the scale's own coordinates.
+QRectF keyRect(QwtPlot *plot, int bar)
+{
+    const QwtScaleWidget *scale = plot->axisWidget(QwtPlot::xBottom);
+    const QwtScaleDraw *draw = scale->scaleDraw();
+    return draw->labelRect(scale->font(), bar).translated(draw->scaleMap().transform(bar), 0);
+}
+
+// Two labels keep at least 2 pixels between them, across or up and down.
+bool apart(const QRectF &a, const QRectF &b)
+{
+    return !a.adjusted(-1, -1, 1, 1).intersects(b.adjusted(-1, -1, 1, 1));
+}
+
+QString rectText(const QRectF &r)
+{
+    return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(QList<quint32>)
@@ -89,10 +126,14 @@ private slots:
     void noArgumentOperations();
     void countLabelsInsideCanvas_data();
     void countLabelsInsideCanvas();
+    void neighbourLabelsApart_data();
+    void neighbourLabelsApart();
 
 private:
     DiagramModel *model(const char *section);
+    DiagramModel *countsModel(const QList<quint32> &counts, const QStringList &keys);
 
+    QSize m_chartSize;
     std::unique_ptr<DefaultDbLog> m_log;
     std::unique_ptr<LogFormat20_02Converter> m_format;
     QList<QObject *> m_owned;
@@ -100,6 +141,21 @@ private:
 
 void TestBarChart::initTestCase()
 {
+    ViewerLogWindow::prepareApplication();
+    {
+        // The room a chart has at the window's default size beside the widest side pane; the window
+        // closes its database connection, so it goes before the log's.
+        MainWindow window;
+        auto *page = new QWidget();
+        window.findChild<QTabWidget *>(QStringLiteral("longTermCentralTabWidget"))->addTab(page, "cycles");
+        for (const char *side : {"longTermUpperRightTabWidget", "longTermDownRightTabWidget"})
+            window.findChild<QTabWidget *>(QLatin1String(side))->setMinimumWidth(window.minimumWidth() / 2);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QCoreApplication::processEvents();
+        QCOMPARE(window.size(), QSize(950, 572));
+        m_chartSize = page->size();
+    }
     m_log.reset(new DefaultDbLog(counterLog()));
     QVERIFY2(m_log->ok(), qPrintable(m_log->error()));
 }
@@ -379,22 +435,35 @@ void TestBarChart::countLabelsInsideCanvas_data()
     QTest::newRow("highest just under the axis end") << QList<quint32>{3, 99};
 }
 
+DiagramModel *TestBarChart::countsModel(const QList<quint32> &counts, const QStringList &keys)
+{
+    // A table of this test's own in the log's database: one row per counter.
+    QSqlQuery sql;
+    if (!sql.exec("DROP TABLE IF EXISTS wide_counts") ||
+        !sql.exec("CREATE TABLE wide_counts (param TEXT, value INTEGER)"))
+        return nullptr;
+    auto *items = new QList<RecordItem>();
+    for (int i = 0; i < counts.size(); ++i) {
+        const QString name = i < keys.size() ? keys.at(i) : QStringLiteral("c%1").arg(i);
+        if (!sql.exec(
+                QStringLiteral("INSERT INTO wide_counts VALUES ('%1', %2)").arg(name).arg(counts.at(i)))) {
+            delete items;
+            return nullptr;
+        }
+        *items << RecordItem(RecordItem::Integer, name, name, QString(), nullptr, RecordItem::Shown);
+    }
+    auto *m = new DiagramModel(QStringLiteral("wide_counts"), items, {}, qMakePair(0.0, 0.0));
+    // The model reads the list it was given for as long as it lives.
+    connect(m, &QObject::destroyed, [items] { delete items; });
+    m_owned << m;
+    return m;
+}
+
 void TestBarChart::countLabelsInsideCanvas()
 {
     QFETCH(QList<quint32>, counts);
-    // A table of this test's own in the log's database: one row per counter.
-    QSqlQuery sql;
-    QVERIFY(sql.exec("DROP TABLE IF EXISTS wide_counts"));
-    QVERIFY(sql.exec("CREATE TABLE wide_counts (param TEXT, value INTEGER)"));
-    QList<RecordItem> items;
-    for (int i = 0; i < counts.size(); ++i) {
-        const QString name = QStringLiteral("c%1").arg(i);
-        QVERIFY(sql.exec(
-            QStringLiteral("INSERT INTO wide_counts VALUES ('%1', %2)").arg(name).arg(counts.at(i))));
-        items << RecordItem(RecordItem::Integer, name, name, QString(), nullptr, RecordItem::Shown);
-    }
-    auto *m = new DiagramModel(QStringLiteral("wide_counts"), &items, {}, qMakePair(0.0, 0.0));
-    m_owned << m;
+    DiagramModel *m = countsModel(counts, {});
+    QVERIFY(m);
 
     BarChartCyclesView view(nullptr);
     view.setModel(m);
@@ -411,11 +480,7 @@ void TestBarChart::countLabelsInsideCanvas()
     QCOMPARE(labels.size(), counts.size());
     for (int i = 0; i < counts.size(); ++i) {
         QCOMPARE(labels.at(i)->label().text(), QString::number(counts.at(i)));
-        // The label stands centred over its bar, the marker's spacing above the bar's top.
-        const QSizeF size = labels.at(i)->label().textSize(canvas->font());
-        const QRectF rect(x.transform(i) - size.width() / 2,
-                          y.transform(counts.at(i)) - labels.at(i)->spacing() - size.height(), size.width(),
-                          size.height());
+        const QRectF rect = countRect(plot, labels.at(i));
         QVERIFY2(QRectF(canvas->contentsRect()).contains(rect),
                  qPrintable(QStringLiteral("label %1 at %2,%3 %4x%5 in a canvas of %6x%7")
                                 .arg(counts.at(i))
@@ -426,6 +491,59 @@ void TestBarChart::countLabelsInsideCanvas()
                                 .arg(canvas->contentsRect().width())
                                 .arg(canvas->contentsRect().height())));
     }
+}
+
+void TestBarChart::neighbourLabelsApart_data()
+{
+    QTest::addColumn<QList<quint32>>("counts");
+    // Thirteen bars, as many as the load-cycle histogram has.
+    QTest::newRow("falling run 1500..1000")
+        << QList<quint32>{1500, 1400, 1300, 1200, 1100, 1000, 1500, 1400, 1300, 1200, 1100, 1000, 1500};
+    QTest::newRow("mixed widths") << QList<quint32>{99,     100000, 99999,  123456,  1000000, 999999, 99,
+                                                    100000, 99999,  123456, 1000000, 999999,  99};
+    QList<quint32> widest;
+    for (int i = 0; i < 13; ++i)
+        widest << (i % 2 ? 4294967294u : 4294967295u);
+    QTest::newRow("4294967295 next to 4294967294") << widest;
+    QTest::newRow("load keys") << kCycles;
+}
+
+void TestBarChart::neighbourLabelsApart()
+{
+    QFETCH(QList<quint32>, counts);
+    DiagramModel *m = countsModel(counts, kCycleKeys);
+    QVERIFY(m);
+    BarChartCyclesView view(nullptr);
+    view.setModel(m);
+    view.resize(m_chartSize);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    QCoreApplication::processEvents();
+
+    QwtPlot *plot = view.plot();
+    const QRectF canvas = plot->canvas()->contentsRect();
+    const QList<QwtPlotMarker *> labels = markers(plot);
+    QCOMPARE(labels.size(), 13);
+    for (int i = 0; i < 13; ++i) {
+        const QRectF count = countRect(plot, labels.at(i));
+        QVERIFY2(canvas.contains(count), qPrintable(QStringLiteral("count %1 at %2 outside %3")
+                                                        .arg(counts.at(i))
+                                                        .arg(rectText(count), rectText(canvas))));
+        if (i == 0)
+            continue;
+        const QRectF previous = countRect(plot, labels.at(i - 1));
+        QVERIFY2(apart(previous, count), qPrintable(QStringLiteral("counts %1 at %2 and %3 at %4")
+                                                        .arg(counts.at(i - 1))
+                                                        .arg(rectText(previous))
+                                                        .arg(counts.at(i))
+                                                        .arg(rectText(count))));
+        const QRectF key = keyRect(plot, i);
+        const QRectF previousKey = keyRect(plot, i - 1);
+        QVERIFY2(apart(previousKey, key), qPrintable(QStringLiteral("keys %1 at %2 and %3 at %4")
+                                                         .arg(kCycleKeys.at(i - 1), rectText(previousKey),
+                                                              kCycleKeys.at(i), rectText(key))));
+    }
+    view.grab().save(QDir::current().filePath(QStringLiteral("chart-%1.png").arg(QTest::currentDataTag())));
 }
 
 QTEST_MAIN(TestBarChart)

@@ -9,14 +9,19 @@
 #include "timeframeview.h"
 #include "viewerlogwindow.h"
 
+#include <QApplication>
 #include <QHeaderView>
 #include <QPointer>
 #include <QSqlDatabase>
 #include <QSqlQueryModel>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <memory>
+#include <vector>
 
 namespace {
 enum ModelKind
@@ -227,6 +232,67 @@ private slots:
         QCOMPARE(window->recordsTabIndexOf(tabs("recordsTabWidget")->widget(0)), 0);
         QCOMPARE(window->recordsTabIndexOf(tabs("longTermCentralTabWidget")->widget(1)), -1);
         window->closeFile(); // the views go before the sections they show
+    }
+
+    // The side pane shows every tab title of its sections whole where half the window allows, and
+    // each title as its tab's tool tip; the records area keeps the rest.
+    void sideTitlesWhole_data()
+    {
+        QTest::addColumn<QStringList>("upper");
+        QTest::addColumn<QStringList>("lower");
+        QTest::addColumn<bool>("whole");
+        QTest::newRow("English") << QStringList{"Maximum crane parameters", "Operating counters"}
+                                 << QStringList{"Crane passport", "Settings log"} << true;
+        QTest::newRow("Russian") << QStringList{"Сведения об устройстве", "Сведения о кране"}
+                                 << QStringList{"Максимальные параметры крана", "Наработка крана"} << true;
+        QTest::newRow("wider than half the window")
+            << QStringList{"A title as long as a sentence of several words",
+                           "Another title of much the same length"}
+            << QStringList{"Short"} << false;
+    }
+
+    void sideTitlesWhole()
+    {
+        QFETCH(QStringList, upper);
+        QFETCH(QStringList, lower);
+        QFETCH(bool, whole);
+        // A desktop's usual font (the offscreen platform's own is larger).
+        const QFont font = QApplication::font();
+        QApplication::setFont(QFont(QStringLiteral("DejaVu Sans"), 9));
+        std::vector<std::unique_ptr<StubSection>> sections;
+        LogFormat format;
+        for (const QString &title : upper)
+            sections.emplace_back(new StubSection(0x412, true, RecordsModel, title));
+        for (const QString &title : lower)
+            sections.emplace_back(new StubSection(0x212, true, RecordsModel, title));
+        for (const auto &section : sections)
+            format.sections << section.get();
+        window->buildTabs(&format);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        QCoreApplication::processEvents();
+        QCOMPARE(window->size(), QSize(950, 572));
+
+        const QList<QPair<QString, QStringList>> sides = {{"longTermUpperRightTabWidget", upper},
+                                                          {"longTermDownRightTabWidget", lower}};
+        int cut = 0;
+        for (const auto &side : sides) {
+            QTabBar *bar = tabs(side.first)->tabBar();
+            QCOMPARE(bar->count(), side.second.size());
+            for (int i = 0; i < bar->count(); ++i) {
+                QCOMPARE(tabs(side.first)->tabToolTip(i), side.second.at(i));
+                // Every tab is on the bar, none behind scroll arrows.
+                QVERIFY2(bar->rect().contains(bar->tabRect(i)), qPrintable(side.second.at(i)));
+            }
+            // The bar's hint has its tabs at their full widths.
+            if (bar->tabRect(bar->count() - 1).right() + 1 < bar->sizeHint().width())
+                ++cut;
+        }
+        QCOMPARE(cut == 0, whole);
+        QVERIFY(tabs("longTermCentralTabWidget")->width() >= window->width() / 2 - 20);
+        window->closeFile();
+        window->hide();
+        QApplication::setFont(font);
     }
 
     void createTableView()

@@ -1,6 +1,7 @@
 #include "defaultdblog.h"
 #include "filesection.h"
 #include "logformat99.h"
+#include "mainwindow.h"
 #include "modaldriver.h"
 #include "plotlog99.h"
 #include "plotsamplestore.h"
@@ -9,6 +10,8 @@
 #include "recordstimeplot.h"
 #include "tablemodel.h"
 #include "timescaledraw.h"
+#include "translatorscope.h"
+#include "viewerlogwindow.h"
 
 #include <qwt_plot.h>
 #include <qwt_plot_canvas.h>
@@ -25,10 +28,13 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QSqlQuery>
+#include <QTabWidget>
 #include <QTableView>
 #include <QToolButton>
+#include <QTranslator>
 #include <QtTest>
 
+#include <cmath>
 #include <memory>
 
 namespace {
@@ -106,6 +112,7 @@ private slots:
     void detailsCheckHidesCurve();
     void savePng();
     void modeLabelAndMagnifiers();
+    void russianTextsWholeAtDefaultSize();
     void hiddenColumnsMapToFields();
     void noDrawableField();
     void emptyModel();
@@ -119,6 +126,7 @@ private slots:
 private:
     TableModel *makeModel(TableModel *model = nullptr);
 
+    QSize m_graphSize;
     std::unique_ptr<DefaultDbLog> m_log;
     std::unique_ptr<LogFormat99_00Converter> m_format;
     QList<QObject *> m_owned;
@@ -126,6 +134,20 @@ private:
 
 void TestPlot::initTestCase()
 {
+    ViewerLogWindow::prepareApplication();
+    {
+        // The room a graph tab has at the window's default size; the window closes its database
+        // connection, so it goes before the log's.
+        MainWindow window;
+        auto *page = new QWidget();
+        window.recordsTabWidget()->addTab(page, "Graph");
+        window.findChild<QAction *>(QStringLiteral("actionShowShortTermInfo"))->trigger();
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QCOMPARE(window.size(), QSize(950, 572));
+        QVERIFY(page->isVisible());
+        m_graphSize = page->size();
+    }
     m_log.reset(new DefaultDbLog(PlotLog99::container()));
     QVERIFY2(m_log->ok(), qPrintable(m_log->error()));
 }
@@ -423,7 +445,27 @@ void TestPlot::tracker()
         auto *table = plot.findChild<QTableView *>("frameDataView");
         table->setCurrentIndex(plot.detailsModel()->index(detailsRow, 1));
     }
-    QCOMPARE(plot.plotPicker()->trackerTextF(QPointF(x, 50)).text(), text);
+    const QwtText tracker = plot.plotPicker()->trackerTextF(QPointF(x, 50));
+    QCOMPARE(tracker.text(), text);
+
+    // The text stands on a box that keeps it readable over any curve: black text keeps a contrast
+    // of at least 4.5:1 to the box laid over each curve colour.
+    const QColor box = tracker.backgroundBrush().color();
+    QVERIFY(tracker.backgroundBrush().style() == Qt::SolidPattern);
+    const QColor ink = plot.plotPicker()->trackerPen().color();
+    auto luminance = [](const QColor &c) {
+        auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+        return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+    };
+    for (const QColor &curve : RecordsTimePlot::curvePalette() + QVector<QColor>{Qt::white}) {
+        const double a = box.alphaF();
+        const QColor shown = QColor::fromRgbF(a * box.redF() + (1 - a) * curve.redF(),
+                                              a * box.greenF() + (1 - a) * curve.greenF(),
+                                              a * box.blueF() + (1 - a) * curve.blueF());
+        const double light = qMax(luminance(shown), luminance(ink)),
+                     dark = qMin(luminance(shown), luminance(ink));
+        QVERIFY2((light + 0.05) / (dark + 0.05) >= 4.5, qPrintable(curve.name()));
+    }
 }
 
 void TestPlot::checkAllNone()
@@ -771,6 +813,69 @@ void TestPlot::manyRowsInOrder()
     QVERIFY(inOrder);
     QCOMPARE(store->ranges.at(kPrs1), qMakePair(0.0, 999.0));
     QCOMPARE(store->ranges.at(kAverage), qMakePair(0.0, 100.0));
+}
+
+void TestPlot::russianTextsWholeAtDefaultSize()
+{
+    QTranslator russian;
+    QVERIFY(russian.load(QStringLiteral(":/tr/tessaron4_ru.qm")));
+    TranslatorScope scope(russian);
+    QVERIFY(scope.installed());
+    // A desktop's usual font (the offscreen platform's own is larger).
+    const QFont font = QApplication::font();
+    QApplication::setFont(QFont(QStringLiteral("DejaVu Sans"), 9));
+    TableModel *model = makeModel();
+    // As a tab page, the graph gets the room the tab has whatever its least size.
+    QWidget tab;
+    tab.resize(m_graphSize);
+    auto *shownPlot = new RecordsTimePlot(&tab);
+    RecordsTimePlot &plot = *shownPlot;
+    plot.setModel(model, 0);
+    plot.setGeometry(QRect(QPoint(), m_graphSize));
+    tab.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&tab));
+    QCOMPARE(plot.size(), m_graphSize);
+    QWidget *canvas = plot.plot()->canvas();
+    auto *title = plot.findChild<QLabel *>("label");
+    auto *label = plot.findChild<QLabel *>("panMagnifyModeLabel");
+    QCOMPARE(title->text(), QStringLiteral("Режим сдвига/масштаба:"));
+    const QList<QPair<Qt::KeyboardModifiers, QString>> modes = {
+        {Qt::ShiftModifier | Qt::ControlModifier, "Нет"},
+        {Qt::ShiftModifier, "По горизонтали и вертикали"},
+        {Qt::ControlModifier, "По вертикали"},
+        {Qt::NoModifier, "По горизонтали"}};
+    for (const auto &mode : modes) {
+        QTest::mousePress(canvas, Qt::RightButton, mode.first, canvas->rect().center());
+        QTest::mouseRelease(canvas, Qt::RightButton, mode.first, canvas->rect().center());
+        QCoreApplication::processEvents();
+        QCOMPARE(label->text(), mode.second);
+        for (const QLabel *shown : {title, label}) {
+            QVERIFY2(
+                shown->contentsRect().width() >= shown->fontMetrics().horizontalAdvance(shown->text()),
+                qPrintable(QStringLiteral("\"%1\" in %2 pixels").arg(shown->text()).arg(shown->width())));
+            QVERIFY(plot.rect().contains(shown->geometry()));
+        }
+    }
+
+    // The details list shows its headers whole, and every name whole or in its tool tip.
+    auto *table = plot.findChild<QTableView *>("frameDataView");
+    QHeaderView *header = table->horizontalHeader();
+    for (int section : {1, 2}) {
+        const QString text = plot.detailsModel()->headerData(section, Qt::Horizontal).toString();
+        QVERIFY2(header->sectionSize(section) >= header->fontMetrics().horizontalAdvance(text),
+                 qPrintable(text));
+        QVERIFY(header->sectionViewportPosition(section) >= 0);
+        QVERIFY(header->sectionViewportPosition(section) + header->sectionSize(section) <=
+                header->viewport()->width());
+    }
+    // A long name takes more lines and its row grows to show them.
+    QVERIFY(table->wordWrap());
+    QCOMPARE(table->verticalHeader()->sectionResizeMode(0), QHeaderView::ResizeToContents);
+    for (int row = 0; row < plot.detailsModel()->rowCount(); ++row) {
+        const QModelIndex name = plot.detailsModel()->index(row, 1);
+        QCOMPARE(name.data(Qt::ToolTipRole).toString(), name.data().toString());
+    }
+    QApplication::setFont(font);
 }
 
 QTEST_MAIN(TestPlot)

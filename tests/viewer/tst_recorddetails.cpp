@@ -28,6 +28,7 @@ private slots:
     void headers();
     void summaryState_data();
     void summaryState();
+    void longCaptionOnOneLine();
 
 private:
     std::unique_ptr<DefaultDbLog> m_log;
@@ -241,6 +242,22 @@ void TestRecordDetails::summaryState()
     RecordDetailsModel none(nullptr);
     QTest::ignoreMessage(QtDebugMsg, "Requested check state for 0");
     QCOMPARE(none.headerData(0, Qt::Horizontal, Qt::CheckStateRole).toInt(), int(Qt::Unchecked));
+}
+
+void TestRecordDetails::longCaptionOnOneLine()
+{
+    // The table's header breaks a caption of 16 characters or more into lines; a list row reads
+    // it on one line, and whole in its tool tip.
+    QList<RecordItem> &items = m_format->FindSection(QStringLiteral("tpchr"))->items;
+    for (RecordItem &item : items) {
+        if (item.caption == QLatin1String("Pressure 1"))
+            item.caption = QStringLiteral("Pressure in the rod end");
+    }
+    QCOMPARE(m_model->headerData(10, Qt::Horizontal).toString(), QStringLiteral("Pressure in the \nrod end"));
+    const QModelIndex name = m_details->index(10, 1);
+    QCOMPARE(name.data().toString(), QStringLiteral("Pressure in the rod end"));
+    QCOMPARE(name.data(Qt::ToolTipRole).toString(), QStringLiteral("Pressure in the rod end"));
+    QCOMPARE(m_details->index(10, 2).data(Qt::ToolTipRole), m_details->index(10, 2).data());
 }
 
 QTEST_MAIN(TestRecordDetails)

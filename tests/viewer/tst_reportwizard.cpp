@@ -1,6 +1,7 @@
 #include "columnsselectiondialog.h"
 #include "defaultdblog.h"
 #include "filesection.h"
+#include "formatregistry.h"
 #include "logformat.h"
 #include "modaldriver.h"
 #include "namedchild.h"
@@ -16,12 +17,14 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QWizardPage>
 #include <QtTest>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -52,10 +55,7 @@ class TestReportWizard : public QObject
     QString logPath = QStringLiteral("/logs/KS-3577_77_09.06.2014.tmv4");
     QTemporaryDir scratch;
 
-    QGridLayout *grid(ReportOptionsWizard &wizard)
-    {
-        return qobject_cast<QGridLayout *>(wizard.page(1)->layout());
-    }
+    QGridLayout *grid(ReportOptionsWizard &wizard) { return wizard.page(1)->findChild<QGridLayout *>(); }
 
 private slots:
     void initTestCase()
@@ -352,6 +352,52 @@ private slots:
         QCOMPARE(driver.boxes.size(), 0);
         QVERIFY(!wizard.isVisible());
         QCOMPARE(wizard.result(), int(QDialog::Rejected));
+    }
+
+    void sectionsPageFitsSmallScreen()
+    {
+        // The version with the most shown sections, on a 1280x800 screen less a panel.
+        const QList<LogFormat *> formats = FormatRegistry::Build();
+        LogFormat *most = nullptr;
+        int mostShown = 0;
+        for (LogFormat *candidate : formats) {
+            const int shown = int(std::count_if(candidate->sections.cbegin(), candidate->sections.cend(),
+                                                [](const FileSection *s) { return s && s->show; }));
+            if (shown > mostShown) {
+                most = candidate;
+                mostShown = shown;
+            }
+        }
+        QVERIFY(mostShown >= 17);
+        const int screenHeight = 800 - 40;
+        {
+            ReportOptionsWizard wizard(most, logPath);
+            wizard.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&wizard));
+            wizard.next();
+            QCoreApplication::processEvents();
+            QCOMPARE(wizard.currentId(), 1);
+            QVERIFY2(wizard.minimumSizeHint().height() <= screenHeight,
+                     qPrintable(QString::number(wizard.minimumSizeHint().height())));
+            QVERIFY2(wizard.height() <= screenHeight, qPrintable(QString::number(wizard.height())));
+            for (QWizard::WizardButton which :
+                 {QWizard::BackButton, QWizard::NextButton, QWizard::CancelButton}) {
+                QAbstractButton *shown = wizard.button(which);
+                QVERIFY(shown->isVisible());
+                QVERIFY(wizard.rect().contains(QRect(shown->mapTo(&wizard, QPoint()), shown->size())));
+            }
+            // Every section can be scrolled to and read whole.
+            auto *scroll = wizard.page(1)->findChild<QScrollArea *>();
+            QVERIFY(scroll);
+            const QList<QCheckBox *> boxes = scroll->widget()->findChildren<QCheckBox *>();
+            QCOMPARE(boxes.size(), mostShown);
+            for (QCheckBox *box : boxes) {
+                scroll->ensureWidgetVisible(box);
+                QCoreApplication::processEvents();
+                QCOMPARE(box->visibleRegion().boundingRect(), box->rect());
+            }
+        }
+        qDeleteAll(formats);
     }
 };
 

@@ -1,3 +1,4 @@
+#include "elidedcombobox.h"
 #include "formatregistry.h"
 #include "logformat.h"
 #include "namedchild.h"
@@ -18,6 +19,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QStyleOptionComboBox>
@@ -324,8 +326,28 @@ private slots:
             widest = qMax(widest, texts->fontMetrics().horizontalAdvance(texts->itemText(i)));
         QVERIFY2(widest > width, "the log holds no text wider than the panel");
         QCOMPARE(panel->width(), width);
-        QVERIFY(texts->view()->minimumWidth() >= widest);
+        // The list shows every text whole, as far as the screen allows; a longer one ends with
+        // "…" and is read whole in its tool tip.
+        const int screenWidth = texts->screen()->availableGeometry().width();
+        QVERIFY(texts->view()->minimumWidth() >= qMin(widest, screenWidth));
+        QVERIFY(texts->view()->minimumWidth() <= screenWidth);
         QCOMPARE(texts->toolTip(), texts->currentText());
+        // The box ends a chosen text it cannot show whole with "…".
+        auto *box = qobject_cast<ElidedComboBox *>(texts);
+        QVERIFY(box);
+        int cut = 0;
+        for (int i = 0; i < texts->count(); ++i) {
+            texts->setCurrentIndex(i);
+            QCOMPARE(texts->toolTip(), texts->itemText(i));
+            QCOMPARE(texts->itemData(i, Qt::ToolTipRole).toString(), texts->itemText(i));
+            const QString shown = box->shownText();
+            if (shown == texts->currentText())
+                continue;
+            ++cut;
+            QVERIFY2(shown.endsWith(QChar(0x2026)), qPrintable(shown));
+            QVERIFY(texts->currentText().startsWith(shown.chopped(1)));
+        }
+        QVERIFY(cut > 0);
     }
 
     // The date page is tall enough for every week row of the calendar.
@@ -388,7 +410,11 @@ private slots:
                                     .arg(room)
                                     .arg(name->toolTip())));
             tips += name->toolTip().isEmpty() ? 0 : 1;
+            // The row is as high as its state choice needs.
+            QVERIFY(table->rowHeight(r) >= table->cellWidget(r, 1)->sizeHint().height());
         }
+        // Names alike at the start keep their different ends.
+        QCOMPARE(table->textElideMode(), Qt::ElideMiddle);
         table->setMaximumWidth(QWIDGETSIZE_MAX);
         // A narrowed table cuts some names of this log.
         QVERIFY(tableWidth == QWIDGETSIZE_MAX || tips > 0);

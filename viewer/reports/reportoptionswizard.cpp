@@ -14,7 +14,10 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScopedPointer>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSqlQueryModel>
+#include <QVBoxLayout>
 
 namespace {
 const char *const SectName = "sectName";
@@ -26,21 +29,33 @@ ReportOptionsWizard::ReportOptionsWizard(LogFormat *format, const QString &logPa
     : QWizard(parent), format(format), ui(new Ui::ReportOptionsWizard)
 {
     ui->setupUi(this);
-    auto *grid = new QGridLayout(ui->sectionsSelectWizardPage);
+    // A log of many sections would make the page taller than the screen: the list scrolls.
+    auto *pageLayout = new QVBoxLayout(ui->sectionsSelectWizardPage);
+    pageLayout->setContentsMargins(0, 0, 0, 0);
+    auto *scroll = new QScrollArea(ui->sectionsSelectWizardPage);
+    scroll->setObjectName(QStringLiteral("sectionsScrollArea"));
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    auto *list = new QWidget(scroll);
+    auto *grid = new QGridLayout(list);
+    grid->setAlignment(Qt::AlignTop);
+    scroll->setWidget(list);
+    pageLayout->addWidget(scroll);
 
     const QList<FileSection *> sections = format ? format->sections : QList<FileSection *>();
     for (int i = 0; i < sections.size(); ++i) {
         FileSection *section = sections.at(i);
         if (!section->show)
             continue;
-        auto *box = new QCheckBox(section->description, ui->sectionsSelectWizardPage);
+        auto *box = new QCheckBox(section->description, list);
         box->setChecked(true);
         box->setProperty(SectName, section->table);
         sectionBoxes << box;
         grid->addWidget(box, i, 0);
 
         if (section->type & FileSection::TimeTableView) {
-            auto *button = new QPushButton(tr("Columns"), ui->sectionsSelectWizardPage);
+            auto *button = new QPushButton(tr("Columns"), list);
             auto *dialog = new ColumnsSelectionDialog(section->items, this);
             dialog->setProperty(SectNameDialog, section->table);
             columnDialogs << dialog;
@@ -49,6 +64,10 @@ ReportOptionsWizard::ReportOptionsWizard(LogFormat *format, const QString &logPa
             grid->addWidget(button, i, 1);
         }
     }
+
+    // The list scrolls up and down only: its widest row keeps its room.
+    scroll->setMinimumWidth(list->minimumSizeHint().width() +
+                            scroll->verticalScrollBar()->sizeHint().width() + 2 * scroll->frameWidth());
 
     if (format && format->FindSection(QStringLiteral("tpchr"))) {
         const QPair<QDateTime, QDateTime> range = fullTimeRange(QStringLiteral("tpchr"));

@@ -44,6 +44,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QStandardPaths>
+#include <QStyle>
 #include <QTableView>
 #include <QTextBrowser>
 #include <QThread>
@@ -636,7 +637,27 @@ QTableView *MainWindow::createTableView(FileSection *section)
 
 void MainWindow::addSectionTab(FileSection *section, QWidget *view, QTabWidget *tabs)
 {
-    tabs->addTab(view, section->description);
+    const int index = tabs->addTab(view, section->description);
+    tabs->setTabToolTip(index, section->description);
+}
+
+void MainWindow::fitSidePane()
+{
+    // The side pane is as wide as its titles need, up to half the window's least width; the
+    // records area keeps the rest. Titles that still do not fit end with "..." rather than hide
+    // behind scroll arrows.
+    int wanted = 260;
+    for (QTabWidget *tabs : {ui->longTermUpperRightTabWidget, ui->longTermDownRightTabWidget}) {
+        tabs->setElideMode(Qt::ElideRight);
+        tabs->setUsesScrollButtons(false);
+        // The bar's hint is its tabs at their full widths.
+        const int titles = tabs->count() > 0 ? tabs->tabBar()->sizeHint().width() : 0;
+        wanted = qMax(wanted,
+                      titles + 2 * tabs->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, tabs));
+    }
+    wanted = qMin(wanted, minimumWidth() / 2);
+    ui->longTermUpperRightTabWidget->setMinimumWidth(wanted);
+    ui->longTermDownRightTabWidget->setMinimumWidth(wanted);
 }
 
 QWidget *MainWindow::createTimeFrameTab(FileSection *section)
@@ -684,4 +705,5 @@ void MainWindow::buildTabs(LogFormat *format)
             break;
         }
     }
+    fitSidePane();
 }

@@ -97,6 +97,8 @@ private:
     void setBusy(bool busy);
     bool waitForConversion();
     void addSectionTab(FileSection *section, QWidget *view, QTabWidget *tabs);
+    // Widens the long-term side pane to its tab titles, within reason.
+    void fitSidePane();
     QWidget *createTimeFrameTab(FileSection *section);
     QWidget *createBarChartTab(FileSection *section);
     LogFormat *openLogFormat() const;

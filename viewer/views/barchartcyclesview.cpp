@@ -1,5 +1,6 @@
 #include "barchartcyclesview.h"
 
+#include "countmarker.h"
 #include "cyclesbarchart.h"
 #include "cyclesscaledraw.h"
 #include "diagrammodel.h"
@@ -7,11 +8,64 @@
 #include <qwt_plot.h>
 #include <qwt_plot_marker.h>
 #include <qwt_scale_div.h>
+#include <qwt_scale_widget.h>
 #include <qwt_text.h>
 
+#include <QEvent>
+#include <QFontMetricsF>
 #include <QVBoxLayout>
 
 #include <cmath>
+
+namespace {
+
+// How a row of labels is set: its font, and across or upright.
+struct LabelStyle
+{
+    QFont font;
+    bool upright;
+};
+
+// The styles to try, in order: across in the plot's own font, across a size smaller, upright,
+// upright and smaller.
+QList<LabelStyle> labelStyles(const QFont &base)
+{
+    QFont small = base;
+    if (base.pointSizeF() > 0)
+        small.setPointSizeF(std::max(7.0, base.pointSizeF() * 0.8));
+    else
+        small.setPixelSize(std::max(9, int(base.pixelSize() * 0.8)));
+    return {{base, false}, {small, false}, {base, true}, {small, true}};
+}
+
+// Whether neighbouring labels in the style keep a digit's width apart at the given distance
+// between bars.
+bool fits(const QStringList &texts, const LabelStyle &style, double distance)
+{
+    const double gap = std::max(2.0, QFontMetricsF(style.font).horizontalAdvance(QLatin1Char('0')));
+    double previous = 0.0;
+    for (int i = 0; i < texts.size(); ++i) {
+        const QSizeF size = QwtText(texts.at(i), QwtText::PlainText).textSize(style.font);
+        const double across = style.upright ? size.height() : size.width();
+        if (i > 0 && (previous + across) / 2.0 + gap > distance)
+            return false;
+        previous = across;
+    }
+    return true;
+}
+
+// The first style that fits; the last one when none does.
+LabelStyle fittingStyle(const QStringList &texts, const QFont &base, double distance)
+{
+    const QList<LabelStyle> styles = labelStyles(base);
+    for (const LabelStyle &style : styles) {
+        if (fits(texts, style, distance))
+            return style;
+    }
+    return styles.last();
+}
+
+} // namespace
 
 BarChartCyclesView::BarChartCyclesView(QWidget *parent)
     : QWidget(parent), m_plot(new QwtPlot(this)), m_chart(new CyclesBarChart())
@@ -19,6 +73,7 @@ BarChartCyclesView::BarChartCyclesView(QWidget *parent)
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(m_plot);
     m_chart->attach(m_plot);
+    m_plot->installEventFilter(this);
 }
 
 int BarChartCyclesView::valueStep(unsigned int highest)
@@ -76,12 +131,13 @@ bool BarChartCyclesView::setModel(DiagramModel *model)
         m_chart->values.append(double(count));
         highest = qMax(highest, count);
 
-        auto *marker = new QwtPlotMarker(QString());
+        auto *marker = new CountMarker();
         QwtText label(QString::number(count));
         marker->setLabel(label);
         marker->setLabelAlignment(Qt::AlignHCenter | Qt::AlignTop);
         marker->setValue(double(bar), double(count));
         marker->attach(m_plot);
+        m_counts << marker;
         ++bar;
     }
     const int step = valueStep(highest);
@@ -102,10 +158,74 @@ bool BarChartCyclesView::setModel(DiagramModel *model)
     m_plot->setAxisScale(QwtPlot::yLeft, 0.0, 10.0 * step, step);
     m_plot->setAxisMaxMinor(QwtPlot::yLeft, 0);
     // The chart asks room at the canvas edges for its counts; the plot asks again on each resize.
+    m_chart->countFont = m_plot->canvas()->font();
+    m_keyFont = m_plot->axisFont(QwtPlot::xBottom);
     m_plot->updateAxes();
     m_plot->updateCanvasMargins();
+    // A plot not yet shown has no size of its own: it arranges them when it gets one.
+    if (m_plot->isVisible())
+        arrangeLabels();
     m_plot->replot();
     return true;
+}
+
+bool BarChartCyclesView::eventFilter(QObject *watched, QEvent *event)
+{
+    // The plot lays itself out again after this; the labels are set for its new size first.
+    if (watched == m_plot && event->type() == QEvent::Resize)
+        arrangeLabels();
+    return QWidget::eventFilter(watched, event);
+}
+
+void BarChartCyclesView::arrangeLabels()
+{
+    if (m_arranging || m_counts.size() < 2)
+        return;
+    m_arranging = true;
+    const QFont countBase = m_plot->canvas()->font();
+    QStringList counts;
+    for (const CountMarker *marker : qAsConst(m_counts))
+        counts << marker->label().text();
+
+    auto apply = [this](const LabelStyle &countStyle, const LabelStyle &keyStyle) {
+        m_chart->countFont = countStyle.font;
+        m_chart->uprightCounts = countStyle.upright;
+        for (CountMarker *marker : qAsConst(m_counts)) {
+            QwtText label = marker->label();
+            label.setFont(countStyle.font);
+            marker->setLabel(label);
+            marker->setUpright(countStyle.upright);
+        }
+        QwtScaleWidget *keys = m_plot->axisWidget(QwtPlot::xBottom);
+        keys->setFont(keyStyle.font);
+        // Upright keys end at their tick and read upward.
+        keys->setLabelRotation(keyStyle.upright ? -90.0 : 0.0);
+        keys->setLabelAlignment(keyStyle.upright ? Qt::AlignLeft | Qt::AlignVCenter
+                                                 : Qt::AlignHCenter | Qt::AlignBottom);
+        m_plot->updateLayout();
+        m_plot->updateCanvasMargins();
+    };
+    auto distance = [this] {
+        const QwtScaleMap x = m_plot->canvasMap(QwtPlot::xBottom);
+        return std::abs(x.transform(1.0) - x.transform(0.0));
+    };
+    // Across in the plot's fonts gives the bars the least room: styles that fit there fit in the
+    // layout they make.
+    apply({countBase, false}, {m_keyFont, false});
+    const LabelStyle countStyle = fittingStyle(counts, countBase, distance());
+    const LabelStyle keyStyle = fittingStyle(m_chart->titles, m_keyFont, distance());
+    apply(countStyle, keyStyle);
+    // Smaller or upright labels leave the bars more room, where milder styles may fit; they are
+    // kept only when they fit in the layout they make themselves.
+    const LabelStyle milderCounts = fittingStyle(counts, countBase, distance());
+    const LabelStyle milderKeys = fittingStyle(m_chart->titles, m_keyFont, distance());
+    if (milderCounts.font != countStyle.font || milderCounts.upright != countStyle.upright ||
+        milderKeys.font != keyStyle.font || milderKeys.upright != keyStyle.upright) {
+        apply(milderCounts, milderKeys);
+        if (!fits(counts, milderCounts, distance()) || !fits(m_chart->titles, milderKeys, distance()))
+            apply(countStyle, keyStyle);
+    }
+    m_arranging = false;
 }
 
 void BarChartCyclesView::setAxisCaption(int axis, const QString &text)

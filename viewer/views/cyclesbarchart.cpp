@@ -15,9 +15,10 @@ namespace {
 // Markers keep this many pixels between their point and their label.
 constexpr double kLabelSpacing = 2.0;
 
-QSizeF countLabelSize(double count, const QFont &font)
+QSizeF countLabelSize(double count, const QFont &font, bool upright)
 {
-    return QwtText(QString::number(qulonglong(count))).textSize(font);
+    const QSizeF size = QwtText(QString::number(qulonglong(count))).textSize(font);
+    return upright ? size.transposed() : size;
 }
 
 } // namespace
@@ -66,14 +67,14 @@ void CyclesBarChart::getCanvasMarginHint(const QwtScaleMap &xMap, const QwtScale
     QwtPlotBarChart::getCanvasMarginHint(xMap, yMap, canvasRect, left, top, right, bottom);
     if (values.isEmpty() || !plot())
         return;
-    // The markers draw with the canvas's font.
-    const QFont font = plot()->canvas()->font();
-    left = std::max(left, std::ceil(countLabelSize(values.first(), font).width() / 2.0) + 1.0);
-    right = std::max(right, std::ceil(countLabelSize(values.last(), font).width() / 2.0) + 1.0);
+    const QFont &font = countFont;
+    const bool up = uprightCounts;
+    left = std::max(left, std::ceil(countLabelSize(values.first(), font, up).width() / 2.0) + 1.0);
+    right = std::max(right, std::ceil(countLabelSize(values.last(), font, up).width() / 2.0) + 1.0);
     // The highest label stands over its bar; what the scale leaves above the bar is part of its room.
     const double highest = *std::max_element(values.cbegin(), values.cend());
     const double above = std::abs(yMap.transform(highest) - yMap.p2());
-    const double needed = countLabelSize(highest, font).height() + kLabelSpacing - above;
+    const double needed = countLabelSize(highest, font, up).height() + kLabelSpacing - above;
     if (needed > 0.0)
         top = std::max(top, std::ceil(needed) + 1.0);
 }

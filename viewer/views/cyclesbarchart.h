@@ -2,6 +2,7 @@
 
 #include <qwt_plot_barchart.h>
 
+#include <QFont>
 #include <QStringList>
 #include <QVector>
 
@@ -15,8 +16,9 @@ public:
 
     QwtColumnSymbol *specialSymbol(int sampleIndex, const QPointF &point) const override;
     QwtText barTitle(int sampleIndex) const override;
-    // Room at the canvas edges for the counts written over the bars: half the first and the
-    // last count's width at the sides, the highest count's height above the top.
+    // Room at the canvas edges for the counts written over the bars (in the count font, across or
+    // upright): half the first and the last count's width at the sides, the highest count's
+    // height above the top.
     void getCanvasMarginHint(const QwtScaleMap &xMap, const QwtScaleMap &yMap, const QRectF &canvasRect,
                              double &left, double &top, double &right, double &bottom) const override;
 
@@ -27,4 +29,7 @@ public:
     QVector<double> values;
     double hueFrom;
     double hueTo;
+    // How the view writes the counts over the bars.
+    QFont countFont;
+    bool uprightCounts = false;
 };

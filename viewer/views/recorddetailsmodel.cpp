@@ -69,11 +69,20 @@ QVariant RecordDetailsModel::data(const QModelIndex &index, int role) const
         return QVariant();
     const int row = index.row();
     const int column = index.column();
-    if (role == Qt::DisplayRole) {
+    // A name or value cut to the list's width is read whole in its tool tip.
+    if (role == Qt::DisplayRole || (role == Qt::ToolTipRole && column != 0)) {
         if (!model)
             return QVariant();
-        if (column == 1)
-            return model->headerData(row, Qt::Horizontal, Qt::DisplayRole);
+        // A caption broken into lines for a table header reads on one line in a list row.
+        if (column == 1) {
+            const QVariant caption = model->headerData(row, Qt::Horizontal, Qt::DisplayRole);
+            if (caption.type() != QVariant::String)
+                return caption;
+            // The header keeps the blank before each break.
+            return caption.toString()
+                .replace(QStringLiteral(" \n"), QStringLiteral(" "))
+                .replace(QLatin1Char('\n'), QLatin1Char(' '));
+        }
         if (column == 2)
             return model->data(model->index(recordRow, row), Qt::DisplayRole);
         return QVariant();

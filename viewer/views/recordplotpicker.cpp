@@ -18,5 +18,9 @@ QwtText RecordPlotPicker::trackerTextF(const QPointF &pos) const
 {
     QwtText text(QString{});
     emit requestTrackerTextF(pos, &text);
+    // Black text straight on the curves is lost among them: it stands on a pale box.
+    text.setBackgroundBrush(QColor(255, 255, 240, 235));
+    text.setBorderPen(QPen(QColor(96, 96, 96), 1.0));
+    text.setBorderRadius(2.0);
     return text;
 }

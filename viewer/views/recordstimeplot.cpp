@@ -22,10 +22,13 @@
 #include <QApplication>
 #include <QDateTime>
 #include <QFileDialog>
+#include <QHeaderView>
 #include <QMouseEvent>
 #include <QPixmap>
 #include <QQueue>
 #include <QSqlQuery>
+#include <QStyle>
+#include <QTableView>
 #include <QThread>
 #include <QVarLengthArray>
 #include <QtConcurrent>
@@ -262,6 +265,14 @@ RecordsTimePlot::RecordsTimePlot(QWidget *parent)
     ui->frameDataView->setContextMenuPolicy(Qt::ActionsContextMenu);
     setupPlot(ui->logLinesPlot);
     ui->frameDataView->setModel(details);
+    // The mode label keeps the width of its longest mode, so that no mode is cut and the row does
+    // not shift as the modes change.
+    const QFontMetrics metrics = ui->panMagnifyModeLabel->fontMetrics();
+    int modeWidth = 0;
+    for (const QString &mode : {tr("None"), tr("Horizontal/Vertical"), tr("Vertical"), tr("Horizontal")})
+        modeWidth = qMax(modeWidth, metrics.horizontalAdvance(mode));
+    ui->panMagnifyModeLabel->setMinimumWidth(modeWidth + 2 * ui->panMagnifyModeLabel->margin() +
+                                             2 * ui->panMagnifyModeLabel->frameWidth());
     connect(details, &RecordDetailsModel::graphVisibilityChanged, this,
             &RecordsTimePlot::slotOnGraphVisibilityChanged);
 }
@@ -398,6 +409,27 @@ void RecordsTimePlot::setModel(TableModel *newModel, int mode)
 
     rescaleAxes();
     ui->frameDataView->resizeColumnsToContents();
+    fitDetailsTable();
+}
+
+void RecordsTimePlot::fitDetailsTable()
+{
+    QTableView *table = ui->frameDataView;
+    int wanted =
+        2 * table->frameWidth() + table->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, table);
+    for (int column = 0; column < 3; ++column)
+        wanted += table->columnWidth(column);
+    // The list takes what its names need, within reason; the graph keeps the rest. Names that
+    // still do not fit take more lines (names alike at the start often differ in their middle),
+    // a single word too long loses its middle, and each is read whole in its tool tip.
+    table->setMinimumWidth(qMin(wanted, 48 * table->fontMetrics().averageCharWidth()));
+    table->setWordWrap(true);
+    table->setTextElideMode(Qt::ElideMiddle);
+    table->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    QHeaderView *header = table->horizontalHeader();
+    header->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+    header->setSectionResizeMode(1, QHeaderView::Stretch);
+    header->setSectionResizeMode(2, QHeaderView::ResizeToContents);
 }
 
 void RecordsTimePlot::loadSamples(int dateColumn, const QVector<int> &plotted, QVector<double> *minimum,

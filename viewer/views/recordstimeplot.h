@@ -91,6 +91,8 @@ private:
     void rescaleAxes();
     void registerCurve(uint column, QwtPlotCurve *curve);
     void setAllChecks(Qt::CheckState state);
+    // Widens the details list to its names and values, within reason.
+    void fitDetailsTable();
 
     Ui::RecordsTimePlot *ui;
     QList<QwtPlotCurve *> curves;

@@ -13,6 +13,7 @@
 #include <QComboBox>
 #include <QHeaderView>
 #include <QItemSelectionModel>
+#include <QScreen>
 #include <QScrollBar>
 #include <QSignalMapper>
 #include <QSqlDriver>
@@ -192,12 +193,19 @@ void TimeFrameView::fitListToTexts(QComboBox *box)
     QAbstractItemView *list = box->view();
     const QFontMetrics metrics = list->fontMetrics();
     int widest = 0;
-    for (int i = 0; i < box->count(); ++i)
+    for (int i = 0; i < box->count(); ++i) {
         widest = qMax(widest, metrics.horizontalAdvance(box->itemText(i)));
-    // Room for the frame, a scroll bar and the item's own margins.
-    list->setMinimumWidth(widest + 2 * list->frameWidth() +
-                          list->style()->pixelMetric(QStyle::PM_ScrollBarExtent) +
-                          2 * metrics.averageCharWidth());
+        box->setItemData(i, box->itemText(i), Qt::ToolTipRole);
+    }
+    // Room for the frame, a scroll bar and the item's own margins, but no wider than the screen:
+    // a text longer than that ends with "…" and is read whole in its tool tip.
+    const int wanted = widest + 2 * list->frameWidth() +
+                       list->style()->pixelMetric(QStyle::PM_ScrollBarExtent) +
+                       2 * metrics.averageCharWidth();
+    const QScreen *screen = box->screen();
+    const int room = screen ? screen->availableGeometry().width() : wanted;
+    list->setMinimumWidth(qMin(wanted, room));
+    list->setTextElideMode(Qt::ElideRight);
 }
 
 int TimeFrameView::fieldIndexOfComboRow(int row) const
@@ -402,6 +410,11 @@ void TimeFrameView::buildMaskEditor(int field)
     // The names take the room the state column leaves; a name that still does not fit carries
     // itself whole as its tool tip.
     table->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+    // Bit names often differ only at their end: a long one takes more lines, a single word too
+    // long loses its middle. Rows are as high as their names and state choices need.
+    table->setWordWrap(true);
+    table->setTextElideMode(Qt::ElideMiddle);
+    table->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
 
     for (int r = 0; r < item.bitNames.size(); ++r) {
         auto *combo = new QComboBox(table);
@@ -425,7 +438,7 @@ void TimeFrameView::buildMaskEditor(int field)
         table->insertRow(r);
         table->setItem(r, 0, new QTableWidgetItem(item.bitNames.at(r)));
         table->setCellWidget(r, 1, combo);
-        table->setRowHeight(r, 20);
+
         stateWidth = qMax(stateWidth, combo->sizeHint().width());
     }
     table->setColumnWidth(1, stateWidth);
