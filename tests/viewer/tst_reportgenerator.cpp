@@ -26,6 +26,11 @@
 #include <QUrl>
 #include <QtTest>
 
+#include <QSqlQuery>
+
+#include <csignal>
+
+#include <sys/resource.h>
 #include <sys/stat.h>
 
 #include <functional>
@@ -85,6 +90,52 @@ void checkSections(ReportOptionsWizard *wizard, const QStringList &tables)
         if (box->property("sectName").isValid())
             box->setChecked(tables.contains(box->property("sectName").toString()));
     }
+}
+
+// Files this process writes cannot grow past the given size while the object lives: a write
+// beyond it fails with EFBIG ("File too large"), as one into a full folder fails with ENOSPC.
+class FileSizeLimit
+{
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        ::getrlimit(RLIMIT_FSIZE, &previous);
+        struct rlimit limit = previous;
+        limit.rlim_cur = bytes;
+        ok = ::setrlimit(RLIMIT_FSIZE, &limit) == 0;
+    }
+    ~FileSizeLimit() { ::setrlimit(RLIMIT_FSIZE, &previous); }
+    bool ok = false;
+
+private:
+    struct rlimit previous;
+};
+
+qint64 fileSize(const QString &path)
+{
+    return QFileInfo(path).size();
+}
+
+// Adds copies of the first "tpchr" record with ids from 1001 on, until removeRecords.
+bool addRecords(int count)
+{
+    QSqlQuery columns("PRAGMA table_info(tpchr)");
+    QStringList names;
+    while (columns.next()) {
+        if (columns.value(1).toString() != "id")
+            names << '"' + columns.value(1).toString() + '"';
+    }
+    QSqlQuery insert;
+    return insert.exec(
+        QString("WITH RECURSIVE n(k) AS (SELECT 1 UNION ALL SELECT k + 1 FROM n WHERE k < %1) "
+                "INSERT INTO tpchr (id, %2) SELECT 1000 + k, %2 FROM n, tpchr WHERE tpchr.id = 1")
+            .arg(count)
+            .arg(names.join(", ")));
+}
+
+bool removeRecords()
+{
+    return QSqlQuery().exec("DELETE FROM tpchr WHERE id > 1000");
 }
 
 } // namespace
@@ -434,9 +485,10 @@ private slots:
         // A folder where the HTML file should be.
         QTest::newRow("html not writable") << "fail2/reports/r.html/x"
                                            << "fail2/reports/r.html" << false;
-        // A folder where the PDF file should be: the printed file cannot be moved there.
+        // A folder where the PDF file should be: the printed file cannot be moved there, and the
+        // HTML goes with it.
         QTest::newRow("pdf not replaceable") << "fail3/reports/r.pdf/x"
-                                             << "fail3/reports/r.pdf" << true;
+                                             << "fail3/reports/r.pdf" << false;
     }
 
     void failures()
@@ -459,6 +511,11 @@ private slots:
         const ModalDriver::Box box = driver->boxes.last();
         QCOMPARE(box.icon, QMessageBox::Critical);
         QVERIFY2(box.text.contains(QDir::toNativeSeparators(scratch.filePath(named))), qPrintable(box.text));
+        // The folder and the system's reason on a line of their own.
+        if (QFileInfo(folder).isDir())
+            QVERIFY2(
+                box.text.contains("\nCannot write to the folder " + QDir::toNativeSeparators(folder) + ": "),
+                qPrintable(box.text));
         QCOMPARE(QFileInfo(folder + "/r.html").isFile(), htmlWritten);
         QVERIFY(!QFileInfo(folder + "/r.pdf").isFile());
         // No half-printed file is left behind.
@@ -466,6 +523,120 @@ private slots:
             const QStringList left = QDir(folder).entryList(QDir::Files);
             QCOMPARE(left, htmlWritten ? QStringList({"r.html"}) : QStringList());
         }
+    }
+
+    // A folder that fills while the report is written: both files complete, or an error naming
+    // the file, its folder and the reason, and neither file (nor a part of one) left.
+    void fullFolder_data()
+    {
+        QTest::addColumn<QString>("room");
+        QTest::addColumn<QString>("firstLine");
+        QTest::newRow("too little for the HTML") << "html"
+                                                 << "The report file %1/full.html cannot be written.";
+        QTest::newRow("too little for the PDF") << "pdf"
+                                                << "The report file %1/full.pdf cannot be printed.";
+        QTest::newRow("room enough") << "enough" << QString();
+    }
+    void fullFolder()
+    {
+        QFETCH(QString, room);
+        QFETCH(QString, firstLine);
+        // The sizes of this report where there is room.
+        const QString sized = scratch.filePath("full-sized-" + room);
+        QCOMPARE(report(sized, "full"), 1);
+        const qint64 html = fileSize(sized + "/full.html");
+        const qint64 pdf = fileSize(sized + "/full.pdf");
+        QVERIFY(html > 0 && pdf > 0);
+        if (room == "pdf" && pdf <= html)
+            QSKIP("the PDF is not larger than the HTML");
+        opened.clear();
+
+        const QString folder = scratch.filePath("full-" + room);
+        QVERIFY(QDir().mkpath(folder));
+        const rlim_t limit = room == "html"  ? rlim_t(html / 2)
+                             : room == "pdf" ? rlim_t((html + pdf) / 2)
+                                             : RLIM_INFINITY;
+        const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+        int result = -1;
+        {
+            FileSizeLimit sizeLimit(limit);
+            QVERIFY(sizeLimit.ok);
+            result = report(folder, "full");
+        }
+        std::signal(SIGXFSZ, previousHandler);
+
+        if (firstLine.isEmpty()) {
+            QCOMPARE(result, 1);
+            QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden),
+                     (QStringList{"full.html", "full.pdf"}));
+            QVERIFY(readText(folder + "/full.html").endsWith(End));
+            QFile file(folder + "/full.pdf");
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            QVERIFY(file.readAll().trimmed().endsWith("%%EOF"));
+            QVERIFY(driver->boxes.isEmpty());
+            return;
+        }
+        QCOMPARE(result, 0);
+        QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList());
+        QVERIFY(opened.isEmpty());
+        QCOMPARE(driver->boxes.size(), 1);
+        QCOMPARE(driver->boxes.at(0).icon, QMessageBox::Critical);
+        QCOMPARE(driver->boxes.at(0).text,
+                 firstLine.arg(folder) + "\nCannot write to the folder " + folder + ": File too large");
+    }
+
+    // Cancel while a report too large for one document is printed: before the first page, and
+    // between two pages of its first piece. Either stops at once and leaves no file.
+    void cancelWhilePrintingLargeReport_data()
+    {
+        QTest::addColumn<int>("pagesFirst");
+        QTest::newRow("before the first page") << 0;
+        QTest::newRow("after the second page") << 2;
+    }
+    void cancelWhilePrintingLargeReport()
+    {
+        QFETCH(int, pagesFirst);
+        QVERIFY(addRecords(10000));
+        FileSection *records = format->FindSection("tpchr");
+        QVERIFY(records);
+        const QList<QPair<FileSection *, ReportParams>> parts{
+            qMakePair(records, ReportParams(qMakePair(QDateTime(QDate(2000, 1, 1), QTime(0, 0)),
+                                                      QDateTime(QDate(2030, 1, 1), QTime(0, 0))),
+                                            records->GetItemsNames()))};
+        const QString folder = scratch.filePath(QString("large-%1").arg(pagesFirst));
+        ReportGenerator generator;
+        // The page callback shows "Printing the report" once before the first page and after
+        // each page of a piece; a finished piece shows the rows printed so far.
+        int printingShown = 0;
+        bool pieceFinished = false;
+        QTimer watch;
+        watch.setInterval(0);
+        QString lastLabel;
+        qint64 htmlBytes = -1;
+        connect(&watch, &QTimer::timeout, [&] {
+            QProgressDialog *dialog = generator.progressDialog();
+            if (!dialog || (dialog->labelText() == lastLabel && lastLabel != "Printing the report"))
+                return;
+            lastLabel = dialog->labelText();
+            if (lastLabel.startsWith("Printing") && htmlBytes < 0) {
+                const QFileInfoList written = QDir(folder).entryInfoList({"r.html.*"}, QDir::Files);
+                htmlBytes = written.size() == 1 ? written.first().size() : 0;
+            }
+            if (lastLabel.startsWith("Printing the report: "))
+                pieceFinished = true;
+            if (lastLabel == "Printing the report" && printingShown++ == pagesFirst)
+                dialog->cancel();
+        });
+        watch.start();
+        const int result = generator.write(parts, folder + "/r.html");
+        watch.stop();
+        QVERIFY(removeRecords());
+        QCOMPARE(result, 0);
+        QVERIFY(generator.wasCancelled());
+        QVERIFY2(htmlBytes > ReportGenerator::SingleDocumentBytes, qPrintable(QString::number(htmlBytes)));
+        QVERIFY(!pieceFinished);
+        QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList());
+        QVERIFY(driver->boxes.isEmpty());
     }
 };
 

@@ -3,8 +3,10 @@
 #include "filesection.h"
 #include "htmlbuilder.h"
 #include "logformat.h"
+#include "outputarchive.h"
 #include "reportoptionswizard.h"
 #include "reportparams.h"
+#include "tempconverteroutput.h"
 #include "urlopener.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -15,12 +17,14 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QFontMetrics>
+#include <QGuiApplication>
 #include <QMessageBox>
 #include <QPageSize>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QPrinter>
 #include <QProgressDialog>
-#include <QSaveFile>
+#include <QScreen>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryFile>
@@ -28,6 +32,10 @@
 #include <QTextFrame>
 #include <QTextStream>
 #include <QUrl>
+
+#include <cerrno>
+#include <cstdio>
+#include <functional>
 
 #ifdef Q_OS_UNIX
 #include <sys/stat.h>
@@ -40,8 +48,32 @@ QString native(const QString &path)
     return QDir::toNativeSeparators(path);
 }
 
-// Every write is checked: a short write fails the whole report.
-bool writeUtf8(QSaveFile &file, const QString &text)
+// A report file: every write puts down all its bytes or fails, and the first failure stays in
+// error()/errorString() in the system's words ("No space left on device"), where a plain QFile
+// may hand back a short count without one.
+class ReportFile : public QFile
+{
+public:
+    explicit ReportFile(const QString &name) : QFile(name) {}
+
+protected:
+    qint64 writeData(const char *data, qint64 size) override
+    {
+        qint64 written = 0;
+        while (written < size) {
+            const qint64 step = QFile::writeData(data + written, size - written);
+            if (step <= 0) {
+                if (error() == QFileDevice::NoError)
+                    setErrorString(qt_error_string(errno));
+                return -1;
+            }
+            written += step;
+        }
+        return written;
+    }
+};
+
+bool writeUtf8(QFile &file, const QString &text)
 {
     const QByteArray bytes = text.toUtf8();
     return file.write(bytes) == bytes.size();
@@ -80,6 +112,49 @@ QFileDevice::Permissions newFilePermissions()
     return all;
 }
 
+// A fresh, empty file beside the target, where it is written until complete; empty when none
+// can be made (the reason then in *reason).
+QString reservePartFile(const QString &target, QString *reason)
+{
+    const QFileInfo info(target);
+    QTemporaryFile part(info.absolutePath() + QLatin1Char('/') + info.fileName() + QStringLiteral(".XXXXXX"));
+    part.setAutoRemove(false);
+    if (!part.open()) {
+        *reason = part.errorString();
+        return QString();
+    }
+    // A temporary file is private; the report is not.
+    if (!part.setPermissions(newFilePermissions())) {
+        *reason = part.errorString();
+        part.remove();
+        return QString();
+    }
+    return part.fileName();
+}
+
+// Moves a finished file over the target in one step; the system's reason when that fails.
+bool replaceFile(const QString &from, const QString &to, QString *reason)
+{
+#ifdef Q_OS_UNIX
+    if (std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0)
+        return true;
+    *reason = qt_error_string(errno);
+    return false;
+#else
+    if (OutputArchive::ReplaceFile(from, to))
+        return true;
+    *reason = qt_error_string();
+    return false;
+#endif
+}
+
+// The two lines of a failure: what failed, then where and why.
+QString failureText(const QString &what, const QString &path, const QString &reason)
+{
+    return what + QLatin1Char('\n') +
+           TempConverterOutput::FolderError(QFileInfo(path).absolutePath(), reason);
+}
+
 } // namespace
 
 QString reportsFolderPath()
@@ -98,7 +173,8 @@ int ReportGenerator::generate(LogFormat *format, const QString &logPath)
     if (!format)
         return 0;
     ReportOptionsWizard wizard(format, logPath, nullptr);
-    if (wizard.exec() != QDialog::Accepted)
+    m_cancelled = false;
+    if (wizard.exec() != QDialog::Accepted || m_cancelled)
         return 0;
 
     QElapsedTimer timer;
@@ -110,24 +186,11 @@ int ReportGenerator::generate(LogFormat *format, const QString &logPath)
         return 0;
     }
     startProgress();
-    if (!writeHtml(htmlPath, format, wizard)) {
-        stopProgress();
-        return 0;
-    }
-    qDebug() << "Report succesfully created";
-    qDebug().noquote() << QStringLiteral("Time elapsed for generate = %1 ms;").arg(timer.elapsed());
-
-    const QString pdfPath = pdfPathOf(htmlPath);
-    qDebug().noquote() << QStringLiteral("%1;").arg(htmlPath);
-    const bool printed = printPdf(htmlPath, pdfPath);
+    const bool ok = writeReport(partsOf(format, wizard), htmlPath, &timer);
     stopProgress();
-    if (!printed) {
-        // A cancelled report leaves neither of its files.
-        if (m_cancelled)
-            QFile::remove(htmlPath);
+    if (!ok)
         return 0;
-    }
-    UrlOpener::open(QUrl::fromLocalFile(pdfPath));
+    UrlOpener::open(QUrl::fromLocalFile(pdfPathOf(htmlPath)));
     return 1;
 }
 
@@ -137,12 +200,14 @@ int ReportGenerator::write(const QList<QPair<FileSection *, ReportParams>> &part
     if (!QDir().mkpath(folder))
         return 0;
     startProgress();
-    bool ok = writeHtml(htmlPath, parts);
-    ok = ok && printPdf(htmlPath, pdfPathOf(htmlPath));
+    const bool ok = writeReport(parts, htmlPath, nullptr);
     stopProgress();
-    if (!ok && m_cancelled)
-        QFile::remove(htmlPath);
     return ok ? 1 : 0;
+}
+
+void ReportGenerator::cancel()
+{
+    m_cancelled = true;
 }
 
 void ReportGenerator::startProgress()
@@ -167,7 +232,8 @@ bool ReportGenerator::wasCancelled() const
     return m_cancelled;
 }
 
-bool ReportGenerator::writeHtml(const QString &htmlPath, LogFormat *format, ReportOptionsWizard &wizard)
+QList<QPair<FileSection *, ReportParams>> ReportGenerator::partsOf(LogFormat *format,
+                                                                   ReportOptionsWizard &wizard)
 {
     QList<QPair<FileSection *, ReportParams>> parts;
     const QStringList names = wizard.selectedSections();
@@ -180,17 +246,69 @@ bool ReportGenerator::writeHtml(const QString &htmlPath, LogFormat *format, Repo
             params = ReportParams(wizard.timeRange(section->table), wizard.selectedColumns(section->table));
         parts << qMakePair(section, params);
     }
-    return writeHtml(htmlPath, parts);
+    return parts;
 }
 
-bool ReportGenerator::writeHtml(const QString &htmlPath,
-                                const QList<QPair<FileSection *, ReportParams>> &parts)
+bool ReportGenerator::writeReport(const QList<QPair<FileSection *, ReportParams>> &parts,
+                                  const QString &htmlPath, QElapsedTimer *timer)
+{
+    // Both files are written under fresh names beside their targets and moved over them only
+    // when both are complete: a failed or cancelled report leaves neither, nor a cut one, and
+    // an older report of the same name is never shown as the new one.
+    const QString pdfPath = pdfPathOf(htmlPath);
+    QString reason;
+    const QString htmlPart = reservePartFile(htmlPath, &reason);
+    if (htmlPart.isEmpty()) {
+        showFailure(
+            failureText(tr("The report file %1 cannot be written.").arg(native(htmlPath)), htmlPath, reason));
+        return false;
+    }
+    if (!writeHtml(htmlPart, parts, &reason)) {
+        QFile::remove(htmlPart);
+        if (!m_cancelled)
+            showFailure(failureText(tr("The report file %1 cannot be written.").arg(native(htmlPath)),
+                                    htmlPath, reason));
+        return false;
+    }
+    const qint64 htmlMilliseconds = timer ? timer->elapsed() : 0;
+
+    const QString pdfPart = reservePartFile(pdfPath, &reason);
+    bool ok = !pdfPart.isEmpty() && printPdf(htmlPart, pdfPart, &reason);
+    ok = ok && !m_cancelled;
+    // The PDF first: should the HTML then fail to move, the new PDF goes again.
+    ok = ok && replaceFile(pdfPart, pdfPath, &reason);
+    const bool pdfPlaced = ok;
+    if (!ok) {
+        QFile::remove(htmlPart);
+        if (!pdfPart.isEmpty())
+            QFile::remove(pdfPart);
+        if (!m_cancelled)
+            showFailure(failureText(tr("The report file %1 cannot be printed.").arg(native(pdfPath)), pdfPath,
+                                    reason));
+        return false;
+    }
+    if (!replaceFile(htmlPart, htmlPath, &reason)) {
+        QFile::remove(htmlPart);
+        if (pdfPlaced)
+            QFile::remove(pdfPath);
+        showFailure(
+            failureText(tr("The report file %1 cannot be written.").arg(native(htmlPath)), htmlPath, reason));
+        return false;
+    }
+
+    qDebug() << "Report succesfully created";
+    if (timer)
+        qDebug().noquote() << QStringLiteral("Time elapsed for generate = %1 ms;").arg(htmlMilliseconds);
+    qDebug().noquote() << QStringLiteral("%1;").arg(htmlPath);
+    return true;
+}
+
+bool ReportGenerator::writeHtml(const QString &path, const QList<QPair<FileSection *, ReportParams>> &parts,
+                                QString *reason)
 {
     const QString title = tr("Params logger report");
-    // The old file stays as it was unless the whole new one is written; a cancelled or failed
-    // report leaves no file behind.
-    QSaveFile file(htmlPath);
-    bool ok = file.open(QIODevice::WriteOnly);
+    ReportFile file(path);
+    bool ok = file.open(QIODevice::WriteOnly | QIODevice::Truncate);
     ok = ok && writeUtf8(file, HtmlBuilder::StartDocumentR(title));
     ok = ok && writeUtf8(file, HtmlBuilder::AddHeaderR(title, 1));
     qint64 lines = 0;
@@ -211,12 +329,11 @@ bool ReportGenerator::writeHtml(const QString &htmlPath,
         });
     }
     ok = ok && !m_cancelled && writeUtf8(file, HtmlBuilder::EndDocumentR());
-    ok = ok && file.commit();
-    if (!ok) {
-        file.cancelWriting();
-        if (!m_cancelled)
-            showFailure(tr("The report file %1 cannot be written.").arg(native(htmlPath)));
-    }
+    ok = ok && file.flush();
+    file.close();
+    ok = ok && file.error() == QFileDevice::NoError;
+    if (!ok)
+        *reason = file.errorString();
     return ok;
 }
 
@@ -233,41 +350,63 @@ bool ReportGenerator::progress(const QString &text)
 
 namespace {
 
-// Prints a report too large for one text document: the HTML is read a line at a time and laid
-// out in pieces of at most PrintBlockRows table rows, each piece a document of its own (the
-// head, the open table, its rows and the closing tags), printed page after page as
-// QTextDocument::print prints one document: 2 cm margins and the page number at the foot.
+// The resolution QTextDocument::print takes the document's margins in: the screen's, as Qt's
+// own default resolution is found.
+QPointF sourceDpi()
+{
+    if (QCoreApplication::testAttribute(Qt::AA_Use96Dpi))
+        return QPointF(96, 96);
+    if (const QScreen *screen = QGuiApplication::primaryScreen())
+        return QPointF(qRound(screen->logicalDotsPerInchX()), qRound(screen->logicalDotsPerInchY()));
+    return QPointF(100, 100);
+}
+
+// Prints HTML page after page as QTextDocument::print prints one document (2 cm margins and
+// the page number at the foot, laid out alike), so that the caller is asked after every page
+// whether to go on. A report too large for one document is printed in pieces, each a document
+// of its own.
 class PiecePrinter
 {
 public:
     static constexpr int PrintBlockRows = 1000;
 
-    PiecePrinter(QPrinter *printer) : printer(printer), painter(printer)
+    PiecePrinter(QPagedPaintDevice *printer, std::function<bool()> pagePrinted)
+        : printer(printer), painter(printer), pagePrinted(std::move(pagePrinted))
     {
-        const int dpiy = printer->logicalDpiY();
-        margin = int((2 / 2.54) * dpiy);
+        const QPointF dpi = sourceDpi();
+        // The layout scales the frame's margins from the source resolution to the device's.
+        horizontalMargin = int((2 / 2.54) * dpi.x());
+        verticalMargin = int((2 / 2.54) * dpi.y());
+        scale = QPointF(printer->logicalDpiX() / dpi.x(), printer->logicalDpiY() / dpi.y());
         body = QRectF(0, 0, printer->width(), printer->height());
     }
 
     bool isActive() const { return painter.isActive(); }
+    // Writes the end of the file; false when the device failed.
+    bool finish() { return painter.end(); }
 
-    void print(const QString &html)
+    // False once the caller said to stop.
+    bool print(const QString &html)
     {
         QTextDocument document;
         document.documentLayout()->setPaintDevice(printer);
         document.setHtml(html);
         QTextFrameFormat frame = document.rootFrame()->frameFormat();
-        frame.setMargin(margin);
+        frame.setLeftMargin(horizontalMargin);
+        frame.setRightMargin(horizontalMargin);
+        frame.setTopMargin(verticalMargin);
+        frame.setBottomMargin(verticalMargin);
         document.rootFrame()->setFrameFormat(frame);
-        document.setPageSize(body.size());
-        const QPointF numberAt(body.width() - margin,
-                               body.height() - margin +
+        const QPointF numberAt(body.width() - horizontalMargin * scale.x(),
+                               body.height() - verticalMargin * scale.y() +
                                    QFontMetrics(document.defaultFont(), printer).ascent() +
                                    5 * printer->logicalDpiY() / 72.0);
+        document.setPageSize(body.size());
         const int pages = document.pageCount();
         for (int page = 0; page < pages; ++page) {
             if (printed > 0)
                 printer->newPage();
+            ++printed;
             painter.save();
             painter.translate(body.left(), body.top() - page * body.height());
             const QRectF view(0, page * body.height(), body.width(), body.height());
@@ -276,91 +415,34 @@ public:
             context.clip = view;
             context.palette.setColor(QPalette::Text, Qt::black);
             document.documentLayout()->draw(&painter, context);
-            painter.restore();
-            ++printed;
-            painter.save();
-            painter.setFont(document.defaultFont());
+            painter.setClipping(false);
+            painter.setFont(QFont(document.defaultFont()));
             const QString number = QString::number(printed);
-            painter.drawText(
-                numberAt +
-                    QPointF(-QFontMetrics(document.defaultFont(), printer).horizontalAdvance(number), 0),
-                number);
+            painter.drawText(qRound(numberAt.x() - painter.fontMetrics().horizontalAdvance(number)),
+                             qRound(numberAt.y() + view.top()), number);
             painter.restore();
+            if (!pagePrinted())
+                return false;
         }
+        return true;
     }
 
-    QPrinter *printer;
+    QPagedPaintDevice *printer;
     QPainter painter;
+    std::function<bool()> pagePrinted;
     QRectF body;
-    int margin = 0;
+    QPointF scale;
+    int horizontalMargin = 0;
+    int verticalMargin = 0;
     int printed = 0;
 };
 
-} // namespace
-
-bool ReportGenerator::printPdf(const QString &htmlPath, const QString &pdfPath)
+// Prints a report too large for one text document: the HTML is read a line at a time and laid
+// out in pieces of at most PrintBlockRows table rows, each piece a document of its own (the
+// head, the open table, its rows and the closing tags). piecePrinted gets the rows printed so
+// far after each piece; false from it, or from the page callback, stops the printing.
+bool printInPieces(QFile &file, PiecePrinter &pieces, const std::function<bool(qint64)> &piecePrinted)
 {
-    QFile file(htmlPath);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
-        showFailure(tr("The report file %1 cannot be read.").arg(native(htmlPath)));
-        return false;
-    }
-
-    // Printed under a fresh name beside the target and moved over it only when complete, so an
-    // older report of the same name is never shown as the new one.
-    const QFileInfo target(pdfPath);
-    QString partPath;
-    {
-        QTemporaryFile part(target.absolutePath() + QLatin1Char('/') + target.fileName() +
-                            QStringLiteral(".XXXXXX"));
-        part.setAutoRemove(false);
-        // A temporary file is private; the report is not.
-        if (part.open()) {
-            if (part.setPermissions(newFilePermissions()))
-                partPath = part.fileName();
-            else
-                part.remove();
-        }
-    }
-    bool ok = !partPath.isEmpty();
-    if (ok) {
-        QPrinter printer(QPrinter::HighResolution);
-        printer.setPageSize(QPageSize(QPageSize::A3));
-        printer.setPageOrientation(QPageLayout::Landscape);
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(partPath);
-        if (file.size() <= SingleDocumentBytes) {
-            // A report that fits is laid out whole, in one document.
-            QTextStream stream(&file);
-            stream.setCodec("utf8");
-            QTextDocument document;
-            document.setHtml(stream.readAll());
-            progress(tr("Printing the report"));
-            if (!m_cancelled)
-                document.print(&printer);
-        } else {
-            ok = printInPieces(file, &printer);
-        }
-    }
-    file.close();
-    ok = ok && !m_cancelled && QFileInfo(partPath).size() > 0;
-    if (ok && (QFileInfo::exists(pdfPath) || target.isSymLink()))
-        ok = QFile::remove(pdfPath);
-    ok = ok && QFile::rename(partPath, pdfPath);
-    if (!ok) {
-        if (!partPath.isEmpty())
-            QFile::remove(partPath);
-        if (!m_cancelled)
-            showFailure(tr("The report file %1 cannot be printed.").arg(native(pdfPath)));
-    }
-    return ok;
-}
-
-bool ReportGenerator::printInPieces(QFile &file, QPrinter *printer)
-{
-    PiecePrinter pieces(printer);
-    if (!pieces.isActive())
-        return false;
     QTextStream stream(&file);
     stream.setCodec("utf8");
     QStringList head;  // the document's lines up to and including its body tag
@@ -376,12 +458,13 @@ bool ReportGenerator::printInPieces(QFile &file, QPrinter *printer)
                 text << QStringLiteral("</TABLE>");
             text << QStringLiteral("   </BODY>") << QStringLiteral("</HTML>");
         }
-        pieces.print(text.join(QLatin1Char('\n')));
+        if (!pieces.print(text.join(QLatin1Char('\n'))))
+            return false;
         piece.clear();
         if (!last && !openTable.isEmpty())
             piece << openTable;
         rows = 0;
-        return progress(tr("Printing the report: %1 rows").arg(done));
+        return piecePrinted(done);
     };
     while (!stream.atEnd()) {
         const QString line = stream.readLine();
@@ -396,13 +479,78 @@ bool ReportGenerator::printInPieces(QFile &file, QPrinter *printer)
         else if (line.startsWith(QLatin1String("</TABLE>"), Qt::CaseInsensitive))
             openTable.clear();
         else if (line == QLatin1String("</TR>") && ++rows >= PiecePrinter::PrintBlockRows) {
-            ++done;
-            done += rows - 1;
+            done += rows;
             if (!flush(false))
                 return false;
         }
     }
-    return flush(true) && !m_cancelled;
+    return flush(true);
+}
+
+} // namespace
+
+bool ReportGenerator::printPdf(const QString &htmlPath, const QString &pdfPath, QString *reason)
+{
+    QFile file(htmlPath);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        *reason = file.errorString();
+        return false;
+    }
+    // The PDF goes through a file of the generator's own, so that a full disk is seen at the
+    // page it happens and the printing stops there.
+    ReportFile pdf(pdfPath);
+    if (!pdf.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        *reason = pdf.errorString();
+        return false;
+    }
+    // The page as the high-resolution PDF printer lays it out.
+    QPdfWriter writer(&pdf);
+    {
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setPageSize(QPageSize(QPageSize::A3));
+        printer.setPageOrientation(QPageLayout::Landscape);
+        writer.setResolution(printer.resolution());
+        writer.setPageLayout(printer.pageLayout());
+        // As QTextDocument::print leaves a printer without margins.
+        if (printer.pageLayout().margins(QPageLayout::Millimeter).isNull())
+            writer.setPageMargins(QMarginsF(2, 2, 2, 2), QPageLayout::Millimeter);
+        writer.setCreator(printer.creator());
+        writer.setTitle(printer.docName());
+    }
+
+    // Cancel is answered, and a failed write seen, after every page.
+    QString label = tr("Printing the report");
+    bool failed = false;
+    const auto pagePrinted = [&]() {
+        if (pdf.error() != QFileDevice::NoError)
+            failed = true;
+        return !failed && progress(label);
+    };
+    bool ok = progress(label);
+    if (ok) {
+        PiecePrinter pieces(&writer, pagePrinted);
+        ok = pieces.isActive();
+        if (ok && file.size() <= SingleDocumentBytes) {
+            // A report that fits is laid out whole, in one document.
+            QTextStream stream(&file);
+            stream.setCodec("utf8");
+            ok = pieces.print(stream.readAll());
+        } else if (ok) {
+            ok = printInPieces(file, pieces, [&](qint64 rows) {
+                label = tr("Printing the report: %1 rows").arg(rows);
+                return pagePrinted();
+            });
+        }
+        ok = pieces.finish() && ok;
+    }
+    file.close();
+    ok = ok && pdf.flush();
+    pdf.close();
+    ok = ok && !failed && pdf.error() == QFileDevice::NoError;
+    if (!ok && !m_cancelled)
+        *reason = pdf.error() != QFileDevice::NoError ? pdf.errorString() : qt_error_string(EIO);
+    return ok;
 }
 
 void ReportGenerator::showFailure(const QString &text)

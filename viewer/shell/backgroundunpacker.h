@@ -26,6 +26,7 @@ public:
 
     // Unpacks under ArchiveUnpacker::sizeLimit(), processing events until the unpack has ended.
     // A refused, failed or cancelled unpack has removed what it wrote by the time this returns.
+    // When the event loop ends first (the application exits), the unpack is cancelled.
     // One unpack at a time.
     ArchiveUnpacker::Result run(const QString &archivePath, const QString &folder);
     bool isRunning() const { return m_running; }
