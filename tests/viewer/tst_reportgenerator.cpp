@@ -585,58 +585,103 @@ private slots:
                  firstLine.arg(folder) + "\nCannot write to the folder " + folder + ": File too large");
     }
 
-    // Cancel while a report too large for one document is printed: before the first page, and
-    // between two pages of its first piece. Either stops at once and leaves no file.
+    // Cancel while a large report is printed: before its first page, between two pages, and
+    // between two pieces. The printing stops at once (no page is printed after it) and leaves
+    // no file.
     void cancelWhilePrintingLargeReport_data()
     {
-        QTest::addColumn<int>("pagesFirst");
-        QTest::newRow("before the first page") << 0;
-        QTest::newRow("after the second page") << 2;
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<int>("seen");
+        QTest::newRow("before the first page") << "Printing the report" << 1;
+        QTest::newRow("between pages") << "Printing the report" << 3;
+        QTest::newRow("between pieces") << "Printing the report: " << 1;
     }
     void cancelWhilePrintingLargeReport()
     {
-        QFETCH(int, pagesFirst);
-        QVERIFY(addRecords(10000));
+        QFETCH(QString, label);
+        QFETCH(int, seen);
+        QVERIFY(addRecords(3000));
         FileSection *records = format->FindSection("tpchr");
         QVERIFY(records);
         const QList<QPair<FileSection *, ReportParams>> parts{
             qMakePair(records, ReportParams(qMakePair(QDateTime(QDate(2000, 1, 1), QTime(0, 0)),
                                                       QDateTime(QDate(2030, 1, 1), QTime(0, 0))),
                                             records->GetItemsNames()))};
-        const QString folder = scratch.filePath(QString("large-%1").arg(pagesFirst));
+        const QString folder =
+            scratch.filePath("large-" + QString(QTest::currentDataTag()).replace(' ', '-'));
         ReportGenerator generator;
-        // The page callback shows "Printing the report" once before the first page and after
-        // each page of a piece; a finished piece shows the rows printed so far.
-        int printingShown = 0;
-        bool pieceFinished = false;
+        // The report processes events after each page and each piece: each time the watch
+        // fires once.
+        int matching = 0;
+        int afterCancel = 0;
+        bool cancelled = false;
         QTimer watch;
         watch.setInterval(0);
-        QString lastLabel;
-        qint64 htmlBytes = -1;
         connect(&watch, &QTimer::timeout, [&] {
             QProgressDialog *dialog = generator.progressDialog();
-            if (!dialog || (dialog->labelText() == lastLabel && lastLabel != "Printing the report"))
+            if (!dialog || !dialog->labelText().startsWith("Printing"))
                 return;
-            lastLabel = dialog->labelText();
-            if (lastLabel.startsWith("Printing") && htmlBytes < 0) {
-                const QFileInfoList written = QDir(folder).entryInfoList({"r.html.*"}, QDir::Files);
-                htmlBytes = written.size() == 1 ? written.first().size() : 0;
-            }
-            if (lastLabel.startsWith("Printing the report: "))
-                pieceFinished = true;
-            if (lastLabel == "Printing the report" && printingShown++ == pagesFirst)
+            if (cancelled) {
+                ++afterCancel;
+            } else if (dialog->labelText().startsWith(label) && ++matching == seen) {
                 dialog->cancel();
+                cancelled = true;
+            }
         });
         watch.start();
         const int result = generator.write(parts, folder + "/r.html");
         watch.stop();
         QVERIFY(removeRecords());
+        QVERIFY(cancelled);
         QCOMPARE(result, 0);
         QVERIFY(generator.wasCancelled());
-        QVERIFY2(htmlBytes > ReportGenerator::SingleDocumentBytes, qPrintable(QString::number(htmlBytes)));
-        QVERIFY(!pieceFinished);
+        QCOMPARE(afterCancel, 0);
         QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList());
         QVERIFY(driver->boxes.isEmpty());
+    }
+
+    // A report of many pieces reads as one document: every record once, in order, and pages
+    // numbered on from piece to piece without an empty one.
+    void largeReportRunsOn()
+    {
+        QVERIFY(addRecords(600));
+        FileSection *records = format->FindSection("tpchr");
+        const QList<QPair<FileSection *, ReportParams>> parts{
+            qMakePair(records, ReportParams(qMakePair(QDateTime(QDate(2000, 1, 1), QTime(0, 0)),
+                                                      QDateTime(QDate(2030, 1, 1), QTime(0, 0))),
+                                            QStringList{"RecordDate"}))};
+        const QString folder = scratch.filePath("runs-on");
+        ReportGenerator generator;
+        const int result = generator.write(parts, folder + "/r.html");
+        QVERIFY(removeRecords());
+        QCOMPARE(result, 1);
+        const QString text = run("pdftotext", {"-layout", folder + "/r.pdf", "-"});
+        const QStringList pages = text.split('\f', Qt::SkipEmptyParts);
+        QVERIFY(pages.size() > 2);
+        QStringList ids;
+        QList<int> rowsOfPage;
+        for (int page = 0; page < pages.size(); ++page) {
+            QStringList lines = pages.at(page).split('\n', Qt::SkipEmptyParts);
+            // The page number is the last line of each page.
+            QCOMPARE(lines.takeLast().trimmed(), QString::number(page + 1));
+            const int before = ids.size();
+            for (const QString &line : qAsConst(lines)) {
+                const QStringList cells = line.simplified().split(' ');
+                if (cells.size() == 4 && cells.at(1).size() == 2)
+                    ids << cells.at(0);
+            }
+            rowsOfPage << ids.size() - before;
+        }
+        // Full pages up to the last: a piece does not end in a part-filled page.
+        for (int page = 2; page < rowsOfPage.size() - 1; ++page)
+            QCOMPARE(rowsOfPage.at(page), rowsOfPage.at(1));
+        // By time: the copies share the first record's.
+        QStringList expected{"1"};
+        for (int id = 1001; id <= 1600; ++id)
+            expected << QString::number(id);
+        expected << "2"
+                 << "3";
+        QCOMPARE(ids, expected);
     }
 };
 

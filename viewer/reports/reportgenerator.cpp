@@ -31,6 +31,7 @@
 #include <QTextDocument>
 #include <QTextFrame>
 #include <QTextStream>
+#include <QTextTable>
 #include <QUrl>
 
 #include <cerrno>
@@ -363,13 +364,12 @@ QPointF sourceDpi()
 
 // Prints HTML page after page as QTextDocument::print prints one document (2 cm margins and
 // the page number at the foot, laid out alike), so that the caller is asked after every page
-// whether to go on. A report too large for one document is printed in pieces, each a document
-// of its own.
+// whether to go on. A report is printed in pieces, each a document of its own; a piece that ends
+// inside a table can hold back its last page, whose rows then open the next piece, so that the
+// pages run on as those of one document.
 class PiecePrinter
 {
 public:
-    static constexpr int PrintBlockRows = 1000;
-
     PiecePrinter(QPagedPaintDevice *printer, std::function<bool()> pagePrinted)
         : printer(printer), painter(printer), pagePrinted(std::move(pagePrinted))
     {
@@ -385,8 +385,10 @@ public:
     // Writes the end of the file; false when the device failed.
     bool finish() { return painter.end(); }
 
-    // False once the caller said to stop.
-    bool print(const QString &html)
+    // Prints the document; false once the caller said to stop. With carry given, a document
+    // whose last table (tableRows rows) ends it and runs onto a last page of its own rows keeps
+    // that page back: *carry is then the first row not printed, else -1.
+    bool print(const QString &html, int tableRows = 0, int *carry = nullptr)
     {
         QTextDocument document;
         document.documentLayout()->setPaintDevice(printer);
@@ -402,7 +404,12 @@ public:
                                    QFontMetrics(document.defaultFont(), printer).ascent() +
                                    5 * printer->logicalDpiY() / 72.0);
         document.setPageSize(body.size());
-        const int pages = document.pageCount();
+        int pages = document.pageCount();
+        if (carry) {
+            *carry = heldBackRow(document, pages, tableRows);
+            if (*carry > 0)
+                --pages;
+        }
         for (int page = 0; page < pages; ++page) {
             if (printed > 0)
                 printer->newPage();
@@ -427,6 +434,30 @@ public:
         return true;
     }
 
+private:
+    // The first row of the document's last table on its last page, when that page holds rows of
+    // that table only and an earlier page holds its first row; else -1.
+    int heldBackRow(const QTextDocument &document, int pages, int tableRows) const
+    {
+        const QList<QTextFrame *> frames = document.rootFrame()->childFrames();
+        auto *table = frames.isEmpty() ? nullptr : qobject_cast<QTextTable *>(frames.last());
+        if (pages < 2 || !table || table->rows() != tableRows || tableRows < 2)
+            return -1;
+        const qreal lastPageTop = (pages - 1) * body.height();
+        const auto rowTop = [&](int row) {
+            return document.documentLayout()
+                ->blockBoundingRect(table->cellAt(row, 0).firstCursorPosition().block())
+                .top();
+        };
+        if (rowTop(0) >= lastPageTop)
+            return -1;
+        for (int row = 1; row < tableRows; ++row) {
+            if (rowTop(row) >= lastPageTop)
+                return row;
+        }
+        return -1;
+    }
+
     QPagedPaintDevice *printer;
     QPainter painter;
     std::function<bool()> pagePrinted;
@@ -437,20 +468,27 @@ public:
     int printed = 0;
 };
 
-// Prints a report too large for one text document: the HTML is read a line at a time and laid
-// out in pieces of at most PrintBlockRows table rows, each piece a document of its own (the
-// head, the open table, its rows and the closing tags). piecePrinted gets the rows printed so
-// far after each piece; false from it, or from the page callback, stops the printing.
+// Prints the report read a line at a time in pieces of table rows, each piece a document of its
+// own (the head, the open table, its rows and the closing tags), so that memory stays bounded and
+// a stop is seen soon: laying out a piece cannot be interrupted, so a piece holds about as many
+// rows as are laid out in a quarter of a second. A report of at most FirstBlockRows rows is one
+// document. piecePrinted gets the rows printed so far after each piece; false from it, or from
+// the page callback, stops the printing.
 bool printInPieces(QFile &file, PiecePrinter &pieces, const std::function<bool(qint64)> &piecePrinted)
 {
+    static constexpr int FirstBlockRows = 100;
+    static constexpr qint64 PieceMilliseconds = 250;
     QTextStream stream(&file);
     stream.setCodec("utf8");
     QStringList head;  // the document's lines up to and including its body tag
     QString openTable; // the tag of the table the reading is in, if any
     QStringList piece;
+    QList<int> rowStarts; // where the rows of the open table start in the piece
     int rows = 0;
+    int blockRows = FirstBlockRows;
     qint64 done = 0;
     bool inBody = false;
+    QElapsedTimer clock;
     auto flush = [&](bool last) {
         QStringList text = head + piece;
         if (!last) {
@@ -458,28 +496,55 @@ bool printInPieces(QFile &file, PiecePrinter &pieces, const std::function<bool(q
                 text << QStringLiteral("</TABLE>");
             text << QStringLiteral("   </BODY>") << QStringLiteral("</HTML>");
         }
-        if (!pieces.print(text.join(QLatin1Char('\n'))))
+        clock.start();
+        int carry = -1;
+        const bool canCarry = !last && !openTable.isEmpty();
+        if (!pieces.print(text.join(QLatin1Char('\n')), rowStarts.size(), canCarry ? &carry : nullptr))
             return false;
-        piece.clear();
-        if (!last && !openTable.isEmpty())
-            piece << openTable;
-        rows = 0;
+        blockRows = int(
+            qBound(qint64(20), rows * PieceMilliseconds / qMax(clock.elapsed(), qint64(1)), qint64(2000)));
+        if (carry > 0) {
+            // The rows of the page held back open the next piece.
+            const int from = rowStarts.at(carry);
+            piece = QStringList{openTable} + piece.mid(from);
+            rowStarts = rowStarts.mid(carry);
+            for (int &start : rowStarts)
+                start -= from - 1;
+            done += rows - rowStarts.size();
+            rows = rowStarts.size();
+        } else {
+            done += rows;
+            piece.clear();
+            rowStarts.clear();
+            rows = 0;
+            if (!last && !openTable.isEmpty())
+                piece << openTable;
+        }
         return piecePrinted(done);
     };
     while (!stream.atEnd()) {
-        const QString line = stream.readLine();
+        QString line = stream.readLine();
         if (!inBody) {
-            head << line;
-            inBody = line.contains(QLatin1String("<BODY>"), Qt::CaseInsensitive);
-            continue;
+            // What follows the body tag on its line (the title) belongs to the first piece only.
+            const int body = line.indexOf(QLatin1String("<BODY>"), 0, Qt::CaseInsensitive);
+            inBody = body >= 0;
+            head << line.left(inBody ? body + 6 : line.size());
+            if (!inBody)
+                continue;
+            line = line.mid(body + 6);
+            if (line.isEmpty())
+                continue;
         }
         piece << line;
-        if (line.startsWith(QLatin1String("<TABLE"), Qt::CaseInsensitive))
+        if (line.startsWith(QLatin1String("<TABLE"), Qt::CaseInsensitive)) {
             openTable = line;
-        else if (line.startsWith(QLatin1String("</TABLE>"), Qt::CaseInsensitive))
+            rowStarts.clear();
+        } else if (line.startsWith(QLatin1String("</TABLE>"), Qt::CaseInsensitive)) {
             openTable.clear();
-        else if (line == QLatin1String("</TR>") && ++rows >= PiecePrinter::PrintBlockRows) {
-            done += rows;
+            rowStarts.clear();
+        } else if (line.startsWith(QLatin1String("<TR"), Qt::CaseInsensitive) && !openTable.isEmpty()) {
+            rowStarts << piece.size() - 1;
+        } else if (line == QLatin1String("</TR>") && ++rows >= blockRows) {
             if (!flush(false))
                 return false;
         }
@@ -530,18 +595,10 @@ bool ReportGenerator::printPdf(const QString &htmlPath, const QString &pdfPath, 
     bool ok = progress(label);
     if (ok) {
         PiecePrinter pieces(&writer, pagePrinted);
-        ok = pieces.isActive();
-        if (ok && file.size() <= SingleDocumentBytes) {
-            // A report that fits is laid out whole, in one document.
-            QTextStream stream(&file);
-            stream.setCodec("utf8");
-            ok = pieces.print(stream.readAll());
-        } else if (ok) {
-            ok = printInPieces(file, pieces, [&](qint64 rows) {
-                label = tr("Printing the report: %1 rows").arg(rows);
-                return pagePrinted();
-            });
-        }
+        ok = pieces.isActive() && printInPieces(file, pieces, [&](qint64 rows) {
+                 label = tr("Printing the report: %1 rows").arg(rows);
+                 return pagePrinted();
+             });
         ok = pieces.finish() && ok;
     }
     file.close();

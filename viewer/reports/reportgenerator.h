@@ -20,8 +20,9 @@ QString reportsFolderPath();
 
 // Writes one report of the open log: the wizard's choices go into an HTML file in the reports
 // folder, which is then printed to an A3 landscape PDF beside it and handed to the desktop.
-// Both are written in bounded pieces (a records table a block of rows at a time; a large HTML
-// file printed a block of rows at a time), so memory stays bounded whatever the log's size.
+// Both are written in bounded pieces (a records table a block of rows at a time; the HTML
+// printed a block of rows at a time, a small report as one document), so memory stays bounded
+// whatever the log's size.
 // A progress window shows the work; its Cancel, seen after every page printed, stops it.
 // A report is complete or absent: both files are written under other names beside their
 // targets and moved into place together, so a cancelled or failed report (a full disk stops
@@ -49,9 +50,6 @@ public:
     void cancel();
     // The progress window of the report being written, or null.
     QProgressDialog *progressDialog() const { return m_progress; }
-
-    // An HTML file up to this size is printed as one document, as it always was.
-    static constexpr qint64 SingleDocumentBytes = 2 * 1024 * 1024;
 
 private:
     QList<QPair<FileSection *, ReportParams>> partsOf(LogFormat *format, ReportOptionsWizard &wizard);
