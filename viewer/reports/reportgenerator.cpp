@@ -50,28 +50,58 @@ QString native(const QString &path)
 }
 
 // A report file: every write puts down all its bytes or fails, and the first failure stays in
-// error()/errorString() in the system's words ("No space left on device"), where a plain QFile
-// may hand back a short count without one.
+// error()/errorString() in the system's words ("No space left on device"). QFile's own buffer
+// turns a write cut short by a full disk into a failure without a reason, so the file is opened
+// unbuffered and buffered here, each block written until the system refuses the rest.
 class ReportFile : public QFile
 {
 public:
     explicit ReportFile(const QString &name) : QFile(name) {}
 
+    bool open(OpenMode mode) override { return QFile::open(mode | QIODevice::Unbuffered); }
+    // Writes what is buffered and closes; false when a write failed.
+    bool commit()
+    {
+        writePending();
+        close();
+        return !failed;
+    }
+    bool hasFailed() const { return failed; }
+    // Why the first write failed; it outlives close(), which clears errorString().
+    QString failure() const { return reason; }
+
 protected:
     qint64 writeData(const char *data, qint64 size) override
     {
-        qint64 written = 0;
-        while (written < size) {
-            const qint64 step = QFile::writeData(data + written, size - written);
-            if (step <= 0) {
-                if (error() == QFileDevice::NoError)
-                    setErrorString(qt_error_string(errno));
-                return -1;
-            }
-            written += step;
-        }
-        return written;
+        if (failed)
+            return -1;
+        pending.append(data, int(size));
+        if (pending.size() >= BlockBytes && !writePending())
+            return -1;
+        return size;
     }
+
+private:
+    static constexpr int BlockBytes = 64 * 1024;
+
+    bool writePending()
+    {
+        qint64 written = 0;
+        while (!failed && written < pending.size()) {
+            const qint64 step = QFile::writeData(pending.constData() + written, pending.size() - written);
+            if (step <= 0) {
+                failed = true;
+                reason = error() == QFileDevice::NoError ? qt_error_string(errno) : errorString();
+            }
+            written += qMax(step, qint64(0));
+        }
+        pending.clear();
+        return !failed;
+    }
+
+    QByteArray pending;
+    bool failed = false;
+    QString reason;
 };
 
 bool writeUtf8(QFile &file, const QString &text)
@@ -330,11 +360,9 @@ bool ReportGenerator::writeHtml(const QString &path, const QList<QPair<FileSecti
         });
     }
     ok = ok && !m_cancelled && writeUtf8(file, HtmlBuilder::EndDocumentR());
-    ok = ok && file.flush();
-    file.close();
-    ok = ok && file.error() == QFileDevice::NoError;
+    ok = file.commit() && ok;
     if (!ok)
-        *reason = file.errorString();
+        *reason = file.hasFailed() ? file.failure() : file.errorString();
     return ok;
 }
 
@@ -382,14 +410,19 @@ public:
     }
 
     bool isActive() const { return painter.isActive(); }
+    // How long the last document took to read and lay out.
+    qint64 lastLayoutMilliseconds() const { return layoutMilliseconds; }
     // Writes the end of the file; false when the device failed.
     bool finish() { return painter.end(); }
 
     // Prints the document; false once the caller said to stop. With carry given, a document
-    // whose last table (tableRows rows) ends it and runs onto a last page of its own rows keeps
-    // that page back: *carry is then the first row not printed, else -1.
+    // whose last table (tableRows rows) ends it keeps back a last page of that table's rows:
+    // *carry is then the first row not printed, 0 when the document is that one page and
+    // nothing was printed, else -1.
     bool print(const QString &html, int tableRows = 0, int *carry = nullptr)
     {
+        QElapsedTimer clock;
+        clock.start();
         QTextDocument document;
         document.documentLayout()->setPaintDevice(printer);
         document.setHtml(html);
@@ -405,8 +438,12 @@ public:
                                    5 * printer->logicalDpiY() / 72.0);
         document.setPageSize(body.size());
         int pages = document.pageCount();
+        // Reading and laying out: the part of a piece that no stop can interrupt.
+        layoutMilliseconds = clock.elapsed();
         if (carry) {
             *carry = heldBackRow(document, pages, tableRows);
+            if (*carry == 0)
+                return true;
             if (*carry > 0)
                 --pages;
         }
@@ -436,13 +473,16 @@ public:
 
 private:
     // The first row of the document's last table on its last page, when that page holds rows of
-    // that table only and an earlier page holds its first row; else -1.
+    // that table only and an earlier page holds its first row; 0 when the document ends in that
+    // table on its first page; else -1.
     int heldBackRow(const QTextDocument &document, int pages, int tableRows) const
     {
         const QList<QTextFrame *> frames = document.rootFrame()->childFrames();
         auto *table = frames.isEmpty() ? nullptr : qobject_cast<QTextTable *>(frames.last());
-        if (pages < 2 || !table || table->rows() != tableRows || tableRows < 2)
+        if (!table || table->rows() != tableRows || tableRows < 1)
             return -1;
+        if (pages < 2)
+            return 0;
         const qreal lastPageTop = (pages - 1) * body.height();
         const auto rowTop = [&](int row) {
             return document.documentLayout()
@@ -466,18 +506,19 @@ private:
     int horizontalMargin = 0;
     int verticalMargin = 0;
     int printed = 0;
+    qint64 layoutMilliseconds = 0;
 };
 
 // Prints the report read a line at a time in pieces of table rows, each piece a document of its
 // own (the head, the open table, its rows and the closing tags), so that memory stays bounded and
 // a stop is seen soon: laying out a piece cannot be interrupted, so a piece holds about as many
-// rows as are laid out in a quarter of a second. A report of at most FirstBlockRows rows is one
+// rows as are laid out in a sixth of a second. A report of at most FirstBlockRows rows is one
 // document. piecePrinted gets the rows printed so far after each piece; false from it, or from
 // the page callback, stops the printing.
 bool printInPieces(QFile &file, PiecePrinter &pieces, const std::function<bool(qint64)> &piecePrinted)
 {
     static constexpr int FirstBlockRows = 100;
-    static constexpr qint64 PieceMilliseconds = 250;
+    static constexpr qint64 PieceMilliseconds = 150;
     QTextStream stream(&file);
     stream.setCodec("utf8");
     QStringList head;  // the document's lines up to and including its body tag
@@ -485,10 +526,9 @@ bool printInPieces(QFile &file, PiecePrinter &pieces, const std::function<bool(q
     QStringList piece;
     QList<int> rowStarts; // where the rows of the open table start in the piece
     int rows = 0;
-    int blockRows = FirstBlockRows;
+    int flushAt = FirstBlockRows;
     qint64 done = 0;
     bool inBody = false;
-    QElapsedTimer clock;
     auto flush = [&](bool last) {
         QStringList text = head + piece;
         if (!last) {
@@ -496,13 +536,13 @@ bool printInPieces(QFile &file, PiecePrinter &pieces, const std::function<bool(q
                 text << QStringLiteral("</TABLE>");
             text << QStringLiteral("   </BODY>") << QStringLiteral("</HTML>");
         }
-        clock.start();
         int carry = -1;
         const bool canCarry = !last && !openTable.isEmpty();
         if (!pieces.print(text.join(QLatin1Char('\n')), rowStarts.size(), canCarry ? &carry : nullptr))
             return false;
-        blockRows = int(
-            qBound(qint64(20), rows * PieceMilliseconds / qMax(clock.elapsed(), qint64(1)), qint64(2000)));
+        const int blockRows = int(
+            qBound(qint64(20), rows * PieceMilliseconds / qMax(pieces.lastLayoutMilliseconds(), qint64(1)),
+                   qint64(2000)));
         if (carry > 0) {
             // The rows of the page held back open the next piece.
             const int from = rowStarts.at(carry);
@@ -512,7 +552,7 @@ bool printInPieces(QFile &file, PiecePrinter &pieces, const std::function<bool(q
                 start -= from - 1;
             done += rows - rowStarts.size();
             rows = rowStarts.size();
-        } else {
+        } else if (carry < 0) {
             done += rows;
             piece.clear();
             rowStarts.clear();
@@ -520,6 +560,8 @@ bool printInPieces(QFile &file, PiecePrinter &pieces, const std::function<bool(q
             if (!last && !openTable.isEmpty())
                 piece << openTable;
         }
+        // A piece kept whole (not one page yet) grows by another block.
+        flushAt = rows + blockRows;
         return piecePrinted(done);
     };
     while (!stream.atEnd()) {
@@ -544,7 +586,7 @@ bool printInPieces(QFile &file, PiecePrinter &pieces, const std::function<bool(q
             rowStarts.clear();
         } else if (line.startsWith(QLatin1String("<TR"), Qt::CaseInsensitive) && !openTable.isEmpty()) {
             rowStarts << piece.size() - 1;
-        } else if (line == QLatin1String("</TR>") && ++rows >= blockRows) {
+        } else if (line == QLatin1String("</TR>") && ++rows >= flushAt) {
             if (!flush(false))
                 return false;
         }
@@ -586,12 +628,7 @@ bool ReportGenerator::printPdf(const QString &htmlPath, const QString &pdfPath, 
 
     // Cancel is answered, and a failed write seen, after every page.
     QString label = tr("Printing the report");
-    bool failed = false;
-    const auto pagePrinted = [&]() {
-        if (pdf.error() != QFileDevice::NoError)
-            failed = true;
-        return !failed && progress(label);
-    };
+    const auto pagePrinted = [&]() { return !pdf.hasFailed() && progress(label); };
     bool ok = progress(label);
     if (ok) {
         PiecePrinter pieces(&writer, pagePrinted);
@@ -602,16 +639,16 @@ bool ReportGenerator::printPdf(const QString &htmlPath, const QString &pdfPath, 
         ok = pieces.finish() && ok;
     }
     file.close();
-    ok = ok && pdf.flush();
-    pdf.close();
-    ok = ok && !failed && pdf.error() == QFileDevice::NoError;
+    ok = pdf.commit() && ok;
     if (!ok && !m_cancelled)
-        *reason = pdf.error() != QFileDevice::NoError ? pdf.errorString() : qt_error_string(EIO);
+        *reason = pdf.hasFailed() ? pdf.failure() : qt_error_string(EIO);
     return ok;
 }
 
 void ReportGenerator::showFailure(const QString &text)
 {
+    // The work has ended: its progress window does not stay up behind the message.
+    stopProgress();
     qWarning().noquote() << text;
     QMessageBox::critical(nullptr, tr("Error"), text);
 }
