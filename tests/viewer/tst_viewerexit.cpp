@@ -8,11 +8,11 @@
 #include "zipwriter.h"
 
 #include <QApplication>
-#include <QProgressDialog>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
+#include <QProgressDialog>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>

@@ -308,7 +308,6 @@ bool ReportGenerator::writeReport(const QList<QPair<FileSection *, ReportParams>
     ok = ok && !m_cancelled;
     // The PDF first: should the HTML then fail to move, the new PDF goes again.
     ok = ok && replaceFile(pdfPart, pdfPath, &reason);
-    const bool pdfPlaced = ok;
     if (!ok) {
         QFile::remove(htmlPart);
         if (!pdfPart.isEmpty())
@@ -320,8 +319,7 @@ bool ReportGenerator::writeReport(const QList<QPair<FileSection *, ReportParams>
     }
     if (!replaceFile(htmlPart, htmlPath, &reason)) {
         QFile::remove(htmlPart);
-        if (pdfPlaced)
-            QFile::remove(pdfPath);
+        QFile::remove(pdfPath);
         showFailure(
             failureText(tr("The report file %1 cannot be written.").arg(native(htmlPath)), htmlPath, reason));
         return false;
