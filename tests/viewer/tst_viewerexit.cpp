@@ -169,6 +169,8 @@ class TestViewerExit : public QObject
 private slots:
     void initTestCase()
     {
+        // A hangup ignored by whatever started the tests would stay ignored in the children.
+        std::signal(SIGHUP, SIG_DFL);
         setUpSettings();
         QVERIFY(scratch.isValid());
     }
