@@ -26,6 +26,11 @@
 #include <QUrl>
 #include <QtTest>
 
+#include <QSqlQuery>
+
+#include <csignal>
+
+#include <sys/resource.h>
 #include <sys/stat.h>
 
 #include <functional>
@@ -85,6 +90,52 @@ void checkSections(ReportOptionsWizard *wizard, const QStringList &tables)
         if (box->property("sectName").isValid())
             box->setChecked(tables.contains(box->property("sectName").toString()));
     }
+}
+
+// Files this process writes cannot grow past the given size while the object lives: a write
+// beyond it fails with EFBIG ("File too large"), as one into a full folder fails with ENOSPC.
+class FileSizeLimit
+{
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        ::getrlimit(RLIMIT_FSIZE, &previous);
+        struct rlimit limit = previous;
+        limit.rlim_cur = bytes;
+        ok = ::setrlimit(RLIMIT_FSIZE, &limit) == 0;
+    }
+    ~FileSizeLimit() { ::setrlimit(RLIMIT_FSIZE, &previous); }
+    bool ok = false;
+
+private:
+    struct rlimit previous;
+};
+
+qint64 fileSize(const QString &path)
+{
+    return QFileInfo(path).size();
+}
+
+// Adds copies of the first "tpchr" record with ids from 1001 on, until removeRecords.
+bool addRecords(int count)
+{
+    QSqlQuery columns("PRAGMA table_info(tpchr)");
+    QStringList names;
+    while (columns.next()) {
+        if (columns.value(1).toString() != "id")
+            names << '"' + columns.value(1).toString() + '"';
+    }
+    QSqlQuery insert;
+    return insert.exec(
+        QString("WITH RECURSIVE n(k) AS (SELECT 1 UNION ALL SELECT k + 1 FROM n WHERE k < %1) "
+                "INSERT INTO tpchr (id, %2) SELECT 1000 + k, %2 FROM n, tpchr WHERE tpchr.id = 1")
+            .arg(count)
+            .arg(names.join(", ")));
+}
+
+bool removeRecords()
+{
+    return QSqlQuery().exec("DELETE FROM tpchr WHERE id > 1000");
 }
 
 } // namespace
@@ -434,9 +485,10 @@ private slots:
         // A folder where the HTML file should be.
         QTest::newRow("html not writable") << "fail2/reports/r.html/x"
                                            << "fail2/reports/r.html" << false;
-        // A folder where the PDF file should be: the printed file cannot be moved there.
+        // A folder where the PDF file should be: the printed file cannot be moved there, and the
+        // HTML goes with it.
         QTest::newRow("pdf not replaceable") << "fail3/reports/r.pdf/x"
-                                             << "fail3/reports/r.pdf" << true;
+                                             << "fail3/reports/r.pdf" << false;
     }
 
     void failures()
@@ -459,6 +511,11 @@ private slots:
         const ModalDriver::Box box = driver->boxes.last();
         QCOMPARE(box.icon, QMessageBox::Critical);
         QVERIFY2(box.text.contains(QDir::toNativeSeparators(scratch.filePath(named))), qPrintable(box.text));
+        // The folder and the system's reason on a line of their own.
+        if (QFileInfo(folder).isDir())
+            QVERIFY2(
+                box.text.contains("\nCannot write to the folder " + QDir::toNativeSeparators(folder) + ": "),
+                qPrintable(box.text));
         QCOMPARE(QFileInfo(folder + "/r.html").isFile(), htmlWritten);
         QVERIFY(!QFileInfo(folder + "/r.pdf").isFile());
         // No half-printed file is left behind.
@@ -466,6 +523,165 @@ private slots:
             const QStringList left = QDir(folder).entryList(QDir::Files);
             QCOMPARE(left, htmlWritten ? QStringList({"r.html"}) : QStringList());
         }
+    }
+
+    // A folder that fills while the report is written: both files complete, or an error naming
+    // the file, its folder and the reason, and neither file (nor a part of one) left.
+    void fullFolder_data()
+    {
+        QTest::addColumn<QString>("room");
+        QTest::addColumn<QString>("firstLine");
+        QTest::newRow("too little for the HTML") << "html"
+                                                 << "The report file %1/full.html cannot be written.";
+        QTest::newRow("too little for the PDF") << "pdf"
+                                                << "The report file %1/full.pdf cannot be printed.";
+        QTest::newRow("room enough") << "enough" << QString();
+    }
+    void fullFolder()
+    {
+        QFETCH(QString, room);
+        QFETCH(QString, firstLine);
+        // The sizes of this report where there is room.
+        const QString sized = scratch.filePath("full-sized-" + room);
+        QCOMPARE(report(sized, "full"), 1);
+        const qint64 html = fileSize(sized + "/full.html");
+        const qint64 pdf = fileSize(sized + "/full.pdf");
+        QVERIFY(html > 0 && pdf > 0);
+        if (room == "pdf" && pdf <= html)
+            QSKIP("the PDF is not larger than the HTML");
+        opened.clear();
+
+        const QString folder = scratch.filePath("full-" + room);
+        QVERIFY(QDir().mkpath(folder));
+        const rlim_t limit = room == "html"  ? rlim_t(html / 2)
+                             : room == "pdf" ? rlim_t((html + pdf) / 2)
+                                             : RLIM_INFINITY;
+        const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+        int result = -1;
+        {
+            FileSizeLimit sizeLimit(limit);
+            QVERIFY(sizeLimit.ok);
+            result = report(folder, "full");
+        }
+        std::signal(SIGXFSZ, previousHandler);
+
+        if (firstLine.isEmpty()) {
+            QCOMPARE(result, 1);
+            QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden),
+                     (QStringList{"full.html", "full.pdf"}));
+            QVERIFY(readText(folder + "/full.html").endsWith(End));
+            QFile file(folder + "/full.pdf");
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            QVERIFY(file.readAll().trimmed().endsWith("%%EOF"));
+            QVERIFY(driver->boxes.isEmpty());
+            return;
+        }
+        QCOMPARE(result, 0);
+        QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList());
+        QVERIFY(opened.isEmpty());
+        QCOMPARE(driver->boxes.size(), 1);
+        QCOMPARE(driver->boxes.at(0).icon, QMessageBox::Critical);
+        QCOMPARE(driver->boxes.at(0).text,
+                 firstLine.arg(folder) + "\nCannot write to the folder " + folder + ": File too large");
+    }
+
+    // Cancel while a large report is printed: before its first page, between two pages, and
+    // between two pieces. The printing stops at once (no page is printed after it) and leaves
+    // no file.
+    void cancelWhilePrintingLargeReport_data()
+    {
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<int>("seen");
+        QTest::newRow("before the first page") << "Printing the report" << 1;
+        QTest::newRow("between pages") << "Printing the report" << 3;
+        QTest::newRow("between pieces") << "Printing the report: " << 1;
+    }
+    void cancelWhilePrintingLargeReport()
+    {
+        QFETCH(QString, label);
+        QFETCH(int, seen);
+        QVERIFY(addRecords(3000));
+        FileSection *records = format->FindSection("tpchr");
+        QVERIFY(records);
+        const QList<QPair<FileSection *, ReportParams>> parts{
+            qMakePair(records, ReportParams(qMakePair(QDateTime(QDate(2000, 1, 1), QTime(0, 0)),
+                                                      QDateTime(QDate(2030, 1, 1), QTime(0, 0))),
+                                            records->GetItemsNames()))};
+        const QString folder =
+            scratch.filePath("large-" + QString(QTest::currentDataTag()).replace(' ', '-'));
+        ReportGenerator generator;
+        // The report processes events after each page and each piece: each time the watch
+        // fires once.
+        int matching = 0;
+        int afterCancel = 0;
+        bool cancelled = false;
+        QTimer watch;
+        watch.setInterval(0);
+        connect(&watch, &QTimer::timeout, [&] {
+            QProgressDialog *dialog = generator.progressDialog();
+            if (!dialog || !dialog->labelText().startsWith("Printing"))
+                return;
+            if (cancelled) {
+                ++afterCancel;
+            } else if (dialog->labelText().startsWith(label) && ++matching == seen) {
+                dialog->cancel();
+                cancelled = true;
+            }
+        });
+        watch.start();
+        const int result = generator.write(parts, folder + "/r.html");
+        watch.stop();
+        QVERIFY(removeRecords());
+        QVERIFY(cancelled);
+        QCOMPARE(result, 0);
+        QVERIFY(generator.wasCancelled());
+        QCOMPARE(afterCancel, 0);
+        QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList());
+        QVERIFY(driver->boxes.isEmpty());
+    }
+
+    // A report of many pieces reads as one document: every record once, in order, and pages
+    // numbered on from piece to piece without an empty one.
+    void largeReportRunsOn()
+    {
+        QVERIFY(addRecords(600));
+        FileSection *records = format->FindSection("tpchr");
+        const QList<QPair<FileSection *, ReportParams>> parts{
+            qMakePair(records, ReportParams(qMakePair(QDateTime(QDate(2000, 1, 1), QTime(0, 0)),
+                                                      QDateTime(QDate(2030, 1, 1), QTime(0, 0))),
+                                            QStringList{"RecordDate"}))};
+        const QString folder = scratch.filePath("runs-on");
+        ReportGenerator generator;
+        const int result = generator.write(parts, folder + "/r.html");
+        QVERIFY(removeRecords());
+        QCOMPARE(result, 1);
+        const QString text = run("pdftotext", {"-layout", folder + "/r.pdf", "-"});
+        const QStringList pages = text.split('\f', Qt::SkipEmptyParts);
+        QVERIFY(pages.size() > 2);
+        QStringList ids;
+        QList<int> rowsOfPage;
+        for (int page = 0; page < pages.size(); ++page) {
+            QStringList lines = pages.at(page).split('\n', Qt::SkipEmptyParts);
+            // The page number is the last line of each page.
+            QCOMPARE(lines.takeLast().trimmed(), QString::number(page + 1));
+            const int before = ids.size();
+            for (const QString &line : qAsConst(lines)) {
+                const QStringList cells = line.simplified().split(' ');
+                if (cells.size() == 4 && cells.at(1).size() == 2)
+                    ids << cells.at(0);
+            }
+            rowsOfPage << ids.size() - before;
+        }
+        // Full pages up to the last: a piece does not end in a part-filled page.
+        for (int page = 2; page < rowsOfPage.size() - 1; ++page)
+            QCOMPARE(rowsOfPage.at(page), rowsOfPage.at(1));
+        // By time: the copies share the first record's.
+        QStringList expected{"1"};
+        for (int id = 1001; id <= 1600; ++id)
+            expected << QString::number(id);
+        expected << "2"
+                 << "3";
+        QCOMPARE(ids, expected);
     }
 };
 

@@ -3,8 +3,10 @@
 #include "filesection.h"
 #include "htmlbuilder.h"
 #include "logformat.h"
+#include "outputarchive.h"
 #include "reportoptionswizard.h"
 #include "reportparams.h"
+#include "tempconverteroutput.h"
 #include "urlopener.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -15,19 +17,26 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QFontMetrics>
+#include <QGuiApplication>
 #include <QMessageBox>
 #include <QPageSize>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QPrinter>
 #include <QProgressDialog>
-#include <QSaveFile>
+#include <QScreen>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryFile>
 #include <QTextDocument>
 #include <QTextFrame>
 #include <QTextStream>
+#include <QTextTable>
 #include <QUrl>
+
+#include <cerrno>
+#include <cstdio>
+#include <functional>
 
 #ifdef Q_OS_UNIX
 #include <sys/stat.h>
@@ -40,8 +49,62 @@ QString native(const QString &path)
     return QDir::toNativeSeparators(path);
 }
 
-// Every write is checked: a short write fails the whole report.
-bool writeUtf8(QSaveFile &file, const QString &text)
+// A report file: every write puts down all its bytes or fails, and the first failure stays in
+// error()/errorString() in the system's words ("No space left on device"). QFile's own buffer
+// turns a write cut short by a full disk into a failure without a reason, so the file is opened
+// unbuffered and buffered here, each block written until the system refuses the rest.
+class ReportFile : public QFile
+{
+public:
+    explicit ReportFile(const QString &name) : QFile(name) {}
+
+    bool open(OpenMode mode) override { return QFile::open(mode | QIODevice::Unbuffered); }
+    // Writes what is buffered and closes; false when a write failed.
+    bool commit()
+    {
+        writePending();
+        close();
+        return !failed;
+    }
+    bool hasFailed() const { return failed; }
+    // Why the first write failed; it outlives close(), which clears errorString().
+    QString failure() const { return reason; }
+
+protected:
+    qint64 writeData(const char *data, qint64 size) override
+    {
+        if (failed)
+            return -1;
+        pending.append(data, int(size));
+        if (pending.size() >= BlockBytes && !writePending())
+            return -1;
+        return size;
+    }
+
+private:
+    static constexpr int BlockBytes = 64 * 1024;
+
+    bool writePending()
+    {
+        qint64 written = 0;
+        while (!failed && written < pending.size()) {
+            const qint64 step = QFile::writeData(pending.constData() + written, pending.size() - written);
+            if (step <= 0) {
+                failed = true;
+                reason = error() == QFileDevice::NoError ? qt_error_string(errno) : errorString();
+            }
+            written += qMax(step, qint64(0));
+        }
+        pending.clear();
+        return !failed;
+    }
+
+    QByteArray pending;
+    bool failed = false;
+    QString reason;
+};
+
+bool writeUtf8(QFile &file, const QString &text)
 {
     const QByteArray bytes = text.toUtf8();
     return file.write(bytes) == bytes.size();
@@ -80,6 +143,49 @@ QFileDevice::Permissions newFilePermissions()
     return all;
 }
 
+// A fresh, empty file beside the target, where it is written until complete; empty when none
+// can be made (the reason then in *reason).
+QString reservePartFile(const QString &target, QString *reason)
+{
+    const QFileInfo info(target);
+    QTemporaryFile part(info.absolutePath() + QLatin1Char('/') + info.fileName() + QStringLiteral(".XXXXXX"));
+    part.setAutoRemove(false);
+    if (!part.open()) {
+        *reason = part.errorString();
+        return QString();
+    }
+    // A temporary file is private; the report is not.
+    if (!part.setPermissions(newFilePermissions())) {
+        *reason = part.errorString();
+        part.remove();
+        return QString();
+    }
+    return part.fileName();
+}
+
+// Moves a finished file over the target in one step; the system's reason when that fails.
+bool replaceFile(const QString &from, const QString &to, QString *reason)
+{
+#ifdef Q_OS_UNIX
+    if (std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0)
+        return true;
+    *reason = qt_error_string(errno);
+    return false;
+#else
+    if (OutputArchive::ReplaceFile(from, to))
+        return true;
+    *reason = qt_error_string();
+    return false;
+#endif
+}
+
+// The two lines of a failure: what failed, then where and why.
+QString failureText(const QString &what, const QString &path, const QString &reason)
+{
+    return what + QLatin1Char('\n') +
+           TempConverterOutput::FolderError(QFileInfo(path).absolutePath(), reason);
+}
+
 } // namespace
 
 QString reportsFolderPath()
@@ -98,7 +204,8 @@ int ReportGenerator::generate(LogFormat *format, const QString &logPath)
     if (!format)
         return 0;
     ReportOptionsWizard wizard(format, logPath, nullptr);
-    if (wizard.exec() != QDialog::Accepted)
+    m_cancelled = false;
+    if (wizard.exec() != QDialog::Accepted || m_cancelled)
         return 0;
 
     QElapsedTimer timer;
@@ -110,24 +217,11 @@ int ReportGenerator::generate(LogFormat *format, const QString &logPath)
         return 0;
     }
     startProgress();
-    if (!writeHtml(htmlPath, format, wizard)) {
-        stopProgress();
-        return 0;
-    }
-    qDebug() << "Report succesfully created";
-    qDebug().noquote() << QStringLiteral("Time elapsed for generate = %1 ms;").arg(timer.elapsed());
-
-    const QString pdfPath = pdfPathOf(htmlPath);
-    qDebug().noquote() << QStringLiteral("%1;").arg(htmlPath);
-    const bool printed = printPdf(htmlPath, pdfPath);
+    const bool ok = writeReport(partsOf(format, wizard), htmlPath, &timer);
     stopProgress();
-    if (!printed) {
-        // A cancelled report leaves neither of its files.
-        if (m_cancelled)
-            QFile::remove(htmlPath);
+    if (!ok)
         return 0;
-    }
-    UrlOpener::open(QUrl::fromLocalFile(pdfPath));
+    UrlOpener::open(QUrl::fromLocalFile(pdfPathOf(htmlPath)));
     return 1;
 }
 
@@ -137,12 +231,14 @@ int ReportGenerator::write(const QList<QPair<FileSection *, ReportParams>> &part
     if (!QDir().mkpath(folder))
         return 0;
     startProgress();
-    bool ok = writeHtml(htmlPath, parts);
-    ok = ok && printPdf(htmlPath, pdfPathOf(htmlPath));
+    const bool ok = writeReport(parts, htmlPath, nullptr);
     stopProgress();
-    if (!ok && m_cancelled)
-        QFile::remove(htmlPath);
     return ok ? 1 : 0;
+}
+
+void ReportGenerator::cancel()
+{
+    m_cancelled = true;
 }
 
 void ReportGenerator::startProgress()
@@ -167,7 +263,8 @@ bool ReportGenerator::wasCancelled() const
     return m_cancelled;
 }
 
-bool ReportGenerator::writeHtml(const QString &htmlPath, LogFormat *format, ReportOptionsWizard &wizard)
+QList<QPair<FileSection *, ReportParams>> ReportGenerator::partsOf(LogFormat *format,
+                                                                   ReportOptionsWizard &wizard)
 {
     QList<QPair<FileSection *, ReportParams>> parts;
     const QStringList names = wizard.selectedSections();
@@ -180,17 +277,67 @@ bool ReportGenerator::writeHtml(const QString &htmlPath, LogFormat *format, Repo
             params = ReportParams(wizard.timeRange(section->table), wizard.selectedColumns(section->table));
         parts << qMakePair(section, params);
     }
-    return writeHtml(htmlPath, parts);
+    return parts;
 }
 
-bool ReportGenerator::writeHtml(const QString &htmlPath,
-                                const QList<QPair<FileSection *, ReportParams>> &parts)
+bool ReportGenerator::writeReport(const QList<QPair<FileSection *, ReportParams>> &parts,
+                                  const QString &htmlPath, QElapsedTimer *timer)
+{
+    // Both files are written under fresh names beside their targets and moved over them only
+    // when both are complete: a failed or cancelled report leaves neither, nor a cut one, and
+    // an older report of the same name is never shown as the new one.
+    const QString pdfPath = pdfPathOf(htmlPath);
+    QString reason;
+    const QString htmlPart = reservePartFile(htmlPath, &reason);
+    if (htmlPart.isEmpty()) {
+        showFailure(
+            failureText(tr("The report file %1 cannot be written.").arg(native(htmlPath)), htmlPath, reason));
+        return false;
+    }
+    if (!writeHtml(htmlPart, parts, &reason)) {
+        QFile::remove(htmlPart);
+        if (!m_cancelled)
+            showFailure(failureText(tr("The report file %1 cannot be written.").arg(native(htmlPath)),
+                                    htmlPath, reason));
+        return false;
+    }
+    const qint64 htmlMilliseconds = timer ? timer->elapsed() : 0;
+
+    const QString pdfPart = reservePartFile(pdfPath, &reason);
+    bool ok = !pdfPart.isEmpty() && printPdf(htmlPart, pdfPart, &reason);
+    ok = ok && !m_cancelled;
+    // The PDF first: should the HTML then fail to move, the new PDF goes again.
+    ok = ok && replaceFile(pdfPart, pdfPath, &reason);
+    if (!ok) {
+        QFile::remove(htmlPart);
+        if (!pdfPart.isEmpty())
+            QFile::remove(pdfPart);
+        if (!m_cancelled)
+            showFailure(failureText(tr("The report file %1 cannot be printed.").arg(native(pdfPath)), pdfPath,
+                                    reason));
+        return false;
+    }
+    if (!replaceFile(htmlPart, htmlPath, &reason)) {
+        QFile::remove(htmlPart);
+        QFile::remove(pdfPath);
+        showFailure(
+            failureText(tr("The report file %1 cannot be written.").arg(native(htmlPath)), htmlPath, reason));
+        return false;
+    }
+
+    qDebug() << "Report succesfully created";
+    if (timer)
+        qDebug().noquote() << QStringLiteral("Time elapsed for generate = %1 ms;").arg(htmlMilliseconds);
+    qDebug().noquote() << QStringLiteral("%1;").arg(htmlPath);
+    return true;
+}
+
+bool ReportGenerator::writeHtml(const QString &path, const QList<QPair<FileSection *, ReportParams>> &parts,
+                                QString *reason)
 {
     const QString title = tr("Params logger report");
-    // The old file stays as it was unless the whole new one is written; a cancelled or failed
-    // report leaves no file behind.
-    QSaveFile file(htmlPath);
-    bool ok = file.open(QIODevice::WriteOnly);
+    ReportFile file(path);
+    bool ok = file.open(QIODevice::WriteOnly | QIODevice::Truncate);
     ok = ok && writeUtf8(file, HtmlBuilder::StartDocumentR(title));
     ok = ok && writeUtf8(file, HtmlBuilder::AddHeaderR(title, 1));
     qint64 lines = 0;
@@ -211,12 +358,9 @@ bool ReportGenerator::writeHtml(const QString &htmlPath,
         });
     }
     ok = ok && !m_cancelled && writeUtf8(file, HtmlBuilder::EndDocumentR());
-    ok = ok && file.commit();
-    if (!ok) {
-        file.cancelWriting();
-        if (!m_cancelled)
-            showFailure(tr("The report file %1 cannot be written.").arg(native(htmlPath)));
-    }
+    ok = file.commit() && ok;
+    if (!ok)
+        *reason = file.hasFailed() ? file.failure() : file.errorString();
     return ok;
 }
 
@@ -233,41 +377,78 @@ bool ReportGenerator::progress(const QString &text)
 
 namespace {
 
-// Prints a report too large for one text document: the HTML is read a line at a time and laid
-// out in pieces of at most PrintBlockRows table rows, each piece a document of its own (the
-// head, the open table, its rows and the closing tags), printed page after page as
-// QTextDocument::print prints one document: 2 cm margins and the page number at the foot.
+// The resolution QTextDocument::print takes the document's margins in: the screen's, as Qt's
+// own default resolution is found.
+QPointF sourceDpi()
+{
+    if (QCoreApplication::testAttribute(Qt::AA_Use96Dpi))
+        return QPointF(96, 96);
+    if (const QScreen *screen = QGuiApplication::primaryScreen())
+        return QPointF(qRound(screen->logicalDotsPerInchX()), qRound(screen->logicalDotsPerInchY()));
+    return QPointF(100, 100);
+}
+
+// Prints HTML page after page as QTextDocument::print prints one document (2 cm margins and
+// the page number at the foot, laid out alike), so that the caller is asked after every page
+// whether to go on. A report is printed in pieces, each a document of its own; a piece that ends
+// inside a table can hold back its last page, whose rows then open the next piece, so that the
+// pages run on as those of one document.
 class PiecePrinter
 {
 public:
-    static constexpr int PrintBlockRows = 1000;
-
-    PiecePrinter(QPrinter *printer) : printer(printer), painter(printer)
+    PiecePrinter(QPagedPaintDevice *printer, std::function<bool()> pagePrinted)
+        : printer(printer), painter(printer), pagePrinted(std::move(pagePrinted))
     {
-        const int dpiy = printer->logicalDpiY();
-        margin = int((2 / 2.54) * dpiy);
+        const QPointF dpi = sourceDpi();
+        // The layout scales the frame's margins from the source resolution to the device's.
+        horizontalMargin = int((2 / 2.54) * dpi.x());
+        verticalMargin = int((2 / 2.54) * dpi.y());
+        scale = QPointF(printer->logicalDpiX() / dpi.x(), printer->logicalDpiY() / dpi.y());
         body = QRectF(0, 0, printer->width(), printer->height());
     }
 
     bool isActive() const { return painter.isActive(); }
+    // How long the last document took to read and lay out.
+    qint64 lastLayoutMilliseconds() const { return layoutMilliseconds; }
+    // Writes the end of the file; false when the device failed.
+    bool finish() { return painter.end(); }
 
-    void print(const QString &html)
+    // Prints the document; false once the caller said to stop. With carry given, a document
+    // whose last table (tableRows rows) ends it keeps back a last page of that table's rows:
+    // *carry is then the first row not printed, 0 when the document is that one page and
+    // nothing was printed, else -1.
+    bool print(const QString &html, int tableRows = 0, int *carry = nullptr)
     {
+        QElapsedTimer clock;
+        clock.start();
         QTextDocument document;
         document.documentLayout()->setPaintDevice(printer);
         document.setHtml(html);
         QTextFrameFormat frame = document.rootFrame()->frameFormat();
-        frame.setMargin(margin);
+        frame.setLeftMargin(horizontalMargin);
+        frame.setRightMargin(horizontalMargin);
+        frame.setTopMargin(verticalMargin);
+        frame.setBottomMargin(verticalMargin);
         document.rootFrame()->setFrameFormat(frame);
-        document.setPageSize(body.size());
-        const QPointF numberAt(body.width() - margin,
-                               body.height() - margin +
+        const QPointF numberAt(body.width() - horizontalMargin * scale.x(),
+                               body.height() - verticalMargin * scale.y() +
                                    QFontMetrics(document.defaultFont(), printer).ascent() +
                                    5 * printer->logicalDpiY() / 72.0);
-        const int pages = document.pageCount();
+        document.setPageSize(body.size());
+        int pages = document.pageCount();
+        // Reading and laying out: the part of a piece that no stop can interrupt.
+        layoutMilliseconds = clock.elapsed();
+        if (carry) {
+            *carry = heldBackRow(document, pages, tableRows);
+            if (*carry == 0)
+                return true;
+            if (*carry > 0)
+                --pages;
+        }
         for (int page = 0; page < pages; ++page) {
             if (printed > 0)
                 printer->newPage();
+            ++printed;
             painter.save();
             painter.translate(body.left(), body.top() - page * body.height());
             const QRectF view(0, page * body.height(), body.width(), body.height());
@@ -276,97 +457,74 @@ public:
             context.clip = view;
             context.palette.setColor(QPalette::Text, Qt::black);
             document.documentLayout()->draw(&painter, context);
-            painter.restore();
-            ++printed;
-            painter.save();
-            painter.setFont(document.defaultFont());
+            painter.setClipping(false);
+            painter.setFont(QFont(document.defaultFont()));
             const QString number = QString::number(printed);
-            painter.drawText(
-                numberAt +
-                    QPointF(-QFontMetrics(document.defaultFont(), printer).horizontalAdvance(number), 0),
-                number);
+            painter.drawText(qRound(numberAt.x() - painter.fontMetrics().horizontalAdvance(number)),
+                             qRound(numberAt.y() + view.top()), number);
             painter.restore();
+            if (!pagePrinted())
+                return false;
         }
+        return true;
     }
 
-    QPrinter *printer;
+private:
+    // The first row of the document's last table on its last page, when that page holds rows of
+    // that table only and an earlier page holds its first row; 0 when the document ends in that
+    // table on its first page; else -1.
+    int heldBackRow(const QTextDocument &document, int pages, int tableRows) const
+    {
+        const QList<QTextFrame *> frames = document.rootFrame()->childFrames();
+        auto *table = frames.isEmpty() ? nullptr : qobject_cast<QTextTable *>(frames.last());
+        if (!table || table->rows() != tableRows || tableRows < 1)
+            return -1;
+        if (pages < 2)
+            return 0;
+        const qreal lastPageTop = (pages - 1) * body.height();
+        const auto rowTop = [&](int row) {
+            return document.documentLayout()
+                ->blockBoundingRect(table->cellAt(row, 0).firstCursorPosition().block())
+                .top();
+        };
+        if (rowTop(0) >= lastPageTop)
+            return -1;
+        for (int row = 1; row < tableRows; ++row) {
+            if (rowTop(row) >= lastPageTop)
+                return row;
+        }
+        return -1;
+    }
+
+    QPagedPaintDevice *printer;
     QPainter painter;
+    std::function<bool()> pagePrinted;
     QRectF body;
-    int margin = 0;
+    QPointF scale;
+    int horizontalMargin = 0;
+    int verticalMargin = 0;
     int printed = 0;
+    qint64 layoutMilliseconds = 0;
 };
 
-} // namespace
-
-bool ReportGenerator::printPdf(const QString &htmlPath, const QString &pdfPath)
+// Prints the report read a line at a time in pieces of table rows, each piece a document of its
+// own (the head, the open table, its rows and the closing tags), so that memory stays bounded and
+// a stop is seen soon: laying out a piece cannot be interrupted, so a piece holds about as many
+// rows as are laid out in a sixth of a second. A report of at most FirstBlockRows rows is one
+// document. piecePrinted gets the rows printed so far after each piece; false from it, or from
+// the page callback, stops the printing.
+bool printInPieces(QFile &file, PiecePrinter &pieces, const std::function<bool(qint64)> &piecePrinted)
 {
-    QFile file(htmlPath);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
-        showFailure(tr("The report file %1 cannot be read.").arg(native(htmlPath)));
-        return false;
-    }
-
-    // Printed under a fresh name beside the target and moved over it only when complete, so an
-    // older report of the same name is never shown as the new one.
-    const QFileInfo target(pdfPath);
-    QString partPath;
-    {
-        QTemporaryFile part(target.absolutePath() + QLatin1Char('/') + target.fileName() +
-                            QStringLiteral(".XXXXXX"));
-        part.setAutoRemove(false);
-        // A temporary file is private; the report is not.
-        if (part.open()) {
-            if (part.setPermissions(newFilePermissions()))
-                partPath = part.fileName();
-            else
-                part.remove();
-        }
-    }
-    bool ok = !partPath.isEmpty();
-    if (ok) {
-        QPrinter printer(QPrinter::HighResolution);
-        printer.setPageSize(QPageSize(QPageSize::A3));
-        printer.setPageOrientation(QPageLayout::Landscape);
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(partPath);
-        if (file.size() <= SingleDocumentBytes) {
-            // A report that fits is laid out whole, in one document.
-            QTextStream stream(&file);
-            stream.setCodec("utf8");
-            QTextDocument document;
-            document.setHtml(stream.readAll());
-            progress(tr("Printing the report"));
-            if (!m_cancelled)
-                document.print(&printer);
-        } else {
-            ok = printInPieces(file, &printer);
-        }
-    }
-    file.close();
-    ok = ok && !m_cancelled && QFileInfo(partPath).size() > 0;
-    if (ok && (QFileInfo::exists(pdfPath) || target.isSymLink()))
-        ok = QFile::remove(pdfPath);
-    ok = ok && QFile::rename(partPath, pdfPath);
-    if (!ok) {
-        if (!partPath.isEmpty())
-            QFile::remove(partPath);
-        if (!m_cancelled)
-            showFailure(tr("The report file %1 cannot be printed.").arg(native(pdfPath)));
-    }
-    return ok;
-}
-
-bool ReportGenerator::printInPieces(QFile &file, QPrinter *printer)
-{
-    PiecePrinter pieces(printer);
-    if (!pieces.isActive())
-        return false;
+    static constexpr int FirstBlockRows = 100;
+    static constexpr qint64 PieceMilliseconds = 150;
     QTextStream stream(&file);
     stream.setCodec("utf8");
     QStringList head;  // the document's lines up to and including its body tag
     QString openTable; // the tag of the table the reading is in, if any
     QStringList piece;
+    QList<int> rowStarts; // where the rows of the open table start in the piece
     int rows = 0;
+    int flushAt = FirstBlockRows;
     qint64 done = 0;
     bool inBody = false;
     auto flush = [&](bool last) {
@@ -376,37 +534,119 @@ bool ReportGenerator::printInPieces(QFile &file, QPrinter *printer)
                 text << QStringLiteral("</TABLE>");
             text << QStringLiteral("   </BODY>") << QStringLiteral("</HTML>");
         }
-        pieces.print(text.join(QLatin1Char('\n')));
-        piece.clear();
-        if (!last && !openTable.isEmpty())
-            piece << openTable;
-        rows = 0;
-        return progress(tr("Printing the report: %1 rows").arg(done));
+        int carry = -1;
+        const bool canCarry = !last && !openTable.isEmpty();
+        if (!pieces.print(text.join(QLatin1Char('\n')), rowStarts.size(), canCarry ? &carry : nullptr))
+            return false;
+        const int blockRows = int(
+            qBound(qint64(20), rows * PieceMilliseconds / qMax(pieces.lastLayoutMilliseconds(), qint64(1)),
+                   qint64(2000)));
+        if (carry > 0) {
+            // The rows of the page held back open the next piece.
+            const int from = rowStarts.at(carry);
+            piece = QStringList{openTable} + piece.mid(from);
+            rowStarts = rowStarts.mid(carry);
+            for (int &start : rowStarts)
+                start -= from - 1;
+            done += rows - rowStarts.size();
+            rows = rowStarts.size();
+        } else if (carry < 0) {
+            done += rows;
+            piece.clear();
+            rowStarts.clear();
+            rows = 0;
+            if (!last && !openTable.isEmpty())
+                piece << openTable;
+        }
+        // A piece kept whole (not one page yet) grows by another block.
+        flushAt = rows + blockRows;
+        return piecePrinted(done);
     };
     while (!stream.atEnd()) {
-        const QString line = stream.readLine();
+        QString line = stream.readLine();
         if (!inBody) {
-            head << line;
-            inBody = line.contains(QLatin1String("<BODY>"), Qt::CaseInsensitive);
-            continue;
+            // What follows the body tag on its line (the title) belongs to the first piece only.
+            const int body = line.indexOf(QLatin1String("<BODY>"), 0, Qt::CaseInsensitive);
+            inBody = body >= 0;
+            head << line.left(inBody ? body + 6 : line.size());
+            if (!inBody)
+                continue;
+            line = line.mid(body + 6);
+            if (line.isEmpty())
+                continue;
         }
         piece << line;
-        if (line.startsWith(QLatin1String("<TABLE"), Qt::CaseInsensitive))
+        if (line.startsWith(QLatin1String("<TABLE"), Qt::CaseInsensitive)) {
             openTable = line;
-        else if (line.startsWith(QLatin1String("</TABLE>"), Qt::CaseInsensitive))
+            rowStarts.clear();
+        } else if (line.startsWith(QLatin1String("</TABLE>"), Qt::CaseInsensitive)) {
             openTable.clear();
-        else if (line == QLatin1String("</TR>") && ++rows >= PiecePrinter::PrintBlockRows) {
-            ++done;
-            done += rows - 1;
+            rowStarts.clear();
+        } else if (line.startsWith(QLatin1String("<TR"), Qt::CaseInsensitive) && !openTable.isEmpty()) {
+            rowStarts << piece.size() - 1;
+        } else if (line == QLatin1String("</TR>") && ++rows >= flushAt) {
             if (!flush(false))
                 return false;
         }
     }
-    return flush(true) && !m_cancelled;
+    return flush(true);
+}
+
+} // namespace
+
+bool ReportGenerator::printPdf(const QString &htmlPath, const QString &pdfPath, QString *reason)
+{
+    QFile file(htmlPath);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        *reason = file.errorString();
+        return false;
+    }
+    // The PDF goes through a file of the generator's own, so that a full disk is seen at the
+    // page it happens and the printing stops there.
+    ReportFile pdf(pdfPath);
+    if (!pdf.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        *reason = pdf.errorString();
+        return false;
+    }
+    // The page as the high-resolution PDF printer lays it out.
+    QPdfWriter writer(&pdf);
+    {
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setPageSize(QPageSize(QPageSize::A3));
+        printer.setPageOrientation(QPageLayout::Landscape);
+        writer.setResolution(printer.resolution());
+        writer.setPageLayout(printer.pageLayout());
+        // As QTextDocument::print leaves a printer without margins.
+        if (printer.pageLayout().margins(QPageLayout::Millimeter).isNull())
+            writer.setPageMargins(QMarginsF(2, 2, 2, 2), QPageLayout::Millimeter);
+        writer.setCreator(printer.creator());
+        writer.setTitle(printer.docName());
+    }
+
+    // Cancel is answered, and a failed write seen, after every page.
+    QString label = tr("Printing the report");
+    const auto pagePrinted = [&]() { return !pdf.hasFailed() && progress(label); };
+    bool ok = progress(label);
+    if (ok) {
+        PiecePrinter pieces(&writer, pagePrinted);
+        ok = pieces.isActive() && printInPieces(file, pieces, [&](qint64 rows) {
+                 label = tr("Printing the report: %1 rows").arg(rows);
+                 return pagePrinted();
+             });
+        ok = pieces.finish() && ok;
+    }
+    file.close();
+    ok = pdf.commit() && ok;
+    if (!ok && !m_cancelled)
+        *reason = pdf.hasFailed() ? pdf.failure() : qt_error_string(EIO);
+    return ok;
 }
 
 void ReportGenerator::showFailure(const QString &text)
 {
+    // The work has ended: its progress window does not stay up behind the message.
+    stopProgress();
     qWarning().noquote() << text;
     QMessageBox::critical(nullptr, tr("Error"), text);
 }

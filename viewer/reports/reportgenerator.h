@@ -11,8 +11,7 @@
 
 class FileSection;
 class LogFormat;
-class QFile;
-class QPrinter;
+class QElapsedTimer;
 class ReportOptionsWizard;
 
 // The reports folder: the setting "ReportDir", or "Tessaron4Reports" in the user's documents
@@ -21,9 +20,14 @@ QString reportsFolderPath();
 
 // Writes one report of the open log: the wizard's choices go into an HTML file in the reports
 // folder, which is then printed to an A3 landscape PDF beside it and handed to the desktop.
-// Both are written in bounded pieces (a records table a block of rows at a time; a large HTML
-// file printed a block of rows at a time), so memory stays bounded whatever the log's size.
-// A progress window shows the work; its Cancel stops it and removes the partial files.
+// Both are written in bounded pieces (a records table a block of rows at a time; the HTML
+// printed a block of rows at a time, a small report as one document), so memory stays bounded
+// whatever the log's size.
+// A progress window shows the work; its Cancel, seen after every page printed, stops it.
+// A report is complete or absent: both files are written under other names beside their
+// targets and moved into place together, so a cancelled or failed report (a full disk stops
+// the printing at the page it happens) leaves neither file, and the failure is shown with the
+// file, its folder and the system's reason.
 // GUI thread only; generate returns when the PDF is handed over, processing events meanwhile.
 class ReportGenerator : public QObject
 {
@@ -39,19 +43,24 @@ public:
     // Writes the report of the given sections into htmlPath and its PDF beside it, without the
     // wizard and without handing the PDF over. 1 when both were written, 0 otherwise.
     int write(const QList<QPair<FileSection *, ReportParams>> &parts, const QString &htmlPath);
-    // Whether the last report was cancelled from its progress window.
+    // Whether the last report was cancelled.
     bool wasCancelled() const;
+    // Stops the report being written, as its progress window's Cancel does; called from an
+    // event that the running report processes.
+    void cancel();
     // The progress window of the report being written, or null.
     QProgressDialog *progressDialog() const { return m_progress; }
 
-    // An HTML file up to this size is printed as one document, as it always was.
-    static constexpr qint64 SingleDocumentBytes = 2 * 1024 * 1024;
-
 private:
-    bool writeHtml(const QString &htmlPath, LogFormat *format, ReportOptionsWizard &wizard);
-    bool writeHtml(const QString &htmlPath, const QList<QPair<FileSection *, ReportParams>> &parts);
-    bool printPdf(const QString &htmlPath, const QString &pdfPath);
-    bool printInPieces(QFile &file, QPrinter *printer);
+    QList<QPair<FileSection *, ReportParams>> partsOf(LogFormat *format, ReportOptionsWizard &wizard);
+    // Writes the HTML and its PDF beside their targets and moves both into place; a failure
+    // (shown, unless cancelled) leaves neither. The timer, when given, is read for the log.
+    bool writeReport(const QList<QPair<FileSection *, ReportParams>> &parts, const QString &htmlPath,
+                     QElapsedTimer *timer);
+    // These write the file at the path whole or fail with the system's reason.
+    bool writeHtml(const QString &path, const QList<QPair<FileSection *, ReportParams>> &parts,
+                   QString *reason);
+    bool printPdf(const QString &htmlPath, const QString &pdfPath, QString *reason);
     // Shows the text; false once the report is cancelled.
     bool progress(const QString &text);
     void startProgress();

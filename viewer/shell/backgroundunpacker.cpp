@@ -1,6 +1,8 @@
 #include "backgroundunpacker.h"
 
+#include <QDir>
 #include <QEventLoop>
+#include <QFile>
 #include <QLocale>
 #include <QProgressDialog>
 #include <QThread>
@@ -56,8 +58,19 @@ ArchiveUnpacker::Result BackgroundUnpacker::run(const QString &archivePath, cons
     connect(worker, &QThread::finished, &loop, &QEventLoop::quit, Qt::QueuedConnection);
     worker->start();
     loop.exec();
+    // The loop also ends (or never runs) when the application exits: the unpack is then
+    // cancelled, not waited for; a cancelled unpack removes what it wrote. One that ended
+    // meanwhile all the same is undone here, so that an exit always leaves the folder empty.
+    const bool cutShort = !worker->isFinished();
+    if (cutShort)
+        m_cancel = true;
     worker->wait();
     delete worker;
+    if (cutShort && result == ArchiveUnpacker::Unpacked) {
+        for (const char *name : {"records.sqlite3", "source.zkt"})
+            QFile::remove(QDir(folder).absoluteFilePath(QLatin1String(name)));
+        result = ArchiveUnpacker::Cancelled;
+    }
     if (reason)
         *reason = why;
 

@@ -26,6 +26,7 @@ public:
 
     // Unpacks under ArchiveUnpacker::sizeLimit(), processing events until the unpack has ended.
     // A refused, failed or cancelled unpack has removed what it wrote by the time this returns.
+    // When the event loop ends first (the application exits), the unpack is cancelled.
     // One unpack at a time. The reason gets ArchiveUnpacker's reason of a refused or failed unpack.
     ArchiveUnpacker::Result run(const QString &archivePath, const QString &folder, QString *reason = nullptr);
     bool isRunning() const { return m_running; }

@@ -1,6 +1,7 @@
 #include "appcastupdater.h"
 #include "mainwindow.h"
 #include "startup.h"
+#include "stopsignals.h"
 
 #include <QApplication>
 
@@ -11,16 +12,20 @@ int main(int argc, char *argv[])
     Q_INIT_RESOURCE(translations);
 
     QApplication app(argc, argv);
+    // From here a stop signal waits for the event loop instead of ending the process.
+    StopSignals stopSignals;
 
     // Translators first: the format registry translates its captions when the window builds it.
     Startup::installTranslation("tessaron4_");
     Startup::installTranslation("quelvar_");
     Startup::installTranslation("qt_");
     Startup::setApplicationIdentity();
+    Startup::removeAbandonedFiles();
 
     AppcastUpdater::instance()->setFeedURL(Startup::feedUrl());
 
     MainWindow window;
+    QObject::connect(&stopSignals, &StopSignals::received, &window, &MainWindow::quitOnSignal);
     window.show();
 
     AppcastUpdater::instance()->CheckForUpdatesSilent();

@@ -15,6 +15,7 @@
 #include "outputarchive.h"
 #include "quelvar4.h"
 #include "quelvarthread.h"
+#include "startup.h"
 #include "tablemodel.h"
 #include "tempconverteroutput.h"
 #include "tempdirectory.h"
@@ -33,6 +34,7 @@
 #include <QCloseEvent>
 #include <QDateTime>
 #include <QDebug>
+#include <QDialog>
 #include <QEventLoop>
 #include <QFile>
 #include <QFileDialog>
@@ -163,8 +165,11 @@ void MainWindow::on_actionCreateReport_triggered()
     // The report processes events while it works: the open log stays until it is done.
     setBusy(true);
     QScopedPointer<ReportGenerator> generator(new ReportGenerator());
+    m_report = generator.data();
     generator->generate(format, m_fileName);
     setBusy(false);
+    if (m_closeWhenConverted)
+        close();
 }
 
 void MainWindow::on_actionOpenReportsFolder_triggered()
@@ -253,6 +258,27 @@ void MainWindow::on_actionSelect_columns_triggered()
 }
 
 void MainWindow::OnColumnSelected() {}
+
+void MainWindow::quitOnSignal()
+{
+    m_closeWhenConverted = true;
+    // The worker discards its partial archive and its folder when asked to stop.
+    if (m_facade->thread && !m_facade->thread->isFinished())
+        m_facade->thread->requestInterruption();
+    if (m_unpacker->isRunning())
+        m_unpacker->cancel();
+    if (m_report)
+        m_report->cancel();
+    // Nobody is there to answer: a dialog's exec() returns as if cancelled.
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    for (QWidget *w : windows) {
+        auto *dialog = qobject_cast<QDialog *>(w);
+        if (dialog && dialog->isVisible() && dialog->isModal())
+            dialog->done(QDialog::Rejected);
+    }
+    // While something still ends, the window closes once it has.
+    close();
+}
 
 void MainWindow::closeEvent(QCloseEvent *event)
 {
@@ -354,7 +380,13 @@ void MainWindow::openPath(const QString &selected)
         reading->setModal(false);
         reading->show();
 
+        // While the worker runs, a folder of the viewer's names its partial archive, so that a
+        // start after a crash can remove it.
+        if (m_facade->archive && createTempFolder())
+            Startup::notePartialArchive(m_tempDir->dir, m_facade->archive->outPath);
+
         waitForConversion();
+        dropTempFolder();
         setBusy(false);
         if (m_closeWhenConverted) {
             // The archive stays under its first name; nothing is opened.

@@ -13,6 +13,7 @@ class QTabWidget;
 class QTableView;
 class QTextBrowser;
 class Quelvar4;
+class ReportGenerator;
 class TempConverterOutput;
 class TempDirectory;
 
@@ -78,6 +79,10 @@ public slots:
     void on_actionShow_all_columns_triggered();
     void on_actionSelect_columns_triggered();
     void OnColumnSelected();
+    // Ends the program as Exit does when the system asks it to stop (a signal at logout or
+    // shutdown): a running conversion, unpack or report is stopped instead of waited for, open
+    // dialogs are dismissed, and what they made is removed before the window closes.
+    void quitOnSignal();
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -108,6 +113,8 @@ private:
     Quelvar4 *m_facade = nullptr;
     BackgroundUnpacker *m_unpacker = nullptr;
     LogFormatConverter *m_remoteConverter = nullptr;
+    // The report being written, while Create Report runs.
+    QPointer<ReportGenerator> m_report;
     TempDirectory *m_tempDir = nullptr;
     QString m_fileName;
     QTextBrowser *m_helpWindow = nullptr;
@@ -116,6 +123,6 @@ private:
     TempConverterOutput *m_remoteOutput = nullptr;
     bool m_logOpen = false;
     bool m_busy = false;
-    // Close or Exit came while a conversion or an unpack ran.
+    // Close or Exit came while a conversion, an unpack or a report ran.
     bool m_closeWhenConverted = false;
 };

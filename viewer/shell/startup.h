@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QByteArray>
+#include <QDir>
 #include <QString>
+#include <QStringList>
 
 // The steps of the program's start-up that main() runs in order: translators, the application's
 // identity, and the update feed address from the settings. GUI thread, before any window exists.
@@ -20,4 +22,16 @@ public:
     static void setApplicationIdentity();
     // "Update/FeedURL" from the settings, or the default.
     static QString feedUrl();
+
+    // The file in the viewer's temporary folder of a running conversion that names the partial
+    // archive being written beside the log, so that a later start can remove it when the
+    // viewer was killed meanwhile.
+    static const char *const PartialArchiveNote;
+    // Writes the note into the folder; false when it cannot be written.
+    static bool notePartialArchive(const QDir &folder, const QString &partialPath);
+    // Removes what a viewer that crashed or was killed left: its own temporary folders
+    // ("tessaron_temp_"), the library's folders of its conversions ("quelvar_temp_") and the
+    // partial archives its notes name. Never anything a running process holds. Returns the
+    // paths removed.
+    static QStringList removeAbandonedFiles();
 };

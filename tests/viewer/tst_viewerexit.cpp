@@ -1,0 +1,362 @@
+#include "backgroundunpacker.h"
+#include "containerwriter.h"
+#include "logconversion.h"
+#include "mainwindow.h"
+#include "startup.h"
+#include "stopsignals.h"
+#include "tempdirectory.h"
+#include "zipwriter.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QProgressDialog>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+
+#include <csignal>
+#include <cstdio>
+
+#include <sys/types.h>
+
+// The viewer's end: stopped by a signal as by Exit, with what it made removed; what a killed
+// viewer left removed at the next start; an unpack cut short by the application's exit.
+//
+// The cases that stop a viewer run it as a child process: this program started again with
+// VIEWER_CHILD set ("open" opens VIEWER_LOG as the Open command does; "hold" keeps folders as a
+// viewer converting a log keeps them). The child shares the test's TMPDIR.
+
+namespace {
+
+// A 99-0 log with `count` records of 14 bytes: a stamp in its first four bytes, zeros after.
+QByteArray recordLog(int count)
+{
+    const QByteArray record = Bytes(14).u32(0, 0x2D4A6000).data();
+    QList<QByteArray> records;
+    records.reserve(count);
+    for (int i = 0; i < count; ++i)
+        records << record;
+    ContainerWriter writer;
+    writer.formatSection("TEST-REC", 99, 0).recordSection("tpchr", 14, records);
+    return writer.bytes();
+}
+
+bool writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+QStringList entries(const QString &folder)
+{
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                                  QDir::Name);
+}
+
+QStringList viewerFolders()
+{
+    return LogConversion::tempFolders("tessaron_temp_") + LogConversion::tempFolders("quelvar_temp_");
+}
+
+void setUpSettings()
+{
+    QStandardPaths::setTestModeEnabled(true);
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, QDir::tempPath());
+}
+
+// The viewer as main() runs it, opening the log once its loop runs.
+int runViewer(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    StopSignals stopSignals;
+    Startup::setApplicationIdentity();
+    setUpSettings();
+    Startup::removeAbandonedFiles();
+    MainWindow window;
+    QObject::connect(&stopSignals, &StopSignals::received, &window, &MainWindow::quitOnSignal);
+    window.show();
+    const QString log = qEnvironmentVariable("VIEWER_LOG");
+    QTimer::singleShot(0, &window, [&] {
+        window.openPath(log);
+        std::printf(window.isLogOpen() ? "open\n" : "closed\n");
+        std::fflush(stdout);
+    });
+    return app.exec();
+}
+
+// Folders as a converting viewer holds them: its own with the note of a partial archive in the
+// given folder, and the library's with a database and a subfolder in it.
+int holdFolders(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    const QString partial = qEnvironmentVariable("VIEWER_LOG") + ".tmv4.0123abcd.part";
+    TempDirectory viewer("tessaron_temp_held");
+    TempDirectory library("quelvar_temp_held");
+    if (!viewer.ok || !library.ok || !writeFile(partial, "partial") ||
+        !Startup::notePartialArchive(viewer.dir, partial) ||
+        !writeFile(library.dir.filePath("records.sqlite3"), "db") || !library.dir.mkpath("sub/deeper") ||
+        !writeFile(library.dir.filePath("sub/deeper/x"), "x"))
+        return 1;
+    std::printf("held\n");
+    std::fflush(stdout);
+    return app.exec();
+}
+
+} // namespace
+
+class TestViewerExit : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir scratch;
+
+    // Starts a child of the kind given; it is ended by the test.
+    bool startChild(QProcess &process, const QString &kind, const QString &log)
+    {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("VIEWER_CHILD", kind);
+        environment.insert("VIEWER_LOG", log);
+        process.setProcessEnvironment(environment);
+        process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        process.start(QCoreApplication::applicationFilePath(), QStringList());
+        return process.waitForStarted();
+    }
+
+    static bool waitForLine(QProcess &process, const QByteArray &line)
+    {
+        QElapsedTimer timer;
+        timer.start();
+        while (timer.elapsed() < 300000) {
+            while (process.canReadLine()) {
+                if (process.readLine().trimmed() == line)
+                    return true;
+            }
+            if (process.state() != QProcess::Running)
+                return false;
+            process.waitForReadyRead(1000);
+        }
+        return false;
+    }
+
+    // Polls until the condition holds, the child ends or five minutes pass (a guard, no timing).
+    template <typename Condition> static bool waitUntil(QProcess &process, Condition condition)
+    {
+        QElapsedTimer timer;
+        timer.start();
+        while (timer.elapsed() < 300000) {
+            if (condition())
+                return true;
+            if (process.state() != QProcess::Running)
+                return false;
+            QTest::qWait(5);
+        }
+        return false;
+    }
+
+    static void stop(QProcess &process)
+    {
+        if (process.state() == QProcess::Running) {
+            process.kill();
+            process.waitForFinished(60000);
+        }
+    }
+
+private slots:
+    void initTestCase()
+    {
+        // A hangup ignored by whatever started the tests would stay ignored in the children.
+        std::signal(SIGHUP, SIG_DFL);
+        setUpSettings();
+        QVERIFY(scratch.isValid());
+    }
+
+    void cleanup() { QVERIFY2(viewerFolders().isEmpty(), qPrintable(viewerFolders().join(", "))); }
+
+    // A stop signal during a conversion stops it: the viewer ends normally, the partial archive
+    // beside the log, the library's folder and the viewer's own are gone, the log stays.
+    void signalDuringConversion_data()
+    {
+        QTest::addColumn<int>("signal");
+        QTest::newRow("SIGTERM") << int(SIGTERM);
+        QTest::newRow("SIGINT") << int(SIGINT);
+        QTest::newRow("SIGHUP") << int(SIGHUP);
+    }
+    void signalDuringConversion()
+    {
+        QFETCH(int, signal);
+        const QString folder = scratch.filePath(QTest::currentDataTag());
+        QVERIFY(QDir().mkpath(folder));
+        const QString log = folder + "/big.zkt";
+        QVERIFY(writeFile(log, recordLog(400000)));
+
+        QProcess viewer;
+        QVERIFY(startChild(viewer, "open", log));
+        // Converting: the partial archive, the library's folder, and the viewer's note of it.
+        const bool converting = waitUntil(viewer, [&] {
+            return entries(folder).filter(".part").size() == 1 &&
+                   LogConversion::tempFolders("quelvar_temp_").size() == 1 &&
+                   LogConversion::tempFolders("tessaron_temp_").size() == 1;
+        });
+        if (!converting)
+            stop(viewer);
+        QVERIFY(converting);
+        QCOMPARE(::kill(pid_t(viewer.processId()), signal), 0);
+        const bool ended = viewer.waitForFinished(300000);
+        if (!ended)
+            stop(viewer);
+        QVERIFY(ended);
+
+        QCOMPARE(viewer.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(viewer.exitCode(), 0);
+        QCOMPARE(viewer.readAllStandardOutput(), QByteArray("closed\n"));
+        QCOMPARE(entries(folder), QStringList{"big.zkt"});
+    }
+
+    // With a log open, the viewer's folder of it goes; the converted archive stays.
+    void signalWithLogOpen()
+    {
+        const QString folder = scratch.filePath("open");
+        QVERIFY(QDir().mkpath(folder));
+        const QString log = folder + "/small.zkt";
+        QVERIFY(writeFile(log, recordLog(3)));
+
+        QProcess viewer;
+        QVERIFY(startChild(viewer, "open", log));
+        const bool open = waitForLine(viewer, "open");
+        if (!open)
+            stop(viewer);
+        QVERIFY(open);
+        QCOMPARE(LogConversion::tempFolders("tessaron_temp_").size(), 1);
+        QCOMPARE(::kill(pid_t(viewer.processId()), SIGTERM), 0);
+        const bool ended = viewer.waitForFinished(300000);
+        if (!ended)
+            stop(viewer);
+        QVERIFY(ended);
+
+        QCOMPARE(viewer.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(viewer.exitCode(), 0);
+        const QStringList left = entries(folder);
+        QCOMPARE(left.size(), 2);
+        QVERIFY(left.contains("small.zkt"));
+        QCOMPARE(left.filter(QRegularExpression("\\.tmv4$")).size(), 1);
+    }
+
+    // What a viewer holds is removed at the next start once it has died, never while it runs.
+    void abandonedFilesRemovedAtStart_data()
+    {
+        QTest::addColumn<bool>("killed");
+        QTest::newRow("viewer killed") << true;
+        QTest::newRow("viewer running") << false;
+    }
+    void abandonedFilesRemovedAtStart()
+    {
+        QFETCH(bool, killed);
+        const QString folder = scratch.filePath(QString("held-%1").arg(killed));
+        QVERIFY(QDir().mkpath(folder));
+        const QString log = folder + "/log.zkt";
+        QVERIFY(writeFile(log, "log"));
+
+        QProcess holder;
+        QVERIFY(startChild(holder, "hold", log));
+        const bool held = waitForLine(holder, "held");
+        if (!held)
+            stop(holder);
+        QVERIFY(held);
+        QCOMPARE(entries(folder), (QStringList{"log.zkt", "log.zkt.tmv4.0123abcd.part"}));
+        QCOMPARE(viewerFolders().size(), 2);
+        if (killed) {
+            QCOMPARE(::kill(pid_t(holder.processId()), SIGKILL), 0);
+            QVERIFY(holder.waitForFinished(60000));
+        }
+
+        const QStringList removed = Startup::removeAbandonedFiles();
+        if (killed) {
+            QCOMPARE(removed.size(), 3);
+            QVERIFY(viewerFolders().isEmpty());
+            QCOMPARE(entries(folder), QStringList{"log.zkt"});
+        } else {
+            QCOMPARE(removed, QStringList());
+            QCOMPARE(viewerFolders().size(), 2);
+            QCOMPARE(entries(folder).size(), 2);
+            // Ended in its turn, it leaves them for the next start.
+            stop(holder);
+            QCOMPARE(Startup::removeAbandonedFiles().size(), 3);
+        }
+    }
+
+    // Only what the prefixes name, of this user, unheld; a note names nothing but a partial
+    // archive; a folder this process holds stays.
+    void abandonedFilesOnlyOwnKind()
+    {
+        const QString base = TempDirectory::BasePath();
+        const QString folder = scratch.filePath("kinds");
+        QVERIFY(QDir().mkpath(folder));
+        QVERIFY(writeFile(folder + "/log.zkt", "log"));
+
+        // Left by a dead viewer: a folder without a holder, whose note names the log itself.
+        QVERIFY(QDir().mkpath(base + "/tessaron_temp_dead_abcdef"));
+        QVERIFY(writeFile(base + "/tessaron_temp_dead_abcdef/partial-archive",
+                          QFile::encodeName(folder + "/log.zkt")));
+        QVERIFY(QDir().mkpath(base + "/other_temp_x"));
+        const QString target = scratch.filePath("linked");
+        QVERIFY(QDir().mkpath(target));
+        QVERIFY(writeFile(target + "/keep", "keep"));
+        QVERIFY(QFile::link(target, base + "/quelvar_temp_link"));
+        {
+            TempDirectory mine("quelvar_temp_mine");
+            QVERIFY(mine.ok);
+            QCOMPARE(Startup::removeAbandonedFiles(), QStringList{base + "/tessaron_temp_dead_abcdef"});
+            QVERIFY(mine.dir.exists());
+        }
+        QCOMPARE(entries(folder), QStringList{"log.zkt"});
+        QVERIFY(QFileInfo(base + "/other_temp_x").isDir());
+        QCOMPARE(entries(target), QStringList{"keep"});
+        QVERIFY(QFile::remove(base + "/quelvar_temp_link"));
+        QVERIFY(QDir(base + "/other_temp_x").removeRecursively());
+    }
+
+    // The application ends while an unpack runs: the unpack is cancelled, not waited for, and
+    // what it wrote is gone.
+    void unpackCutShortByExit()
+    {
+        const QString zip = scratch.filePath("big.tmv4");
+        QVERIFY(ZipWriter()
+                    .add("records.sqlite3", QByteArray(64 << 20, 'd'))
+                    .add("source.zkt", QByteArray(1 << 20, 's'))
+                    .write(zip));
+        const QString out = scratch.filePath("unpacked");
+        QVERIFY(QDir().mkpath(out));
+        QWidget window;
+        BackgroundUnpacker unpacker(&window);
+        connect(
+            &unpacker, &BackgroundUnpacker::progressed, qApp, [] { QCoreApplication::exit(0); },
+            Qt::QueuedConnection);
+        ArchiveUnpacker::Result result = ArchiveUnpacker::Unpacked;
+        QTimer::singleShot(0, &window, [&] { result = unpacker.run(zip, out); });
+        QCoreApplication::exec();
+        QCOMPARE(result, ArchiveUnpacker::Cancelled);
+        QCOMPARE(entries(out), QStringList());
+        QVERIFY(!unpacker.isRunning());
+    }
+};
+
+int main(int argc, char **argv)
+{
+    const QByteArray child = qgetenv("VIEWER_CHILD");
+    if (child == "open")
+        return runViewer(argc, argv);
+    if (child == "hold")
+        return holdFolders(argc, argv);
+    QApplication app(argc, argv);
+    app.setAttribute(Qt::AA_Use96Dpi, true);
+    TestViewerExit test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_viewerexit.moc"
