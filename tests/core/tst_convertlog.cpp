@@ -1,5 +1,6 @@
 #include "containerwriter.h"
 #include "logconversion.h"
+#include "recordlogs.h"
 
 #include <QDir>
 #include <QFile>
@@ -12,21 +13,6 @@
 #include <sys/stat.h>
 
 #include <csignal>
-
-namespace {
-// A 99-0 log with `count` records of 14 bytes: a stamp in its first four bytes, zeros after.
-QByteArray recordLog(int count)
-{
-    const QByteArray record = Bytes(14).u32(0, 0x2D4A6000).data();
-    QList<QByteArray> records;
-    records.reserve(count);
-    for (int i = 0; i < count; ++i)
-        records << record;
-    ContainerWriter writer;
-    writer.formatSection("TEST-REC", 99, 0).recordSection("tpchr", 14, records);
-    return writer.bytes();
-}
-} // namespace
 
 // The developer tool convert_log: a finished run, and runs stopped by a signal.
 class TestConvertLog : public QObject
@@ -73,7 +59,7 @@ private slots:
 
     void finishedRun()
     {
-        const QString input = write("small.zkt", recordLog(3));
+        const QString input = write("small.zkt", RecordLogs::repeated99(3));
         QProcess process;
         process.start(tool(), {input, scratch.filePath("small.tmv4")});
         QVERIFY(process.waitForFinished(120000));
@@ -109,7 +95,7 @@ private slots:
         QFETCH(QString, input);
         QFETCH(QString, output);
         QFETCH(QString, message);
-        const QByteArray log = recordLog(3);
+        const QByteArray log = RecordLogs::repeated99(3);
         QVERIFY(!write("log.zkt", log).isEmpty());
         QVERIFY(::mkfifo(QFile::encodeName(scratch.filePath("pipe.zkt")).constData(), 0600) == 0);
         QVERIFY(QDir(scratch.path()).mkdir("folder.zkt"));
@@ -133,7 +119,7 @@ private slots:
     // A target name as long as a file name may be: the partial archive beside it fits too.
     void longTargetName()
     {
-        const QString input = write("long.zkt", recordLog(3));
+        const QString input = write("long.zkt", RecordLogs::repeated99(3));
         const QString name = QString(250, 'n') + ".tmv4";
         QProcess process;
         process.start(tool(), {input, scratch.filePath(name)});
@@ -156,7 +142,7 @@ private slots:
     void stoppedBySignal()
     {
         QFETCH(int, signal);
-        const QString input = write("big.zkt", recordLog(400000));
+        const QString input = write("big.zkt", RecordLogs::repeated99(400000));
         QVERIFY(!input.isEmpty());
         const QString target = write("big.tmv4", "older archive");
         QVERIFY(!target.isEmpty());

@@ -58,4 +58,16 @@ QByteArray log99(const QList<QByteArray> &records)
     return w.bytes();
 }
 
+QByteArray repeated99(int count)
+{
+    const QByteArray record = Bytes(14).u32(0, 0x2D4A6000).data();
+    QList<QByteArray> records;
+    records.reserve(count);
+    for (int i = 0; i < count; ++i)
+        records << record;
+    ContainerWriter w;
+    w.formatSection("TEST-REC", 99, 0).recordSection("tpchr", 14, records);
+    return w.bytes();
+}
+
 } // namespace RecordLogs

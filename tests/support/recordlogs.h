@@ -18,5 +18,8 @@ QByteArray log11(const QList<QByteArray> &records);
 Bytes record99(const QDateTime &at, quint8 operation);
 // A format 99-0 log ("TEST-REC") with its basic information and these "tpchr" records.
 QByteArray log99(const QList<QByteArray> &records);
+// A 99-0 log of the format section and `count` equal 14-byte records: a stamp in the first four
+// bytes (0x2D4A6000), zeros after. For tests that need a log of a given size, not its values.
+QByteArray repeated99(int count);
 
 } // namespace RecordLogs

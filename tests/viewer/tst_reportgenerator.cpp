@@ -138,6 +138,14 @@ bool removeRecords()
     return QSqlQuery().exec("DELETE FROM tpchr WHERE id > 1000");
 }
 
+// The report of one section over every record the tests lay (2000 to 2030), with these columns.
+QList<QPair<FileSection *, ReportParams>> wholeSection(FileSection *section, const QStringList &columns)
+{
+    return {qMakePair(section, ReportParams(qMakePair(QDateTime(QDate(2000, 1, 1), QTime(0, 0)),
+                                                      QDateTime(QDate(2030, 1, 1), QTime(0, 0))),
+                                            columns))};
+}
+
 } // namespace
 
 class TestReportGenerator : public QObject
@@ -238,10 +246,8 @@ private slots:
         const QString folder = scratch.filePath("cancel-" + when);
         FileSection *records = format->FindSection("tpchr");
         QVERIFY(records);
-        const QList<QPair<FileSection *, ReportParams>> parts{
-            qMakePair(records, ReportParams(qMakePair(QDateTime(QDate(2000, 1, 1), QTime(0, 0)),
-                                                      QDateTime(QDate(2030, 1, 1), QTime(0, 0))),
-                                            records->GetItemsNames()))};
+        const QList<QPair<FileSection *, ReportParams>> parts =
+            wholeSection(records, records->GetItemsNames());
         ReportGenerator generator;
         QTimer watch;
         watch.setInterval(0);
@@ -603,10 +609,8 @@ private slots:
         QVERIFY(addRecords(3000));
         FileSection *records = format->FindSection("tpchr");
         QVERIFY(records);
-        const QList<QPair<FileSection *, ReportParams>> parts{
-            qMakePair(records, ReportParams(qMakePair(QDateTime(QDate(2000, 1, 1), QTime(0, 0)),
-                                                      QDateTime(QDate(2030, 1, 1), QTime(0, 0))),
-                                            records->GetItemsNames()))};
+        const QList<QPair<FileSection *, ReportParams>> parts =
+            wholeSection(records, records->GetItemsNames());
         const QString folder =
             scratch.filePath("large-" + QString(QTest::currentDataTag()).replace(' ', '-'));
         ReportGenerator generator;
@@ -646,10 +650,8 @@ private slots:
     {
         QVERIFY(addRecords(600));
         FileSection *records = format->FindSection("tpchr");
-        const QList<QPair<FileSection *, ReportParams>> parts{
-            qMakePair(records, ReportParams(qMakePair(QDateTime(QDate(2000, 1, 1), QTime(0, 0)),
-                                                      QDateTime(QDate(2030, 1, 1), QTime(0, 0))),
-                                            QStringList{"RecordDate"}))};
+        const QList<QPair<FileSection *, ReportParams>> parts =
+            wholeSection(records, QStringList{"RecordDate"});
         const QString folder = scratch.filePath("runs-on");
         ReportGenerator generator;
         const int result = generator.write(parts, folder + "/r.html");

@@ -2,6 +2,7 @@
 #include "containerwriter.h"
 #include "logconversion.h"
 #include "mainwindow.h"
+#include "recordlogs.h"
 #include "startup.h"
 #include "stopsignals.h"
 #include "tempdirectory.h"
@@ -32,19 +33,6 @@
 // viewer converting a log keeps them). The child shares the test's TMPDIR.
 
 namespace {
-
-// A 99-0 log with `count` records of 14 bytes: a stamp in its first four bytes, zeros after.
-QByteArray recordLog(int count)
-{
-    const QByteArray record = Bytes(14).u32(0, 0x2D4A6000).data();
-    QList<QByteArray> records;
-    records.reserve(count);
-    for (int i = 0; i < count; ++i)
-        records << record;
-    ContainerWriter writer;
-    writer.formatSection("TEST-REC", 99, 0).recordSection("tpchr", 14, records);
-    return writer.bytes();
-}
 
 bool writeFile(const QString &path, const QByteArray &bytes)
 {
@@ -166,6 +154,18 @@ class TestViewerExit : public QObject
         }
     }
 
+    // Sends the signal and waits for the child to end as a closed viewer does (exit code 0).
+    static void endsCleanlyOn(QProcess &viewer, int signal)
+    {
+        QCOMPARE(::kill(pid_t(viewer.processId()), signal), 0);
+        const bool ended = viewer.waitForFinished(300000);
+        if (!ended)
+            stop(viewer);
+        QVERIFY(ended);
+        QCOMPARE(viewer.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(viewer.exitCode(), 0);
+    }
+
 private slots:
     void initTestCase()
     {
@@ -192,7 +192,7 @@ private slots:
         const QString folder = scratch.filePath(QTest::currentDataTag());
         QVERIFY(QDir().mkpath(folder));
         const QString log = folder + "/big.zkt";
-        QVERIFY(writeFile(log, recordLog(400000)));
+        QVERIFY(writeFile(log, RecordLogs::repeated99(400000)));
 
         QProcess viewer;
         QVERIFY(startChild(viewer, "open", log));
@@ -205,14 +205,9 @@ private slots:
         if (!converting)
             stop(viewer);
         QVERIFY(converting);
-        QCOMPARE(::kill(pid_t(viewer.processId()), signal), 0);
-        const bool ended = viewer.waitForFinished(300000);
-        if (!ended)
-            stop(viewer);
-        QVERIFY(ended);
-
-        QCOMPARE(viewer.exitStatus(), QProcess::NormalExit);
-        QCOMPARE(viewer.exitCode(), 0);
+        endsCleanlyOn(viewer, signal);
+        if (QTest::currentTestFailed())
+            return;
         QCOMPARE(viewer.readAllStandardOutput(), QByteArray("closed\n"));
         QCOMPARE(entries(folder), QStringList{"big.zkt"});
     }
@@ -223,7 +218,7 @@ private slots:
         const QString folder = scratch.filePath("open");
         QVERIFY(QDir().mkpath(folder));
         const QString log = folder + "/small.zkt";
-        QVERIFY(writeFile(log, recordLog(3)));
+        QVERIFY(writeFile(log, RecordLogs::repeated99(3)));
 
         QProcess viewer;
         QVERIFY(startChild(viewer, "open", log));
@@ -232,14 +227,9 @@ private slots:
             stop(viewer);
         QVERIFY(open);
         QCOMPARE(LogConversion::tempFolders("tessaron_temp_").size(), 1);
-        QCOMPARE(::kill(pid_t(viewer.processId()), SIGTERM), 0);
-        const bool ended = viewer.waitForFinished(300000);
-        if (!ended)
-            stop(viewer);
-        QVERIFY(ended);
-
-        QCOMPARE(viewer.exitStatus(), QProcess::NormalExit);
-        QCOMPARE(viewer.exitCode(), 0);
+        endsCleanlyOn(viewer, SIGTERM);
+        if (QTest::currentTestFailed())
+            return;
         const QStringList left = entries(folder);
         QCOMPARE(left.size(), 2);
         QVERIFY(left.contains("small.zkt"));
