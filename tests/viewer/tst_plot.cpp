@@ -19,6 +19,9 @@
 #include <qwt_plot_grid.h>
 #include <qwt_plot_marker.h>
 #include <qwt_scale_div.h>
+#include <qwt_scale_draw.h>
+#include <qwt_scale_map.h>
+#include <qwt_scale_widget.h>
 #include <qwt_symbol.h>
 #include <qwt_text.h>
 
@@ -113,6 +116,8 @@ private slots:
     void savePng();
     void modeLabelAndMagnifiers();
     void russianTextsWholeAtDefaultSize();
+    void bottomLabelsApart_data();
+    void bottomLabelsApart();
     void hiddenColumnsMapToFields();
     void noDrawableField();
     void emptyModel();
@@ -874,6 +879,55 @@ void TestPlot::russianTextsWholeAtDefaultSize()
     for (int row = 0; row < plot.detailsModel()->rowCount(); ++row) {
         const QModelIndex name = plot.detailsModel()->index(row, 1);
         QCOMPARE(name.data(Qt::ToolTipRole).toString(), name.data().toString());
+    }
+    QApplication::setFont(font);
+}
+
+// The labels of the bottom axis never run into one another at the graph's default size, nor in
+// a narrower or wider window: time labels are a date and a time, wider than the default tick
+// spacing leaves them.
+void TestPlot::bottomLabelsApart_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<int>("width");
+    for (int width : {m_graphSize.width(), 600, 1500}) {
+        QTest::addRow("id, %d px", width) << 0 << width;
+        QTest::addRow("time, %d px", width) << 1 << width;
+    }
+}
+
+void TestPlot::bottomLabelsApart()
+{
+    QFETCH(int, mode);
+    QFETCH(int, width);
+    const QFont font = QApplication::font();
+    QApplication::setFont(QFont(QStringLiteral("DejaVu Sans"), 9));
+    TableModel *model = makeModel();
+    QWidget tab;
+    tab.resize(width, m_graphSize.height());
+    auto *plot = new RecordsTimePlot(&tab);
+    plot->setModel(model, mode);
+    plot->setGeometry(tab.rect());
+    tab.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&tab));
+    QCoreApplication::processEvents();
+
+    QwtPlot *qwt = plot->plot();
+    qwt->updateAxes();
+    const QwtScaleDraw *draw = qwt->axisScaleDraw(QwtPlot::xBottom);
+    const QFont axisFont = qwt->axisWidget(QwtPlot::xBottom)->font();
+    const QwtScaleMap map = qwt->canvasMap(QwtPlot::xBottom);
+    const QList<double> ticks = qwt->axisScaleDiv(QwtPlot::xBottom).ticks(QwtScaleDiv::MajorTick);
+    QVERIFY(ticks.size() >= 2);
+    for (int i = 1; i < ticks.size(); ++i) {
+        // Labels stand centred under their ticks.
+        const double right =
+            map.transform(ticks.at(i - 1)) + draw->labelSize(axisFont, ticks.at(i - 1)).width() / 2;
+        const double left = map.transform(ticks.at(i)) - draw->labelSize(axisFont, ticks.at(i)).width() / 2;
+        QVERIFY2(left - right >= 2,
+                 qPrintable(QStringLiteral("%1 and %2: %3 px apart")
+                                .arg(draw->label(ticks.at(i - 1)).text(), draw->label(ticks.at(i)).text())
+                                .arg(left - right)));
     }
     QApplication::setFont(font);
 }

@@ -16,6 +16,7 @@
 #include <qwt_plot_marker.h>
 #include <qwt_plot_panner.h>
 #include <qwt_scale_draw.h>
+#include <qwt_scale_widget.h>
 #include <qwt_symbol.h>
 #include <qwt_text.h>
 
@@ -556,6 +557,8 @@ void RecordsTimePlot::rescaleAxes()
     QwtPlot *plot = ui->logLinesPlot;
     plot->setAxisScale(QwtPlot::xBottom, store->x(0), store->x(uint(store->count() - 1)));
     plot->setAxisScale(QwtPlot::yLeft, 0.0, 100.0);
+    plot->updateAxes();
+    fitBottomLabels();
     plot->replot();
 }
 
@@ -662,8 +665,28 @@ void RecordsTimePlot::setAllChecks(Qt::CheckState state)
     }
 }
 
+void RecordsTimePlot::fitBottomLabels()
+{
+    // As many major ticks as the widest label leaves room for: time labels are wide, and the
+    // engine's default count sets them side by side into one another on a narrow canvas.
+    QwtPlot *plot = ui->logLinesPlot;
+    const QFont font = plot->axisWidget(QwtPlot::xBottom)->font();
+    const QwtScaleDraw *draw = plot->axisScaleDraw(QwtPlot::xBottom);
+    const QwtScaleDiv &div = plot->axisScaleDiv(QwtPlot::xBottom);
+    const double widest = qMax(draw->labelSize(font, div.lowerBound()).width(),
+                               draw->labelSize(font, div.upperBound()).width());
+    const int gap = 2 * QFontMetrics(font).averageCharWidth();
+    const int fit = qBound(1, int(plot->canvas()->width() / (widest + gap)), 8);
+    if (fit != plot->axisMaxMajor(QwtPlot::xBottom)) {
+        plot->setAxisMaxMajor(QwtPlot::xBottom, fit);
+        plot->replot();
+    }
+}
+
 bool RecordsTimePlot::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched == ui->logLinesPlot->canvas() && event->type() == QEvent::Resize)
+        fitBottomLabels();
     if (watched != ui->logLinesPlot->canvas() || !isMouseEvent(event->type()))
         return false;
     const Qt::KeyboardModifiers modifiers = QApplication::keyboardModifiers();

@@ -89,6 +89,7 @@ private:
     void addPanMagnifier(QwtPlot *plot, Qt::Orientations orientations, Qt::KeyboardModifiers modifiers);
     void selectSample(uint index);
     void rescaleAxes();
+    void fitBottomLabels();
     void registerCurve(uint column, QwtPlotCurve *curve);
     void setAllChecks(Qt::CheckState state);
     // Widens the details list to its names and values, within reason.
