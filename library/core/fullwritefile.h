@@ -1,5 +1,7 @@
 #pragma once
 
+#include "quelvar4global.h"
+
 #include <QFile>
 #include <QString>
 
@@ -9,12 +11,20 @@
 // the failing write leaves errorString() as the system words it ("No space left on device").
 // The first failing write's reason also stays in writeFailure(): a later flush or close that
 // succeeds clears errorString(), and the ZIP writer goes on writing after a failure.
-class FullWriteFile : public QFile
+class QUELVAR4_EXPORT FullWriteFile : public QFile
 {
 public:
     explicit FullWriteFile(const QString &name) : QFile(name) {}
 
     QString writeFailure() const { return m_writeFailure; }
+    // Why writing the file failed: the first failing write's reason, else the file's own error;
+    // empty when neither failed.
+    QString failure() const
+    {
+        if (!m_writeFailure.isEmpty())
+            return m_writeFailure;
+        return error() != QFileDevice::NoError ? errorString() : QString();
+    }
 
 protected:
     qint64 writeData(const char *data, qint64 size) override;

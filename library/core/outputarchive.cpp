@@ -113,9 +113,7 @@ bool OutputArchive::Pack(const QString &folder)
     file.close();
     if (!ok) {
         if (reason.isEmpty())
-            reason = file.writeFailure();
-        if (reason.isEmpty() && file.error() != QFileDevice::NoError)
-            reason = file.errorString();
+            reason = file.failure();
         if (reason.isEmpty())
             reason = tr("ZIP error %1").arg(zip.getZipError());
         if (error.isEmpty() && !thread->isInterruptionRequested())

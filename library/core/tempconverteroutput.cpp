@@ -79,8 +79,7 @@ bool TempConverterOutput::copyFile(const QString &from, const QString &name)
         else if (source.error() != QFileDevice::NoError)
             error = tr("Cannot read %1: %2").arg(QDir::toNativeSeparators(from), source.errorString());
         else
-            error = FolderError(tempDirPath(),
-                                copy.writeFailure().isEmpty() ? copy.errorString() : copy.writeFailure());
+            error = FolderError(tempDirPath(), copy.failure());
         copy.remove();
     }
     return ok;

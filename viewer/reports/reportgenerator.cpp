@@ -1,6 +1,7 @@
 #include "reportgenerator.h"
 
 #include "filesection.h"
+#include "fullwritefile.h"
 #include "htmlbuilder.h"
 #include "logformat.h"
 #include "outputarchive.h"
@@ -35,7 +36,6 @@
 #include <QUrl>
 
 #include <cerrno>
-#include <cstdio>
 #include <functional>
 
 #ifdef Q_OS_UNIX
@@ -49,31 +49,28 @@ QString native(const QString &path)
     return QDir::toNativeSeparators(path);
 }
 
-// A report file: every write puts down all its bytes or fails, and the first failure stays in
-// error()/errorString() in the system's words ("No space left on device"). QFile's own buffer
-// turns a write cut short by a full disk into a failure without a reason, so the file is opened
-// unbuffered and buffered here, each block written until the system refuses the rest.
-class ReportFile : public QFile
+// A report file: every write puts down all its bytes or fails with the system's reason, which
+// stays in failure(). The file is unbuffered so that a write cut short by a full disk keeps its
+// reason; the blocks are gathered here instead.
+class ReportFile : public FullWriteFile
 {
 public:
-    explicit ReportFile(const QString &name) : QFile(name) {}
+    explicit ReportFile(const QString &name) : FullWriteFile(name) {}
 
     bool open(OpenMode mode) override { return QFile::open(mode | QIODevice::Unbuffered); }
-    // Writes what is buffered and closes; false when a write failed.
+    // Writes what is gathered and closes; false when a write failed.
     bool commit()
     {
         writePending();
         close();
-        return !failed;
+        return !hasFailed();
     }
-    bool hasFailed() const { return failed; }
-    // Why the first write failed; it outlives close(), which clears errorString().
-    QString failure() const { return reason; }
+    bool hasFailed() const { return !writeFailure().isEmpty(); }
 
 protected:
     qint64 writeData(const char *data, qint64 size) override
     {
-        if (failed)
+        if (hasFailed())
             return -1;
         pending.append(data, int(size));
         if (pending.size() >= BlockBytes && !writePending())
@@ -86,22 +83,13 @@ private:
 
     bool writePending()
     {
-        qint64 written = 0;
-        while (!failed && written < pending.size()) {
-            const qint64 step = QFile::writeData(pending.constData() + written, pending.size() - written);
-            if (step <= 0) {
-                failed = true;
-                reason = error() == QFileDevice::NoError ? qt_error_string(errno) : errorString();
-            }
-            written += qMax(step, qint64(0));
-        }
+        const bool written = pending.isEmpty() ||
+                             FullWriteFile::writeData(pending.constData(), pending.size()) == pending.size();
         pending.clear();
-        return !failed;
+        return written && !hasFailed();
     }
 
     QByteArray pending;
-    bool failed = false;
-    QString reason;
 };
 
 bool writeUtf8(QFile &file, const QString &text)
@@ -166,17 +154,10 @@ QString reservePartFile(const QString &target, QString *reason)
 // Moves a finished file over the target in one step; the system's reason when that fails.
 bool replaceFile(const QString &from, const QString &to, QString *reason)
 {
-#ifdef Q_OS_UNIX
-    if (std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0)
-        return true;
-    *reason = qt_error_string(errno);
-    return false;
-#else
     if (OutputArchive::ReplaceFile(from, to))
         return true;
     *reason = qt_error_string();
     return false;
-#endif
 }
 
 // The two lines of a failure: what failed, then where and why.
@@ -360,7 +341,7 @@ bool ReportGenerator::writeHtml(const QString &path, const QList<QPair<FileSecti
     ok = ok && !m_cancelled && writeUtf8(file, HtmlBuilder::EndDocumentR());
     ok = file.commit() && ok;
     if (!ok)
-        *reason = file.hasFailed() ? file.failure() : file.errorString();
+        *reason = file.failure();
     return ok;
 }
 

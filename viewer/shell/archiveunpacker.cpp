@@ -1,5 +1,7 @@
 #include "archiveunpacker.h"
 
+#include "tempconverteroutput.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -100,8 +102,7 @@ ArchiveUnpacker::Result copyEntry(QuaZip &zip, const QString &name, const QStrin
     }
     QFile out(target);
     if (!out.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
-        *reason = ArchiveUnpacker::tr("Cannot write to the folder %1: %2")
-                      .arg(QDir::toNativeSeparators(QFileInfo(target).absolutePath()), out.errorString());
+        *reason = TempConverterOutput::FolderError(QFileInfo(target).absolutePath(), out.errorString());
         return ArchiveUnpacker::NotReadable;
     }
     ArchiveUnpacker::Result result = ArchiveUnpacker::Unpacked;
@@ -129,8 +130,7 @@ ArchiveUnpacker::Result copyEntry(QuaZip &zip, const QString &name, const QStrin
     const bool flushed = out.flush();
     if (result == ArchiveUnpacker::NotReadable || (result == ArchiveUnpacker::Unpacked && !flushed)) {
         result = ArchiveUnpacker::NotReadable;
-        *reason = ArchiveUnpacker::tr("Cannot write to the folder %1: %2")
-                      .arg(QDir::toNativeSeparators(QFileInfo(target).absolutePath()), out.errorString());
+        *reason = TempConverterOutput::FolderError(QFileInfo(target).absolutePath(), out.errorString());
     } else if (result == ArchiveUnpacker::Unpacked &&
                (n < 0 || total != declared || in.getZipError() != UNZ_OK)) {
         if (total == declared && inflatesPast(zip, declared, copying)) {

@@ -24,6 +24,9 @@ struct LabelStyle
 {
     QFont font;
     bool upright;
+
+    bool operator==(const LabelStyle &other) const { return font == other.font && upright == other.upright; }
+    bool operator!=(const LabelStyle &other) const { return !(*this == other); }
 };
 
 // The styles to try, in order: across in the plot's own font, across a size smaller, upright,
@@ -219,8 +222,7 @@ void BarChartCyclesView::arrangeLabels()
     // kept only when they fit in the layout they make themselves.
     const LabelStyle milderCounts = fittingStyle(counts, countBase, distance());
     const LabelStyle milderKeys = fittingStyle(m_chart->titles, m_keyFont, distance());
-    if (milderCounts.font != countStyle.font || milderCounts.upright != countStyle.upright ||
-        milderKeys.font != keyStyle.font || milderKeys.upright != keyStyle.upright) {
+    if (milderCounts != countStyle || milderKeys != keyStyle) {
         apply(milderCounts, milderKeys);
         if (!fits(counts, milderCounts, distance()) || !fits(m_chart->titles, milderKeys, distance()))
             apply(countStyle, keyStyle);

@@ -438,7 +438,6 @@ void TimeFrameView::buildMaskEditor(int field)
         table->insertRow(r);
         table->setItem(r, 0, new QTableWidgetItem(item.bitNames.at(r)));
         table->setCellWidget(r, 1, combo);
-
         stateWidth = qMax(stateWidth, combo->sizeHint().width());
     }
     table->setColumnWidth(1, stateWidth);

@@ -63,10 +63,6 @@
         <translation>Элемент %1 архива содержит больше заявленных %2</translation>
     </message>
     <message>
-        <source>Cannot write to the folder %1: %2</source>
-        <translation>Не удаётся записать в папку %1: %2</translation>
-    </message>
-    <message>
         <source>Cannot read %1: %2</source>
         <translation>Не удаётся прочитать %1: %2</translation>
     </message>
