@@ -45,6 +45,62 @@ void numToBits(sqlite3_context *context, int argc, sqlite3_value **argv)
     sqlite3_result_int(context, qint32(result));
 }
 
+// The state digits of a stored text as num_to_bits reads them: from the last character towards
+// the first, up to the first character that is not a decimal digit. digits[p] is the digit at
+// position p from the right.
+QVector<int> stateDigits(sqlite3_value *value)
+{
+    QVector<int> digits;
+    const auto *text = reinterpret_cast<const char *>(sqlite3_value_text(value));
+    const QVector<uint> codes = text ? QString::fromUtf8(text).toUcs4() : QVector<uint>();
+    for (int i = codes.size() - 1; i >= 0; --i) {
+        const int digit = QChar::digitValue(codes.at(i));
+        if (digit < 0 || QChar::category(codes.at(i)) != QChar::Number_DecimalDigit)
+            break;
+        digits.append(digit);
+    }
+    return digits;
+}
+
+// states_match(x, pattern): 1 when every digit of the pattern equals the stored state digit at
+// the same position, counted from the right ends, else 0. Any other pattern character leaves its
+// position free; a position the stored digits do not reach holds 0, as in num_to_bits.
+void statesMatch(sqlite3_context *context, int argc, sqlite3_value **argv)
+{
+    bool match = argc == 2;
+    if (match) {
+        const QVector<int> stored = stateDigits(argv[0]);
+        const auto *text = reinterpret_cast<const char *>(sqlite3_value_text(argv[1]));
+        const QVector<uint> pattern = text ? QString::fromUtf8(text).toUcs4() : QVector<uint>();
+        const int n = pattern.size();
+        for (int k = 0; k < n && match; ++k) {
+            const uint c = pattern.at(k);
+            if (c < '0' || c > '9')
+                continue;
+            const int p = n - 1 - k;
+            match = int(c - '0') == (p < stored.size() ? stored.at(p) : 0);
+        }
+    }
+    sqlite3_result_int(context, match ? 1 : 0);
+}
+
+// shown_number(x, decimals): the stored value as a table shows it, read back as a number: the
+// text read as a C-locale number (0 when it is none, NULL included), written with that many
+// decimals; a negative count keeps the number as read.
+void shownNumber(sqlite3_context *context, int argc, sqlite3_value **argv)
+{
+    if (argc != 2) {
+        sqlite3_result_null(context);
+        return;
+    }
+    const auto *text = reinterpret_cast<const char *>(sqlite3_value_text(argv[0]));
+    double value = text ? QString::fromUtf8(text).toDouble() : 0.0;
+    const int decimals = sqlite3_value_int(argv[1]);
+    if (decimals >= 0)
+        value = QString::number(value, 'f', qMin(decimals, 99)).toDouble();
+    sqlite3_result_double(context, value);
+}
+
 // Runs a prepared statement, noting a failure of the database itself.
 bool execNoting(QSqlQuery &query)
 {
@@ -95,8 +151,13 @@ bool DbQuery::AddCustomFunctions(QSqlDatabase db)
     sqlite3 *native = NativeHandle(db);
     if (!native || sqlite3_initialize() != SQLITE_OK)
         return false;
-    return sqlite3_create_function(native, "num_to_bits", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr,
-                                   numToBits, nullptr, nullptr) == SQLITE_OK;
+    const int flags = SQLITE_UTF8 | SQLITE_DETERMINISTIC;
+    return sqlite3_create_function(native, "num_to_bits", 1, flags, nullptr, numToBits, nullptr, nullptr) ==
+               SQLITE_OK &&
+           sqlite3_create_function(native, "states_match", 2, flags, nullptr, statesMatch, nullptr,
+                                   nullptr) == SQLITE_OK &&
+           sqlite3_create_function(native, "shown_number", 2, flags, nullptr, shownNumber, nullptr,
+                                   nullptr) == SQLITE_OK;
 }
 
 bool DbQuery::CloseDatabase()
@@ -377,6 +438,8 @@ QString DbQuery::TimeText(const QTime &time)
 QString DbQuery::TimeFrameCondition(const QDateTime &from, const QDateTime &to, bool useDateIndex,
                                     const QString &column)
 {
+    if (!from.isValid() && !to.isValid())
+        return QStringLiteral("1");
     QDateTime end = to;
     if (end.isValid()) {
         const QTime t = end.time();

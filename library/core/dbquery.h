@@ -25,9 +25,11 @@ struct sqlite3;
 class QUELVAR4_EXPORT DbQuery
 {
 public:
-    // Opens (or creates) the database on the default connection and registers num_to_bits.
+    // Opens (or creates) the database on the default connection and registers the functions below.
     static bool OpenDatabase(const QString &path);
-    // Registers num_to_bits on an open SQLite connection.
+    // Registers the SQL functions the record filters use on an open SQLite connection:
+    // num_to_bits(x), states_match(x, pattern) (the state digits against a pattern of digits and
+    // free places, digit by digit) and shown_number(x, decimals) (a value as a table shows it).
     static bool AddCustomFunctions(QSqlDatabase db);
     // The SQLite handle under an open connection (the default one when none is given), or null.
     static sqlite3 *NativeHandle(const QSqlDatabase &db);
@@ -90,7 +92,8 @@ public:
     // useDateIndex false the condition keeps SQLite off the index on RecordDate (rows then come in
     // id order). The time-frame view, the records report and the XML report model all select with
     // it, so they never disagree about what a frame holds. `column` names the date column where a
-    // join needs it qualified.
+    // join needs it qualified. A frame whose two ends are both invalid is every record, those
+    // whose date is NULL included: the condition is then always true.
     static QString TimeFrameCondition(const QDateTime &from, const QDateTime &to, bool useDateIndex,
                                       const QString &column = QStringLiteral("RecordDate"));
 

@@ -261,6 +261,23 @@ QString TableModel::Condition(bool useDateIndex) const
     return sql;
 }
 
+QVariantList TableModel::ConditionValues() const
+{
+    QVariantList values;
+    for (const RecordsFilter &filter : qAsConst(filters))
+        values << filter.GetValues();
+    return values;
+}
+
+bool TableModel::ExecBound(QSqlQuery &query, const QString &sql) const
+{
+    if (!query.prepare(sql))
+        return false;
+    for (const QVariant &value : ConditionValues())
+        query.addBindValue(value);
+    return query.exec();
+}
+
 bool TableModel::RebuildQuery()
 {
     MapShownFields();
@@ -270,35 +287,40 @@ bool TableModel::RebuildQuery()
     // The ids of the frame come through the date index in date order; the rows keep id order.
     QSqlQuery rows;
     rows.setForwardOnly(true);
-    paged = rows.exec(QStringLiteral("SELECT id FROM %1 WHERE %2").arg(table, Condition(true)));
+    paged = ExecBound(rows, QStringLiteral("SELECT id FROM %1 WHERE %2").arg(table, Condition(true)));
     while (paged && rows.next())
         ids.append(rows.value(0).toLongLong());
     rows.finish();
     std::sort(ids.begin(), ids.end());
 
     settingPagedQuery = paged;
+    QSqlQuery query;
     if (paged) {
         // The first page, which also gives QSqlQueryModel its columns.
         const qint64 last = ids.isEmpty() ? -1 : ids.at(qMin(ids.size(), PageRows) - 1);
         const qint64 first = ids.isEmpty() ? 0 : ids.first();
-        setQuery(QStringLiteral("SELECT %1 FROM %2 WHERE id >= %3 AND id <= %4 AND %5 ORDER BY id")
-                     .arg(ColumnList(), table)
-                     .arg(first)
-                     .arg(last)
-                     .arg(Condition(false)));
+        ExecBound(query, QStringLiteral("SELECT %1 FROM %2 WHERE id >= %3 AND id <= %4 AND %5 ORDER BY id")
+                             .arg(ColumnList(), table)
+                             .arg(first)
+                             .arg(last)
+                             .arg(Condition(false)));
     } else {
-        setQuery(QStringLiteral("SELECT %1 FROM %2 WHERE %3").arg(ColumnList(), table, Condition(false)));
+        ExecBound(query,
+                  QStringLiteral("SELECT %1 FROM %2 WHERE %3").arg(ColumnList(), table, Condition(false)));
     }
+    setQuery(query);
     settingPagedQuery = false;
     if (lastError().type() != QSqlError::NoError)
         qDebug().noquote() << lastError().text();
     return true;
 }
 
-QString TableModel::RowsQuery(const QStringList &columns) const
+QString TableModel::RowsQuery(const QStringList &columns, QVariantList *values) const
 {
     if (!paged)
         return QString();
+    if (values)
+        *values = ids.isEmpty() ? QVariantList() : ConditionValues();
     if (ids.isEmpty())
         return QStringLiteral("SELECT %1 FROM %2 WHERE 0").arg(columns.join(QLatin1String(", ")), table);
     return QStringLiteral("SELECT %1 FROM %2 WHERE id >= %3 AND id <= %4 AND %5 ORDER BY id")
@@ -311,12 +333,28 @@ QString TableModel::RowsQuery(const QStringList &columns) const
 bool TableModel::ReadRows(const QStringList &columns,
                           const std::function<bool(const QByteArray *texts)> &row) const
 {
-    const QString sql = RowsQuery(columns);
+    QVariantList values;
+    const QString sql = RowsQuery(columns, &values);
     sqlite3 *native = sql.isEmpty() ? nullptr : DbQuery::NativeHandle();
     sqlite3_stmt *statement = nullptr;
     if (!native || sqlite3_prepare16_v2(native, sql.utf16(), -1, &statement, nullptr) != SQLITE_OK) {
         sqlite3_finalize(statement);
         return false;
+    }
+    for (int i = 0; i < values.size(); ++i) {
+        const QVariant &value = values.at(i);
+        int bound;
+        if (value.type() == QVariant::Double) {
+            bound = sqlite3_bind_double(statement, i + 1, value.toDouble());
+        } else {
+            const QString text = value.toString();
+            bound = sqlite3_bind_text16(statement, i + 1, text.utf16(), text.size() * int(sizeof(ushort)),
+                                        SQLITE_TRANSIENT);
+        }
+        if (bound != SQLITE_OK) {
+            sqlite3_finalize(statement);
+            return false;
+        }
     }
     // One set of texts, pointed at each row's values in turn.
     const int count = columns.size();
@@ -387,7 +425,7 @@ const QVector<QVariant> *TableModel::page(int number) const
                             .arg(ids.at(first))
                             .arg(ids.at(first + count - 1))
                             .arg(Condition(false));
-    if (query.exec(sql)) {
+    if (ExecBound(query, sql)) {
         // The rows are those of the ids; each is placed at its id's row.
         int row = 0;
         while (query.next() && row < count) {

@@ -8,8 +8,10 @@
 #include <QHash>
 #include <QList>
 #include <QPair>
+#include <QSqlQuery>
 #include <QSqlQueryModel>
 #include <QStringList>
+#include <QVariantList>
 #include <QVector>
 
 #include <functional>
@@ -70,8 +72,9 @@ public:
     // Column 0 of the row with that id; invalid when none.
     QModelIndex FindId(unsigned int id) const;
     // The SELECT of the named columns over exactly the rows of the records query, ordered by id,
-    // for readers that stream them once; empty when no records query is active.
-    QString RowsQuery(const QStringList &columns) const;
+    // for readers that stream them once; empty when no records query is active. The value
+    // filters' conditions hold a "?" for each of `values`, to bind in order.
+    QString RowsQuery(const QStringList &columns, QVariantList *values = nullptr) const;
 
     // Reads the named columns of those rows once, in that order, through the SQLite C interface
     // and calls row for each with their stored texts (a null QByteArray for NULL); the texts are
@@ -110,6 +113,10 @@ private:
     // The time frame and the filters as an SQL condition; without the index on RecordDate
     // where the rows are reached through their ids.
     QString Condition(bool useDateIndex) const;
+    // The values bound to the filters' placeholders in Condition, in order.
+    QVariantList ConditionValues() const;
+    // Prepares the statement, binds ConditionValues and executes it.
+    bool ExecBound(QSqlQuery &query, const QString &sql) const;
     // The stored value behind a cell of the current query.
     QVariant storedValue(const QModelIndex &index) const;
     const QVector<QVariant> *page(int number) const;

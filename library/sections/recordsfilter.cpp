@@ -1,33 +1,22 @@
 #include "recordsfilter.h"
 
-#include <QLocale>
-
 #include <cmath>
 
 namespace {
 
-// A bound parsed as a C-locale number and written back in its shortest exact form;
-// empty when the text is not a finite number.
-QString numberText(const QString &text)
+// A bound read as a C-locale number; false when the text is not a finite number.
+bool boundValue(const QString &text, double *value)
 {
     bool ok = false;
-    const double v = text.trimmed().toDouble(&ok);
-    if (!ok || !std::isfinite(v))
-        return QString();
-    return QString::number(v, 'g', QLocale::FloatingPointShortest);
-}
-
-QString sqlLiteral(QString text)
-{
-    text.replace(QLatin1Char('\''), QLatin1String("''"));
-    return QLatin1Char('\'') + text + QLatin1Char('\'');
+    *value = text.trimmed().toDouble(&ok);
+    return ok && std::isfinite(*value);
 }
 
 } // namespace
 
 RecordsFilter::RecordsFilter(const QString &column, const QString &label, const QString &min,
-                             const QString &max)
-    : column(column), label(label), type(Range), min(min), max(max)
+                             const QString &max, int precision)
+    : column(column), label(label), type(Range), min(min), max(max), precision(precision)
 {
 }
 
@@ -63,33 +52,33 @@ QString RecordsFilter::GetQuery() const
 {
     switch (type) {
     case Range: {
-        const QString lo = numberText(min);
-        const QString hi = numberText(max);
-        if (lo.isEmpty() || hi.isEmpty())
+        double lo, hi;
+        if (!boundValue(min, &lo) || !boundValue(max, &hi))
             return QStringLiteral("(0)");
-        return QStringLiteral("(CAST(%1 as float) >= %2 AND CAST(%1 as float) <= %3)").arg(column, lo, hi);
+        const QString shown = QStringLiteral("shown_number(%1, %2)").arg(column).arg(qMax(precision, -1));
+        return QStringLiteral("(%1 >= ? AND %1 <= ?)").arg(shown);
     }
     case Text:
-        return QStringLiteral("(%1 LIKE %2)").arg(column, sqlLiteral(value));
-    case BitPattern: {
-        quint32 mask = 0;
-        quint32 expected = 0;
-        const int n = value.size();
-        for (int k = 0; k < n; ++k) {
-            const int bit = n - 1 - k;
-            if (bit >= 32)
-                continue; // a longer pattern has no bits there
-            const QChar c = value.at(k);
-            if (c == QLatin1Char('1')) {
-                mask |= quint32(1) << bit;
-                expected |= quint32(1) << bit;
-            } else if (c == QLatin1Char('0')) {
-                mask |= quint32(1) << bit;
-            }
-        }
-        return QStringLiteral("((num_to_bits(%1) & %2) = %3)")
-            .arg(column, QString::number(mask), QString::number(expected));
-    }
+        return QStringLiteral("(%1 LIKE ?)").arg(column);
+    case BitPattern:
+        return QStringLiteral("(states_match(%1, ?) = 1)").arg(column);
     }
     return QString();
+}
+
+QVariantList RecordsFilter::GetValues() const
+{
+    switch (type) {
+    case Range: {
+        double lo, hi;
+        if (!boundValue(min, &lo) || !boundValue(max, &hi))
+            return QVariantList();
+        return QVariantList{lo, hi};
+    }
+    case Text:
+    case BitPattern:
+        // A null text would bind NULL and match nothing; the empty pattern keeps every row.
+        return QVariantList{value.isNull() ? QString(QLatin1String("")) : value};
+    }
+    return QVariantList();
 }

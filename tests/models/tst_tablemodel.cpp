@@ -200,12 +200,50 @@ private slots:
         QCOMPARE(ids(model), (QList<int>{1, 2}));
     }
 
-    void noFrameNoRows()
+    // A frame of two invalid ends has no date condition: every record.
+    void noFrameIsEveryRecord()
     {
         TableModel model(QStringLiteral("tpchr"), &items);
         QVERIFY(model.RebuildQuery());
-        QCOMPARE(model.rowCount(), 0);
+        QCOMPARE(model.rowCount(), 6);
         QCOMPARE(model.columnCount(), 6);
+    }
+
+    // Record 2 has no date (its stamp could not be decoded); only the frame without a date
+    // condition holds it, and it shows an empty date.
+    void recordWithoutDate_data()
+    {
+        QTest::addColumn<QDateTime>("from");
+        QTest::addColumn<QDateTime>("to");
+        QTest::addColumn<QList<int>>("rows");
+        QTest::newRow("no frame") << QDateTime() << QDateTime() << QList<int>{1, 2, 3};
+        QTest::newRow("first to last date")
+            << at("2014-03-05T10:00:00") << at("2014-03-06T10:00:00") << QList<int>{1, 3};
+        QTest::newRow("from the first date on") << at("2014-03-05T10:00:00") << QDateTime() << QList<int>{};
+    }
+    void recordWithoutDate()
+    {
+        QFETCH(QDateTime, from);
+        QFETCH(QDateTime, to);
+        QFETCH(QList<int>, rows);
+        QVERIFY(
+            exec("CREATE TABLE undated (id INTEGER PRIMARY KEY, RecordDate, RecordTime, Mz, Flags, Remark)"));
+        QVERIFY(exec(
+            "INSERT INTO undated VALUES (1, '2014-03-05T10:00:00', '10:00:00', '1', '0', NULL), "
+            "(2, NULL, '10:30:00', '2', '1', NULL), (3, '2014-03-06T10:00:00', '10:00:00', '3', '0', NULL)"));
+        TableModel model(QStringLiteral("undated"), &items);
+        QCOMPARE(model.GetFullTimeInterval(),
+                 qMakePair(at("2014-03-05T10:00:00"), at("2014-03-06T10:00:00")));
+        model.SetTimeFrame(from, to);
+        QVERIFY(model.RebuildQuery());
+        QCOMPARE(ids(model), rows);
+        const QModelIndex undated = model.FindId(2);
+        if (undated.isValid()) {
+            QCOMPARE(model.index(undated.row(), 1).data().toString(), QString());
+            QCOMPARE(model.index(undated.row(), 2).data().toString(), QStringLiteral("10:30:00"));
+            QCOMPARE(model.index(undated.row(), 3).data().toString(), QStringLiteral("2.00"));
+        }
+        QVERIFY(exec("DROP TABLE undated"));
     }
 
     void columnMapping()
@@ -681,6 +719,48 @@ private slots:
             streamed << rows.value(1).toString();
         QCOMPARE(streamed, texts);
         QVERIFY(exec("DROP TABLE back"));
+    }
+
+    // The value filters' values are bound wherever the rows are read: the rows query of a reader,
+    // the pages after the first and the rows streamed through SQLite's own interface.
+    void filteredRowsEverywhere()
+    {
+        TableModel model(QStringLiteral("tpchr"), &items);
+        QVERIFY(model.AddFilter(RecordsFilter(QStringLiteral("Mz"), QStringLiteral("Load"),
+                                              QStringLiteral("0"), QStringLiteral("99.99"), 2)));
+        QVERIFY(model.AddFilter(RecordsFilter(QStringLiteral("Flags"), QStringLiteral("State"),
+                                              QStringLiteral("xx1"), RecordsFilter::BitPattern)));
+        fullFrame(model);
+        QCOMPARE(ids(model), (QList<int>{1, 3}));
+
+        QVariantList values;
+        QSqlQuery rows;
+        QVERIFY(rows.prepare(model.RowsQuery({QStringLiteral("id")}, &values)));
+        QCOMPARE(values, (QVariantList{0.0, 99.99, QStringLiteral("xx1")}));
+        for (const QVariant &value : values)
+            rows.addBindValue(value);
+        QVERIFY(rows.exec());
+        QList<int> read;
+        while (rows.next())
+            read << rows.value(0).toInt();
+        QCOMPARE(read, (QList<int>{1, 3}));
+
+        QList<int> streamed;
+        QVERIFY(model.ReadRows({QStringLiteral("id"), QStringLiteral("Flags")}, [&](const QByteArray *texts) {
+            streamed << texts[0].toInt();
+            return true;
+        }));
+        QCOMPARE(streamed, (QList<int>{1, 3}));
+
+        QList<RecordItem> list{
+            RecordItem(RecordItem::Date, QStringLiteral("RecordDate"), nullptr, RecordItem::Shown)};
+        TableModel big(QStringLiteral("big"), &list);
+        QVERIFY(big.AddFilter(RecordsFilter(QStringLiteral("id"), QStringLiteral("Id"), QStringLiteral("2"),
+                                            QStringLiteral("299"))));
+        QVERIFY(big.RebuildQuery());
+        QCOMPARE(big.rowCount(), 298);
+        QCOMPARE(big.index(297, 0).data().toInt(), 299);
+        QCOMPARE(big.index(297, 1).data().toString(), QStringLiteral("01 Jan 2020"));
     }
 
     void itemModelContract()

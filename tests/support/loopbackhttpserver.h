@@ -14,6 +14,7 @@
 #include <QSslSocket>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTimer>
 #include <QUrl>
 
 #include <memory>
@@ -34,7 +35,9 @@ public:
         QByteArray body;
         QByteArray contentType = "text/plain";
         QList<QPair<QByteArray, QByteArray>> headers;
-        bool hang = false; // accept the request, never answer
+        bool hang = false;     // accept the request, never answer
+        bool noLength = false; // no Content-Length: the body ends when the connection closes
+        int dripMs = 0;        // the head at once, then one byte of the body every dripMs
     };
 
     explicit LoopbackHttpServer(QObject *parent = nullptr) : QTcpServer(parent)
@@ -176,13 +179,30 @@ private:
         if (answer.hang)
             return;
         QByteArray head = "HTTP/1.1 " + QByteArray::number(answer.status) + ' ' + reason(answer.status) +
-                          "\r\nContent-Type: " + answer.contentType +
-                          "\r\nContent-Length: " + QByteArray::number(answer.body.size()) +
-                          "\r\nConnection: close\r\n";
+                          "\r\nContent-Type: " + answer.contentType;
+        if (!answer.noLength)
+            head += "\r\nContent-Length: " + QByteArray::number(answer.body.size());
+        head += "\r\nConnection: close\r\n";
         for (const auto &h : answer.headers)
             head += h.first + ": " + h.second + "\r\n";
-        socket->write(head + "\r\n" + answer.body);
-        socket->disconnectFromHost();
+        if (answer.dripMs <= 0) {
+            socket->write(head + "\r\n" + answer.body);
+            socket->disconnectFromHost();
+            return;
+        }
+        // The timer goes with the socket; the body ends it.
+        socket->write(head + "\r\n");
+        auto *timer = new QTimer(socket);
+        auto sent = std::make_shared<int>(0);
+        connect(timer, &QTimer::timeout, socket, [socket, timer, sent, body = answer.body] {
+            if (*sent >= body.size()) {
+                timer->stop();
+                socket->disconnectFromHost();
+                return;
+            }
+            socket->write(body.mid((*sent)++, 1));
+        });
+        timer->start(answer.dripMs);
     }
 
     QHash<QByteArray, Answer> m_answers;

@@ -210,12 +210,13 @@ private slots:
         QCOMPARE(fromEdit->dateTime(), tpchr.first);
         QCOMPARE(toEdit->dateTime(), tpchr.second);
 
-        // "All records": the editors are ignored, each time table gets its own full range.
+        // "All records": the editors are ignored, each time table is reported without a date
+        // condition (two invalid ends), records without a date included.
         fromEdit->setDateTime(ReportLog::at(2, 0, 0));
         toEdit->setDateTime(ReportLog::at(3, 0, 0));
         QCOMPARE(wizard.timeRange(), tpchr);
-        QCOMPARE(wizard.timeRange("tpchr"), tpchr);
-        QCOMPARE(wizard.timeRange("tp"), qMakePair(ReportLog::at(1, 8, 0), ReportLog::at(5, 10, 30)));
+        QCOMPARE(wizard.timeRange("tpchr"), qMakePair(QDateTime(), QDateTime()));
+        QCOMPARE(wizard.timeRange("tp"), qMakePair(QDateTime(), QDateTime()));
 
         child<QRadioButton>(&wizard, "selectedTimeFrameRadioButton")->setChecked(true);
         const QPair<QDateTime, QDateTime> typed(ReportLog::at(2, 0, 0), ReportLog::at(3, 0, 0));
@@ -336,6 +337,38 @@ private slots:
             QVERIFY(file.open(QIODevice::ReadOnly));
             QCOMPARE(file.readAll(), QByteArray("old"));
         }
+    }
+
+    // A blank name would write the hidden files ".html" and ".pdf": Finish says why and stays.
+    void blankName_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("empty") << "";
+        QTest::newRow("blanks") << "   ";
+    }
+    void blankName()
+    {
+        QFETCH(QString, name);
+        ReportOptionsWizard wizard(format, logPath);
+        auto *edit = child<QLineEdit>(&wizard, "outputReportNameLineEdit");
+        edit->setText(name);
+        wizard.show();
+        ModalDriver driver;
+        driver.answers << QMessageBox::Ok;
+        wizard.done(QDialog::Accepted);
+        QCOMPARE(driver.boxes.size(), 1);
+        QCOMPARE(driver.boxes.at(0).title, QString("Warning"));
+        QCOMPARE(driver.boxes.at(0).text, QString("Enter a name for the report file."));
+        QCOMPARE(driver.boxes.at(0).icon, QMessageBox::Warning);
+        QVERIFY(wizard.isVisible());
+        QVERIFY(wizard.result() != QDialog::Accepted);
+
+        QFile::remove(scratch.filePath("named.html"));
+        edit->setText("named");
+        wizard.done(QDialog::Accepted);
+        QCOMPARE(driver.boxes.size(), 1);
+        QVERIFY(!wizard.isVisible());
+        QCOMPARE(wizard.result(), int(QDialog::Accepted));
     }
 
     void cancelAsksNothing()

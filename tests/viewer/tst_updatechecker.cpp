@@ -55,6 +55,11 @@ private slots:
     void relativeRedirectBecomesFeedUrl();
     void httpsFeedMayNotRedirectToHttp();
     void secondCheckAbortsFirstQuietly();
+    void unansweredCheckEnds_data();
+    void unansweredCheckEnds();
+    void finishedCheckHasNoDeadline();
+    void oversizedFeedEnds_data();
+    void oversizedFeedEnds();
     void checkNeedsFeedUrl();
     void checkNeedsOrganisation();
     void missingApplicationIdentityIsFilledIn();
@@ -609,6 +614,101 @@ void TestUpdateChecker::secondCheckAbortsFirstQuietly()
     QTRY_COMPARE(modal.boxes.size(), 1);
     QCOMPARE(modal.boxes.at(0).informativeText, QStringLiteral("No updates were found."));
     QVERIFY(checkFinished());
+}
+
+// A check ends by its deadline (half a second here, 30 s in the program) whatever the server
+// does: one from the menu with its message, one at start-up quietly.
+void TestUpdateChecker::unansweredCheckEnds_data()
+{
+    QTest::addColumn<bool>("silent");
+    QTest::addColumn<int>("dripMs"); // 0: the server never answers
+    QTest::newRow("menu, silent server") << false << 0;
+    QTest::newRow("start-up, silent server") << true << 0;
+    QTest::newRow("menu, slow server") << false << 50;
+    QTest::newRow("start-up, slow server") << true << 50;
+}
+
+void TestUpdateChecker::unansweredCheckEnds()
+{
+    QFETCH(bool, silent);
+    QFETCH(int, dripMs);
+    LoopbackHttpServer::Answer answer;
+    answer.hang = dripMs == 0;
+    answer.dripMs = dripMs;
+    answer.contentType = "application/xml";
+    answer.body = AppcastFeed::document(QByteArray(4000, ' '));
+    m_server.setAnswer("/quiet.xml", answer);
+    AppcastUpdater::instance()->setFeedURL(m_server.url(QStringLiteral("/quiet.xml")));
+    AppcastUpdater::instance()->setCheckLimits(500, AppcastUpdater::MaxFeedBytes);
+
+    const int before = m_server.requestCount("/quiet.xml");
+    ModalDriver modal;
+    QVERIFY(AppcastUpdater::instance()->CheckForUpdates(silent));
+    QTRY_COMPARE(m_server.requestCount("/quiet.xml"), before + 1);
+    QVERIFY(!checkFinished());
+    QTRY_VERIFY(checkFinished());
+    if (silent) {
+        QVERIFY(modal.boxes.isEmpty());
+        return;
+    }
+    QTRY_COMPARE(modal.boxes.size(), 1);
+    QCOMPARE(modal.boxes.at(0).icon, QMessageBox::Critical);
+    QCOMPARE(modal.boxes.at(0).text, QStringLiteral("Error"));
+    QCOMPARE(modal.boxes.at(0).informativeText,
+             QStringLiteral("The update feed did not answer within 0.5 s."));
+}
+
+// The deadline of an answered check never fires later, not even into the next check.
+void TestUpdateChecker::finishedCheckHasNoDeadline()
+{
+    serveOffer("2.6.1");
+    AppcastUpdater::instance()->setCheckLimits(300, AppcastUpdater::MaxFeedBytes);
+    ModalDriver modal;
+    QVERIFY(AppcastUpdater::instance()->CheckForUpdatesNotSilent());
+    QTRY_COMPARE(modal.boxes.size(), 1);
+    QCOMPARE(modal.boxes.at(0).informativeText, QStringLiteral("No updates were found."));
+    QTest::qWait(600);
+    QCOMPARE(modal.boxes.size(), 1);
+}
+
+// The answer is read up to the limit (64 KiB here, 4 MiB in the program), whether the server
+// announces its length or not; one byte more ends the check with a message.
+void TestUpdateChecker::oversizedFeedEnds_data()
+{
+    QTest::addColumn<bool>("announced");
+    QTest::addColumn<int>("size");
+    QTest::addColumn<QString>("message");
+    const QString tooLarge = QStringLiteral("The update feed is larger than 64 KiB; the check was stopped.");
+    const QString none = QStringLiteral("No updates were found.");
+    QTest::newRow("announced, one byte over") << true << 65537 << tooLarge;
+    QTest::newRow("streamed, one byte over") << false << 65537 << tooLarge;
+    QTest::newRow("streamed, far over") << false << 1048576 << tooLarge;
+    QTest::newRow("announced, at the limit") << true << 65536 << none;
+    QTest::newRow("streamed, at the limit") << false << 65536 << none;
+}
+
+void TestUpdateChecker::oversizedFeedEnds()
+{
+    QFETCH(bool, announced);
+    QFETCH(int, size);
+    QFETCH(QString, message);
+    const QByteArray notes = m_server.url(QStringLiteral("/notes.html")).toEncoded();
+    const QByteArray feed =
+        AppcastFeed::document(AppcastFeed::item("2.6.1", notes, downloadUrl().toEncoded()));
+    LoopbackHttpServer::Answer answer;
+    answer.contentType = "application/xml";
+    answer.noLength = !announced;
+    answer.body = feed + "<!--" + QByteArray(size - feed.size() - 8, ' ') + "-->\n";
+    QCOMPARE(answer.body.size(), size);
+    m_server.setAnswer("/large.xml", answer);
+    AppcastUpdater::instance()->setFeedURL(m_server.url(QStringLiteral("/large.xml")));
+    AppcastUpdater::instance()->setCheckLimits(AppcastUpdater::CheckTimeoutMs, 65536);
+
+    ModalDriver modal;
+    QVERIFY(AppcastUpdater::instance()->CheckForUpdatesNotSilent());
+    QTRY_COMPARE(modal.boxes.size(), 1);
+    QCOMPARE(modal.boxes.at(0).informativeText, message);
+    QTRY_VERIFY(checkFinished());
 }
 
 void TestUpdateChecker::checkNeedsFeedUrl()

@@ -73,7 +73,6 @@ ReportOptionsWizard::ReportOptionsWizard(LogFormat *format, const QString &logPa
         const QPair<QDateTime, QDateTime> range = fullTimeRange(QStringLiteral("tpchr"));
         from = range.first;
         to = range.second;
-        fullRanges.insert(QStringLiteral("tpchr"), range);
         ui->fromDateTimeEdit->setDateTime(from);
         ui->toDateTimeEdit->setDateTime(to);
     }
@@ -104,14 +103,15 @@ QPair<QDateTime, QDateTime> ReportOptionsWizard::timeRange() const
     return qMakePair(from, to);
 }
 
-QPair<QDateTime, QDateTime> ReportOptionsWizard::timeRange(const QString &table)
+QPair<QDateTime, QDateTime> ReportOptionsWizard::timeRange(const QString &table) const
 {
+    Q_UNUSED(table)
     if (ui->selectedTimeFrameRadioButton->isChecked())
         return timeRange();
-    // "All records" means every record of each table, not the records within the range of "tpchr".
-    if (!fullRanges.contains(table))
-        fullRanges.insert(table, fullTimeRange(table));
-    return fullRanges.value(table);
+    // "All records" means every record of each table, not the records within the range of "tpchr",
+    // and those whose date could not be decoded too: a frame of two invalid ends has no date
+    // condition.
+    return qMakePair(QDateTime(), QDateTime());
 }
 
 QStringList ReportOptionsWizard::selectedColumns(const QString &table) const
@@ -146,6 +146,11 @@ void ReportOptionsWizard::ColumnsButtonClicked()
 
 void ReportOptionsWizard::done(int result)
 {
+    // A blank name would write the hidden files ".html" and ".pdf".
+    if (result == QDialog::Accepted && ui->outputReportNameLineEdit->text().trimmed().isEmpty()) {
+        QMessageBox::warning(this, tr("Warning"), tr("Enter a name for the report file."));
+        return;
+    }
     if (result == QDialog::Accepted && QFileInfo::exists(reportFilePath())) {
         const QMessageBox::StandardButton answer =
             QMessageBox::question(this, tr("Warning"), tr("File already exists. Rewrite?"),

@@ -32,14 +32,16 @@ public:
     // The editors' range when "Selected time frame" is checked, else the full range of "tpchr".
     QPair<QDateTime, QDateTime> timeRange() const;
     // The range a time-table section reports: the editors' range when "Selected time frame" is
-    // checked, else that section's own full range.
-    QPair<QDateTime, QDateTime> timeRange(const QString &table);
+    // checked, else two invalid date-times, the frame without a date condition (every record of
+    // the section, those without a date included).
+    QPair<QDateTime, QDateTime> timeRange(const QString &table) const;
     // The fields checked in the column dialog of that table; empty when it has none.
     QStringList selectedColumns(const QString &table) const;
     // Table names of the checked sections, in the format's order.
     QStringList selectedSections() const;
 
-    // Finish asks before an existing HTML file is replaced; any answer but Yes keeps the wizard open.
+    // Finish refuses a blank report name, saying why, and asks before an existing HTML file is
+    // replaced; any answer but Yes keeps the wizard open.
     void done(int result) override;
 
 public slots:
@@ -54,5 +56,4 @@ private:
     Ui::ReportOptionsWizard *ui;
     QList<QCheckBox *> sectionBoxes;
     QList<ColumnsSelectionDialog *> columnDialogs;
-    QHash<QString, QPair<QDateTime, QDateTime>> fullRanges;
 };

@@ -68,6 +68,8 @@ void AppcastUpdater::destroyInstance()
 
 AppcastUpdater::AppcastUpdater()
 {
+    m_deadline.setSingleShot(true);
+    connect(&m_deadline, &QTimer::timeout, this, &AppcastUpdater::checkTimedOut);
     loadTranslation();
 }
 
@@ -109,6 +111,12 @@ void AppcastUpdater::forgetConfirmDialog()
     m_confirmDialog = nullptr;
 }
 
+void AppcastUpdater::setCheckLimits(int timeoutMs, qint64 feedBytes)
+{
+    m_timeoutMs = timeoutMs;
+    m_maxFeedBytes = feedBytes;
+}
+
 bool AppcastUpdater::CheckForUpdates(bool silentAsMuchAsItCouldGet)
 {
     if (m_feedURL.isEmpty()) {
@@ -142,6 +150,9 @@ bool AppcastUpdater::CheckForUpdates(bool silentAsMuchAsItCouldGet)
     }
 
     m_redirects = 0;
+    m_stopMessage.clear();
+    // The whole check, redirects included, has one deadline.
+    m_deadline.start(m_timeoutMs);
     downloadFeed(QUrl(m_feedURL));
     return true;
 }
@@ -159,6 +170,7 @@ bool AppcastUpdater::CheckForUpdatesNotSilent()
 void AppcastUpdater::downloadFeed(const QUrl &url)
 {
     m_xml.clear();
+    m_feedBytes = 0;
     // Prefixes such as "sparkle:" are matched as written; their declarations do not matter.
     m_xml.setNamespaceProcessing(false);
 
@@ -182,10 +194,53 @@ void AppcastUpdater::abortFeedDownload()
         m_reply->abort();
 }
 
+void AppcastUpdater::stopCheck(const QString &message)
+{
+    if (!m_reply || !m_stopMessage.isEmpty())
+        return;
+    m_stopMessage = message;
+    // The reply reports its end at once; httpFeedDownloadFinished reports the message.
+    m_reply->abort();
+}
+
+void AppcastUpdater::checkTimedOut()
+{
+    stopCheck(tr("The update feed did not answer within %1 s.").arg(m_timeoutMs / 1000.0));
+}
+
+bool AppcastUpdater::takeFeedBytes(const QByteArray &bytes)
+{
+    m_feedBytes += bytes.size();
+    if (m_feedBytes > m_maxFeedBytes)
+        return false;
+    m_xml.addData(bytes);
+    return true;
+}
+
+QString AppcastUpdater::tooLargeMessage() const
+{
+    return tr("The update feed is larger than %1; the check was stopped.")
+        .arg(QLocale().formattedDataSize(m_maxFeedBytes, 0));
+}
+
 void AppcastUpdater::httpFeedReadyRead()
 {
-    if (m_reply && sender() == m_reply)
-        m_xml.addData(m_reply->readAll());
+    if (!m_reply || sender() != m_reply || !m_stopMessage.isEmpty() || m_feedBytes > m_maxFeedBytes)
+        return;
+    // An answer that announces more than the limit is not read at all.
+    const QVariant length = m_reply->header(QNetworkRequest::ContentLengthHeader);
+    if (!(length.isValid() && length.toLongLong() > m_maxFeedBytes) && takeFeedBytes(m_reply->readAll()))
+        return;
+    m_feedBytes = m_maxFeedBytes + 1;
+    // Stopped from the event loop, not inside the reply's signal; a newer check is left alone.
+    const QPointer<QNetworkReply> reply = m_reply;
+    QMetaObject::invokeMethod(
+        this,
+        [this, reply] {
+            if (reply && reply == m_reply)
+                stopCheck(tooLargeMessage());
+        },
+        Qt::QueuedConnection);
 }
 
 void AppcastUpdater::httpFeedUpdateDataReadProgress(qint64 bytesRead, qint64 totalBytes)
@@ -212,7 +267,13 @@ void AppcastUpdater::httpFeedDownloadFinished()
     }
 
     const QVariant redirect = reply->attribute(QNetworkRequest::RedirectionTargetAttribute);
-    if (reply->error() != QNetworkReply::NoError) {
+    const QString stopMessage = m_stopMessage;
+    m_stopMessage.clear();
+    if (!stopMessage.isEmpty()) {
+        m_deadline.stop();
+        reportError(stopMessage, false);
+    } else if (reply->error() != QNetworkReply::NoError) {
+        m_deadline.stop();
         reportError(tr("Feed download failed: %1.").arg(reply->errorString()), false);
     } else if (!redirect.isNull()) {
         const QUrl target = m_feedURL.resolved(redirect.toUrl());
@@ -228,10 +289,17 @@ void AppcastUpdater::httpFeedDownloadFinished()
             downloadFeed(target);
             return;
         }
+        m_deadline.stop();
         reportError(tr("Feed download failed: %1.").arg(refusal), false);
     } else {
-        m_xml.addData(reply->readAll());
-        parseFeed();
+        m_deadline.stop();
+        if (m_feedBytes <= m_maxFeedBytes && takeFeedBytes(reply->readAll()))
+            parseFeed();
+        else
+            reportError(tooLargeMessage(), false);
+        // The answer is not kept once read (unless a newer check reads its own by now).
+        if (m_reply == reply)
+            m_xml.clear();
     }
 
     reply->deleteLater();

@@ -5,6 +5,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QTimer>
 #include <QUrl>
 #include <QXmlStreamReader>
 
@@ -30,6 +31,10 @@ public:
     static constexpr const char *ApplicationVersion = "2.6.1";
     // Redirects followed by one check before it gives up.
     static constexpr int MaxRedirects = 10;
+    // A check that has no complete answer after this long ends with a message.
+    static constexpr int CheckTimeoutMs = 30000;
+    // A feed answer longer than this is not read further: the check ends with a message.
+    static constexpr qint64 MaxFeedBytes = 4 * 1024 * 1024;
 
     static AppcastUpdater *instance();
     static void destroyInstance();
@@ -45,6 +50,10 @@ public:
     // Called by the windows when they close.
     void forgetUpdateWindow();
     void forgetConfirmDialog();
+
+    // The time a check may take and the size a feed may have (CheckTimeoutMs and MaxFeedBytes
+    // unless changed), for checks started from now on.
+    void setCheckLimits(int timeoutMs, qint64 feedBytes);
 
 public slots:
     // True when a feed request was started. A silent check shows only the update window and
@@ -71,6 +80,13 @@ private:
 
     void downloadFeed(const QUrl &url);
     void abortFeedDownload();
+    // Ends the running check: its reply is aborted and the check reports the message instead of
+    // the reply's error.
+    void stopCheck(const QString &message);
+    void checkTimedOut();
+    // Adds a piece of the answer to the feed; false past the size limit, when nothing is added.
+    bool takeFeedBytes(const QByteArray &bytes);
+    QString tooLargeMessage() const;
     void loadTranslation();
 
     void reportError(const QString &message, bool forced);
@@ -98,6 +114,11 @@ private:
     bool m_aborted = false;
     QXmlStreamReader m_xml;
     int m_redirects = 0;
+    int m_timeoutMs = CheckTimeoutMs;
+    qint64 m_maxFeedBytes = MaxFeedBytes;
+    qint64 m_feedBytes = 0;
+    QTimer m_deadline{this};
+    QString m_stopMessage;
 
     static std::atomic<AppcastUpdater *> s_instance;
 };

@@ -238,15 +238,16 @@ void TimeFrameView::resetModel()
 QPair<QDateTime, QDateTime> TimeFrameView::chosenTimeFrame() const
 {
     const QDate day = ui->calendarWidget->selectedDate();
-    const QTime lastSecond(23, 59, 59);
+    // No date condition at all: records whose date could not be decoded are shown too.
     if (ui->allDatesRadioButton->isChecked())
-        return qMakePair(m_fullStart, m_fullEnd);
+        return qMakePair(QDateTime(), QDateTime());
+    // A day starts at its first moment, which is not midnight where the clocks jump over it.
     if (ui->dayRadioButton->isChecked())
-        return qMakePair(QDateTime(day, QTime(0, 0)), QDateTime(day, lastSecond));
+        return qMakePair(day.startOfDay(), day.endOfDay());
     if (ui->last2HoursRadioButton->isChecked())
         return qMakePair(m_fullEnd.addSecs(-7200), m_fullEnd);
     if (ui->weekRadioButton->isChecked())
-        return qMakePair(QDateTime(day, QTime(0, 0)), QDateTime(day.addDays(6), lastSecond));
+        return qMakePair(day.startOfDay(), day.addDays(6).endOfDay());
     if (ui->periodRadioButton->isChecked())
         return qMakePair(ui->startDateTimeEdit->dateTime(), ui->endDateTimeEdit->dateTime());
     return qMakePair(QDateTime(), QDateTime());
@@ -501,8 +502,10 @@ void TimeFrameView::on_buttonAddFilterValue_clicked()
     case RecordItem::Integer: {
         const QString min = ui->lineEditAnalogMin->text();
         const QString max = ui->lineEditAnalogMax->text();
+        // Values are compared as the table shows them.
+        const int precision = item.type == RecordItem::Number ? int(item.precision) : -1;
         if (isRangeBound(min) && isRangeBound(max))
-            added = m_model->AddFilter(RecordsFilter(item.name, item.caption, min, max));
+            added = m_model->AddFilter(RecordsFilter(item.name, item.caption, min, max, precision));
         break;
     }
     default:

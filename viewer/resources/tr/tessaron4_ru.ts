@@ -16,6 +16,14 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>The update feed did not answer within %1 s.</source>
+        <translation>Лента обновлений не ответила за %1 с.</translation>
+    </message>
+    <message>
+        <source>The update feed is larger than %1; the check was stopped.</source>
+        <translation>Лента обновлений больше %1; проверка остановлена.</translation>
+    </message>
+    <message>
         <source>Error</source>
         <translation>Ошибка</translation>
     </message>
@@ -672,6 +680,10 @@ Shift переключает режим на горизонтальный и в�
     <message>
         <source>File already exists. Rewrite?</source>
         <translation>Файл уже существует. Перезаписать?</translation>
+    </message>
+    <message>
+        <source>Enter a name for the report file.</source>
+        <translation>Введите имя файла отчёта.</translation>
     </message>
 </context>
 <context>
