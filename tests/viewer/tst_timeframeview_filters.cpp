@@ -13,6 +13,7 @@
 #include <QListView>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSqlQuery>
 #include <QStringListModel>
 #include <QTabWidget>
 #include <QTableView>
@@ -285,6 +286,48 @@ private slots:
         QCOMPARE(mask->text(), QString("XXX"));
         qobject_cast<QComboBox *>(table->cellWidget(1, 1))->setCurrentIndex(entries.indexOf("1"));
         QCOMPARE(mask->text(), QString("X1X"));
+    }
+
+    // A bound equal to a value as the table shows it with the field's decimals takes that row:
+    // single-precision values stored as 40.20000076293945 and 40.29999923706055 show as 40.2 and 40.3.
+    void rangeAtShownPrecision_data()
+    {
+        QTest::addColumn<QString>("min");
+        QTest::addColumn<QString>("max");
+        QTest::addColumn<QList<uint>>("expected");
+        QTest::newRow("up to 40.2") << "0"
+                                    << "40.2" << QList<uint>{1};
+        QTest::newRow("from 40.3") << "40.3"
+                                   << "50" << QList<uint>{2};
+        QTest::newRow("40.2 to 40.3") << "40.2"
+                                      << "40.3" << QList<uint>{1, 2};
+    }
+    void rangeAtShownPrecision()
+    {
+        QFETCH(QString, min);
+        QFETCH(QString, max);
+        QFETCH(QList<uint>, expected);
+        QSqlQuery sql;
+        QVERIFY(sql.exec("DROP TABLE IF EXISTS shown_values"));
+        QVERIFY(sql.exec("CREATE TEMP TABLE shown_values (id INTEGER PRIMARY KEY, RecordDate, V)"));
+        QVERIFY(sql.exec("INSERT INTO shown_values VALUES (1, '2015-03-05T10:00:00', '40.20000076293945'), "
+                         "(2, '2015-03-05T10:00:01', '40.29999923706055')"));
+        QList<RecordItem> items{RecordItem(RecordItem::Date, "RecordDate", "Date", QString(), nullptr),
+                                RecordItem(RecordItem::Number, "V", "Frequency", "Hz", 1, nullptr)};
+        {
+            TimeFrameView editor;
+            editor.setModel(new TableModel("shown_values", &items));
+            child<QRadioButton>(&editor, "allDatesRadioButton")->click();
+            child<QPushButton>(&editor, "refreshTimeButton")->click();
+            QAbstractItemModel *shown = child<QTableView>(&editor, "tableView")->model();
+            QCOMPARE(shown->index(0, 2).data().toString(), QString("40.2"));
+            QCOMPARE(shown->index(1, 2).data().toString(), QString("40.3"));
+            child<QLineEdit>(&editor, "lineEditAnalogMin")->setText(min);
+            child<QLineEdit>(&editor, "lineEditAnalogMax")->setText(max);
+            child<QPushButton>(&editor, "buttonAddFilterValue")->click();
+            QCOMPARE(ids(shown), expected);
+        }
+        QVERIFY(sql.exec("DROP TABLE shown_values"));
     }
 
     void bitSetWithoutNames()
