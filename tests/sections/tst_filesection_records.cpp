@@ -134,6 +134,7 @@ private slots:
     void getQueryIncludesBothEnds();
     void reportOfTimeRange();
     void reportOfEmptyRange();
+    void reportWithoutDateCondition();
     void modelIsTableModel();
 };
 
@@ -464,6 +465,23 @@ void TestFileSectionRecords::reportOfEmptyRange()
     const ReportParams params(qMakePair(kBase.addDays(1), kBase.addDays(2)), {"Mz"});
     QStringList expected("<H2 ALIGN=CENTER>Records</H2>");
     expected << tableStartLine() << alignedRowLines("CENTER", {"id", "Load"}) << "</TABLE>";
+    QCOMPARE(section.GetReport(params), expected);
+}
+
+// "All records" comes as two invalid ends: every record, one whose date is NULL with an empty date.
+void TestFileSectionRecords::reportWithoutDateCondition()
+{
+    CommonSectionDb db;
+    QVERIFY(db.isOpen());
+    TestRecords section;
+    QVERIFY(runRecords(section, {rec(0, 1000), rec(60, 2000), rec(120, 3000)}));
+    QVERIFY(execSql("UPDATE tpchr SET RecordDate = NULL WHERE id = 2"));
+    const ReportParams params(qMakePair(QDateTime(), QDateTime()), {"RecordDate", "RecordTime", "Mz"});
+    QStringList expected("<H2 ALIGN=CENTER>Records</H2>");
+    expected << tableStartLine() << alignedRowLines("CENTER", {"id", "Date", "Time", "Load"})
+             << plainRowLines({"1", "26 Jun 2015", "10:00:00", "1.00"})
+             << plainRowLines({"2", "", "10:01:00", "2.00"})
+             << plainRowLines({"3", "26 Jun 2015", "10:02:00", "3.00"}) << "</TABLE>";
     QCOMPARE(section.GetReport(params), expected);
 }
 
