@@ -86,16 +86,16 @@ void statesMatch(sqlite3_context *context, int argc, sqlite3_value **argv)
 
 // shown_number(x, decimals): the stored value as a table shows it, read back as a number: the
 // text read as a C-locale number (0 when it is none, NULL included), written with that many
-// decimals; a negative count keeps the number as read.
+// decimals. A negative count keeps the number as read, and NULL, which such a table shows empty.
 void shownNumber(sqlite3_context *context, int argc, sqlite3_value **argv)
 {
-    if (argc != 2) {
+    const int decimals = argc == 2 ? sqlite3_value_int(argv[1]) : -1;
+    const auto *text = argc == 2 ? reinterpret_cast<const char *>(sqlite3_value_text(argv[0])) : nullptr;
+    if (!text && decimals < 0) {
         sqlite3_result_null(context);
         return;
     }
-    const auto *text = reinterpret_cast<const char *>(sqlite3_value_text(argv[0]));
     double value = text ? QString::fromUtf8(text).toDouble() : 0.0;
-    const int decimals = sqlite3_value_int(argv[1]);
     if (decimals >= 0)
         value = QString::number(value, 'f', qMin(decimals, 99)).toDouble();
     sqlite3_result_double(context, value);

@@ -267,7 +267,7 @@ private slots:
 
     // A bound equal to a value as the table shows it with the field's decimals takes that row.
     // Stored: 1 "40.20000076293945", 2 "40.14999961853027", 3 "39.5000001", 4 "12", 5 "-0.004",
-    // 6 NULL (shown as 0, like a text that is no number).
+    // 6 NULL (shown as 0 with decimals, like a text that is no number; empty as stored).
     void boundsAtShownPrecision_data()
     {
         QTest::addColumn<FilterArgs>("args");
@@ -284,7 +284,7 @@ private slots:
         QTest::newRow("0: [40..40]") << shown(0, "40", "40") << QList<int>{1, 2, 3};
         QTest::newRow("0: [12..12]") << shown(0, "12", "12") << QList<int>{4};
         QTest::newRow("0: [0..39]") << shown(0, "0", "39") << QList<int>{4, 5, 6};
-        QTest::newRow("as stored: [0..40.2]") << shown(-1, "0", "40.2") << QList<int>{2, 3, 4, 6};
+        QTest::newRow("as stored: [0..40.2]") << shown(-1, "0", "40.2") << QList<int>{2, 3, 4};
     }
 
     void boundsAtShownPrecision()
