@@ -85,8 +85,7 @@ int holdFolders(int argc, char **argv)
     const QString partial = qEnvironmentVariable("VIEWER_LOG") + ".tmv4.0123abcd.part";
     TempDirectory viewer("tessaron_temp_held");
     TempDirectory library("quelvar_temp_held");
-    if (!viewer.ok || !library.ok || !writeFile(partial, "partial") ||
-        !Startup::notePartialArchive(viewer.dir, partial) ||
+    if (!viewer.ok || !library.ok || !writeFile(partial, "partial") || !viewer.notePartialFiles({partial}) ||
         !writeFile(library.dir.filePath("records.sqlite3"), "db") || !library.dir.mkpath("sub/deeper") ||
         !writeFile(library.dir.filePath("sub/deeper/x"), "x"))
         return 1;
