@@ -146,7 +146,9 @@ void ReportOptionsWizard::ColumnsButtonClicked()
 
 void ReportOptionsWizard::done(int result)
 {
-    if (result == QDialog::Accepted && QFileInfo::exists(reportFilePath())) {
+    // The PDF is the same report's second file.
+    const QString html = reportFilePath();
+    if (result == QDialog::Accepted && (QFileInfo::exists(html) || QFileInfo::exists(reportPdfPath(html)))) {
         const QMessageBox::StandardButton answer =
             QMessageBox::question(this, tr("Warning"), tr("File already exists. Rewrite?"),
                                   QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes);
