@@ -123,6 +123,11 @@ bool makeFolder(const QString &folder, QString *failed, QString *reason)
     const QFileInfo info(folder);
     if (info.isDir())
         return true;
+    if (info.exists() || info.isSymLink()) {
+        *failed = info.absoluteFilePath();
+        *reason = qt_error_string(ENOTDIR);
+        return false;
+    }
     const QString parent = info.absolutePath();
     if (parent != info.absoluteFilePath() && !makeFolder(parent, failed, reason))
         return false;
