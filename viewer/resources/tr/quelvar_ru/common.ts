@@ -844,6 +844,13 @@
     </message>
 </context>
 <context>
+    <name>TempDirectory</name>
+    <message>
+        <source>others can write to it and it has no sticky bit</source>
+        <translation>в неё могут писать другие, а бит sticky не установлен</translation>
+    </message>
+</context>
+<context>
     <name>Tpchr01_01</name>
     <message>
         <source>0 = Off</source>
