@@ -296,6 +296,21 @@ TempDirectory::~TempDirectory()
 #endif
 }
 
+bool TempDirectory::isInPlace() const
+{
+    if (!ok)
+        return false;
+#ifdef Q_OS_UNIX
+    struct stat held;
+    struct stat named;
+    return ::fstat(lock, &held) == 0 &&
+           ::fstatat(base, entry.constData(), &named, AT_SYMLINK_NOFOLLOW) == 0 && sameFile(held, named) &&
+           ::stat(QFile::encodeName(dir.absolutePath()).constData(), &named) == 0 && sameFile(held, named);
+#else
+    return dir.exists();
+#endif
+}
+
 bool TempDirectory::removeSubfolders()
 {
     if (!ok)

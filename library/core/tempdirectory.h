@@ -40,6 +40,10 @@ public:
     // (where QDir::tempPath() is empty).
     static QString BasePath();
 
+    // Whether the folder's path still leads to the folder held (not moved, nor swapped for a
+    // link or another folder).
+    bool isInPlace() const;
+
     // Removes the subfolders, with everything in them, through the held folder; false when
     // something stayed.
     bool removeSubfolders();

@@ -1,3 +1,4 @@
+#include "outputarchive.h"
 #include "tempdirectory.h"
 
 #include <QDir>
@@ -153,6 +154,55 @@ private slots:
         if (!link)
             QVERIFY(QFile::rename(path, target));
         QCOMPARE(tree(target), kept);
+    }
+
+    // The conversion's folder is moved, or its name swapped for a link to a folder of the user
+    // or for another folder, while it is written: nothing more is written there, nothing of what
+    // took its name is packed, and the archive fails naming why.
+    void archiveOnlyOfItsOwnFolder_data()
+    {
+        QTest::addColumn<QString>("swap");
+        QTest::newRow("moved") << "moved";
+        QTest::newRow("a link") << "link";
+        QTest::newRow("another folder") << "folder";
+    }
+    void archiveOnlyOfItsOwnFolder()
+    {
+        QFETCH(QString, swap);
+        const QString target = victim("archive-" + swap);
+        QVERIFY(!target.isEmpty());
+        const QStringList kept = tree(target);
+        OutputArchive archive;
+        archive.outPath = outside.filePath("archive-" + swap + ".tmv4");
+        QVERIFY(archive.prepare());
+        const QString path = archive.tempDirPath();
+        const QString moved = path + "-moved";
+        auto cleanup = qScopeGuard([&] {
+            if (QFileInfo(path).isSymLink())
+                QFile::remove(path);
+            else if (swap == "folder")
+                QFile::rename(path, target);
+            QDir(moved).removeRecursively();
+        });
+        QFile *db = archive.createFile("records.sqlite3");
+        QVERIFY(db);
+        delete db;
+        QVERIFY(QFile::rename(path, moved));
+        if (swap == "link")
+            QVERIFY(QFile::link(target, path));
+        else if (swap == "folder")
+            QVERIFY(QFile::rename(target, path));
+        QVERIFY(!archive.tempDir->isInPlace());
+        QCOMPARE(archive.createFile("source.zkt"), nullptr);
+        QVERIFY(!archive.finalize());
+        QCOMPARE(archive.errorString(),
+                 "Cannot write to the folder " + path + ": The folder was moved or replaced");
+        QVERIFY(!QFileInfo::exists(archive.outPath));
+        QCOMPARE(tree(moved), QStringList());
+        if (swap == "folder")
+            QVERIFY(QFile::rename(path, target));
+        if (swap != "moved")
+            QCOMPARE(tree(target), kept);
     }
 
     // A folder that went between its listing and its removal is not reported removed.

@@ -842,6 +842,10 @@
         <source>Cannot write to the folder %1: %2</source>
         <translation>Не удаётся записать в папку %1: %2</translation>
     </message>
+    <message>
+        <source>The folder was moved or replaced</source>
+        <translation>Папка перемещена или подменена</translation>
+    </message>
 </context>
 <context>
     <name>TempDirectory</name>
