@@ -6,10 +6,15 @@
 // and the temporary folder are removed, an existing OUT.tmv4 is left as it was, and the exit
 // status is 128 plus the signal. A signal that comes once the archive is in place changes
 // nothing. A second signal ends the program at once.
+// It removes what a killed viewer or convert_log left, as the viewer does at its start, and
+// notes its partial archive as the viewer does, so that a start after kill -9 removes it.
+#include "outputarchive.h"
 #include "quelvar4.h"
 #include "quelvarthread.h"
+#include "tempdirectory.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 
 #include <atomic>
 #include <csignal>
@@ -64,9 +69,15 @@ int main(int argc, char **argv)
     const QString inputPath = args.at(1);
     const QString target = args.at(2);
 
+    TempDirectory::RemoveAbandoned({QStringLiteral("tessaron_temp_"), QStringLiteral("quelvar_temp_")});
     Quelvar4 facade;
     if (!facade.startConversion(inputPath, target))
         return failed(facade.errorString());
+    // Held while the conversion runs; its note names the partial archive.
+    TempDirectory note(QStringLiteral("quelvar_temp_") +
+                       QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-ddTHH-mm-ss")));
+    if (facade.archive)
+        note.notePartialFiles({facade.archive->outPath});
     std::printf("converting %s\n", qPrintable(inputPath));
     std::fflush(stdout);
     // A stop reaches the worker between copied blocks, between records, inside a statement and

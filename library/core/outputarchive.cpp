@@ -1,6 +1,7 @@
 #include "outputarchive.h"
 
 #include "fullwritefile.h"
+#include "tempdirectory.h"
 
 #include <QDir>
 #include <QFile>
@@ -54,6 +55,9 @@ bool OutputArchive::finalize()
         placeholder = nullptr;
     }
     const QString folder = tempDirPath();
+    if (claimed && folder.isEmpty() && tempDir && tempDir->ok)
+        error = FolderError(tempDir->dir.absolutePath(),
+                            TempConverterOutput::tr("The folder was moved or replaced"));
     const bool packed = claimed && !folder.isEmpty() && Pack(folder);
     TempConverterOutput::finalize();
     return packed;

@@ -22,7 +22,8 @@ TempConverterOutput::~TempConverterOutput()
 
 QFile *TempConverterOutput::createFile(const QString &name)
 {
-    if (!tempDir || !tempDir->ok)
+    // Never into whatever took the folder's name.
+    if (!tempDir || !tempDir->isInPlace())
         return nullptr;
     auto *file = new QFile(getAbsoluteFileName(name));
     if (!file->open(QIODevice::WriteOnly | QIODevice::Truncate)) {
@@ -57,6 +58,10 @@ bool TempConverterOutput::copyFile(const QString &from, const QString &name)
     QString reason;
     if (!InputLogFile::OpenRegularFile(source, &reason)) {
         error = tr("Cannot read %1: %2").arg(QDir::toNativeSeparators(from), reason);
+        return false;
+    }
+    if (tempDir && tempDir->ok && !tempDir->isInPlace()) {
+        error = FolderError(tempDir->dir.absolutePath(), tr("The folder was moved or replaced"));
         return false;
     }
     FullWriteFile copy(getAbsoluteFileName(name));
@@ -99,7 +104,8 @@ bool TempConverterOutput::finalize()
 
 QString TempConverterOutput::tempDirPath() const
 {
-    if (!tempDir || !tempDir->ok)
+    // Empty too when the path leads elsewhere now: nothing is packed from there.
+    if (!tempDir || !tempDir->isInPlace())
         return QString();
     return tempDir->dir.absolutePath();
 }

@@ -2,33 +2,178 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <cerrno>
+#include <ctime>
 
 #ifdef Q_OS_UNIX
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #endif
 
+const char *const TempDirectory::PartialFilesNote = "partial-files";
+
 namespace {
 
 #ifdef Q_OS_UNIX
-// Opens the folder itself (never a link to one) and takes its lock without waiting; -1 when the
-// folder is gone, is no folder, or another open folder holds the lock.
-int lockFolder(const QString &path)
+// A folder made but not yet named: what a sweep passes over until it is this old.
+constexpr time_t UnnamedFolderSeconds = 10 * 60;
+// The note of a build before notes named several files.
+const char *const OlderNote = "partial-archive";
+constexpr int NoteBytes = 64 * 1024;
+
+int openFolderAt(int parent, const QByteArray &name)
 {
-    const int fd =
-        ::open(QFile::encodeName(path).constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-    if (fd < 0)
-        return -1;
-    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
-        ::close(fd);
-        return -1;
+    return ::openat(parent, name.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+}
+
+// The names in the open folder, without "." and "..".
+QList<QByteArray> folderEntries(int folder)
+{
+    QList<QByteArray> names;
+    const int listed = ::dup(folder);
+    if (listed < 0)
+        return names;
+    DIR *stream = ::fdopendir(listed);
+    if (!stream) {
+        ::close(listed);
+        return names;
     }
-    return fd;
+    ::rewinddir(stream);
+    while (const dirent *item = ::readdir(stream)) {
+        const QByteArray name(item->d_name);
+        if (name != "." && name != "..")
+            names << name;
+    }
+    ::closedir(stream);
+    return names;
+}
+
+// Removes the entries of the open folder, subfolders with everything in them when asked, by
+// their names in that folder: a link goes, its target stays. False when something stayed.
+bool clearFolder(int folder, bool subfolders)
+{
+    bool cleared = true;
+    for (const QByteArray &name : folderEntries(folder)) {
+        struct stat info;
+        if (::fstatat(folder, name.constData(), &info, AT_SYMLINK_NOFOLLOW) != 0)
+            continue;
+        if (!S_ISDIR(info.st_mode)) {
+            if (::unlinkat(folder, name.constData(), 0) != 0 && errno != ENOENT)
+                cleared = false;
+            continue;
+        }
+        if (!subfolders) {
+            cleared = false;
+            continue;
+        }
+        const int sub = openFolderAt(folder, name);
+        if (sub >= 0) {
+            clearFolder(sub, true);
+            ::close(sub);
+        }
+        if (::unlinkat(folder, name.constData(), AT_REMOVEDIR) != 0 && errno != ENOENT)
+            cleared = false;
+    }
+    return cleared;
+}
+
+bool sameFile(const struct stat &a, const struct stat &b)
+{
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
+// Removes the open folder's name from its parent, only while that name still leads to it.
+bool removeFolderName(int parent, const QByteArray &name, int folder)
+{
+    struct stat held;
+    struct stat named;
+    if (::fstat(folder, &held) != 0 ||
+        ::fstatat(parent, name.constData(), &named, AT_SYMLINK_NOFOLLOW) != 0 || !sameFile(held, named))
+        return false;
+    return ::unlinkat(parent, name.constData(), AT_REMOVEDIR) == 0;
+}
+
+// Removes a partial file a note names: an absolute, clean path of the partial form, a regular
+// file of this user (never a link).
+bool removePartialFile(const QString &path)
+{
+    if (!QDir::isAbsolutePath(path) || QDir::cleanPath(path) != path)
+        return false;
+    const QFileInfo info(path);
+    if (!TempDirectory::IsPartialFileName(info.fileName()))
+        return false;
+    const int parent = ::open(QFile::encodeName(info.path()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (parent < 0)
+        return false;
+    const QByteArray name = QFile::encodeName(info.fileName());
+    struct stat file;
+    const bool removed = ::fstatat(parent, name.constData(), &file, AT_SYMLINK_NOFOLLOW) == 0 &&
+                         S_ISREG(file.st_mode) && file.st_uid == ::getuid() &&
+                         ::unlinkat(parent, name.constData(), 0) == 0;
+    ::close(parent);
+    return removed;
+}
+
+// The paths a note in the open folder names; none when it is no regular file. Never waits.
+QStringList readNote(int folder, const char *noteName)
+{
+    const int note = ::openat(folder, noteName, O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY);
+    if (note < 0)
+        return QStringList();
+    QByteArray text;
+    struct stat info;
+    if (::fstat(note, &info) == 0 && S_ISREG(info.st_mode)) {
+        text.resize(NoteBytes);
+        qsizetype size = 0;
+        while (size < text.size()) {
+            const ssize_t got = ::read(note, text.data() + size, size_t(text.size() - size));
+            if (got < 0 && errno == EINTR)
+                continue;
+            if (got <= 0)
+                break;
+            size += got;
+        }
+        text.truncate(int(size));
+    }
+    ::close(note);
+    QStringList paths;
+    for (const QByteArray &line : text.split('\n')) {
+        if (!line.isEmpty())
+            paths << QFile::decodeName(line);
+    }
+    return paths;
+}
+
+bool writeAll(int file, const QByteArray &bytes)
+{
+    qsizetype done = 0;
+    while (done < bytes.size()) {
+        const ssize_t put = ::write(file, bytes.constData() + done, size_t(bytes.size() - done));
+        if (put < 0 && errno == EINTR)
+            continue;
+        if (put <= 0)
+            return false;
+        done += put;
+    }
+    return true;
+}
+
+// Why others could swap names in the folder, or empty when they cannot.
+QString unsafeBase(int base)
+{
+    struct stat info;
+    if (::fstat(base, &info) != 0)
+        return qt_error_string(errno);
+    if ((info.st_mode & (S_IWGRP | S_IWOTH)) && !(info.st_mode & S_ISVTX))
+        return TempDirectory::tr("others can write to it and it has no sticky bit");
+    return QString();
 }
 #endif
 
@@ -44,28 +189,74 @@ TempDirectory::TempDirectory(const QString &name) : ok(false)
         return;
     // Qt gives no temporary path when the configured one does not exist; the folder would then
     // be made in the root.
-    const QString base = QDir::tempPath();
-    if (base.isEmpty()) {
+    const QString basePath = QDir::tempPath();
+    if (basePath.isEmpty()) {
         error = qt_error_string(ENOENT);
         return;
     }
-    QTemporaryDir created(base + QLatin1Char('/') + name + QStringLiteral("_XXXXXX"));
+#ifdef Q_OS_UNIX
+    base = ::open(QFile::encodeName(basePath).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (base < 0) {
+        error = qt_error_string(errno);
+        return;
+    }
+    error = unsafeBase(base);
+    if (!error.isEmpty())
+        return;
+    const QByteArray encoded = QFile::encodeName(name);
+    for (int attempt = 0; attempt < 100 && lock < 0; ++attempt) {
+        // Made and locked under a hidden name, then named: a sweep never sees it unlocked.
+        QByteArray hidden = QFile::encodeName(basePath) + "/." + encoded + "_XXXXXX";
+        if (!::mkdtemp(hidden.data())) {
+            error = qt_error_string(errno);
+            return;
+        }
+        const QByteArray suffix = hidden.right(6);
+        hidden = "." + encoded + "_" + suffix;
+        const int folder = openFolderAt(base, hidden);
+        if (folder < 0 || ::flock(folder, LOCK_EX | LOCK_NB) != 0) {
+            error = qt_error_string(errno);
+            if (folder >= 0)
+                ::close(folder);
+            return;
+        }
+        // Never over an existing entry: a name taken is tried again with another suffix.
+        const QByteArray named = encoded + "_" + suffix;
+        struct stat info;
+        int reason = 0;
+        if (::fstatat(base, named.constData(), &info, AT_SYMLINK_NOFOLLOW) == 0)
+            reason = EEXIST;
+        else if (::renameat(base, hidden.constData(), base, named.constData()) != 0)
+            reason = errno;
+        if (reason != 0) {
+            removeFolderName(base, hidden, folder);
+            ::close(folder);
+            if (reason != EEXIST && reason != ENOTEMPTY) {
+                error = qt_error_string(reason);
+                return;
+            }
+            continue;
+        }
+        lock = folder;
+        entry = named;
+    }
+    if (lock < 0) {
+        error = qt_error_string(EEXIST);
+        return;
+    }
+    dir = QDir(basePath + QLatin1Char('/') + QFile::decodeName(entry));
+    error.clear();
+    ok = true;
+#else
+    QTemporaryDir created(basePath + QLatin1Char('/') + name + QStringLiteral("_XXXXXX"));
     if (!created.isValid()) {
         error = created.errorString();
         return;
     }
-#ifdef Q_OS_UNIX
-    // A process starting in the same moment may clean up before the lock is taken; the folder
-    // is then gone or held, and not used.
-    lock = lockFolder(created.path());
-    if (lock < 0) {
-        error = qt_error_string(errno);
-        return;
-    }
-#endif
     created.setAutoRemove(false);
     dir = QDir(created.path());
     ok = dir.exists();
+#endif
 }
 
 QString TempDirectory::BasePath()
@@ -80,9 +271,18 @@ QString TempDirectory::BasePath()
 
 TempDirectory::~TempDirectory()
 {
+#ifdef Q_OS_UNIX
+    // Through the held folder: its links go, their targets stay; subfolders cannot go this way,
+    // so a folder holding one stays too.
+    if (ok && lock >= 0 && clearFolder(lock, false))
+        removeFolderName(base, entry, lock);
+    // Let go only now: the folder is gone, or stays for its owner's next start to remove.
+    if (lock >= 0)
+        ::close(lock);
+    if (base >= 0)
+        ::close(base);
+#else
     if (ok) {
-        // Entries are unlinked, never followed: a link goes, its target stays.
-        // Subfolders cannot be unlinked, so a folder holding one stays too.
         const QFileInfoList entries = dir.entryInfoList(QDir::Files | QDir::AllDirs | QDir::Hidden |
                                                             QDir::System | QDir::NoDotAndDotDot,
                                                         QDir::DirsFirst);
@@ -93,11 +293,77 @@ TempDirectory::~TempDirectory()
         }
         dir.rmdir(dir.absolutePath());
     }
-#ifdef Q_OS_UNIX
-    // Let go only now: the folder is gone, or stays for its owner's next start to remove.
-    if (lock >= 0)
-        ::close(lock);
 #endif
+}
+
+bool TempDirectory::isInPlace() const
+{
+    if (!ok)
+        return false;
+#ifdef Q_OS_UNIX
+    struct stat held;
+    struct stat named;
+    return ::fstat(lock, &held) == 0 &&
+           ::fstatat(base, entry.constData(), &named, AT_SYMLINK_NOFOLLOW) == 0 && sameFile(held, named) &&
+           ::stat(QFile::encodeName(dir.absolutePath()).constData(), &named) == 0 && sameFile(held, named);
+#else
+    return dir.exists();
+#endif
+}
+
+bool TempDirectory::removeSubfolders()
+{
+    if (!ok)
+        return false;
+#ifdef Q_OS_UNIX
+    bool cleared = true;
+    for (const QByteArray &name : folderEntries(lock)) {
+        struct stat info;
+        if (::fstatat(lock, name.constData(), &info, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISDIR(info.st_mode))
+            continue;
+        const int sub = openFolderAt(lock, name);
+        if (sub >= 0) {
+            clearFolder(sub, true);
+            ::close(sub);
+        }
+        if (::unlinkat(lock, name.constData(), AT_REMOVEDIR) != 0 && errno != ENOENT)
+            cleared = false;
+    }
+    return cleared;
+#else
+    bool cleared = true;
+    const QFileInfoList subfolders =
+        dir.entryInfoList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot | QDir::NoSymLinks);
+    for (const QFileInfo &sub : subfolders)
+        cleared = QDir(sub.absoluteFilePath()).removeRecursively() && cleared;
+    return cleared;
+#endif
+}
+
+bool TempDirectory::notePartialFiles(const QStringList &paths)
+{
+    if (!ok)
+        return false;
+    QByteArray text;
+    for (const QString &path : paths)
+        text += QFile::encodeName(QFileInfo(path).absoluteFilePath()) + '\n';
+#ifdef Q_OS_UNIX
+    const int note =
+        ::openat(lock, PartialFilesNote, O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (note < 0)
+        return false;
+    const bool written = writeAll(note, text);
+    return ::close(note) == 0 && written;
+#else
+    QFile note(dir.absoluteFilePath(QLatin1String(PartialFilesNote)));
+    return note.open(QIODevice::WriteOnly) && note.write(text) == text.size() && note.flush();
+#endif
+}
+
+bool TempDirectory::IsPartialFileName(const QString &fileName)
+{
+    static const QRegularExpression form(QStringLiteral("^.+\\.[0-9a-f]{8}\\.part$"));
+    return form.match(fileName).hasMatch();
 }
 
 QStringList TempDirectory::RemoveAbandoned(const QStringList &prefixes,
@@ -105,30 +371,51 @@ QStringList TempDirectory::RemoveAbandoned(const QStringList &prefixes,
 {
     QStringList removed;
 #ifdef Q_OS_UNIX
-    const QString base = BasePath();
-    if (base.isEmpty() || prefixes.isEmpty())
+    const QString basePath = BasePath();
+    if (basePath.isEmpty() || prefixes.isEmpty())
         return removed;
-    QStringList patterns;
+    const int base = ::open(QFile::encodeName(basePath).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (base < 0)
+        return removed;
+    QList<QByteArray> encoded;
     for (const QString &prefix : prefixes)
-        patterns << prefix + QLatin1Char('*');
-    const QFileInfoList candidates = QDir(base).entryInfoList(
-        patterns, QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot | QDir::NoSymLinks);
-    for (const QFileInfo &candidate : candidates) {
-        const QString path = candidate.absoluteFilePath();
-        const int fd = lockFolder(path);
-        if (fd < 0)
+        encoded << QFile::encodeName(prefix);
+    const time_t now = ::time(nullptr);
+    for (const QByteArray &name : folderEntries(base)) {
+        // Folders of the prefixes, and those a process died in before it named them.
+        const bool unnamed = name.startsWith('.');
+        const QByteArray plain = unnamed ? name.mid(1) : name;
+        if (!std::any_of(encoded.cbegin(), encoded.cend(),
+                         [&](const QByteArray &prefix) { return plain.startsWith(prefix); }))
             continue;
-        // Only folders of this user: others' are theirs to clean, and the lock is read through
-        // the folder just opened, so a folder swapped in meanwhile is not the one judged.
+        const int folder = openFolderAt(base, name);
+        if (folder < 0)
+            continue;
+        // Only an unheld folder of this user, still in place: others' are theirs to clean, and
+        // everything is judged and removed through the folder just opened, so a folder swapped
+        // in meanwhile is not the one touched.
         struct stat info;
-        if (::fstat(fd, &info) == 0 && info.st_uid == ::getuid()) {
-            if (beforeRemoval)
-                beforeRemoval(QDir(path));
-            if (QDir(path).removeRecursively())
-                removed << path;
+        if (::flock(folder, LOCK_EX | LOCK_NB) != 0 || ::fstat(folder, &info) != 0 ||
+            info.st_uid != ::getuid() || info.st_nlink == 0 ||
+            (unnamed && now - info.st_mtime < UnnamedFolderSeconds)) {
+            ::close(folder);
+            continue;
         }
-        ::close(fd);
+        const QString path = basePath + QLatin1Char('/') + QFile::decodeName(name);
+        if (beforeRemoval)
+            beforeRemoval(QDir(path));
+        for (const char *note : {PartialFilesNote, OlderNote}) {
+            for (const QString &partial : readNote(folder, note)) {
+                if (removePartialFile(partial))
+                    removed << partial;
+            }
+        }
+        clearFolder(folder, true);
+        if (removeFolderName(base, name, folder))
+            removed << path;
+        ::close(folder);
     }
+    ::close(base);
 #else
     Q_UNUSED(prefixes)
     Q_UNUSED(beforeRemoval)

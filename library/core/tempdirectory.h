@@ -2,6 +2,7 @@
 
 #include "quelvar4global.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QString>
 #include <QStringList>
@@ -14,13 +15,23 @@
 // plain files and links (without following them), then itself; a non-empty
 // subfolder keeps it in place. A folder it failed to create is never touched.
 //
-// While the object lives, the folder is held with an exclusive flock(2) on the
-// folder itself (nothing is added inside it, so an archive packed from it stays
-// as it was). The kernel lets go of the lock when the process ends, however it
-// ends, so RemoveAbandoned can tell a folder left by a dead process from one in
-// use, without a race on process ids.
+// While the object lives, the folder is held open with an exclusive flock(2) on
+// it (nothing is added inside it, so an archive packed from it stays as it was).
+// The kernel lets go of the lock when the process ends, however it ends, so
+// RemoveAbandoned can tell a folder left by a dead process from one in use,
+// without a race on process ids. The folder is made and locked under a hidden
+// name that RemoveAbandoned passes over, and only then given its name, so no
+// sweep ever sees it unlocked.
+//
+// Everything is removed through the open folder (openat/unlinkat, never
+// following a link), never by its path: a name swapped meanwhile for a link or
+// another folder is never what gets deleted. A temporary path that others can
+// write to without the sticky bit is refused, since others could swap the
+// folder's name there while it is written.
 class QUELVAR4_EXPORT TempDirectory
 {
+    Q_DECLARE_TR_FUNCTIONS(TempDirectory)
+
 public:
     explicit TempDirectory(const QString &name);
     ~TempDirectory();
@@ -29,11 +40,30 @@ public:
     // (where QDir::tempPath() is empty).
     static QString BasePath();
 
+    // Whether the folder's path still leads to the folder held (not moved, nor swapped for a
+    // link or another folder).
+    bool isInPlace() const;
+
+    // Removes the subfolders, with everything in them, through the held folder; false when
+    // something stayed.
+    bool removeSubfolders();
+
+    // The note in a folder that names the partial files written elsewhere while the folder is
+    // held (a conversion's archive, a report's two files), so that a sweep after a crash removes
+    // them. Written through the held folder, one absolute path a line; false when it cannot be.
+    bool notePartialFiles(const QStringList &paths);
+    static const char *const PartialFilesNote;
+    // Whether a file name is of the form partial files get: the target's name, "." and 8 hex
+    // digits, ".part".
+    static bool IsPartialFileName(const QString &fileName);
+
     // Removes, with everything in them, the folders under BasePath() whose names start with
     // one of the prefixes, that belong to this user and that no living TempDirectory holds:
-    // those of a process that crashed or was killed. Links are removed, never followed. Each
-    // folder is shown to beforeRemoval first, while it is held. Returns the paths of the folders
-    // removed.
+    // those of a process that crashed or was killed, and the partial files their notes name (a
+    // regular file of this user of the partial form only; a note is read only when it is a
+    // regular file, without waiting, and only its first 64 KiB). Links are removed, never
+    // followed. Each folder is shown to beforeRemoval first, while it is held. Returns the
+    // paths of the folders and files removed; a folder that vanished meanwhile is not one.
     static QStringList RemoveAbandoned(const QStringList &prefixes,
                                        const std::function<void(const QDir &)> &beforeRemoval = nullptr);
 
@@ -47,4 +77,7 @@ private:
 
     // The open folder that carries the lock; -1 when none.
     int lock = -1;
+    // The open temporary path the folder was made in, and the folder's name there.
+    int base = -1;
+    QByteArray entry;
 };

@@ -1,10 +1,12 @@
 #include "containerwriter.h"
 #include "logconversion.h"
 #include "recordlogs.h"
+#include "tempdirectory.h"
 
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -163,6 +165,43 @@ private slots:
         QFile old(target);
         QVERIFY(old.open(QIODevice::ReadOnly));
         QCOMPARE(old.readAll(), QByteArray("older archive"));
+    }
+
+    // Killed outright while converting: its partial archive and its folders stay, and the next
+    // start (a run of its own here; the viewer's start sweeps alike) removes them.
+    void killedRunSweptAtNextStart()
+    {
+        const QString input = write("killed.zkt", RecordLogs::repeated99(400000));
+        QVERIFY(!input.isEmpty());
+        const QString small = write("small.zkt", RecordLogs::repeated99(3));
+        QVERIFY(!small.isEmpty());
+
+        QProcess process;
+        process.start(tool(), {input, scratch.filePath("killed.tmv4")});
+        QVERIFY(process.waitForStarted());
+        while (!process.canReadLine())
+            QVERIFY(process.waitForReadyRead(120000));
+        QVERIFY(process.readLine().startsWith("converting "));
+        QCOMPARE(::kill(pid_t(process.processId()), SIGKILL), 0);
+        QVERIFY(process.waitForFinished(120000));
+        QCOMPARE(process.exitStatus(), QProcess::CrashExit);
+        // Whatever the result, nothing of the killed run stays for the next tests.
+        auto sweep = qScopeGuard([] { TempDirectory::RemoveAbandoned({"quelvar_temp_"}); });
+        const auto files = [this] {
+            return outputFolderFiles().filter(QRegularExpression("^(killed|small)\\."));
+        };
+        const QStringList left = files();
+        QCOMPARE(left.size(), 3);
+        QVERIFY(QRegularExpression("^killed\\.tmv4\\.[0-9a-f]{8}\\.part$").match(left.at(0)).hasMatch());
+        // The conversion's folder and the one whose note names the partial archive.
+        QCOMPARE(LogConversion::tempFolders().size(), 2);
+
+        QProcess next;
+        next.start(tool(), {small, scratch.filePath("small.tmv4")});
+        QVERIFY(next.waitForFinished(120000));
+        QCOMPARE(next.exitCode(), 0);
+        QCOMPARE(files(), QStringList({"killed.zkt", "small.tmv4", "small.zkt"}));
+        QCOMPARE(LogConversion::tempFolders(), QStringList());
     }
 };
 

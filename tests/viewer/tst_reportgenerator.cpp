@@ -485,16 +485,17 @@ private slots:
         QTest::addColumn<QString>("blocker");
         QTest::addColumn<QString>("named");
         QTest::addColumn<bool>("htmlWritten");
+        QTest::addColumn<QString>("reason");
         // A file where the reports folder should be: the folder cannot be made.
         QTest::newRow("unwritable folder") << "fail1"
-                                           << "fail1/reports" << false;
+                                           << "fail1/reports" << false << "Not a directory";
         // A folder where the HTML file should be.
         QTest::newRow("html not writable") << "fail2/reports/r.html/x"
-                                           << "fail2/reports/r.html" << false;
+                                           << "fail2/reports/r.html" << false << "Is a directory";
         // A folder where the PDF file should be: the printed file cannot be moved there, and the
         // HTML goes with it.
         QTest::newRow("pdf not replaceable") << "fail3/reports/r.pdf/x"
-                                             << "fail3/reports/r.pdf" << false;
+                                             << "fail3/reports/r.pdf" << false << "Is a directory";
     }
 
     void failures()
@@ -502,6 +503,7 @@ private slots:
         QFETCH(QString, blocker);
         QFETCH(QString, named);
         QFETCH(bool, htmlWritten);
+        QFETCH(QString, reason);
         const QString blockerPath = scratch.filePath(blocker);
         QVERIFY(QDir().mkpath(QFileInfo(blockerPath).absolutePath()));
         QFile file(blockerPath);
@@ -517,6 +519,8 @@ private slots:
         const ModalDriver::Box box = driver->boxes.last();
         QCOMPARE(box.icon, QMessageBox::Critical);
         QVERIFY2(box.text.contains(QDir::toNativeSeparators(scratch.filePath(named))), qPrintable(box.text));
+        // Always the system's reason, at the end of the second line.
+        QVERIFY2(box.text.count('\n') == 1 && box.text.endsWith(": " + reason), qPrintable(box.text));
         // The folder and the system's reason on a line of their own.
         if (QFileInfo(folder).isDir())
             QVERIFY2(
@@ -642,6 +646,138 @@ private slots:
         QCOMPARE(afterCancel, 0);
         QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList());
         QVERIFY(driver->boxes.isEmpty());
+    }
+
+    // Names up to the longest whose HTML name fits a folder entry (255 bytes): the partial
+    // files are fitted beside them, and both files come out under their own names.
+    void longNames_data()
+    {
+        QTest::addColumn<QString>("name");
+        for (int bytes = 243; bytes <= 250; ++bytes)
+            QTest::newRow(qPrintable(QString::number(bytes))) << QString(bytes, 'n');
+        // Two bytes a letter: whole letters are cut from the partial names.
+        QTest::newRow("250 in Cyrillic") << QString(125, QChar(0x0416));
+    }
+    void longNames()
+    {
+        QFETCH(QString, name);
+        const QString folder = scratch.filePath(QStringLiteral("long-%1").arg(QTest::currentDataTag()));
+        ReportGenerator generator;
+        QCOMPARE(generator.write({}, folder + "/" + name + ".html"), 1);
+        QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden),
+                 (QStringList{name + ".html", name + ".pdf"}));
+        QVERIFY(readText(folder + "/" + name + ".html").startsWith(Head));
+        QVERIFY(driver->boxes.isEmpty());
+    }
+
+    // One of the targets cannot take the new file: the report fails and both old files stay as
+    // they were, with nothing else left beside them.
+    void oldReportKept_data()
+    {
+        QTest::addColumn<QString>("folderAt"); // the target that is a folder
+        QTest::addColumn<QString>("oldFile");  // the old file beside it
+        QTest::addColumn<QString>("firstLine");
+        QTest::newRow("HTML target a folder") << "s.html"
+                                              << "s.pdf"
+                                              << "The report file %1/s.html cannot be written.";
+        QTest::newRow("PDF target a folder") << "s.pdf"
+                                             << "s.html"
+                                             << "The report file %1/s.pdf cannot be printed.";
+    }
+    void oldReportKept()
+    {
+        QFETCH(QString, folderAt);
+        QFETCH(QString, oldFile);
+        QFETCH(QString, firstLine);
+        const QString folder = scratch.filePath("kept-" + folderAt);
+        QVERIFY(QDir().mkpath(folder + "/" + folderAt));
+        QFile old(folder + "/" + oldFile);
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        QCOMPARE(old.write("old report"), qint64(10));
+        old.close();
+        driver->answers << QMessageBox::Yes << QMessageBox::Ok;
+        QCOMPARE(report(folder, "s", [](ReportOptionsWizard *wizard) { checkSections(wizard, {"max_val"}); }),
+                 0);
+        QCOMPARE(readText(folder + "/" + oldFile), QString("old report"));
+        QVERIFY(QFileInfo(folder + "/" + folderAt).isDir());
+        QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                 (QStringList{"s.html", "s.pdf"}));
+        QCOMPARE(driver->boxes.size(), 2);
+        QCOMPARE(driver->boxes.at(1).text,
+                 firstLine.arg(folder) + "\nCannot write to the folder " + folder + ": Is a directory");
+        QVERIFY(opened.isEmpty());
+    }
+
+    // The PDF is the report's second file: either file of the name makes the wizard ask.
+    void rewriteAskedForEither_data()
+    {
+        QTest::addColumn<QStringList>("existing");
+        QTest::addColumn<bool>("asked");
+        QTest::newRow("none") << QStringList() << false;
+        QTest::newRow("HTML") << QStringList{"q.html"} << true;
+        QTest::newRow("PDF") << QStringList{"q.pdf"} << true;
+        QTest::newRow("both") << QStringList{"q.html", "q.pdf"} << true;
+    }
+    void rewriteAskedForEither()
+    {
+        QFETCH(QStringList, existing);
+        QFETCH(bool, asked);
+        const QString folder = scratch.filePath(QStringLiteral("ask-%1").arg(QTest::currentDataTag()));
+        QVERIFY(QDir().mkpath(folder));
+        for (const QString &name : existing) {
+            QFile file(folder + "/" + name);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+        }
+        driver->answers << QMessageBox::Yes;
+        QCOMPARE(report(folder, "q", [](ReportOptionsWizard *wizard) { checkSections(wizard, {"max_val"}); }),
+                 1);
+        QCOMPARE(driver->boxes.size(), asked ? 1 : 0);
+        if (asked)
+            QCOMPARE(driver->boxes.at(0).text, QString("File already exists. Rewrite?"));
+        QVERIFY(readText(folder + "/q.html").startsWith(Head));
+    }
+
+    // While a report is written, a held temporary folder of the viewer notes its two partial
+    // files, so that a start after the viewer was killed removes them; it goes with the report.
+    void partialFilesNoted()
+    {
+        const QString folder = scratch.filePath("noted");
+        FileSection *records = format->FindSection("tpchr");
+        QVERIFY(records);
+        const QList<QPair<FileSection *, ReportParams>> parts =
+            wholeSection(records, records->GetItemsNames());
+        ReportGenerator generator;
+        QStringList noted;
+        QStringList beside;
+        QTimer watch;
+        watch.setInterval(0);
+        connect(&watch, &QTimer::timeout, [&] {
+            QProgressDialog *dialog = generator.progressDialog();
+            if (!noted.isEmpty() || !dialog || !dialog->labelText().startsWith("Printing"))
+                return;
+            const QStringList held =
+                QDir(QDir::tempPath()).entryList({"tessaron_temp_*"}, QDir::Dirs | QDir::NoDotAndDotDot);
+            for (const QString &name : held) {
+                QFile note(QDir::tempPath() + "/" + name + "/partial-files");
+                if (note.open(QIODevice::ReadOnly))
+                    noted << QString::fromLocal8Bit(note.readAll()).split('\n', Qt::SkipEmptyParts);
+            }
+            beside = QDir(folder).entryList(QDir::Files | QDir::Hidden);
+        });
+        watch.start();
+        QCOMPARE(generator.write(parts, folder + "/r.html"), 1);
+        watch.stop();
+        QCOMPARE(noted.size(), 2);
+        QCOMPARE(beside.size(), 2);
+        const QRegularExpression form("^r\\.(html|pdf)\\.[0-9a-f]{8}\\.part$");
+        for (int i = 0; i < 2; ++i) {
+            QCOMPARE(QFileInfo(noted.at(i)).absolutePath(), folder);
+            QVERIFY2(form.match(QFileInfo(noted.at(i)).fileName()).hasMatch(), qPrintable(noted.at(i)));
+            QVERIFY(beside.contains(QFileInfo(noted.at(i)).fileName()));
+        }
+        QVERIFY(noted.at(0).contains(".html.") && noted.at(1).contains(".pdf."));
+        QCOMPARE(QDir(QDir::tempPath()).entryList({"tessaron_temp_*"}, QDir::Dirs), QStringList());
+        QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), (QStringList{"r.html", "r.pdf"}));
     }
 
     // A report of many pieces reads as one document: every record once, in order, and pages

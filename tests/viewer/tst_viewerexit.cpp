@@ -14,6 +14,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QProgressDialog>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -23,6 +24,7 @@
 #include <csignal>
 #include <cstdio>
 
+#include <sys/stat.h>
 #include <sys/types.h>
 
 // The viewer's end: stopped by a signal as by Exit, with what it made removed; what a killed
@@ -85,14 +87,24 @@ int holdFolders(int argc, char **argv)
     const QString partial = qEnvironmentVariable("VIEWER_LOG") + ".tmv4.0123abcd.part";
     TempDirectory viewer("tessaron_temp_held");
     TempDirectory library("quelvar_temp_held");
-    if (!viewer.ok || !library.ok || !writeFile(partial, "partial") ||
-        !Startup::notePartialArchive(viewer.dir, partial) ||
+    if (!viewer.ok || !library.ok || !writeFile(partial, "partial") || !viewer.notePartialFiles({partial}) ||
         !writeFile(library.dir.filePath("records.sqlite3"), "db") || !library.dir.mkpath("sub/deeper") ||
         !writeFile(library.dir.filePath("sub/deeper/x"), "x"))
         return 1;
     std::printf("held\n");
     std::fflush(stdout);
     return app.exec();
+}
+
+// The start's sweep alone; prints what it removed, a path a line, then "swept".
+int sweep(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    for (const QString &path : Startup::removeAbandonedFiles())
+        std::printf("%s\n", qPrintable(path));
+    std::printf("swept\n");
+    std::fflush(stdout);
+    return 0;
 }
 
 } // namespace
@@ -289,25 +301,154 @@ private slots:
         QVERIFY(writeFile(folder + "/log.zkt", "log"));
 
         // Left by a dead viewer: a folder without a holder, whose note names the log itself.
-        QVERIFY(QDir().mkpath(base + "/tessaron_temp_dead_abcdef"));
-        QVERIFY(writeFile(base + "/tessaron_temp_dead_abcdef/partial-archive",
-                          QFile::encodeName(folder + "/log.zkt")));
-        QVERIFY(QDir().mkpath(base + "/other_temp_x"));
+        QTemporaryDir dead(base + "/tessaron_temp_dead_XXXXXX");
+        QVERIFY(dead.isValid());
+        QVERIFY(writeFile(dead.filePath("partial-archive"), QFile::encodeName(folder + "/log.zkt")));
+        QTemporaryDir other(base + "/other_temp_XXXXXX");
+        QVERIFY(other.isValid());
         const QString target = scratch.filePath("linked");
         QVERIFY(QDir().mkpath(target));
         QVERIFY(writeFile(target + "/keep", "keep"));
-        QVERIFY(QFile::link(target, base + "/quelvar_temp_link"));
+        const QString linkName = base + "/quelvar_temp_link_" + QFileInfo(other.path()).fileName();
+        auto removeLink = qScopeGuard([&] { QFile::remove(linkName); });
+        QVERIFY(QFile::link(target, linkName));
         {
             TempDirectory mine("quelvar_temp_mine");
             QVERIFY(mine.ok);
-            QCOMPARE(Startup::removeAbandonedFiles(), QStringList{base + "/tessaron_temp_dead_abcdef"});
+            QCOMPARE(Startup::removeAbandonedFiles(), QStringList{dead.path()});
             QVERIFY(mine.dir.exists());
         }
         QCOMPARE(entries(folder), QStringList{"log.zkt"});
-        QVERIFY(QFileInfo(base + "/other_temp_x").isDir());
+        QVERIFY(QFileInfo(other.path()).isDir());
         QCOMPARE(entries(target), QStringList{"keep"});
-        QVERIFY(QFile::remove(base + "/quelvar_temp_link"));
-        QVERIFY(QDir(base + "/other_temp_x").removeRecursively());
+        QVERIFY(QFileInfo(linkName).isSymLink());
+    }
+
+    // A note of a dead viewer's folder that is no file to read, or that names a file other than a
+    // partial file of this user: the start's sweep ends, removes the folder and nothing else.
+    void notesNameOnlyPartialFiles_data()
+    {
+        QTest::addColumn<QString>("note");     // "fifo", or the names the note holds, ';' between
+        QTest::addColumn<QStringList>("made"); // files made beside the log; "name>target" a link
+        QTest::addColumn<QStringList>("gone"); // those the sweep removes
+        const QString part = "log.zkt.tmv4.0123abcd.part";
+        QTest::newRow("FIFO") << "fifo" << QStringList{part} << QStringList();
+        QTest::newRow("the log itself") << "log.zkt" << QStringList() << QStringList();
+        QTest::newRow("another form") << "x.part" << QStringList{"x.part"} << QStringList();
+        QTest::newRow("seven hex digits")
+            << "log.zkt.tmv4.0123abc.part" << QStringList{"log.zkt.tmv4.0123abc.part"} << QStringList();
+        QTest::newRow("upper-case hex")
+            << "log.zkt.tmv4.0123ABCD.part" << QStringList{"log.zkt.tmv4.0123ABCD.part"} << QStringList();
+        QTest::newRow("through ..") << "sub/../" + part << QStringList{part} << QStringList();
+        QTest::newRow("relative") << "!" + part << QStringList{part} << QStringList();
+        QTest::newRow("a link") << "l.tmv4.0123abcd.part" << QStringList{"l.tmv4.0123abcd.part>log.zkt"}
+                                << QStringList();
+        QTest::newRow("a folder") << "d.tmv4.0123abcd.part" << QStringList{"d.tmv4.0123abcd.part/"}
+                                  << QStringList();
+        QTest::newRow("a partial archive") << part << QStringList{part} << QStringList{part};
+        QTest::newRow("a report's two files")
+            << "r.html.89abcdef.part;r.pdf.00000000.part"
+            << QStringList{"r.html.89abcdef.part", "r.pdf.00000000.part", part}
+            << QStringList{"r.html.89abcdef.part", "r.pdf.00000000.part"};
+    }
+    void notesNameOnlyPartialFiles()
+    {
+        QFETCH(QString, note);
+        QFETCH(QStringList, made);
+        QFETCH(QStringList, gone);
+        const QString folder = scratch.filePath(QStringLiteral("notes-%1").arg(QTest::currentDataTag()));
+        QVERIFY(QDir().mkpath(folder + "/sub"));
+        QVERIFY(writeFile(folder + "/log.zkt", "log"));
+        for (const QString &name : made) {
+            if (name.contains('>'))
+                QVERIFY(
+                    QFile::link(folder + "/" + name.section('>', 1), folder + "/" + name.section('>', 0, 0)));
+            else if (name.endsWith('/'))
+                QVERIFY(QDir().mkpath(folder + "/" + name));
+            else
+                QVERIFY(writeFile(folder + "/" + name, "made"));
+        }
+        QStringList expected = entries(folder);
+        for (const QString &name : gone)
+            expected.removeAll(name);
+
+        QTemporaryDir dead(TempDirectory::BasePath() + "/tessaron_temp_note_XXXXXX");
+        QVERIFY(dead.isValid());
+        const QString notePath = dead.filePath(TempDirectory::PartialFilesNote);
+        if (note == "fifo") {
+            QCOMPARE(::mkfifo(QFile::encodeName(notePath).constData(), 0600), 0);
+        } else {
+            QStringList paths;
+            for (const QString &name : note.split(';'))
+                paths << (name.startsWith('!') ? name.mid(1) : folder + "/" + name);
+            QVERIFY(writeFile(notePath, QFile::encodeName(paths.join('\n'))));
+        }
+
+        QProcess sweeper;
+        QVERIFY(startChild(sweeper, "sweep", QString()));
+        const bool ended = sweeper.waitForFinished(60000);
+        if (!ended)
+            stop(sweeper);
+        QVERIFY2(ended, "the sweep did not end");
+        QCOMPARE(sweeper.exitCode(), 0);
+        QStringList removed = QString::fromLocal8Bit(sweeper.readAllStandardOutput()).split('\n');
+        QCOMPARE(removed.takeLast(), QString());
+        QCOMPARE(removed.takeLast(), QString("swept"));
+        QStringList expectedRemoved{dead.path()};
+        for (const QString &name : gone)
+            expectedRemoved << folder + "/" + name;
+        removed.sort();
+        expectedRemoved.sort();
+        QCOMPARE(removed, expectedRemoved);
+        QCOMPARE(entries(folder), expected);
+        QVERIFY(!QFileInfo::exists(dead.path()));
+    }
+
+    // The viewer's folder of an open log is swapped for a link to a folder of the user while it
+    // runs; the viewer ends on a signal: what the link leads to keeps all its files.
+    void swappedFolderAtExit_data()
+    {
+        QTest::addColumn<int>("signal");
+        QTest::newRow("SIGTERM") << int(SIGTERM);
+        QTest::newRow("SIGINT") << int(SIGINT);
+    }
+    void swappedFolderAtExit()
+    {
+        QFETCH(int, signal);
+        const QString folder = scratch.filePath(QStringLiteral("swap-%1").arg(signal));
+        QVERIFY(QDir().mkpath(folder + "/victim/sub"));
+        const QString log = folder + "/small.zkt";
+        QVERIFY(writeFile(log, RecordLogs::repeated99(3)));
+        QVERIFY(writeFile(folder + "/victim/records.sqlite3", "mine"));
+        QVERIFY(writeFile(folder + "/victim/sub/x", "mine"));
+
+        QProcess viewer;
+        QVERIFY(startChild(viewer, "open", log));
+        const bool open = waitForLine(viewer, "open");
+        if (!open)
+            stop(viewer);
+        QVERIFY(open);
+        const QStringList held = LogConversion::tempFolders("tessaron_temp_");
+        QCOMPARE(held.size(), 1);
+        const QString path = TempDirectory::BasePath() + "/" + held.first();
+        const QString moved = folder + "/moved";
+        auto cleanup = qScopeGuard([&] {
+            QFile::remove(path);
+            QDir(moved).removeRecursively();
+        });
+        QVERIFY(QFile::rename(path, moved));
+        QVERIFY(QFile::link(folder + "/victim", path));
+
+        QCOMPARE(::kill(pid_t(viewer.processId()), signal), 0);
+        const bool ended = viewer.waitForFinished(300000);
+        if (!ended)
+            stop(viewer);
+        QVERIFY(ended);
+        QCOMPARE(viewer.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(entries(folder + "/victim"), (QStringList{"records.sqlite3", "sub"}));
+        QCOMPARE(entries(folder + "/victim/sub"), QStringList{"x"});
+        // What the viewer unpacked went, from where its folder was moved.
+        QCOMPARE(entries(moved), QStringList());
     }
 
     // The application ends while an unpack runs: the unpack is cancelled, not waited for, and
@@ -342,6 +483,8 @@ int main(int argc, char **argv)
         return runViewer(argc, argv);
     if (child == "hold")
         return holdFolders(argc, argv);
+    if (child == "sweep")
+        return sweep(argc, argv);
     QApplication app(argc, argv);
     app.setAttribute(Qt::AA_Use96Dpi, true);
     TestViewerExit test;

@@ -8,10 +8,12 @@
 #include "reportoptionswizard.h"
 #include "reportparams.h"
 #include "tempconverteroutput.h"
+#include "tempdirectory.h"
 #include "urlopener.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDebug>
 #include <QDir>
 #include <QElapsedTimer>
@@ -28,7 +30,6 @@
 #include <QScreen>
 #include <QSettings>
 #include <QStandardPaths>
-#include <QTemporaryFile>
 #include <QTextDocument>
 #include <QTextFrame>
 #include <QTextStream>
@@ -39,6 +40,8 @@
 #include <functional>
 
 #ifdef Q_OS_UNIX
+#include <cstdio>
+#include <fcntl.h>
 #include <sys/stat.h>
 #endif
 
@@ -98,57 +101,50 @@ bool writeUtf8(QFile &file, const QString &text)
     return file.write(bytes) == bytes.size();
 }
 
-// ".html" is replaced in the file name only, never in the folders above it.
-QString pdfPathOf(const QString &htmlPath)
-{
-    const int cut = qMax(htmlPath.lastIndexOf(QLatin1Char('/')), htmlPath.lastIndexOf(QDir::separator())) + 1;
-    QString name = htmlPath.mid(cut);
-    name.replace(QLatin1String(".html"), QLatin1String(".pdf"));
-    return htmlPath.left(cut) + name;
-}
-
-// The permissions a new file of the user gets: read and write for all that the umask leaves.
-QFileDevice::Permissions newFilePermissions()
-{
-    QFileDevice::Permissions all = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup |
-                                   QFileDevice::WriteGroup | QFileDevice::ReadOther | QFileDevice::WriteOther;
-#ifdef Q_OS_UNIX
-    // The umask can only be read by setting it; the GUI thread is the only one that creates files now.
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    const struct
-    {
-        mode_t bit;
-        QFileDevice::Permission permission;
-    } bits[] = {{S_IRUSR, QFileDevice::ReadOwner}, {S_IWUSR, QFileDevice::WriteOwner},
-                {S_IRGRP, QFileDevice::ReadGroup}, {S_IWGRP, QFileDevice::WriteGroup},
-                {S_IROTH, QFileDevice::ReadOther}, {S_IWOTH, QFileDevice::WriteOther}};
-    for (const auto &b : bits) {
-        if (mask & b.bit)
-            all &= ~QFileDevice::Permissions(b.permission);
-    }
-#endif
-    return all;
-}
-
-// A fresh, empty file beside the target, where it is written until complete; empty when none
-// can be made (the reason then in *reason).
+// A fresh, empty file beside the target, of the partial form, made as any new file of the user
+// is; empty when none can be made (the reason then in *reason).
 QString reservePartFile(const QString &target, QString *reason)
 {
-    const QFileInfo info(target);
-    QTemporaryFile part(info.absolutePath() + QLatin1Char('/') + info.fileName() + QStringLiteral(".XXXXXX"));
-    part.setAutoRemove(false);
-    if (!part.open()) {
+    for (int attempt = 0; attempt < 16; ++attempt) {
+        QFile part(OutputArchive::PartialPath(target));
+        if (part.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+            return part.fileName();
         *reason = part.errorString();
-        return QString();
+        if (!QFileInfo::exists(part.fileName()) && !QFileInfo(part.fileName()).isSymLink())
+            break;
     }
-    // A temporary file is private; the report is not.
-    if (!part.setPermissions(newFilePermissions())) {
-        *reason = part.errorString();
-        part.remove();
-        return QString();
+    return QString();
+}
+
+// Makes the folder with its missing parents; the folder that could not be made and the system's
+// reason when that fails.
+bool makeFolder(const QString &folder, QString *failed, QString *reason)
+{
+    const QFileInfo info(folder);
+    if (info.isDir())
+        return true;
+    if (info.exists() || info.isSymLink()) {
+        *failed = info.absoluteFilePath();
+        *reason = qt_error_string(ENOTDIR);
+        return false;
     }
-    return part.fileName();
+    const QString parent = info.absolutePath();
+    if (parent != info.absoluteFilePath() && !makeFolder(parent, failed, reason))
+        return false;
+#ifdef Q_OS_UNIX
+    if (::mkdir(QFile::encodeName(info.absoluteFilePath()).constData(), 0777) == 0)
+        return true;
+    const int error = errno;
+    if (error == EEXIST && QFileInfo(folder).isDir())
+        return true;
+    *reason = qt_error_string(error);
+#else
+    if (QDir().mkdir(info.absoluteFilePath()))
+        return true;
+    *reason = qt_error_string();
+#endif
+    *failed = info.absoluteFilePath();
+    return false;
 }
 
 // Moves a finished file over the target in one step; the system's reason when that fails.
@@ -160,6 +156,24 @@ bool replaceFile(const QString &from, const QString &to, QString *reason)
     return false;
 }
 
+// Swaps two regular files' names in one step, where the system can; false (and nothing changed)
+// otherwise.
+bool exchangeFiles(const QString &a, const QString &b)
+{
+#ifdef Q_OS_LINUX
+    struct stat info;
+    const QByteArray target = QFile::encodeName(b);
+    if (::lstat(target.constData(), &info) != 0 || !S_ISREG(info.st_mode))
+        return false;
+    return ::renameat2(AT_FDCWD, QFile::encodeName(a).constData(), AT_FDCWD, target.constData(),
+                       RENAME_EXCHANGE) == 0;
+#else
+    Q_UNUSED(a)
+    Q_UNUSED(b)
+    return false;
+#endif
+}
+
 // The two lines of a failure: what failed, then where and why.
 QString failureText(const QString &what, const QString &path, const QString &reason)
 {
@@ -168,6 +182,14 @@ QString failureText(const QString &what, const QString &path, const QString &rea
 }
 
 } // namespace
+
+QString reportPdfPath(const QString &htmlPath)
+{
+    const int cut = qMax(htmlPath.lastIndexOf(QLatin1Char('/')), htmlPath.lastIndexOf(QDir::separator())) + 1;
+    QString name = htmlPath.mid(cut);
+    name.replace(QLatin1String(".html"), QLatin1String(".pdf"));
+    return htmlPath.left(cut) + name;
+}
 
 QString reportsFolderPath()
 {
@@ -193,8 +215,11 @@ int ReportGenerator::generate(LogFormat *format, const QString &logPath)
     timer.start();
     const QString htmlPath = wizard.reportFilePath();
     const QString folder = QFileInfo(htmlPath).absolutePath();
-    if (!QDir().mkpath(folder)) {
-        showFailure(tr("The reports folder %1 cannot be created.").arg(native(folder)));
+    QString failed;
+    QString reason;
+    if (!makeFolder(folder, &failed, &reason)) {
+        showFailure(tr("The reports folder %1 cannot be created.").arg(native(folder)) + QLatin1Char('\n') +
+                    QStringLiteral("%1: %2").arg(native(failed), reason));
         return 0;
     }
     startProgress();
@@ -202,14 +227,15 @@ int ReportGenerator::generate(LogFormat *format, const QString &logPath)
     stopProgress();
     if (!ok)
         return 0;
-    UrlOpener::open(QUrl::fromLocalFile(pdfPathOf(htmlPath)));
+    UrlOpener::open(QUrl::fromLocalFile(reportPdfPath(htmlPath)));
     return 1;
 }
 
 int ReportGenerator::write(const QList<QPair<FileSection *, ReportParams>> &parts, const QString &htmlPath)
 {
-    const QString folder = QFileInfo(htmlPath).absolutePath();
-    if (!QDir().mkpath(folder))
+    QString failed;
+    QString reason;
+    if (!makeFolder(QFileInfo(htmlPath).absolutePath(), &failed, &reason))
         return 0;
     startProgress();
     const bool ok = writeReport(parts, htmlPath, nullptr);
@@ -264,10 +290,10 @@ QList<QPair<FileSection *, ReportParams>> ReportGenerator::partsOf(LogFormat *fo
 bool ReportGenerator::writeReport(const QList<QPair<FileSection *, ReportParams>> &parts,
                                   const QString &htmlPath, QElapsedTimer *timer)
 {
-    // Both files are written under fresh names beside their targets and moved over them only
+    // Both files are written under partial names beside their targets and moved over them only
     // when both are complete: a failed or cancelled report leaves neither, nor a cut one, and
     // an older report of the same name is never shown as the new one.
-    const QString pdfPath = pdfPathOf(htmlPath);
+    const QString pdfPath = reportPdfPath(htmlPath);
     QString reason;
     const QString htmlPart = reservePartFile(htmlPath, &reason);
     if (htmlPart.isEmpty()) {
@@ -275,8 +301,26 @@ bool ReportGenerator::writeReport(const QList<QPair<FileSection *, ReportParams>
             failureText(tr("The report file %1 cannot be written.").arg(native(htmlPath)), htmlPath, reason));
         return false;
     }
-    if (!writeHtml(htmlPart, parts, &reason)) {
+    const QString pdfPart = reservePartFile(pdfPath, &reason);
+    if (pdfPart.isEmpty()) {
         QFile::remove(htmlPart);
+        showFailure(
+            failureText(tr("The report file %1 cannot be printed.").arg(native(pdfPath)), pdfPath, reason));
+        return false;
+    }
+    // Held while the report is written: should the viewer be killed meanwhile, the next start
+    // removes the partial files its note names.
+    TempDirectory note(QStringLiteral("tessaron_temp_") +
+                       QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-ddTHH-mm-ss")));
+    if (!note.notePartialFiles({htmlPart, pdfPart}))
+        qWarning("The partial files of the report could not be noted: %s", qPrintable(note.error));
+    const auto dropParts = [&] {
+        QFile::remove(htmlPart);
+        QFile::remove(pdfPart);
+    };
+
+    if (!writeHtml(htmlPart, parts, &reason)) {
+        dropParts();
         if (!m_cancelled)
             showFailure(failureText(tr("The report file %1 cannot be written.").arg(native(htmlPath)),
                                     htmlPath, reason));
@@ -284,27 +328,40 @@ bool ReportGenerator::writeReport(const QList<QPair<FileSection *, ReportParams>
     }
     const qint64 htmlMilliseconds = timer ? timer->elapsed() : 0;
 
-    const QString pdfPart = reservePartFile(pdfPath, &reason);
-    bool ok = !pdfPart.isEmpty() && printPdf(htmlPart, pdfPart, &reason);
-    ok = ok && !m_cancelled;
-    // The PDF first: should the HTML then fail to move, the new PDF goes again.
-    ok = ok && replaceFile(pdfPart, pdfPath, &reason);
-    if (!ok) {
-        QFile::remove(htmlPart);
-        if (!pdfPart.isEmpty())
-            QFile::remove(pdfPart);
+    if (!printPdf(htmlPart, pdfPart, &reason) || m_cancelled) {
+        dropParts();
         if (!m_cancelled)
             showFailure(failureText(tr("The report file %1 cannot be printed.").arg(native(pdfPath)), pdfPath,
                                     reason));
         return false;
     }
+    // A folder in the HTML's place is refused before the PDF is touched.
+    if (QFileInfo(htmlPath).isDir()) {
+        dropParts();
+        showFailure(failureText(tr("The report file %1 cannot be written.").arg(native(htmlPath)), htmlPath,
+                                qt_error_string(EISDIR)));
+        return false;
+    }
+    // The PDF first, swapped with the old one where there is one, so that the old one comes
+    // back should the HTML then fail to move; with no old PDF the new one goes again.
+    const bool swapped = exchangeFiles(pdfPart, pdfPath);
+    if (!swapped && !replaceFile(pdfPart, pdfPath, &reason)) {
+        dropParts();
+        showFailure(
+            failureText(tr("The report file %1 cannot be printed.").arg(native(pdfPath)), pdfPath, reason));
+        return false;
+    }
     if (!replaceFile(htmlPart, htmlPath, &reason)) {
-        QFile::remove(htmlPart);
-        QFile::remove(pdfPath);
+        if (!swapped || !exchangeFiles(pdfPart, pdfPath))
+            QFile::remove(pdfPath);
+        dropParts();
         showFailure(
             failureText(tr("The report file %1 cannot be written.").arg(native(htmlPath)), htmlPath, reason));
         return false;
     }
+    // The old PDF, swapped out.
+    if (swapped)
+        QFile::remove(pdfPart);
 
     qDebug() << "Report succesfully created";
     if (timer)

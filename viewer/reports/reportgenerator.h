@@ -17,6 +17,8 @@ class ReportOptionsWizard;
 // The reports folder: the setting "ReportDir", or "Tessaron4Reports" in the user's documents
 // folder when the setting is absent. Read on every call; the folder is not created.
 QString reportsFolderPath();
+// The PDF beside a report's HTML: ".html" replaced by ".pdf" in the file name.
+QString reportPdfPath(const QString &htmlPath);
 
 // Writes one report of the open log: the wizard's choices go into an HTML file in the reports
 // folder, which is then printed to an A3 landscape PDF beside it and handed to the desktop.
@@ -24,10 +26,12 @@ QString reportsFolderPath();
 // printed a block of rows at a time, a small report as one document), so memory stays bounded
 // whatever the log's size.
 // A progress window shows the work; its Cancel, seen after every page printed, stops it.
-// A report is complete or absent: both files are written under other names beside their
-// targets and moved into place together, so a cancelled or failed report (a full disk stops
-// the printing at the page it happens) leaves neither file, and the failure is shown with the
-// file, its folder and the system's reason.
+// A report is complete or absent: both files are written under partial names beside their
+// targets (OutputArchive::PartialPath) and moved into place together, so a cancelled or failed
+// report (a full disk stops the printing at the page it happens) leaves neither new file and
+// both old ones, and the failure is shown with the file, its folder and the system's reason.
+// While they are written, a note in a temporary folder of the viewer names the partial files,
+// so that the next start removes them when the viewer is killed meanwhile.
 // GUI thread only; generate returns when the PDF is handed over, processing events meanwhile.
 class ReportGenerator : public QObject
 {

@@ -151,7 +151,9 @@ void ReportOptionsWizard::done(int result)
         QMessageBox::warning(this, tr("Warning"), tr("Enter a name for the report file."));
         return;
     }
-    if (result == QDialog::Accepted && QFileInfo::exists(reportFilePath())) {
+    // The PDF is the same report's second file.
+    const QString html = reportFilePath();
+    if (result == QDialog::Accepted && (QFileInfo::exists(html) || QFileInfo::exists(reportPdfPath(html)))) {
         const QMessageBox::StandardButton answer =
             QMessageBox::question(this, tr("Warning"), tr("File already exists. Rewrite?"),
                                   QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes);

@@ -383,7 +383,7 @@ void MainWindow::openPath(const QString &selected)
         // While the worker runs, a folder of the viewer's names its partial archive, so that a
         // start after a crash can remove it.
         if (m_facade->archive && createTempFolder())
-            Startup::notePartialArchive(m_tempDir->dir, m_facade->archive->outPath);
+            m_tempDir->notePartialFiles({m_facade->archive->outPath});
 
         waitForConversion();
         dropTempFolder();
@@ -453,12 +453,7 @@ void MainWindow::dropTempFolder()
     if (!m_tempDir)
         return;
     // An archive may have held subfolders, which the folder object leaves behind.
-    if (m_tempDir->ok) {
-        const QFileInfoList subfolders =
-            m_tempDir->dir.entryInfoList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot | QDir::NoSymLinks);
-        for (const QFileInfo &sub : subfolders)
-            QDir(sub.absoluteFilePath()).removeRecursively();
-    }
+    m_tempDir->removeSubfolders();
     delete m_tempDir;
     m_tempDir = nullptr;
 }

@@ -23,15 +23,9 @@ public:
     // "Update/FeedURL" from the settings, or the default.
     static QString feedUrl();
 
-    // The file in the viewer's temporary folder of a running conversion that names the partial
-    // archive being written beside the log, so that a later start can remove it when the
-    // viewer was killed meanwhile.
-    static const char *const PartialArchiveNote;
-    // Writes the note into the folder; false when it cannot be written.
-    static bool notePartialArchive(const QDir &folder, const QString &partialPath);
     // Removes what a viewer that crashed or was killed left: its own temporary folders
     // ("tessaron_temp_"), the library's folders of its conversions ("quelvar_temp_") and the
-    // partial archives its notes name. Never anything a running process holds. Returns the
-    // paths removed.
+    // partial files their notes name (TempDirectory::notePartialFiles). Never anything a running process
+    // holds. Returns the paths removed.
     static QStringList removeAbandonedFiles();
 };

@@ -842,6 +842,17 @@
         <source>Cannot write to the folder %1: %2</source>
         <translation>Не удаётся записать в папку %1: %2</translation>
     </message>
+    <message>
+        <source>The folder was moved or replaced</source>
+        <translation>Папка перемещена или подменена</translation>
+    </message>
+</context>
+<context>
+    <name>TempDirectory</name>
+    <message>
+        <source>others can write to it and it has no sticky bit</source>
+        <translation>в неё могут писать другие, а бит sticky не установлен</translation>
+    </message>
 </context>
 <context>
     <name>Tpchr01_01</name>

@@ -1,0 +1,277 @@
+#include "outputarchive.h"
+#include "tempdirectory.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QScopeGuard>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+
+#include <ctime>
+
+// Temporary folders removed only through what their owner holds: a name swapped meanwhile for a
+// link or for another folder is never what gets deleted; a temporary path where others could
+// swap names is refused; a sweep never meets a folder that is made but not yet locked.
+
+namespace {
+
+bool writeFile(const QString &path, const QByteArray &data)
+{
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly) && f.write(data) == data.size();
+}
+
+QStringList tree(const QString &folder)
+{
+    QStringList names;
+    QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext())
+        names << QDir(folder).relativeFilePath(it.next());
+    names.sort();
+    return names;
+}
+
+} // namespace
+
+class TestTempFolders : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir scratch;
+    QTemporaryDir outside;
+
+    // A folder of the user's own with files and a subfolder, that a link is put in place of a
+    // temporary folder to.
+    QString victim(const QString &name)
+    {
+        const QString path = outside.filePath(name);
+        if (!QDir().mkpath(path + "/sub") || !writeFile(path + "/a", "a") || !writeFile(path + "/.b", "b") ||
+            !writeFile(path + "/sub/c", "c"))
+            return QString();
+        return path;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(scratch.isValid());
+        QVERIFY(outside.isValid());
+        qputenv("TMPDIR", QFile::encodeName(scratch.path()));
+        QCOMPARE(QDir::tempPath(), QDir::cleanPath(scratch.path()));
+    }
+
+    // The folder's name is swapped for a link to another folder of the user while the folder is
+    // in use; its removal (at the end of the owner, or of its subfolders as the viewer drops an
+    // unpacked archive) takes what the owner put in it, never what the link leads to.
+    void swappedForALinkWhileHeld_data()
+    {
+        QTest::addColumn<bool>("subfoldersFirst");
+        QTest::newRow("destroyed") << false;
+        QTest::newRow("subfolders removed, then destroyed") << true;
+    }
+    void swappedForALinkWhileHeld()
+    {
+        QFETCH(bool, subfoldersFirst);
+        const QString target = victim(QTest::currentDataTag());
+        QVERIFY(!target.isEmpty());
+        const QStringList kept = tree(target);
+        QString path;
+        QString moved;
+        auto cleanup = qScopeGuard([&] {
+            QFile::remove(path);
+            QDir(moved).removeRecursively();
+        });
+        {
+            TempDirectory held("tessaron_temp_swapped");
+            QVERIFY(held.ok);
+            path = held.dir.absolutePath();
+            moved = path + "-moved";
+            QVERIFY(writeFile(path + "/records.sqlite3", "db"));
+            QVERIFY(QDir().mkpath(path + "/unpacked/deeper"));
+            QVERIFY(writeFile(path + "/unpacked/deeper/x", "x"));
+            QVERIFY(QFile::rename(path, moved));
+            QVERIFY(QFile::link(target, path));
+            if (subfoldersFirst)
+                QVERIFY(held.removeSubfolders());
+        }
+        QCOMPARE(tree(target), kept);
+        // The owner's own files went with it, wherever its folder was moved.
+        QCOMPARE(tree(moved), subfoldersFirst
+                                  ? QStringList()
+                                  : (QStringList{"unpacked", "unpacked/deeper", "unpacked/deeper/x"}));
+        QVERIFY(QFileInfo(path).isSymLink());
+    }
+
+    // A sweep judges a folder left by a dead process and removes it; its name is swapped for a
+    // link to a folder of the user, or for another of the user's folders, between the two: the
+    // folder it judged is emptied, the other is untouched and nothing is reported removed.
+    void swappedWhileSwept_data()
+    {
+        QTest::addColumn<bool>("link");
+        QTest::newRow("for a link") << true;
+        QTest::newRow("for another folder") << false;
+    }
+    void swappedWhileSwept()
+    {
+        QFETCH(bool, link);
+        const QString target = victim(QTest::currentDataTag());
+        QVERIFY(!target.isEmpty());
+        const QStringList kept = tree(target);
+        QTemporaryDir dead(scratch.filePath("quelvar_temp_swept_XXXXXX"));
+        QVERIFY(dead.isValid());
+        const QString path = dead.path();
+        const QString moved = path + "-moved";
+        auto cleanup = qScopeGuard([&] {
+            if (QFileInfo(path).isSymLink())
+                QFile::remove(path);
+            else
+                QDir().rmdir(path);
+            QDir(moved).removeRecursively();
+        });
+        QVERIFY(writeFile(path + "/records.sqlite3", "db"));
+        QVERIFY(QDir().mkpath(path + "/sub"));
+        QVERIFY(writeFile(path + "/sub/y", "y"));
+
+        int seen = 0;
+        const QStringList removed =
+            TempDirectory::RemoveAbandoned({"quelvar_temp_swept_"}, [&](const QDir &folder) {
+                ++seen;
+                QCOMPARE(folder.absolutePath(), path);
+                QVERIFY(QFile::rename(path, moved));
+                if (link)
+                    QVERIFY(QFile::link(target, path));
+                else
+                    QVERIFY(QFile::rename(target, path));
+            });
+        QCOMPARE(seen, 1);
+        QCOMPARE(removed, QStringList());
+        QCOMPARE(tree(moved), QStringList());
+        if (!link)
+            QVERIFY(QFile::rename(path, target));
+        QCOMPARE(tree(target), kept);
+    }
+
+    // The conversion's folder is moved, or its name swapped for a link to a folder of the user
+    // or for another folder, while it is written: nothing more is written there, nothing of what
+    // took its name is packed, and the archive fails naming why.
+    void archiveOnlyOfItsOwnFolder_data()
+    {
+        QTest::addColumn<QString>("swap");
+        QTest::newRow("moved") << "moved";
+        QTest::newRow("a link") << "link";
+        QTest::newRow("another folder") << "folder";
+    }
+    void archiveOnlyOfItsOwnFolder()
+    {
+        QFETCH(QString, swap);
+        const QString target = victim("archive-" + swap);
+        QVERIFY(!target.isEmpty());
+        const QStringList kept = tree(target);
+        OutputArchive archive;
+        archive.outPath = outside.filePath("archive-" + swap + ".tmv4");
+        QVERIFY(archive.prepare());
+        const QString path = archive.tempDirPath();
+        const QString moved = path + "-moved";
+        auto cleanup = qScopeGuard([&] {
+            if (QFileInfo(path).isSymLink())
+                QFile::remove(path);
+            else if (swap == "folder")
+                QFile::rename(path, target);
+            QDir(moved).removeRecursively();
+        });
+        QFile *db = archive.createFile("records.sqlite3");
+        QVERIFY(db);
+        delete db;
+        QVERIFY(QFile::rename(path, moved));
+        if (swap == "link")
+            QVERIFY(QFile::link(target, path));
+        else if (swap == "folder")
+            QVERIFY(QFile::rename(target, path));
+        QVERIFY(!archive.tempDir->isInPlace());
+        QCOMPARE(archive.createFile("source.zkt"), nullptr);
+        QVERIFY(!archive.finalize());
+        QCOMPARE(archive.errorString(),
+                 "Cannot write to the folder " + path + ": The folder was moved or replaced");
+        QVERIFY(!QFileInfo::exists(archive.outPath));
+        QCOMPARE(tree(moved), QStringList());
+        if (swap == "folder")
+            QVERIFY(QFile::rename(path, target));
+        if (swap != "moved")
+            QCOMPARE(tree(target), kept);
+    }
+
+    // A folder that went between its listing and its removal is not reported removed.
+    void vanishedFolderNotReported()
+    {
+        QTemporaryDir dead(scratch.filePath("quelvar_temp_gone_XXXXXX"));
+        QVERIFY(dead.isValid());
+        const QStringList removed =
+            TempDirectory::RemoveAbandoned({"quelvar_temp_gone_"}, [&](const QDir &folder) {
+                QVERIFY(QDir().rmdir(folder.absolutePath()));
+            });
+        QCOMPARE(removed, QStringList());
+    }
+
+    // A folder is locked before it carries a name a sweep looks for; one made but never named (its
+    // maker died at once) is swept only once it is old.
+    void neverSeenUnlocked()
+    {
+        TempDirectory held("quelvar_temp_new");
+        QVERIFY(held.ok);
+        QVERIFY(held.dir.dirName().startsWith("quelvar_temp_new_"));
+        QCOMPARE(TempDirectory::RemoveAbandoned({"quelvar_temp_new"}), QStringList());
+        QVERIFY(held.dir.exists());
+        // No hidden folder of the making stays.
+        QCOMPARE(QDir(scratch.path()).entryList({".quelvar_temp_new*"}, QDir::Dirs | QDir::Hidden),
+                 QStringList());
+
+        QTemporaryDir unnamed(scratch.filePath(".quelvar_temp_new_XXXXXX"));
+        QVERIFY(unnamed.isValid());
+        QCOMPARE(TempDirectory::RemoveAbandoned({"quelvar_temp_new"}), QStringList());
+        QVERIFY(QFileInfo(unnamed.path()).isDir());
+        const struct timespec hourAgo[2] = {{::time(nullptr) - 3600, 0}, {::time(nullptr) - 3600, 0}};
+        QCOMPARE(::utimensat(AT_FDCWD, QFile::encodeName(unnamed.path()).constData(), hourAgo, 0), 0);
+        QCOMPARE(TempDirectory::RemoveAbandoned({"quelvar_temp_new"}), QStringList{unnamed.path()});
+    }
+
+    // Where others can write without the sticky bit, they could swap the folder's name while it
+    // is written: such a temporary path is refused, and the error says why.
+    void sharedTemporaryPath_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("0777") << 0777 << true;
+        QTest::newRow("0770") << 0770 << true;
+        QTest::newRow("1777") << 01777 << false;
+        QTest::newRow("0755") << 0755 << false;
+        QTest::newRow("0700") << 0700 << false;
+    }
+    void sharedTemporaryPath()
+    {
+        QFETCH(int, mode);
+        QFETCH(bool, refused);
+        const QString base = outside.filePath(QStringLiteral("base%1").arg(mode, 4, 8, QLatin1Char('0')));
+        QVERIFY(QDir().mkpath(base));
+        QCOMPARE(::chmod(QFile::encodeName(base).constData(), mode_t(mode)), 0);
+        const QByteArray previous = qgetenv("TMPDIR");
+        qputenv("TMPDIR", QFile::encodeName(base));
+        auto restore = qScopeGuard([&] { qputenv("TMPDIR", previous); });
+        TempDirectory folder("quelvar_temp_shared");
+        QCOMPARE(folder.ok, !refused);
+        if (refused) {
+            QCOMPARE(folder.error, QString("others can write to it and it has no sticky bit"));
+            QCOMPARE(tree(base), QStringList());
+        } else {
+            QCOMPARE(folder.error, QString());
+            QCOMPARE(tree(base), QStringList{folder.dir.dirName()});
+        }
+    }
+};
+
+QTEST_GUILESS_MAIN(TestTempFolders)
+#include "tst_tempfolders.moc"
