@@ -49,6 +49,9 @@ private slots:
     {
         if (tool().isEmpty())
             QSKIP("convert_log is not built (QUELVAR_BUILD_BENCH is off)");
+        // A signal ignored by whatever started the tests would stay ignored in the tool.
+        for (const int signal : {SIGTERM, SIGINT, SIGHUP})
+            std::signal(signal, SIG_DFL);
         QVERIFY(QFileInfo(tool()).isExecutable());
     }
 
@@ -131,13 +134,15 @@ private slots:
         QFile::remove(input);
     }
 
-    // Stopped while it converts: non-zero exit, no partial archive, no temporary folder, and an
-    // archive that was there before is left as it was.
+    // Stopped while it converts: the signal's status, no partial archive, no temporary folder,
+    // and an archive that was there before is left as it was. A closed terminal (SIGHUP) stops it
+    // as SIGTERM does.
     void stoppedBySignal_data()
     {
         QTest::addColumn<int>("signal");
         QTest::newRow("SIGINT") << int(SIGINT);
         QTest::newRow("SIGTERM") << int(SIGTERM);
+        QTest::newRow("SIGHUP") << int(SIGHUP);
     }
     void stoppedBySignal()
     {
