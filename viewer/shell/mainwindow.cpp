@@ -262,6 +262,7 @@ void MainWindow::OnColumnSelected() {}
 void MainWindow::quitOnSignal()
 {
     m_closeWhenConverted = true;
+    m_quitOnClose = true;
     // The worker discards its partial archive and its folder when asked to stop.
     if (m_facade->thread && !m_facade->thread->isFinished())
         m_facade->thread->requestInterruption();
@@ -294,6 +295,10 @@ void MainWindow::closeEvent(QCloseEvent *event)
         return;
     }
     QMainWindow::closeEvent(event);
+    // Stopped by a signal, the program ends with the window, also while the help or an update
+    // window stays open.
+    if (m_quitOnClose)
+        QCoreApplication::quit();
 }
 
 void MainWindow::showError(const QString &text)
