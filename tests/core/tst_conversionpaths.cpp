@@ -1,18 +1,25 @@
 #include "containerwriter.h"
 #include "dbquery.h"
+#include "inputlogfile.h"
 #include "logconversion.h"
 #include "logformatconverter.h"
+#include "outputarchive.h"
 #include "quelvar4.h"
 #include "quelvarthread.h"
 
 #include <QDir>
 #include <QFile>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include <quazip/JlCompress.h>
 
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 namespace {
 QByteArray readFile(const QString &path)
@@ -25,6 +32,50 @@ bool writeFile(const QString &path, const QByteArray &data)
 {
     QFile f(path);
     return f.open(QIODevice::WriteOnly) && f.write(data) == data.size();
+}
+
+// Lays what is no plain file at the path: "pipe", "device" (a character device like /dev/null;
+// false where this user may not make one), "device link" (a link to /dev/null), "socket" or
+// "folder".
+bool layNoFile(const QString &kind, const QString &path)
+{
+    const QByteArray name = QFile::encodeName(path);
+    if (kind == "pipe")
+        return ::mkfifo(name.constData(), 0600) == 0;
+    if (kind == "device")
+        return ::mknod(name.constData(), S_IFCHR | 0666, makedev(1, 3)) == 0;
+    if (kind == "device link")
+        return QFile::link("/dev/null", path);
+    if (kind == "folder")
+        return QDir().mkpath(path + "/inside");
+    if (kind == "socket") {
+        sockaddr_un address = {};
+        address.sun_family = AF_UNIX;
+        if (size_t(name.size()) >= sizeof address.sun_path)
+            return false;
+        qstrcpy(address.sun_path, name.constData());
+        const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        const bool bound = fd >= 0 && ::bind(fd, reinterpret_cast<sockaddr *>(&address), sizeof address) == 0;
+        if (fd >= 0)
+            ::close(fd);
+        return bound;
+    }
+    return false;
+}
+
+// The entry's kind and identity, not followed: what a replacement would change.
+QString entryOf(const QString &path)
+{
+    struct stat entry;
+    if (::lstat(QFile::encodeName(path).constData(), &entry) != 0)
+        return QStringLiteral("none");
+    return QStringLiteral("%1:%2").arg(entry.st_mode & S_IFMT).arg(entry.st_ino);
+}
+
+void removeLaid(const QString &path)
+{
+    if (!QFile::remove(path))
+        QDir(path).removeRecursively();
 }
 } // namespace
 
@@ -155,22 +206,84 @@ private slots:
         QVERIFY(QFile::remove(path(name)));
     }
 
-    // The archive is complete, but it cannot take the place of a folder of the target's name.
-    void targetIsAFolder()
+    // A target that is there and is no plain file is refused before anything is written, and
+    // stays as it was; the text names what it is.
+    void targetIsNoFile_data()
     {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("what");
+        QTest::newRow("a pipe") << "pipe"
+                                << "a pipe";
+        QTest::newRow("a character device") << "device"
+                                            << "a device";
+        QTest::newRow("a link to a device") << "device link"
+                                            << "a device";
+        QTest::newRow("a socket") << "socket"
+                                  << "a socket";
+        QTest::newRow("a folder") << "folder"
+                                  << "a folder";
+    }
+    void targetIsNoFile()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, what);
         QVERIFY(writeFile(path("log.zkt"), log));
-        QVERIFY(QDir(scratch.path()).mkpath("taken.tmv4/inside"));
+        const QString target = path("taken.tmv4");
+        if (!layNoFile(kind, target)) {
+            if (kind == "device")
+                QSKIP("this user may not make a device");
+            QFAIL("cannot lay the target");
+        }
+        const auto removeTarget = qScopeGuard([&] { removeLaid(target); });
+        const QString before = entryOf(target);
+
         Quelvar4 facade(nullptr);
-        QVERIFY(facade.startConversion(path("log.zkt"), path("taken.tmv4")));
-        waitFor(facade);
+        QVERIFY(!facade.startConversion(path("log.zkt"), target));
+        QVERIFY(facade.isFinished());
         QVERIFY(!facade.isOk());
-        QCOMPARE(facade.errorString(),
-                 QStringLiteral("Output archive creation fault\nThe output file %1 is a folder")
-                     .arg(path("taken.tmv4")));
-        QCOMPARE(QDir(path("taken.tmv4")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
-                 QStringList{"inside"});
+        QCOMPARE(
+            facade.errorString(),
+            QStringLiteral("Error preparing output file %1\nThe output file %1 is %2").arg(target, what));
+        QCOMPARE(entryOf(target), before);
         QCOMPARE(leftovers({"log.zkt", "taken.tmv4"}), QStringList());
-        QVERIFY(QDir(path("taken.tmv4")).removeRecursively());
+    }
+
+    // The archive is complete, but what took the target's place meanwhile is not replaced.
+    void targetTakenMeanwhile_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("what");
+        QTest::newRow("a folder") << "folder"
+                                  << "a folder";
+        QTest::newRow("a pipe") << "pipe"
+                                << "a pipe";
+    }
+    void targetTakenMeanwhile()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, what);
+        QVERIFY(writeFile(path("log.zkt"), log));
+        const QString target = path("taken.tmv4");
+        InputLogFile input;
+        input.setFileName(path("log.zkt"));
+        QVERIFY(input.open());
+        OutputArchive archive;
+        archive.outPath = OutputArchive::PartialPath(target);
+        QVERIFY(archive.prepare());
+        QVERIFY(layNoFile(kind, target));
+        const auto removeTarget = qScopeGuard([&] { removeLaid(target); });
+        const QString before = entryOf(target);
+
+        LogFormatConverter converter;
+        QuelvarThread worker(&input, &archive, &converter);
+        worker.target = target;
+        worker.start();
+        QVERIFY(worker.wait(120000));
+        QCOMPARE(worker.error,
+                 QStringLiteral("Output archive creation fault\nThe output file %1 is %2").arg(target, what));
+        QCOMPARE(entryOf(target), before);
+        DbQuery::CloseDatabase();
+        QCOMPARE(leftovers({"log.zkt", "taken.tmv4"}), QStringList());
     }
 
     // A stop asked for as soon as the worker runs ends the copy of a large input at the next block:

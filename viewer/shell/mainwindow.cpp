@@ -558,10 +558,21 @@ QString MainWindow::renameConvertedFile(const QString &path)
     if (QFileInfo(target).absoluteFilePath() == source.absoluteFilePath())
         return target;
 
+    // What is no plain file under the new name or its backup's (a pipe, a device) is neither
+    // moved nor replaced: the archive keeps its first name.
+    QString older = target;
+    older.insert(older.size() - 5, QStringLiteral("_old"));
+    for (const QString &taken : {target, older}) {
+        const QString refusal = OutputArchive::TargetRefusal(taken);
+        if (!refusal.isEmpty()) {
+            qWarning("%s; the archive keeps its name %s", qPrintable(refusal), qPrintable(path));
+            return path;
+        }
+    }
+
     QString backup;
     if (QFile::exists(target)) {
-        backup = target;
-        backup.insert(backup.size() - 5, QStringLiteral("_old"));
+        backup = older;
         if (QFile::exists(backup))
             QFile::remove(backup);
         if (!QFile::rename(target, backup))
