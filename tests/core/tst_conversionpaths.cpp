@@ -6,11 +6,13 @@
 #include "outputarchive.h"
 #include "quelvar4.h"
 #include "quelvarthread.h"
+#include "tempconverteroutput.h"
 
 #include <QDir>
 #include <QFile>
 #include <QScopeGuard>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QtTest>
 
 #include <quazip/JlCompress.h>
@@ -71,6 +73,24 @@ QString entryOf(const QString &path)
         return QStringLiteral("none");
     return QStringLiteral("%1:%2").arg(entry.st_mode & S_IFMT).arg(entry.st_ino);
 }
+
+// A file that asks the thread reading it to stop at its first read, and counts the bytes read.
+class StoppingFile : public QFile
+{
+public:
+    using QFile::QFile;
+    qint64 bytesRead = 0;
+
+protected:
+    qint64 readData(char *data, qint64 size) override
+    {
+        QThread::currentThread()->requestInterruption();
+        const qint64 read = QFile::readData(data, size);
+        if (read > 0)
+            bytesRead += read;
+        return read;
+    }
+};
 
 void removeLaid(const QString &path)
 {
@@ -284,6 +304,80 @@ private slots:
         QCOMPARE(entryOf(target), before);
         DbQuery::CloseDatabase();
         QCOMPARE(leftovers({"log.zkt", "taken.tmv4"}), QStringList());
+    }
+
+    // The archive's copy of the log is the file checked at the start, as large as it was then:
+    // not a file put under its name meanwhile, nor what was added to it since.
+    void sourceIsTheCheckedFile_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::newRow("replaced under its name") << "replaced";
+        QTest::newRow("grown") << "grown";
+    }
+    void sourceIsTheCheckedFile()
+    {
+        QFETCH(QString, change);
+        QVERIFY(writeFile(path("log.zkt"), log));
+        InputLogFile input;
+        input.setFileName(path("log.zkt"));
+        QVERIFY(input.open());
+        const qint64 size = input.size();
+        if (change == "replaced") {
+            QVERIFY(writeFile(path("other.zkt"), "another file"));
+            QVERIFY(::rename(QFile::encodeName(path("other.zkt")).constData(),
+                             QFile::encodeName(path("log.zkt")).constData()) == 0);
+        } else {
+            QFile grown(path("log.zkt"));
+            QVERIFY(grown.open(QIODevice::Append));
+            QVERIFY(grown.write(QByteArray(100000, 'g')) == 100000);
+        }
+        const QString target = path("source.tmv4");
+        OutputArchive archive;
+        archive.outPath = OutputArchive::PartialPath(target);
+        QVERIFY(archive.prepare());
+        LogFormatConverter converter;
+        QuelvarThread worker(&input, &archive, &converter);
+        worker.target = target;
+        worker.source = &input;
+        worker.sourceSize = size;
+        worker.start();
+        QVERIFY(worker.wait(120000));
+        DbQuery::CloseDatabase();
+        QVERIFY2(worker.error.isNull(), qPrintable(worker.error));
+        const QString unpacked = path("source-unpacked");
+        QVERIFY(!JlCompress::extractFile(target, "source.zkt", unpacked).isEmpty());
+        QCOMPARE(readFile(unpacked), log);
+        QCOMPARE(leftovers({"log.zkt", "source.tmv4", "source-unpacked"}), QStringList());
+        QVERIFY(QFile::remove(target));
+        QVERIFY(QFile::remove(unpacked));
+    }
+
+    // A stop that comes while a block is read ends the copy there: the first block is all that is
+    // read of a large input, and no partial copy stays.
+    void copyStopsAtTheNextBlock()
+    {
+        const QString input = path("large.zkt");
+        QFile large(input);
+        QVERIFY(large.open(QIODevice::WriteOnly));
+        QVERIFY(large.resize(qint64(512) << 20));
+        large.close();
+        const auto removeInput = qScopeGuard([&] { QFile::remove(input); });
+
+        StoppingFile source(input);
+        QVERIFY(source.open(QIODevice::ReadOnly));
+        TempConverterOutput output;
+        QVERIFY(output.prepare());
+        bool copied = true;
+        QThread *thread =
+            QThread::create([&] { copied = output.copyFile(source, source.size(), "source.zkt"); });
+        thread->start();
+        QVERIFY(thread->wait(120000));
+        delete thread;
+        QVERIFY(!copied);
+        QCOMPARE(output.errorString(), QString());
+        QVERIFY2(source.bytesRead <= (qint64(1) << 20), qPrintable(QString::number(source.bytesRead)));
+        QVERIFY(!QFileInfo::exists(output.getAbsoluteFileName("source.zkt")));
+        output.finalize();
     }
 
     // A stop asked for as soon as the worker runs ends the copy of a large input at the next block:
