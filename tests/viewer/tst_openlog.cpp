@@ -636,6 +636,35 @@ private slots:
         QCOMPARE(f.readAll(), QByteArray("someone else's file"));
     }
 
+    // A pipe under the device's name, or under its backup's, is neither moved nor replaced: the
+    // archive is opened under its first name.
+    void renameTargetIsAPipe_data()
+    {
+        QTest::addColumn<QString>("taken");
+        QTest::newRow("the new name") << kRenamed99;
+        QTest::newRow("the backup's name") << "KS_45717_1234_1-Feb-2015-10.20.30_old.tmv4";
+    }
+    void renameTargetIsAPipe()
+    {
+        QFETCH(QString, taken);
+        QVERIFY(writeFile(path("log.zkt"), log99("KS/45717", "12 34")));
+        if (taken != kRenamed99)
+            QVERIFY(writeFile(path(kRenamed99), "older archive"));
+        QVERIFY(::mkfifo(QFile::encodeName(path(taken)).constData(), 0600) == 0);
+        ModalDriver catcher;
+        MessageCapture messages;
+        openViaDialog(catcher, path("log.zkt"));
+        QVERIFY(catcher.modalBoxes().isEmpty());
+        QCOMPARE(window->fileName(), path("log.zkt.tmv4"));
+        QVERIFY(window->isLogOpen());
+        QVERIFY(messages.contains("is a pipe; the archive keeps its name"));
+        struct stat entry;
+        QCOMPARE(::lstat(QFile::encodeName(path(taken)).constData(), &entry), 0);
+        QVERIFY(S_ISFIFO(entry.st_mode));
+        if (taken != kRenamed99)
+            QCOMPARE(readFile(path(kRenamed99)), QByteArray("older archive"));
+    }
+
     // While the worker runs, the commands that touch the open log are held off.
     void commandsWaitForConversion()
     {

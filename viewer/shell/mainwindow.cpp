@@ -565,7 +565,8 @@ QString MainWindow::renameConvertedFile(const QString &path)
     for (const QString &taken : {target, older}) {
         const QString refusal = OutputArchive::TargetRefusal(taken);
         if (!refusal.isEmpty()) {
-            qWarning("%s; the archive keeps its name %s", qPrintable(refusal), qPrintable(path));
+            qWarning("Unable to rename %s to %s: %s; the archive keeps its name", qPrintable(path),
+                     qPrintable(target), qPrintable(refusal));
             return path;
         }
     }
