@@ -39,11 +39,11 @@
 // viewer left removed at the next start; an unpack cut short by the application's exit.
 //
 // The cases that stop a viewer run it as a child process: this program started again with
-// VIEWER_CHILD set ("open" opens VIEWER_LOG as the Open command does; "hold" keeps folders as a
-// viewer converting a log keeps them). The child shares the test's TMPDIR. With VIEWER_REPORTS
-// set, the opened log's report is then written into that folder (the wizard accepted as it
-// stands); with VIEWER_SIGNAL set, the child sends itself that signal at the first progress of
-// what VIEWER_SIGNAL_AT names: "unpack" (the unpack then waits until the signal has been handled,
+// VIEWER_CHILD set ("open" opens VIEWER_LOG as the Open command does, then shows the help window
+// when VIEWER_HELP is set; "hold" keeps folders as a viewer converting a log keeps them). The child shares
+// the test's TMPDIR. With VIEWER_REPORTS set, the opened log's report is then written into that folder (the
+// wizard accepted as it stands); with VIEWER_SIGNAL set, the child sends itself that signal at the first
+// progress of what VIEWER_SIGNAL_AT names: "unpack" (the unpack then waits until the signal has been handled,
 // and the child ends by printing how far it got: "unpacked <bytes> of <bytes>") or "report".
 
 namespace {
@@ -143,6 +143,8 @@ int runViewer(int argc, char **argv)
     const QString log = qEnvironmentVariable("VIEWER_LOG");
     QTimer::singleShot(0, &window, [&] {
         window.openPath(log);
+        if (qEnvironmentVariableIsSet("VIEWER_HELP"))
+            window.findChild<QAction *>("actionHelp")->trigger();
         std::printf(window.isLogOpen() ? "open\n" : "closed\n");
         std::fflush(stdout);
         if (!reports.isEmpty() && window.isLogOpen())
@@ -368,15 +370,28 @@ private slots:
         QCOMPARE(entries(folder + "/reports"), QStringList());
     }
 
-    // With a log open, the viewer's folder of it goes; the converted archive stays.
+    // With a log open, the viewer's folder of it goes; the converted archive stays. The program
+    // ends also while its help window stays open.
+    void signalWithLogOpen_data()
+    {
+        QTest::addColumn<bool>("help");
+        QTest::newRow("log open") << false;
+        QTest::newRow("log and help open") << true;
+    }
     void signalWithLogOpen()
     {
-        const QString folder = scratch.filePath("open");
+        QFETCH(bool, help);
+        const QString folder = scratch.filePath(QString("open-%1").arg(help));
         QVERIFY(QDir().mkpath(folder));
         const QString log = folder + "/small.zkt";
         QVERIFY(writeFile(log, RecordLogs::repeated99(3)));
 
         QProcess viewer;
+        if (help) {
+            QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+            environment.insert("VIEWER_HELP", "1");
+            viewer.setProcessEnvironment(environment);
+        }
         QVERIFY(startChild(viewer, "open", log));
         const bool open = waitForLine(viewer, "open");
         if (!open)
