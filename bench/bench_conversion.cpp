@@ -268,11 +268,11 @@ bool writeContainer(const QString &path, unsigned major, unsigned minor, const Q
         return QByteArray(b, 4);
     };
     file.write(QByteArray("QORZKT\0", 7));
-    QByteArray format(36, 0);
-    memcpy(format.data(), "BENCH", 5);
-    putU16(format.data() + 32, major);
-    putU16(format.data() + 34, minor);
-    file.write(QByteArray(1, char(6)) + "format" + u32(36) + format);
+    char format[36] = {};
+    memcpy(format, "BENCH", 5);
+    putU16(format + 32, major);
+    putU16(format + 34, minor);
+    file.write(QByteArray(1, char(6)) + "format" + u32(36) + QByteArray(format, sizeof format));
     const QByteArray name = section.toLocal8Bit();
     file.write(QByteArray(1, char(name.size())) + name + u32(quint32(8 + qint64(size) * count)));
     file.write(u32(quint32(size)) + u32(quint32(count)));

@@ -118,7 +118,9 @@ void run(int records)
     plot->setModel(model.get(), 1);
     const double load = ms(timer);
     plot->show();
-    QTest::qWaitForWindowExposed(plot);
+    // A frame timed before the window is on screen would time nothing.
+    if (!QTest::qWaitForWindowExposed(plot))
+        std::printf("  the plot window was not exposed; the frame times below are not meaningful\n");
     QwtPlot *qwt = plot->plot();
     // Grabbing the canvas paints it whole, as the first frame on screen does.
     qwt->replot();

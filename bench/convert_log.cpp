@@ -2,10 +2,11 @@
 //   convert_log IN.zkt OUT.tmv4
 // Prints the error text and exits 1 when the conversion fails or is refused (an input that is
 // no plain file, an output that is the input itself); exits 0 when it succeeds.
-// SIGINT or SIGTERM stops the conversion, also while the input is copied: the partial archive
-// and the temporary folder are removed, an existing OUT.tmv4 is left as it was, and the exit
-// status is 128 plus the signal. A signal that comes once the archive is in place changes
-// nothing. A second signal ends the program at once.
+// SIGTERM, SIGINT or SIGHUP (a closed terminal) stops the conversion, also while the input is
+// copied: the partial archive and the temporary folder are removed, an existing OUT.tmv4 is left
+// as it was. After any of them the exit status is 128 plus the signal, also when the archive was
+// already in place (it stays). A signal ignored at the start (nohup) stays ignored. A second
+// signal ends the program at once.
 // It removes what a killed viewer or convert_log left, as the viewer does at its start, and
 // notes its partial archive as the viewer does, so that a start after kill -9 removes it.
 #include "outputarchive.h"
@@ -40,13 +41,20 @@ void installHandlers()
     action.sa_handler = requestStop;
     sigemptyset(&action.sa_mask);
     action.sa_flags = SA_RESETHAND;
-    sigaction(SIGINT, &action, nullptr);
-    sigaction(SIGTERM, &action, nullptr);
+    for (const int signal : {SIGTERM, SIGINT, SIGHUP}) {
+        struct sigaction previous = {};
+        if (sigaction(signal, nullptr, &previous) == 0 && previous.sa_handler == SIG_IGN)
+            continue;
+        sigaction(signal, &action, nullptr);
+    }
 }
 
-int stopped()
+int stopped(bool written)
 {
-    std::fprintf(stderr, "conversion stopped by signal %d\n", stopSignal.load());
+    if (written)
+        std::fprintf(stderr, "signal %d came once the archive was written\n", stopSignal.load());
+    else
+        std::fprintf(stderr, "conversion stopped by signal %d\n", stopSignal.load());
     return 128 + stopSignal.load();
 }
 
@@ -86,9 +94,9 @@ int main(int argc, char **argv)
         if (stopRequested())
             facade.thread->requestInterruption();
     }
+    if (stopRequested())
+        return stopped(facade.isOk());
     if (facade.isOk())
         return 0;
-    if (stopRequested())
-        return stopped();
     return failed(facade.errorString());
 }

@@ -20,6 +20,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
@@ -32,6 +33,11 @@ OutputArchive::~OutputArchive()
 
 bool OutputArchive::prepare()
 {
+    const QString refusal = TargetRefusal(outPath);
+    if (!refusal.isEmpty()) {
+        error = refusal;
+        return false;
+    }
     if (!TempConverterOutput::prepare())
         return false;
     delete placeholder;
@@ -152,6 +158,38 @@ bool OutputArchive::ReplaceFile(const QString &from, const QString &to)
                        MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
 #else
     return std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
+#endif
+}
+
+QString OutputArchive::TargetRefusal(const QString &path)
+{
+    const QString name = QDir::toNativeSeparators(path);
+#ifdef Q_OS_UNIX
+    const QByteArray encoded = QFile::encodeName(path);
+    struct stat entry;
+    if (::lstat(encoded.constData(), &entry) != 0)
+        return QString();
+    // A link is judged by what it leads to; one that leads nowhere is a name like any other.
+    if (S_ISLNK(entry.st_mode) && ::stat(encoded.constData(), &entry) != 0)
+        return QString();
+    if (S_ISREG(entry.st_mode))
+        return QString();
+    if (S_ISDIR(entry.st_mode))
+        return tr("The output file %1 is a folder").arg(name);
+    if (S_ISFIFO(entry.st_mode))
+        return tr("The output file %1 is a pipe").arg(name);
+    if (S_ISCHR(entry.st_mode) || S_ISBLK(entry.st_mode))
+        return tr("The output file %1 is a device").arg(name);
+    if (S_ISSOCK(entry.st_mode))
+        return tr("The output file %1 is a socket").arg(name);
+    return tr("The output file %1 is not a plain file").arg(name);
+#else
+    const QFileInfo info(path);
+    if (info.isDir())
+        return tr("The output file %1 is a folder").arg(name);
+    if (info.exists() && !info.isFile())
+        return tr("The output file %1 is not a plain file").arg(name);
+    return QString();
 #endif
 }
 

@@ -19,7 +19,8 @@ public:
     explicit OutputArchive(QObject *parent = nullptr);
     ~OutputArchive() override;
 
-    // Creates the folder and opens the target file to claim and test the path.
+    // Creates the folder and opens the target file to claim and test the path; refuses a path that
+    // is no plain file (TargetRefusal) before anything is written there.
     bool prepare() override;
     // Removes the placeholder, packs the folder into outPath, removes the folder. False (and no
     // file at outPath) when packing failed or was stopped.
@@ -31,6 +32,11 @@ public:
     // Puts the folder's entries (a name just moved there) on the disk; false when the system
     // could not.
     static bool SyncFolder(const QString &folder);
+
+    // Why the path cannot take an archive: something other than a plain file is there (a folder,
+    // a pipe, a device, a socket), as the entry itself or where its link leads; a link to a plain
+    // file or to nothing is replaced as a file is. Empty when nothing stands in the way.
+    static QString TargetRefusal(const QString &path);
 
     // A fresh name beside the target, "<target>.<8 hex digits>.part", where the archive is
     // written until it is complete. It fits wherever the target's name fits (see FittedPath).

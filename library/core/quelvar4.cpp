@@ -76,6 +76,16 @@ bool Quelvar4::startConversion(const QString &inputPath, const QString &outputPa
         return false;
     }
 
+    // Refused before anything is written: the archive would take the place of a device, a pipe,
+    // a socket or a folder.
+    const QString refusal = OutputArchive::TargetRefusal(outputPath);
+    if (!refusal.isEmpty()) {
+        error = QCoreApplication::translate("QObject", "Error preparing output file %1").arg(outputPath) +
+                QLatin1Char('\n') + refusal;
+        input.close();
+        return false;
+    }
+
     archive = new OutputArchive(nullptr);
     archive->outPath = OutputArchive::PartialPath(outputPath);
     // The folder that could not be written, and why, follows the target's name.
@@ -88,10 +98,12 @@ bool Quelvar4::startConversion(const QString &inputPath, const QString &outputPa
     }
 
     // The worker copies the input into the archive first: a copy of a large log takes a while
-    // and is stopped as the rest of the conversion is.
+    // and is stopped as the rest of the conversion is. It copies the file just checked, as large
+    // as it is now: the records come from the same file.
     thread = new QuelvarThread(&input, archive, converter, nullptr);
     thread->target = outputPath;
-    thread->source = inputPath;
+    thread->source = &input;
+    thread->sourceSize = input.size();
     thread->start(QThread::InheritPriority);
     error = QString();
     return true;

@@ -40,7 +40,7 @@ void QuelvarThread::DiscardOutput(OutputArchive *archive)
 
 void QuelvarThread::run()
 {
-    if (!source.isEmpty() && !CopySource())
+    if (source && !CopySource())
         return;
     unsigned int major = 0;
     unsigned int minor = 0;
@@ -80,9 +80,8 @@ void QuelvarThread::run()
         reason = archive ? archive->errorString() : QString();
     } else if (!PublishArchive()) {
         const QString system = qt_error_string(); // read before another call can change it
-        if (QFileInfo(target).isDir())
-            reason = tr("The output file %1 is a folder").arg(QDir::toNativeSeparators(target));
-        else
+        reason = OutputArchive::TargetRefusal(target);
+        if (reason.isEmpty())
             reason = TempConverterOutput::FolderError(QFileInfo(target).absolutePath(), system);
     } else {
         return;
@@ -100,7 +99,7 @@ void QuelvarThread::run()
 
 bool QuelvarThread::CopySource()
 {
-    if (archive && archive->copyFile(source, QStringLiteral("source.zkt")))
+    if (archive && archive->copyFile(*source, sourceSize, QStringLiteral("source.zkt")))
         return true;
     if (isInterruptionRequested()) {
         error = tr("Conversion stopped");
@@ -117,6 +116,9 @@ bool QuelvarThread::PublishArchive()
 {
     if (target.isEmpty() || target == archive->outPath)
         return true;
+    // What took the target's place meanwhile is not replaced.
+    if (!OutputArchive::TargetRefusal(target).isEmpty())
+        return false;
     if (!OutputArchive::ReplaceFile(archive->outPath, target))
         return false;
     // The archive is on the disk; its new name is too only once the folder is.

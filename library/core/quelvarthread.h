@@ -6,6 +6,7 @@
 #include "quelvar4global.h"
 
 class AbstractConverterInput;
+class QFile;
 class LogFormatConverter;
 class OutputArchive;
 
@@ -35,10 +36,12 @@ public:
     // Where the finished archive goes. The archive is written beside it under a name of its
     // own and moved here only when complete, so a failed run never destroys an older file.
     QString target;
-    // The input file, copied into the archive as "source.zkt" before anything else; nothing is
-    // copied when empty. A failed copy ends the run with "Error preparing output file" and the
-    // target's name.
-    QString source;
+    // The input file, open for reading, copied into the archive as "source.zkt" before anything
+    // else, from its start up to sourceSize bytes (its size when it was checked); nothing is
+    // copied when null. A failed copy ends the run with "Error preparing output file" and the
+    // target's name. Not owned; the worker alone reads it while it runs.
+    QFile *source = nullptr;
+    qint64 sourceSize = 0;
 
 protected:
     void run() override;

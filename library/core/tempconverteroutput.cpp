@@ -60,6 +60,12 @@ bool TempConverterOutput::copyFile(const QString &from, const QString &name)
         error = tr("Cannot read %1: %2").arg(QDir::toNativeSeparators(from), reason);
         return false;
     }
+    return copyFile(source, source.size(), name);
+}
+
+bool TempConverterOutput::copyFile(QFile &source, qint64 size, const QString &name)
+{
+    const QString from = QDir::toNativeSeparators(source.fileName());
     if (tempDir && tempDir->ok && !tempDir->isInPlace()) {
         error = FolderError(tempDir->dir.absolutePath(), tr("The folder was moved or replaced"));
         return false;
@@ -71,10 +77,15 @@ bool TempConverterOutput::copyFile(const QString &from, const QString &name)
     }
     QThread *const thread = QThread::currentThread();
     QByteArray block(1 << 20, Qt::Uninitialized);
-    bool ok = true;
-    while (ok && !source.atEnd() && !thread->isInterruptionRequested()) {
-        const qint64 size = source.read(block.data(), block.size());
-        ok = size >= 0 && copy.write(block.constData(), size) == size;
+    bool ok = source.seek(0);
+    qint64 left = size;
+    while (ok && left > 0 && !thread->isInterruptionRequested()) {
+        const qint64 read = source.read(block.data(), qMin(qint64(block.size()), left));
+        // A file cut shorter meanwhile gives what it holds: what its records are read from.
+        if (read == 0)
+            break;
+        ok = read > 0 && copy.write(block.constData(), read) == read;
+        left -= read;
     }
     const bool stopped = thread->isInterruptionRequested();
     ok = copy.flush() && ok && !stopped;
@@ -82,7 +93,7 @@ bool TempConverterOutput::copyFile(const QString &from, const QString &name)
         if (stopped)
             error = QString();
         else if (source.error() != QFileDevice::NoError)
-            error = tr("Cannot read %1: %2").arg(QDir::toNativeSeparators(from), source.errorString());
+            error = tr("Cannot read %1: %2").arg(from, source.errorString());
         else
             error = FolderError(tempDirPath(), copy.failure());
         copy.remove();

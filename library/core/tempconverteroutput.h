@@ -33,6 +33,10 @@ public:
     // blocks when the thread that runs it is asked to stop (QThread::requestInterruption): false
     // with no error, and the partial copy removed.
     bool copyFile(const QString &from, const QString &name);
+    // The same from a file already open for reading, from its start: at most size bytes (its size
+    // when it was checked), never what was added since, and never another file put under its
+    // name meanwhile.
+    bool copyFile(QFile &source, qint64 size, const QString &name);
     // Why the last prepare, copyFile or finalize failed: the folder that could not be written
     // and the system's reason, translated. Empty when nothing failed.
     QString errorString() const { return error; }

@@ -1,18 +1,27 @@
 #include "containerwriter.h"
 #include "dbquery.h"
+#include "inputlogfile.h"
 #include "logconversion.h"
 #include "logformatconverter.h"
+#include "outputarchive.h"
 #include "quelvar4.h"
 #include "quelvarthread.h"
+#include "tempconverteroutput.h"
 
 #include <QDir>
 #include <QFile>
+#include <QScopeGuard>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QtTest>
 
 #include <quazip/JlCompress.h>
 
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 namespace {
 QByteArray readFile(const QString &path)
@@ -25,6 +34,68 @@ bool writeFile(const QString &path, const QByteArray &data)
 {
     QFile f(path);
     return f.open(QIODevice::WriteOnly) && f.write(data) == data.size();
+}
+
+// Lays what is no plain file at the path: "pipe", "device" (a character device like /dev/null;
+// false where this user may not make one), "device link" (a link to /dev/null), "socket" or
+// "folder".
+bool layNoFile(const QString &kind, const QString &path)
+{
+    const QByteArray name = QFile::encodeName(path);
+    if (kind == "pipe")
+        return ::mkfifo(name.constData(), 0600) == 0;
+    if (kind == "device")
+        return ::mknod(name.constData(), S_IFCHR | 0666, makedev(1, 3)) == 0;
+    if (kind == "device link")
+        return QFile::link("/dev/null", path);
+    if (kind == "folder")
+        return QDir().mkpath(path + "/inside");
+    if (kind == "socket") {
+        sockaddr_un address = {};
+        address.sun_family = AF_UNIX;
+        if (size_t(name.size()) >= sizeof address.sun_path)
+            return false;
+        qstrcpy(address.sun_path, name.constData());
+        const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        const bool bound = fd >= 0 && ::bind(fd, reinterpret_cast<sockaddr *>(&address), sizeof address) == 0;
+        if (fd >= 0)
+            ::close(fd);
+        return bound;
+    }
+    return false;
+}
+
+// The entry's kind and identity, not followed: what a replacement would change.
+QString entryOf(const QString &path)
+{
+    struct stat entry;
+    if (::lstat(QFile::encodeName(path).constData(), &entry) != 0)
+        return QStringLiteral("none");
+    return QStringLiteral("%1:%2").arg(entry.st_mode & S_IFMT).arg(entry.st_ino);
+}
+
+// A file that asks the thread reading it to stop at its first read, and counts the bytes read.
+class StoppingFile : public QFile
+{
+public:
+    using QFile::QFile;
+    qint64 bytesRead = 0;
+
+protected:
+    qint64 readData(char *data, qint64 size) override
+    {
+        QThread::currentThread()->requestInterruption();
+        const qint64 read = QFile::readData(data, size);
+        if (read > 0)
+            bytesRead += read;
+        return read;
+    }
+};
+
+void removeLaid(const QString &path)
+{
+    if (!QFile::remove(path))
+        QDir(path).removeRecursively();
 }
 } // namespace
 
@@ -155,22 +226,158 @@ private slots:
         QVERIFY(QFile::remove(path(name)));
     }
 
-    // The archive is complete, but it cannot take the place of a folder of the target's name.
-    void targetIsAFolder()
+    // A target that is there and is no plain file is refused before anything is written, and
+    // stays as it was; the text names what it is.
+    void targetIsNoFile_data()
     {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("what");
+        QTest::newRow("a pipe") << "pipe"
+                                << "a pipe";
+        QTest::newRow("a character device") << "device"
+                                            << "a device";
+        QTest::newRow("a link to a device") << "device link"
+                                            << "a device";
+        QTest::newRow("a socket") << "socket"
+                                  << "a socket";
+        QTest::newRow("a folder") << "folder"
+                                  << "a folder";
+    }
+    void targetIsNoFile()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, what);
         QVERIFY(writeFile(path("log.zkt"), log));
-        QVERIFY(QDir(scratch.path()).mkpath("taken.tmv4/inside"));
+        const QString target = path("taken.tmv4");
+        if (!layNoFile(kind, target)) {
+            if (kind == "device")
+                QSKIP("this user may not make a device");
+            QFAIL("cannot lay the target");
+        }
+        const auto removeTarget = qScopeGuard([&] { removeLaid(target); });
+        const QString before = entryOf(target);
+
         Quelvar4 facade(nullptr);
-        QVERIFY(facade.startConversion(path("log.zkt"), path("taken.tmv4")));
-        waitFor(facade);
+        QVERIFY(!facade.startConversion(path("log.zkt"), target));
+        QVERIFY(facade.isFinished());
         QVERIFY(!facade.isOk());
-        QCOMPARE(facade.errorString(),
-                 QStringLiteral("Output archive creation fault\nThe output file %1 is a folder")
-                     .arg(path("taken.tmv4")));
-        QCOMPARE(QDir(path("taken.tmv4")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
-                 QStringList{"inside"});
+        QCOMPARE(
+            facade.errorString(),
+            QStringLiteral("Error preparing output file %1\nThe output file %1 is %2").arg(target, what));
+        QCOMPARE(entryOf(target), before);
         QCOMPARE(leftovers({"log.zkt", "taken.tmv4"}), QStringList());
-        QVERIFY(QDir(path("taken.tmv4")).removeRecursively());
+    }
+
+    // The archive is complete, but what took the target's place meanwhile is not replaced.
+    void targetTakenMeanwhile_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("what");
+        QTest::newRow("a folder") << "folder"
+                                  << "a folder";
+        QTest::newRow("a pipe") << "pipe"
+                                << "a pipe";
+    }
+    void targetTakenMeanwhile()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, what);
+        QVERIFY(writeFile(path("log.zkt"), log));
+        const QString target = path("taken.tmv4");
+        InputLogFile input;
+        input.setFileName(path("log.zkt"));
+        QVERIFY(input.open());
+        OutputArchive archive;
+        archive.outPath = OutputArchive::PartialPath(target);
+        QVERIFY(archive.prepare());
+        QVERIFY(layNoFile(kind, target));
+        const auto removeTarget = qScopeGuard([&] { removeLaid(target); });
+        const QString before = entryOf(target);
+
+        LogFormatConverter converter;
+        QuelvarThread worker(&input, &archive, &converter);
+        worker.target = target;
+        worker.start();
+        QVERIFY(worker.wait(120000));
+        QCOMPARE(worker.error,
+                 QStringLiteral("Output archive creation fault\nThe output file %1 is %2").arg(target, what));
+        QCOMPARE(entryOf(target), before);
+        DbQuery::CloseDatabase();
+        QCOMPARE(leftovers({"log.zkt", "taken.tmv4"}), QStringList());
+    }
+
+    // The archive's copy of the log is the file checked at the start, as large as it was then:
+    // not a file put under its name meanwhile, nor what was added to it since.
+    void sourceIsTheCheckedFile_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::newRow("replaced under its name") << "replaced";
+        QTest::newRow("grown") << "grown";
+    }
+    void sourceIsTheCheckedFile()
+    {
+        QFETCH(QString, change);
+        QVERIFY(writeFile(path("log.zkt"), log));
+        InputLogFile input;
+        input.setFileName(path("log.zkt"));
+        QVERIFY(input.open());
+        const qint64 size = input.size();
+        if (change == "replaced") {
+            QVERIFY(writeFile(path("other.zkt"), "another file"));
+            QVERIFY(::rename(QFile::encodeName(path("other.zkt")).constData(),
+                             QFile::encodeName(path("log.zkt")).constData()) == 0);
+        } else {
+            QFile grown(path("log.zkt"));
+            QVERIFY(grown.open(QIODevice::Append));
+            QVERIFY(grown.write(QByteArray(100000, 'g')) == 100000);
+        }
+        const QString target = path("source.tmv4");
+        OutputArchive archive;
+        archive.outPath = OutputArchive::PartialPath(target);
+        QVERIFY(archive.prepare());
+        LogFormatConverter converter;
+        QuelvarThread worker(&input, &archive, &converter);
+        worker.target = target;
+        worker.source = &input;
+        worker.sourceSize = size;
+        worker.start();
+        QVERIFY(worker.wait(120000));
+        DbQuery::CloseDatabase();
+        QVERIFY2(worker.error.isNull(), qPrintable(worker.error));
+        const QString unpacked = path("source-unpacked");
+        QVERIFY(!JlCompress::extractFile(target, "source.zkt", unpacked).isEmpty());
+        QCOMPARE(readFile(unpacked), log);
+        QCOMPARE(leftovers({"log.zkt", "source.tmv4", "source-unpacked"}), QStringList());
+        QVERIFY(QFile::remove(target));
+        QVERIFY(QFile::remove(unpacked));
+    }
+
+    // A stop that comes while a block is read ends the copy there: the first block is all that is
+    // read of a large input, and no partial copy stays.
+    void copyStopsAtTheNextBlock()
+    {
+        const QString input = path("large.zkt");
+        QFile large(input);
+        QVERIFY(large.open(QIODevice::WriteOnly));
+        QVERIFY(large.resize(qint64(512) << 20));
+        large.close();
+        const auto removeInput = qScopeGuard([&] { QFile::remove(input); });
+
+        StoppingFile source(input);
+        QVERIFY(source.open(QIODevice::ReadOnly));
+        TempConverterOutput output;
+        QVERIFY(output.prepare());
+        bool copied = true;
+        QThread *thread =
+            QThread::create([&] { copied = output.copyFile(source, source.size(), "source.zkt"); });
+        thread->start();
+        QVERIFY(thread->wait(120000));
+        delete thread;
+        QVERIFY(!copied);
+        QCOMPARE(output.errorString(), QString());
+        QVERIFY2(source.bytesRead <= (qint64(1) << 20), qPrintable(QString::number(source.bytesRead)));
+        QVERIFY(!QFileInfo::exists(output.getAbsoluteFileName("source.zkt")));
+        output.finalize();
     }
 
     // A stop asked for as soon as the worker runs ends the copy of a large input at the next block:

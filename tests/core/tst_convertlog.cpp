@@ -51,6 +51,9 @@ private slots:
     {
         if (tool().isEmpty())
             QSKIP("convert_log is not built (QUELVAR_BUILD_BENCH is off)");
+        // A signal ignored by whatever started the tests would stay ignored in the tool.
+        for (const int signal : {SIGTERM, SIGINT, SIGHUP})
+            std::signal(signal, SIG_DFL);
         QVERIFY(QFileInfo(tool()).isExecutable());
     }
 
@@ -91,6 +94,14 @@ private slots:
         QTest::newRow("a folder") << "folder.zkt"
                                   << "folder.tmv4"
                                   << "Error opening input file %1/folder.zkt is a folder, not a log file\n";
+        QTest::newRow("a pipe as target")
+            << "log.zkt"
+            << "fifo.tmv4"
+            << "Error preparing output file %1/fifo.tmv4\nThe output file %1/fifo.tmv4 is a pipe\n";
+        QTest::newRow("a device as target")
+            << "log.zkt"
+            << "device.tmv4"
+            << "Error preparing output file %1/device.tmv4\nThe output file %1/device.tmv4 is a device\n";
     }
     void refused()
     {
@@ -101,6 +112,13 @@ private slots:
         QVERIFY(!write("log.zkt", log).isEmpty());
         QVERIFY(::mkfifo(QFile::encodeName(scratch.filePath("pipe.zkt")).constData(), 0600) == 0);
         QVERIFY(QDir(scratch.path()).mkdir("folder.zkt"));
+        QVERIFY(::mkfifo(QFile::encodeName(scratch.filePath("fifo.tmv4")).constData(), 0600) == 0);
+        QVERIFY(QFile::link("/dev/null", scratch.filePath("device.tmv4")));
+        const auto removeLaid = qScopeGuard([&] {
+            for (const QString name : {"log.zkt", "pipe.zkt", "fifo.tmv4", "device.tmv4"})
+                QFile::remove(scratch.filePath(name));
+            QDir(scratch.path()).rmdir("folder.zkt");
+        });
 
         QProcess process;
         process.start(tool(), {scratch.filePath(input), scratch.filePath(output)});
@@ -108,14 +126,16 @@ private slots:
         QCOMPARE(process.exitStatus(), QProcess::NormalExit);
         QCOMPARE(process.exitCode(), 1);
         QVERIFY(process.readAllStandardError().endsWith(message.arg(scratch.path()).toUtf8()));
-        // The pipe is no plain file: not listed.
-        QCOMPARE(outputFolderFiles(), QStringList({"log.zkt"}));
+        // The pipes are no plain files: not listed; the link to the device is.
+        QCOMPARE(outputFolderFiles(), QStringList({"device.tmv4", "log.zkt"}));
         QFile kept(scratch.filePath("log.zkt"));
         QVERIFY(kept.open(QIODevice::ReadOnly));
         QCOMPARE(kept.readAll(), log);
-        QFile::remove(scratch.filePath("log.zkt"));
-        QFile::remove(scratch.filePath("pipe.zkt"));
-        QDir(scratch.path()).rmdir("folder.zkt");
+        // The targets that are no file are left as they were.
+        struct stat entry;
+        QCOMPARE(::lstat(QFile::encodeName(scratch.filePath("fifo.tmv4")).constData(), &entry), 0);
+        QVERIFY(S_ISFIFO(entry.st_mode));
+        QCOMPARE(QFile::symLinkTarget(scratch.filePath("device.tmv4")), QString("/dev/null"));
     }
 
     // A target name as long as a file name may be: the partial archive beside it fits too.
@@ -133,13 +153,15 @@ private slots:
         QFile::remove(input);
     }
 
-    // Stopped while it converts: non-zero exit, no partial archive, no temporary folder, and an
-    // archive that was there before is left as it was.
+    // Stopped while it converts: the signal's status, no partial archive, no temporary folder,
+    // and an archive that was there before is left as it was. A closed terminal (SIGHUP) stops it
+    // as SIGTERM does.
     void stoppedBySignal_data()
     {
         QTest::addColumn<int>("signal");
         QTest::newRow("SIGINT") << int(SIGINT);
         QTest::newRow("SIGTERM") << int(SIGTERM);
+        QTest::newRow("SIGHUP") << int(SIGHUP);
     }
     void stoppedBySignal()
     {

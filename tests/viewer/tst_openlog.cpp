@@ -27,6 +27,8 @@
 #include <quazipfile.h>
 #include <quazipnewinfo.h>
 
+#include <sys/stat.h>
+
 namespace {
 // A 99-0 log: basic information of 114 bytes and three "tpchr" records, the last one erased.
 QByteArray log99(const QString &model, const QString &serial, quint16 major = 99, quint16 minor = 0)
@@ -486,6 +488,10 @@ private slots:
                                            << "Log conversion error\nformat not found";
         QTest::newRow("unregistered version") << "v5.zkt"
                                               << "Log conversion error\nUnsupported format 005-01";
+        // Refused before anything is written, and said so with the rule; the pipe stays.
+        QTest::newRow("archive name taken by a pipe") << "piped.zkt"
+                                                      << "Log conversion error\nError preparing output file "
+                                                         "{archive}\nThe output file {archive} is a pipe";
         QTest::newRow("not an archive") << "notes.txt"
                                         << "Error opening file";
         QTest::newRow("empty file") << "zero.tmv4"
@@ -528,7 +534,11 @@ private slots:
             QVERIFY(writeFile(file, ContainerWriter().section("basic_info", Bytes(114)).bytes()));
         else if (kind == "v5.zkt")
             QVERIFY(writeFile(file, log99("X", "1", 5, 1)));
-        else if (kind == "notes.txt")
+        else if (kind == "piped.zkt") {
+            QVERIFY(writeFile(file, log99("KS/45717", "12 34")));
+            QVERIFY(::mkfifo(QFile::encodeName(file + ".tmv4").constData(), 0600) == 0);
+            message.replace("{archive}", file + ".tmv4");
+        } else if (kind == "notes.txt")
             QVERIFY(writeFile(file, "plain text"));
         else if (kind == "zero.tmv4")
             QVERIFY(writeFile(file, QByteArray()));
@@ -567,6 +577,12 @@ private slots:
         verifyNothingOpen();
         QVERIFY(!QFileInfo::exists(outside));
         QVERIFY(!QFileInfo::exists(path("../escaped_" + kind)));
+        if (kind == "piped.zkt") {
+            struct stat entry;
+            QCOMPARE(::lstat(QFile::encodeName(file + ".tmv4").constData(), &entry), 0);
+            QVERIFY(S_ISFIFO(entry.st_mode));
+            QVERIFY(QFile::remove(file + ".tmv4"));
+        }
         // Nothing large was unpacked.
         QSettings().remove("Archive/MaxUnpackedSize");
         QVERIFY(bytesUnder(QDir::tempPath(), "tessaron_temp_") < (1 << 20));
@@ -618,6 +634,35 @@ private slots:
         QFile f(target);
         QVERIFY(f.open(QIODevice::ReadOnly));
         QCOMPARE(f.readAll(), QByteArray("someone else's file"));
+    }
+
+    // A pipe under the device's name, or under its backup's, is neither moved nor replaced: the
+    // archive is opened under its first name.
+    void renameTargetIsAPipe_data()
+    {
+        QTest::addColumn<QString>("taken");
+        QTest::newRow("the new name") << kRenamed99;
+        QTest::newRow("the backup's name") << "KS_45717_1234_1-Feb-2015-10.20.30_old.tmv4";
+    }
+    void renameTargetIsAPipe()
+    {
+        QFETCH(QString, taken);
+        QVERIFY(writeFile(path("log.zkt"), log99("KS/45717", "12 34")));
+        if (taken != kRenamed99)
+            QVERIFY(writeFile(path(kRenamed99), "older archive"));
+        QVERIFY(::mkfifo(QFile::encodeName(path(taken)).constData(), 0600) == 0);
+        ModalDriver catcher;
+        MessageCapture messages;
+        openViaDialog(catcher, path("log.zkt"));
+        QVERIFY(catcher.modalBoxes().isEmpty());
+        QCOMPARE(window->fileName(), path("log.zkt.tmv4"));
+        QVERIFY(window->isLogOpen());
+        QVERIFY(messages.contains("is a pipe; the archive keeps its name"));
+        struct stat entry;
+        QCOMPARE(::lstat(QFile::encodeName(path(taken)).constData(), &entry), 0);
+        QVERIFY(S_ISFIFO(entry.st_mode));
+        if (taken != kRenamed99)
+            QCOMPARE(readFile(path(kRenamed99)), QByteArray("older archive"));
     }
 
     // While the worker runs, the commands that touch the open log are held off.

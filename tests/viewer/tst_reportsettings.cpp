@@ -139,8 +139,10 @@ private slots:
             QVERIFY(files);
             title = files->windowTitle();
             start = files->directory().absolutePath();
-            dirsOnly = files->fileMode() == QFileDialog::Directory ||
-                       files->fileMode() == QFileDialog::DirectoryOnly;
+            // A folder-only dialog reports a mode of its own (deprecated); the option says it too.
+            const QFileDialog::FileMode mode = files->fileMode();
+            dirsOnly = files->testOption(QFileDialog::ShowDirsOnly) && mode != QFileDialog::AnyFile &&
+                       mode != QFileDialog::ExistingFile && mode != QFileDialog::ExistingFiles;
             if (accept) {
                 // Selected in the dialog, in place of what it selected itself.
                 files->selectFile(chosen);

@@ -2,25 +2,33 @@
 #include "containerwriter.h"
 #include "logconversion.h"
 #include "mainwindow.h"
+#include "modaldriver.h"
 #include "recordlogs.h"
+#include "reportoptionswizard.h"
 #include "startup.h"
 #include "stopsignals.h"
 #include "tempdirectory.h"
+#include "urlopener.h"
 #include "zipwriter.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QLineEdit>
 #include <QProcess>
 #include <QProgressDialog>
+#include <QPushButton>
 #include <QScopeGuard>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QTimer>
 #include <QtTest>
 
+#include <atomic>
 #include <csignal>
 #include <cstdio>
 
@@ -31,8 +39,12 @@
 // viewer left removed at the next start; an unpack cut short by the application's exit.
 //
 // The cases that stop a viewer run it as a child process: this program started again with
-// VIEWER_CHILD set ("open" opens VIEWER_LOG as the Open command does; "hold" keeps folders as a
-// viewer converting a log keeps them). The child shares the test's TMPDIR.
+// VIEWER_CHILD set ("open" opens VIEWER_LOG as the Open command does, then shows the help window
+// when VIEWER_HELP is set; "hold" keeps folders as a viewer converting a log keeps them). The child shares
+// the test's TMPDIR. With VIEWER_REPORTS set, the opened log's report is then written into that folder (the
+// wizard accepted as it stands); with VIEWER_SIGNAL set, the child sends itself that signal at the first
+// progress of what VIEWER_SIGNAL_AT names: "unpack" (the unpack then waits until the signal has been handled,
+// and the child ends by printing how far it got: "unpacked <bytes> of <bytes>") or "report".
 
 namespace {
 
@@ -70,13 +82,79 @@ int runViewer(int argc, char **argv)
     MainWindow window;
     QObject::connect(&stopSignals, &StopSignals::received, &window, &MainWindow::quitOnSignal);
     window.show();
+
+    // Sends the signal once; the unpack's thread waits until the window has been told.
+    const int signal = qEnvironmentVariableIntValue("VIEWER_SIGNAL");
+    std::atomic<bool> raised{false};
+    std::atomic<bool> handled{false};
+    QObject::connect(&stopSignals, &StopSignals::received, &window, [&] { handled = true; });
+    const QString at = qEnvironmentVariable("VIEWER_SIGNAL_AT");
+    std::atomic<qint64> unpacked{0};
+    std::atomic<qint64> total{0};
+    if (signal != 0 && at == "unpack") {
+        auto *unpacker = window.findChild<BackgroundUnpacker *>();
+        QObject::connect(
+            unpacker, &BackgroundUnpacker::progressed, unpacker,
+            [&](qint64 written, qint64 of) {
+                unpacked = written;
+                total = of;
+                if (raised.exchange(true))
+                    return;
+                ::raise(signal);
+                QElapsedTimer guard;
+                guard.start();
+                while (!handled && guard.elapsed() < 300000)
+                    QThread::msleep(1);
+            },
+            Qt::DirectConnection);
+    }
+    if (signal != 0 && at == "report") {
+        auto *reportShown = new QTimer(&window);
+        QObject::connect(reportShown, &QTimer::timeout, &window, [&] {
+            const QWidgetList windows = QApplication::topLevelWidgets();
+            for (QWidget *w : windows) {
+                auto *progress = qobject_cast<QProgressDialog *>(w);
+                if (progress && progress->isVisible() && progress->windowTitle() == "Report" &&
+                    !raised.exchange(true))
+                    ::raise(signal);
+            }
+        });
+        reportShown->start(1);
+    }
+
+    const QString reports = qEnvironmentVariable("VIEWER_REPORTS");
+    ModalDriver driver;
+    if (!reports.isEmpty()) {
+        QSettings().setValue("ReportDir", reports);
+        UrlOpener::setTestHook([](const QUrl &) { return true; });
+        driver.onDialog = [](QDialog *dialog) {
+            auto *wizard = qobject_cast<ReportOptionsWizard *>(dialog);
+            if (!wizard) {
+                dialog->reject();
+                return;
+            }
+            wizard->findChild<QLineEdit *>("outputReportNameLineEdit")->setText("stopped");
+            wizard->next();
+            wizard->next();
+            wizard->button(QWizard::FinishButton)->click();
+        };
+    }
+
     const QString log = qEnvironmentVariable("VIEWER_LOG");
     QTimer::singleShot(0, &window, [&] {
         window.openPath(log);
+        if (qEnvironmentVariableIsSet("VIEWER_HELP"))
+            window.findChild<QAction *>("actionHelp")->trigger();
         std::printf(window.isLogOpen() ? "open\n" : "closed\n");
         std::fflush(stdout);
+        if (!reports.isEmpty() && window.isLogOpen())
+            window.findChild<QAction *>("actionCreateReport")->trigger();
     });
-    return app.exec();
+    const int status = stopSignals.exitStatus(app.exec());
+    if (at == "unpack")
+        std::printf("unpacked %lld of %lld\n", static_cast<long long>(unpacked.load()),
+                    static_cast<long long>(total.load()));
+    return status;
 }
 
 // Folders as a converting viewer holds them: its own with the note of a partial archive in the
@@ -115,10 +193,13 @@ class TestViewerExit : public QObject
 
     QTemporaryDir scratch;
 
-    // Starts a child of the kind given; it is ended by the test.
+    // Starts a child of the kind given; it is ended by the test. The process's own environment,
+    // when set, is kept.
     bool startChild(QProcess &process, const QString &kind, const QString &log)
     {
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        QProcessEnvironment environment = process.processEnvironment();
+        if (environment.isEmpty())
+            environment = QProcessEnvironment::systemEnvironment();
         environment.insert("VIEWER_CHILD", kind);
         environment.insert("VIEWER_LOG", log);
         process.setProcessEnvironment(environment);
@@ -166,38 +247,47 @@ class TestViewerExit : public QObject
         }
     }
 
-    // Sends the signal and waits for the child to end as a closed viewer does (exit code 0).
+    // Sends the signal and waits for the child to end as a viewer stopped by it does: closed,
+    // with the signal's status.
     static void endsCleanlyOn(QProcess &viewer, int signal)
     {
         QCOMPARE(::kill(pid_t(viewer.processId()), signal), 0);
+        endsWithStatusOf(viewer, signal);
+    }
+    static void endsWithStatusOf(QProcess &viewer, int signal)
+    {
         const bool ended = viewer.waitForFinished(300000);
         if (!ended)
             stop(viewer);
         QVERIFY(ended);
         QCOMPARE(viewer.exitStatus(), QProcess::NormalExit);
-        QCOMPARE(viewer.exitCode(), 0);
+        QCOMPARE(viewer.exitCode(), 128 + signal);
     }
 
-private slots:
-    void initTestCase()
-    {
-        // A hangup ignored by whatever started the tests would stay ignored in the children.
-        std::signal(SIGHUP, SIG_DFL);
-        setUpSettings();
-        QVERIFY(scratch.isValid());
-    }
-
-    void cleanup() { QVERIFY2(viewerFolders().isEmpty(), qPrintable(viewerFolders().join(", "))); }
-
-    // A stop signal during a conversion stops it: the viewer ends normally, the partial archive
-    // beside the log, the library's folder and the viewer's own are gone, the log stays.
-    void signalDuringConversion_data()
+    static void stopSignals()
     {
         QTest::addColumn<int>("signal");
         QTest::newRow("SIGTERM") << int(SIGTERM);
         QTest::newRow("SIGINT") << int(SIGINT);
         QTest::newRow("SIGHUP") << int(SIGHUP);
     }
+
+private slots:
+    void initTestCase()
+    {
+        // A signal ignored by whatever started the tests would stay ignored in the children.
+        for (const int signal : {SIGTERM, SIGINT, SIGHUP})
+            std::signal(signal, SIG_DFL);
+        setUpSettings();
+        QVERIFY(scratch.isValid());
+    }
+
+    void cleanup() { QVERIFY2(viewerFolders().isEmpty(), qPrintable(viewerFolders().join(", "))); }
+
+    // A stop signal during a conversion stops it: the viewer ends with the signal's status, the
+    // partial archive beside the log, the library's folder and the viewer's own are gone, the log
+    // stays.
+    void signalDuringConversion_data() { stopSignals(); }
     void signalDuringConversion()
     {
         QFETCH(int, signal);
@@ -224,15 +314,94 @@ private slots:
         QCOMPARE(entries(folder), QStringList{"big.zkt"});
     }
 
-    // With a log open, the viewer's folder of it goes; the converted archive stays.
+    // A stop signal during an unpack cancels it: the log is not opened (it would open), nothing
+    // of it stays unpacked, the archive stays, and the viewer ends with the signal's status.
+    void signalDuringUnpack_data() { stopSignals(); }
+    void signalDuringUnpack()
+    {
+        QFETCH(int, signal);
+        const QString folder = scratch.filePath(QString("unpack-") + QTest::currentDataTag());
+        QVERIFY(QDir().mkpath(folder));
+        QVERIFY(QDir().mkpath(folder + "/converted"));
+        QString error;
+        const QString database =
+            LogConversion::convertAndUnpack(RecordLogs::repeated99(3), folder + "/converted", &error);
+        QVERIFY2(!database.isEmpty(), qPrintable(error));
+        QFile db(database);
+        QVERIFY(db.open(QIODevice::ReadOnly));
+        // A source large enough for many blocks after the first.
+        const QString archive = folder + "/log.tmv4";
+        QVERIFY(ZipWriter()
+                    .add("records.sqlite3", db.readAll())
+                    .add("source.zkt", QByteArray(32 << 20, 's'))
+                    .write(archive));
+        QVERIFY(QDir(folder + "/converted").removeRecursively());
+
+        QProcess viewer;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("VIEWER_SIGNAL", QString::number(signal));
+        environment.insert("VIEWER_SIGNAL_AT", "unpack");
+        viewer.setProcessEnvironment(environment);
+        QVERIFY(startChild(viewer, "open", archive));
+        endsWithStatusOf(viewer, signal);
+        if (QTest::currentTestFailed())
+            return;
+        // Cut short at the next block: far from the whole.
+        const QList<QByteArray> lines = viewer.readAllStandardOutput().split('\n');
+        QCOMPARE(lines.value(0), QByteArray("closed"));
+        const QList<QByteArray> counts = lines.value(1).split(' ');
+        QCOMPARE(counts.size(), 4);
+        QVERIFY2(counts.at(1).toLongLong() < counts.at(3).toLongLong() / 2, lines.value(1).constData());
+        QCOMPARE(entries(folder), QStringList{"log.tmv4"});
+    }
+
+    // A stop signal during a report stops it: neither report file nor a partial one stays, the
+    // viewer ends with the signal's status.
+    void signalDuringReport_data() { stopSignals(); }
+    void signalDuringReport()
+    {
+        QFETCH(int, signal);
+        const QString folder = scratch.filePath(QString("report-") + QTest::currentDataTag());
+        QVERIFY(QDir().mkpath(folder + "/reports"));
+        const QString log = folder + "/log.zkt";
+        QVERIFY(writeFile(log, RecordLogs::repeated99(5000)));
+
+        QProcess viewer;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("VIEWER_SIGNAL", QString::number(signal));
+        environment.insert("VIEWER_SIGNAL_AT", "report");
+        environment.insert("VIEWER_REPORTS", folder + "/reports");
+        viewer.setProcessEnvironment(environment);
+        QVERIFY(startChild(viewer, "open", log));
+        endsWithStatusOf(viewer, signal);
+        if (QTest::currentTestFailed())
+            return;
+        QCOMPARE(viewer.readAllStandardOutput(), QByteArray("open\n"));
+        QCOMPARE(entries(folder + "/reports"), QStringList());
+    }
+
+    // With a log open, the viewer's folder of it goes; the converted archive stays. The program
+    // ends also while its help window stays open.
+    void signalWithLogOpen_data()
+    {
+        QTest::addColumn<bool>("help");
+        QTest::newRow("log open") << false;
+        QTest::newRow("log and help open") << true;
+    }
     void signalWithLogOpen()
     {
-        const QString folder = scratch.filePath("open");
+        QFETCH(bool, help);
+        const QString folder = scratch.filePath(QString("open-%1").arg(help));
         QVERIFY(QDir().mkpath(folder));
         const QString log = folder + "/small.zkt";
         QVERIFY(writeFile(log, RecordLogs::repeated99(3)));
 
         QProcess viewer;
+        if (help) {
+            QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+            environment.insert("VIEWER_HELP", "1");
+            viewer.setProcessEnvironment(environment);
+        }
         QVERIFY(startChild(viewer, "open", log));
         const bool open = waitForLine(viewer, "open");
         if (!open)

@@ -30,5 +30,6 @@ int main(int argc, char *argv[])
 
     AppcastUpdater::instance()->CheckForUpdatesSilent();
 
-    return app.exec();
+    // Stopped by a signal, the program reports it once everything is cleaned up.
+    return stopSignals.exitStatus(app.exec());
 }

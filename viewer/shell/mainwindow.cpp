@@ -262,6 +262,7 @@ void MainWindow::OnColumnSelected() {}
 void MainWindow::quitOnSignal()
 {
     m_closeWhenConverted = true;
+    m_quitOnClose = true;
     // The worker discards its partial archive and its folder when asked to stop.
     if (m_facade->thread && !m_facade->thread->isFinished())
         m_facade->thread->requestInterruption();
@@ -294,6 +295,10 @@ void MainWindow::closeEvent(QCloseEvent *event)
         return;
     }
     QMainWindow::closeEvent(event);
+    // Stopped by a signal, the program ends with the window, also while the help or an update
+    // window stays open.
+    if (m_quitOnClose)
+        QCoreApplication::quit();
 }
 
 void MainWindow::showError(const QString &text)
@@ -548,10 +553,22 @@ QString MainWindow::renameConvertedFile(const QString &path)
     if (QFileInfo(target).absoluteFilePath() == source.absoluteFilePath())
         return target;
 
+    // What is no plain file under the new name or its backup's (a pipe, a device) is neither
+    // moved nor replaced: the archive keeps its first name.
+    QString older = target;
+    older.insert(older.size() - 5, QStringLiteral("_old"));
+    for (const QString &taken : {target, older}) {
+        const QString refusal = OutputArchive::TargetRefusal(taken);
+        if (!refusal.isEmpty()) {
+            qWarning("Unable to rename %s to %s: %s; the archive keeps its name", qPrintable(path),
+                     qPrintable(target), qPrintable(refusal));
+            return path;
+        }
+    }
+
     QString backup;
     if (QFile::exists(target)) {
-        backup = target;
-        backup.insert(backup.size() - 5, QStringLiteral("_old"));
+        backup = older;
         if (QFile::exists(backup))
             QFile::remove(backup);
         if (!QFile::rename(target, backup))

@@ -81,7 +81,8 @@ public slots:
     void OnColumnSelected();
     // Ends the program as Exit does when the system asks it to stop (a signal at logout or
     // shutdown): a running conversion, unpack or report is stopped instead of waited for, open
-    // dialogs are dismissed, and what they made is removed before the window closes.
+    // dialogs are dismissed, and what they made is removed before the window closes. The
+    // application then ends, whatever other windows are open.
     void quitOnSignal();
 
 protected:
@@ -125,4 +126,6 @@ private:
     bool m_busy = false;
     // Close or Exit came while a conversion, an unpack or a report ran.
     bool m_closeWhenConverted = false;
+    // A stop signal came: the application ends once the window has closed.
+    bool m_quitOnClose = false;
 };

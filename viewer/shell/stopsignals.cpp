@@ -68,6 +68,9 @@ StopSignals::~StopSignals()
 void StopSignals::readSignal()
 {
     unsigned char number = 0;
-    while (::read(s_pair[0], &number, 1) == 1)
+    while (::read(s_pair[0], &number, 1) == 1) {
+        if (m_first == 0)
+            m_first = int(number);
         emit received(int(number));
+    }
 }

@@ -404,6 +404,26 @@
         <source>ZIP error %1</source>
         <translation>Ошибка ZIP %1</translation>
     </message>
+    <message>
+        <source>The output file %1 is a folder</source>
+        <translation>Выходной файл %1 является папкой</translation>
+    </message>
+    <message>
+        <source>The output file %1 is a pipe</source>
+        <translation>Выходной файл %1 является каналом</translation>
+    </message>
+    <message>
+        <source>The output file %1 is a device</source>
+        <translation>Выходной файл %1 является устройством</translation>
+    </message>
+    <message>
+        <source>The output file %1 is a socket</source>
+        <translation>Выходной файл %1 является сокетом</translation>
+    </message>
+    <message>
+        <source>The output file %1 is not a plain file</source>
+        <translation>Выходной файл %1 не является обычным файлом</translation>
+    </message>
 </context>
 <context>
     <name>QCoreApplication</name>
@@ -792,10 +812,6 @@
 </context>
 <context>
     <name>QuelvarThread</name>
-    <message>
-        <source>The output file %1 is a folder</source>
-        <translation>Выходной файл %1 является папкой</translation>
-    </message>
     <message>
         <source>format not found</source>
         <translation>формат не найден</translation>
