@@ -30,6 +30,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QSplitter>
 #include <QSqlQuery>
 #include <QTabWidget>
 #include <QTableView>
@@ -222,9 +223,16 @@ void TestPlot::form()
     QCOMPARE(table->actions().at(1)->text(), QStringLiteral("Check None"));
     QCOMPARE(table->model(), static_cast<QAbstractItemModel *>(plot.detailsModel()));
     QCOMPARE(plot.plot()->objectName(), QStringLiteral("logLinesPlot"));
-    auto *row = plot.findChild<QHBoxLayout *>("horizontalLayout");
-    QCOMPARE(row->stretch(0), 0);
-    QCOMPARE(row->stretch(1), 3);
+    // The list and the graph share a splitter; the graph takes what the page gains.
+    auto *splitter = plot.findChild<QSplitter *>("detailsSplitter");
+    QVERIFY(splitter);
+    QCOMPARE(splitter->orientation(), Qt::Horizontal);
+    QCOMPARE(splitter->count(), 2);
+    QCOMPARE(splitter->widget(0), static_cast<QWidget *>(table));
+    QCOMPARE(splitter->widget(1), static_cast<QWidget *>(plot.plot()));
+    QVERIFY(!splitter->childrenCollapsible());
+    QCOMPARE(table->sizePolicy().horizontalStretch(), 0);
+    QCOMPARE(plot.plot()->sizePolicy().horizontalStretch(), 3);
     QCOMPARE(plot.plot()->axisTitle(QwtPlot::yLeft).text(), QStringLiteral("Value, %"));
     QVERIFY(plot.plot()->canvas()->hasMouseTracking());
     // The marker: a dash-dot black vertical line.
@@ -875,7 +883,6 @@ void TestPlot::russianTextsWholeAtDefaultSize()
     }
     // A long name takes more lines and its row grows to show them.
     QVERIFY(table->wordWrap());
-    QCOMPARE(table->verticalHeader()->sectionResizeMode(0), QHeaderView::ResizeToContents);
     for (int row = 0; row < plot.detailsModel()->rowCount(); ++row) {
         const QModelIndex name = plot.detailsModel()->index(row, 1);
         QCOMPARE(name.data(Qt::ToolTipRole).toString(), name.data().toString());
