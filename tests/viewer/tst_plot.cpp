@@ -240,6 +240,10 @@ void TestPlot::form()
     QCOMPARE(splitter->widget(0), static_cast<QWidget *>(table));
     QCOMPARE(splitter->widget(1), static_cast<QWidget *>(plot.plot()));
     QVERIFY(!splitter->childrenCollapsible());
+    // The button row keeps its height; the list and the graph take the page's rest.
+    auto *page = plot.findChild<QVBoxLayout *>("verticalLayout");
+    QCOMPARE(page->stretch(0), 0);
+    QCOMPARE(page->stretch(1), 1);
     QCOMPARE(table->sizePolicy().horizontalStretch(), 0);
     QCOMPARE(plot.plot()->sizePolicy().horizontalStretch(), 3);
     QCOMPARE(plot.plot()->axisTitle(QwtPlot::yLeft).text(), QStringLiteral("Value, %"));
