@@ -457,6 +457,7 @@ void RecordsTimePlot::fitDetailsTable()
     detailsCheckWidth =
         qMax(static_cast<QAbstractItemView *>(table)->sizeHintForColumn(0), header->sectionSizeHint(0));
     detailsValueWidth = values + margin;
+    detailsNameWidth = names + margin;
     const int chrome =
         2 * table->frameWidth() + table->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, table);
     // Both headers read whole however narrow the user makes the list.
@@ -487,10 +488,11 @@ void RecordsTimePlot::fitDetailsColumns()
         const int room = table->viewport()->width() - detailsCheckWidth;
         const int nameLeast = header->sectionSizeHint(1);
         const int valueLeast = header->sectionSizeHint(2);
-        // Values take up to about half the room, names the rest, each at least its header.
-        int value = qBound(valueLeast, detailsValueWidth, qMax(valueLeast, room * 9 / 20));
-        const int name = qMax(nameLeast, room - value);
-        value = qMax(valueLeast, room - name);
+        // Values take what they need while names keep theirs or at least about half the room;
+        // each column at least its header.
+        const int nameKept = qMin(detailsNameWidth, room * 11 / 20);
+        const int name = qMax(nameLeast, qMax(room - detailsValueWidth, nameKept));
+        const int value = qMax(valueLeast, room - name);
         header->resizeSection(0, detailsCheckWidth);
         header->resizeSection(1, name);
         header->resizeSection(2, value);

@@ -111,6 +111,7 @@ private:
     bool emitting;
     int detailsCheckWidth = 0;
     int detailsValueWidth = 0;
+    int detailsNameWidth = 0;
     bool fittingDetails = false;
     bool refitDetails = false;
 };
