@@ -2,6 +2,7 @@
 #include "dbquery.h"
 #include "diagrammodel.h"
 #include "filesection.h"
+#include "fittedtableview.h"
 #include "logformat.h"
 #include "mainwindow.h"
 #include "messagecapture.h"
@@ -304,8 +305,9 @@ private slots:
         QCOMPARE(view->model(), section.lastModel.data());
         QVERIFY(view->verticalHeader()->isHidden());
         QCOMPARE(view->model()->columnCount(), 2);
-        QCOMPARE(view->horizontalHeader()->sectionResizeMode(0), QHeaderView::ResizeToContents);
-        QCOMPARE(view->horizontalHeader()->sectionResizeMode(1), QHeaderView::ResizeToContents);
+        // The columns share the view's width (FittedTableView): no column behind its edge.
+        QVERIFY(qobject_cast<FittedTableView *>(view));
+        QCOMPARE(view->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
         delete view;
         QVERIFY(section.lastModel.isNull());
     }
