@@ -17,6 +17,7 @@
 #include <qwt_scale_widget.h>
 #include <qwt_text.h>
 
+#include <QRegularExpression>
 #include <QSqlQuery>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -80,18 +81,23 @@ QRectF countRect(QwtPlot *plot, const QwtPlotMarker *marker)
     return QRectF(x - size.width() / 2, y - marker->spacing() - size.height(), size.width(), size.height());
 }
 
-// Where the key of bar i stands on the bottom scale, in the scale's own coordinates.
-QRectF keyRect(QwtPlot *plot, int bar)
-{
-    const QwtScaleWidget *scale = plot->axisWidget(QwtPlot::xBottom);
-    const QwtScaleDraw *draw = scale->scaleDraw();
-    return draw->labelRect(scale->font(), bar).translated(draw->scaleMap().transform(bar), 0);
-}
-
 // Two labels keep at least 2 pixels between them, across or up and down.
 bool apart(const QRectF &a, const QRectF &b)
 {
     return !a.adjusted(-1, -1, 1, 1).intersects(b.adjusted(-1, -1, 1, 1));
+}
+
+// The pixels that differ between two renderings of the same widget.
+QRect paintedArea(const QImage &without, const QImage &with)
+{
+    QRect area;
+    for (int y = 0; y < with.height(); ++y) {
+        for (int x = 0; x < with.width(); ++x) {
+            if (with.pixel(x, y) != without.pixel(x, y))
+                area |= QRect(x, y, 1, 1);
+        }
+    }
+    return area;
 }
 
 QString rectText(const QRectF &r)
@@ -128,6 +134,8 @@ private slots:
     void countLabelsInsideCanvas();
     void neighbourLabelsApart_data();
     void neighbourLabelsApart();
+    void valueAxisOneForm_data();
+    void valueAxisOneForm();
 
 private:
     DiagramModel *model(const char *section);
@@ -519,31 +527,97 @@ void TestBarChart::neighbourLabelsApart()
     view.show();
     QVERIFY(QTest::qWaitForWindowExposed(&view));
     QCoreApplication::processEvents();
+    view.grab().save(QDir::current().filePath(QStringLiteral("chart-%1.png").arg(QTest::currentDataTag())));
 
+    // What each label paints: the plot drawn with that label alone, against the plot drawn
+    // with none.
     QwtPlot *plot = view.plot();
-    const QRectF canvas = plot->canvas()->contentsRect();
     const QList<QwtPlotMarker *> labels = markers(plot);
     QCOMPARE(labels.size(), 13);
+    auto countsPainted = [&](int shown) {
+        for (int i = 0; i < labels.size(); ++i)
+            labels.at(i)->setVisible(i == shown);
+        plot->replot();
+        return plot->canvas()->grab().toImage();
+    };
+    auto *draw = dynamic_cast<CyclesScaleDraw *>(plot->axisWidget(QwtPlot::xBottom)->scaleDraw());
+    QVERIFY(draw);
+    const QStringList keys = draw->labels;
+    auto keysPainted = [&](int shown) {
+        for (int i = 0; i < keys.size(); ++i)
+            draw->labels[i] = i == shown ? keys.at(i) : QString();
+        // A new division drops the drawn labels the scale keeps.
+        draw->setScaleDiv(draw->scaleDiv());
+        return plot->axisWidget(QwtPlot::xBottom)->grab().toImage();
+    };
+    const QImage noCounts = countsPainted(-1);
+    QList<QRect> countAreas;
+    for (int i = 0; i < 13; ++i)
+        countAreas << paintedArea(noCounts, countsPainted(i));
+    const QImage noKeys = keysPainted(-1);
+    QList<QRect> keyAreas;
+    for (int i = 0; i < 13; ++i)
+        keyAreas << paintedArea(noKeys, keysPainted(i));
+    draw->labels = keys;
+    draw->setScaleDiv(draw->scaleDiv());
+    for (QwtPlotMarker *label : labels)
+        label->setVisible(true);
+
+    const QRect canvas = plot->canvas()->contentsRect();
     for (int i = 0; i < 13; ++i) {
-        const QRectF count = countRect(plot, labels.at(i));
-        QVERIFY2(canvas.contains(count), qPrintable(QStringLiteral("count %1 at %2 outside %3")
-                                                        .arg(counts.at(i))
-                                                        .arg(rectText(count), rectText(canvas))));
+        QVERIFY2(!countAreas.at(i).isEmpty() && !keyAreas.at(i).isEmpty(),
+                 qPrintable(QStringLiteral("label %1 paints nothing").arg(i)));
+        QVERIFY2(canvas.contains(countAreas.at(i)),
+                 qPrintable(QStringLiteral("count %1 paints %2 outside %3")
+                                .arg(counts.at(i))
+                                .arg(rectText(countAreas.at(i)), rectText(canvas))));
         if (i == 0)
             continue;
-        const QRectF previous = countRect(plot, labels.at(i - 1));
-        QVERIFY2(apart(previous, count), qPrintable(QStringLiteral("counts %1 at %2 and %3 at %4")
-                                                        .arg(counts.at(i - 1))
-                                                        .arg(rectText(previous))
-                                                        .arg(counts.at(i))
-                                                        .arg(rectText(count))));
-        const QRectF key = keyRect(plot, i);
-        const QRectF previousKey = keyRect(plot, i - 1);
-        QVERIFY2(apart(previousKey, key), qPrintable(QStringLiteral("keys %1 at %2 and %3 at %4")
-                                                         .arg(kCycleKeys.at(i - 1), rectText(previousKey),
-                                                              kCycleKeys.at(i), rectText(key))));
+        QVERIFY2(apart(countAreas.at(i - 1), countAreas.at(i)),
+                 qPrintable(QStringLiteral("counts %1 at %2 and %3 at %4")
+                                .arg(counts.at(i - 1))
+                                .arg(rectText(countAreas.at(i - 1)))
+                                .arg(counts.at(i))
+                                .arg(rectText(countAreas.at(i)))));
+        QVERIFY2(apart(keyAreas.at(i - 1), keyAreas.at(i)),
+                 qPrintable(QStringLiteral("keys %1 at %2 and %3 at %4")
+                                .arg(kCycleKeys.at(i - 1), rectText(keyAreas.at(i - 1)), kCycleKeys.at(i),
+                                     rectText(keyAreas.at(i)))));
     }
-    view.grab().save(QDir::current().filePath(QStringLiteral("chart-%1.png").arg(QTest::currentDataTag())));
+}
+
+// The count axis writes every label as a whole number, up to the largest count a counter holds.
+void TestBarChart::valueAxisOneForm_data()
+{
+    QTest::addColumn<quint32>("highest");
+    QTest::addColumn<QString>("top");
+    // Step 200,000 from 1,234,567: the axis ends at 2,000,000.
+    QTest::newRow("1234567") << 1234567u << "2000000";
+    // Step 500,000,000: the axis ends at 5,000,000,000.
+    QTest::newRow("4294967295") << 4294967295u << "5000000000";
+    QTest::newRow("7") << 7u << "10";
+}
+
+void TestBarChart::valueAxisOneForm()
+{
+    QFETCH(quint32, highest);
+    QFETCH(QString, top);
+    DiagramModel *m = countsModel({3, highest, 1}, {});
+    QVERIFY(m);
+    BarChartCyclesView view(nullptr);
+    view.setModel(m);
+    QwtPlot *plot = view.plot();
+    plot->updateAxes();
+    const QwtScaleDraw *draw = plot->axisScaleDraw(QwtPlot::yLeft);
+    QStringList labels;
+    for (double tick : majorTicks(plot, QwtPlot::yLeft))
+        labels << draw->label(tick).text().remove(QLocale().groupSeparator());
+    QCOMPARE(labels.size(), 11);
+    QCOMPARE(labels.first(), QStringLiteral("0"));
+    QCOMPARE(labels.last(), top);
+    const QRegularExpression whole(QStringLiteral("^[0-9]+$"));
+    for (const QString &label : labels)
+        QVERIFY2(whole.match(label).hasMatch(), qPrintable(labels.join(QLatin1String(" | "))));
 }
 
 QTEST_MAIN(TestBarChart)

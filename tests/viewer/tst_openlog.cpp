@@ -272,7 +272,8 @@ private slots:
         auto *info = qobject_cast<QTableView *>(tabs("longTermUpperRightTabWidget")->widget(1));
         QVERIFY(info && info->model());
         QVERIFY(info->verticalHeader()->isHidden());
-        QCOMPARE(info->horizontalHeader()->sectionResizeMode(0), QHeaderView::ResizeToContents);
+        // Its columns share the pane's width rather than run past its edge.
+        QCOMPARE(info->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
         QStringList values;
         for (int row = 0; row < info->model()->rowCount(); ++row)
             values << info->model()->index(row, 1).data().toString();

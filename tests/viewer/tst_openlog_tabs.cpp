@@ -2,6 +2,7 @@
 #include "dbquery.h"
 #include "diagrammodel.h"
 #include "filesection.h"
+#include "fittedtableview.h"
 #include "logformat.h"
 #include "mainwindow.h"
 #include "messagecapture.h"
@@ -117,14 +118,14 @@ private slots:
                       const char *view) {
             QTest::newRow(name) << type << shown << kind << widget << QString(view);
         };
-        row("list upper right 0x412", 0x412, true, RecordsModel, upper, "QTableView");
-        row("list lower right 0x212", 0x212, true, RecordsModel, lower, "QTableView");
-        row("list centre 0x112", 0x112, true, RecordsModel, centre, "QTableView");
+        row("list upper right 0x412", 0x412, true, RecordsModel, upper, "FittedTableView");
+        row("list lower right 0x212", 0x212, true, RecordsModel, lower, "FittedTableView");
+        row("list centre 0x112", 0x112, true, RecordsModel, centre, "FittedTableView");
         row("list without place 0x12", 0x12, true, RecordsModel, none, "");
         row("list two places 0x312", 0x312, true, RecordsModel, none, "");
         row("list records tab 0x92", 0x92, true, RecordsModel, none, "");
         row("list hidden", 0x412, false, RecordsModel, none, "");
-        row("list null model", 0x212, true, NoModel, lower, "QTableView");
+        row("list null model", 0x212, true, NoModel, lower, "FittedTableView");
         row("bar chart 0x11A", 0x11A, true, ChartModel, centre, "BarChartCyclesView");
         row("bar chart centre and upper 0x51A", 0x51A, true, ChartModel, centre, "BarChartCyclesView");
         row("bar chart centre and records 0x198", 0x198, true, ChartModel, centre, "BarChartCyclesView");
@@ -304,8 +305,9 @@ private slots:
         QCOMPARE(view->model(), section.lastModel.data());
         QVERIFY(view->verticalHeader()->isHidden());
         QCOMPARE(view->model()->columnCount(), 2);
-        QCOMPARE(view->horizontalHeader()->sectionResizeMode(0), QHeaderView::ResizeToContents);
-        QCOMPARE(view->horizontalHeader()->sectionResizeMode(1), QHeaderView::ResizeToContents);
+        // The columns share the view's width (FittedTableView): no column behind its edge.
+        QVERIFY(qobject_cast<FittedTableView *>(view));
+        QCOMPARE(view->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
         delete view;
         QVERIFY(section.lastModel.isNull());
     }

@@ -30,6 +30,8 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QRegularExpression>
+#include <QSplitter>
 #include <QSqlQuery>
 #include <QTabWidget>
 #include <QTableView>
@@ -127,8 +129,16 @@ private slots:
     void valuesAsTheTableShows_data();
     void valuesAsTheTableShows();
     void manyRowsInOrder();
+    void timeLabelsDistinct_data();
+    void timeLabelsDistinct();
+    void valueLabelsOneForm_data();
+    void valueLabelsOneForm();
+    void singleRecordShown_data();
+    void singleRecordShown();
 
 private:
+    // A page of the graph's default size shown over the model; the page is a child of `tab`.
+    RecordsTimePlot *shownPlot(QWidget *tab, TableModel *model, int mode, int width = 0);
     TableModel *makeModel(TableModel *model = nullptr);
 
     QSize m_graphSize;
@@ -222,9 +232,20 @@ void TestPlot::form()
     QCOMPARE(table->actions().at(1)->text(), QStringLiteral("Check None"));
     QCOMPARE(table->model(), static_cast<QAbstractItemModel *>(plot.detailsModel()));
     QCOMPARE(plot.plot()->objectName(), QStringLiteral("logLinesPlot"));
-    auto *row = plot.findChild<QHBoxLayout *>("horizontalLayout");
-    QCOMPARE(row->stretch(0), 0);
-    QCOMPARE(row->stretch(1), 3);
+    // The list and the graph share a splitter; the graph takes what the page gains.
+    auto *splitter = plot.findChild<QSplitter *>("detailsSplitter");
+    QVERIFY(splitter);
+    QCOMPARE(splitter->orientation(), Qt::Horizontal);
+    QCOMPARE(splitter->count(), 2);
+    QCOMPARE(splitter->widget(0), static_cast<QWidget *>(table));
+    QCOMPARE(splitter->widget(1), static_cast<QWidget *>(plot.plot()));
+    QVERIFY(!splitter->childrenCollapsible());
+    // The button row keeps its height; the list and the graph take the page's rest.
+    auto *page = plot.findChild<QVBoxLayout *>("verticalLayout");
+    QCOMPARE(page->stretch(0), 0);
+    QCOMPARE(page->stretch(1), 1);
+    QCOMPARE(table->sizePolicy().horizontalStretch(), 0);
+    QCOMPARE(plot.plot()->sizePolicy().horizontalStretch(), 3);
     QCOMPARE(plot.plot()->axisTitle(QwtPlot::yLeft).text(), QStringLiteral("Value, %"));
     QVERIFY(plot.plot()->canvas()->hasMouseTracking());
     // The marker: a dash-dot black vertical line.
@@ -875,7 +896,6 @@ void TestPlot::russianTextsWholeAtDefaultSize()
     }
     // A long name takes more lines and its row grows to show them.
     QVERIFY(table->wordWrap());
-    QCOMPARE(table->verticalHeader()->sectionResizeMode(0), QHeaderView::ResizeToContents);
     for (int row = 0; row < plot.detailsModel()->rowCount(); ++row) {
         const QModelIndex name = plot.detailsModel()->index(row, 1);
         QCOMPARE(name.data(Qt::ToolTipRole).toString(), name.data().toString());
@@ -884,33 +904,46 @@ void TestPlot::russianTextsWholeAtDefaultSize()
 }
 
 // The labels of the bottom axis never run into one another at the graph's default size, nor in
-// a narrower or wider window: time labels are a date and a time, wider than the default tick
-// spacing leaves them.
+// a narrower or wider window, nor after the window is made narrower or wider: time labels are a
+// date and a time, wider than the default tick spacing leaves them. The axis keeps as many
+// labels as its width has room for, at least three on a graph of 600 pixels.
 void TestPlot::bottomLabelsApart_data()
 {
     QTest::addColumn<int>("mode");
+    QTest::addColumn<int>("loadWidth");
     QTest::addColumn<int>("width");
     for (int width : {m_graphSize.width(), 600, 1500}) {
-        QTest::addRow("id, %d px", width) << 0 << width;
-        QTest::addRow("time, %d px", width) << 1 << width;
+        QTest::addRow("id, %d px", width) << 0 << width << width;
+        QTest::addRow("time, %d px", width) << 1 << width << width;
+    }
+    for (int mode : {0, 1}) {
+        const char *name = mode == 0 ? "id" : "time";
+        QTest::addRow("%s, 1500 px narrowed to 600", name) << mode << 1500 << 600;
+        QTest::addRow("%s, 600 px widened to 1500", name) << mode << 600 << 1500;
     }
 }
 
 void TestPlot::bottomLabelsApart()
 {
     QFETCH(int, mode);
+    QFETCH(int, loadWidth);
     QFETCH(int, width);
     const QFont font = QApplication::font();
     QApplication::setFont(QFont(QStringLiteral("DejaVu Sans"), 9));
     TableModel *model = makeModel();
     QWidget tab;
-    tab.resize(width, m_graphSize.height());
+    tab.resize(loadWidth, m_graphSize.height());
     auto *plot = new RecordsTimePlot(&tab);
     plot->setModel(model, mode);
     plot->setGeometry(tab.rect());
     tab.show();
     QVERIFY(QTest::qWaitForWindowExposed(&tab));
     QCoreApplication::processEvents();
+    if (width != loadWidth) {
+        tab.resize(width, m_graphSize.height());
+        plot->setGeometry(tab.rect());
+        QCoreApplication::processEvents();
+    }
 
     QwtPlot *qwt = plot->plot();
     qwt->updateAxes();
@@ -918,7 +951,7 @@ void TestPlot::bottomLabelsApart()
     const QFont axisFont = qwt->axisWidget(QwtPlot::xBottom)->font();
     const QwtScaleMap map = qwt->canvasMap(QwtPlot::xBottom);
     const QList<double> ticks = qwt->axisScaleDiv(QwtPlot::xBottom).ticks(QwtScaleDiv::MajorTick);
-    QVERIFY(ticks.size() >= 2);
+    QVERIFY2(ticks.size() >= 3, qPrintable(QStringLiteral("%1 labels").arg(ticks.size())));
     for (int i = 1; i < ticks.size(); ++i) {
         // Labels stand centred under their ticks.
         const double right =
@@ -930,6 +963,161 @@ void TestPlot::bottomLabelsApart()
                                 .arg(left - right)));
     }
     QApplication::setFont(font);
+}
+
+RecordsTimePlot *TestPlot::shownPlot(QWidget *tab, TableModel *model, int mode, int width)
+{
+    tab->resize(width > 0 ? width : m_graphSize.width(), m_graphSize.height());
+    auto *plot = new RecordsTimePlot(tab);
+    plot->setModel(model, mode);
+    plot->setGeometry(tab->rect());
+    tab->show();
+    if (!QTest::qWaitForWindowExposed(tab))
+        return nullptr;
+    QCoreApplication::processEvents();
+    return plot;
+}
+
+// The major labels of an axis as the next paint writes them.
+static QStringList majorLabels(QwtPlot *plot, int axis)
+{
+    plot->updateAxes();
+    QStringList labels;
+    const QwtScaleDraw *draw = plot->axisScaleDraw(axis);
+    for (double tick : plot->axisScaleDiv(axis).ticks(QwtScaleDiv::MajorTick))
+        labels << draw->label(tick).text();
+    return labels;
+}
+
+// Labels a second apart and closer, a minute and a month wide: never two alike, whatever room
+// the axis has for its ticks.
+void TestPlot::timeLabelsDistinct_data()
+{
+    QTest::addColumn<double>("span");
+    QTest::addColumn<int>("width");
+    const QList<QPair<const char *, double>> spans = {
+        {"1 s", 1000.0}, {"1.5 s", 1500.0}, {"1 min", 60000.0}, {"30 days", 30 * 86400000.0}};
+    for (const auto &span : spans) {
+        for (int width : {m_graphSize.width(), 600, 1500})
+            QTest::addRow("%s, %d px", span.first, width) << span.second << width;
+    }
+}
+
+void TestPlot::timeLabelsDistinct()
+{
+    QFETCH(double, span);
+    QFETCH(int, width);
+    QWidget tab;
+    RecordsTimePlot *plot = shownPlot(&tab, makeModel(), 1, width);
+    QVERIFY(plot);
+    // From the first record on, as the magnifier and the panner set it.
+    plot->plot()->setAxisScale(QwtPlot::xBottom, ms(0), ms(0) + span);
+    const QStringList labels = majorLabels(plot->plot(), QwtPlot::xBottom);
+    QVERIFY2(labels.size() >= 2, qPrintable(labels.join(QLatin1String(" | "))));
+    QCOMPARE(QSet<QString>(labels.begin(), labels.end()).size(), labels.size());
+    // And each says the time of its tick.
+    const QList<double> ticks = plot->plot()->axisScaleDiv(QwtPlot::xBottom).ticks(QwtScaleDiv::MajorTick);
+    for (int i = 0; i < ticks.size(); ++i) {
+        const QDateTime at = QDateTime::fromMSecsSinceEpoch(qint64(std::llround(ticks.at(i))));
+        const QString expected = at.toString(QStringLiteral("yyyy-MM-dd\nhh:mm:ss"));
+        QVERIFY2(labels.at(i).startsWith(expected),
+                 qPrintable(labels.at(i) + QLatin1String(" / ") + expected));
+    }
+}
+
+// Value axes write every label alike: whole numbers up to the largest 32-bit record id, never in
+// exponent form, and decimals all of one count when the ticks need them.
+void TestPlot::valueLabelsOneForm_data()
+{
+    QTest::addColumn<int>("axis");
+    QTest::addColumn<double>("lowest");
+    QTest::addColumn<double>("highest");
+    QTest::newRow("ids to 4294967295") << int(QwtPlot::xBottom) << 0.0 << 4294967295.0;
+    QTest::newRow("ids near a million") << int(QwtPlot::xBottom) << 998000.0 << 1000000.0;
+    QTest::newRow("ids to 1.2 million") << int(QwtPlot::xBottom) << 0.0 << 1200000.0;
+    QTest::newRow("ids 1 to 3") << int(QwtPlot::xBottom) << 1.0 << 3.0;
+    QTest::newRow("ids 4294967290 to 4294967295") << int(QwtPlot::xBottom) << 4294967290.0 << 4294967295.0;
+    QTest::newRow("per cent") << int(QwtPlot::yLeft) << 0.0 << 100.0;
+    QTest::newRow("per cent zoomed in") << int(QwtPlot::yLeft) << 49.0 << 51.5;
+}
+
+void TestPlot::valueLabelsOneForm()
+{
+    QFETCH(int, axis);
+    QFETCH(double, lowest);
+    QFETCH(double, highest);
+    QWidget tab;
+    RecordsTimePlot *plot = shownPlot(&tab, makeModel(), 0);
+    QVERIFY(plot);
+    plot->plot()->setAxisScale(axis, lowest, highest);
+    const QStringList labels = majorLabels(plot->plot(), axis);
+    const QString all = labels.join(QLatin1String(" | "));
+    QVERIFY2(labels.size() >= 2, qPrintable(all));
+    QCOMPARE(QSet<QString>(labels.begin(), labels.end()).size(), labels.size());
+    // One form: digits, the locale's separators and one count of decimals.
+    const QLocale locale;
+    const QRegularExpression number(QStringLiteral("^-?[0-9%1]+(%2[0-9]+)?$")
+                                        .arg(QRegularExpression::escape(locale.groupSeparator()),
+                                             QRegularExpression::escape(locale.decimalPoint())));
+    const QList<double> ticks = plot->plot()->axisScaleDiv(axis).ticks(QwtScaleDiv::MajorTick);
+    int decimals = -1;
+    for (int i = 0; i < labels.size(); ++i) {
+        const QString &label = labels.at(i);
+        QVERIFY2(number.match(label).hasMatch(), qPrintable(all));
+        const int point = label.indexOf(locale.decimalPoint());
+        const int own = point < 0 ? 0 : label.size() - point - 1;
+        QVERIFY2(decimals < 0 || own == decimals, qPrintable(all));
+        decimals = own;
+        bool ok = false;
+        QCOMPARE(locale.toDouble(label, &ok), ticks.at(i));
+        QVERIFY(ok);
+    }
+}
+
+// A graph of one record shows its point, with the axis labelled around it.
+void TestPlot::singleRecordShown_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::newRow("id") << 0;
+    QTest::newRow("time") << 1;
+}
+
+void TestPlot::singleRecordShown()
+{
+    QFETCH(int, mode);
+    TableModel *model = makeModel();
+    model->SetTimeFrame(PlotLog99::at(20), PlotLog99::at(20));
+    model->RebuildQuery();
+    QWidget tab;
+    RecordsTimePlot *plot = shownPlot(&tab, model, mode);
+    QVERIFY(plot);
+    QCOMPARE(plot->sampleStore()->count(), 1);
+    const QStringList labels = majorLabels(plot->plot(), QwtPlot::xBottom);
+    QVERIFY2(labels.size() >= 2, qPrintable(labels.join(QLatin1String(" | "))));
+    QCOMPARE(QSet<QString>(labels.begin(), labels.end()).size(), labels.size());
+
+    // The point lies inside the canvas and is painted in a curve's colour.
+    plot->plot()->replot();
+    QwtPlotCurve *curve = plot->plotCurves().last();
+    const QPointF sample = curve->sample(0);
+    const QPointF at(plot->plot()->canvasMap(QwtPlot::xBottom).transform(sample.x()),
+                     plot->plot()->canvasMap(QwtPlot::yLeft).transform(sample.y()));
+    QWidget *canvas = plot->plot()->canvas();
+    QVERIFY2(QRectF(canvas->contentsRect()).contains(at), qPrintable(QStringLiteral("%1,%2 in %3x%4")
+                                                                         .arg(at.x())
+                                                                         .arg(at.y())
+                                                                         .arg(canvas->width())
+                                                                         .arg(canvas->height())));
+    const QImage image = canvas->grab().toImage();
+    const QColor colour = curve->pen().color();
+    bool painted = false;
+    for (int dx = -3; dx <= 3 && !painted; ++dx) {
+        for (int dy = -3; dy <= 3 && !painted; ++dy) {
+            const QPoint p = at.toPoint() + QPoint(dx, dy);
+            painted = image.rect().contains(p) && image.pixelColor(p).rgb() == colour.rgb();
+        }
+    }
+    QVERIFY(painted);
 }
 
 QTEST_MAIN(TestPlot)

@@ -10,6 +10,7 @@
 #include "dbquery.h"
 #include "diagrammodel.h"
 #include "filesection.h"
+#include "fittedtableview.h"
 #include "logformat.h"
 #include "logformatconverter.h"
 #include "outputarchive.h"
@@ -663,19 +664,14 @@ int MainWindow::recordsTabIndexOf(QWidget *widget) const
 
 QTableView *MainWindow::createTableView(FileSection *section)
 {
-    auto *view = new QTableView();
+    // Its columns share the view's width; values cut there end with "…" and have tool tips.
+    auto *view = new FittedTableView();
+    view->verticalHeader()->hide();
     QAbstractItemModel *model = section ? section->GetModel() : nullptr;
     if (model) {
         model->setParent(view);
         view->setModel(model);
     }
-    view->verticalHeader()->hide();
-    QHeaderView *header = view->horizontalHeader();
-    header->setSectionResizeMode(QHeaderView::ResizeToContents);
-    // Rows fetched after the first ones may be wider than those.
-    if (model)
-        connect(model, &QAbstractItemModel::rowsInserted, header,
-                [header] { header->resizeSections(QHeaderView::ResizeToContents); });
     return view;
 }
 

@@ -4,6 +4,7 @@
 #include "cyclesbarchart.h"
 #include "cyclesscaledraw.h"
 #include "diagrammodel.h"
+#include "numberscaledraw.h"
 
 #include <qwt_plot.h>
 #include <qwt_plot_marker.h>
@@ -158,6 +159,8 @@ bool BarChartCyclesView::setModel(DiagramModel *model)
     m_plot->setAxisScaleDraw(QwtPlot::xBottom, draw);
     m_plot->setAxisScale(QwtPlot::xBottom, 0.0, double(m_chart->titles.size() - 1), 1.0);
 
+    // Counts read as whole numbers all the way up, never in exponent form.
+    m_plot->setAxisScaleDraw(QwtPlot::yLeft, new NumberScaleDraw());
     m_plot->setAxisScale(QwtPlot::yLeft, 0.0, 10.0 * step, step);
     m_plot->setAxisMaxMinor(QwtPlot::yLeft, 0);
     // The chart asks room at the canvas edges for its counts; the plot asks again on each resize.

@@ -1,6 +1,8 @@
 #include "recordstimeplot.h"
 #include "ui_recordstimeplot.h"
 
+#include "elidingitemdelegate.h"
+#include "numberscaledraw.h"
 #include "plotsamplestore.h"
 #include "plotseriesdata.h"
 #include "recorddetailsmodel.h"
@@ -27,6 +29,7 @@
 #include <QMouseEvent>
 #include <QPixmap>
 #include <QQueue>
+#include <QSplitter>
 #include <QSqlQuery>
 #include <QStyle>
 #include <QTableView>
@@ -266,6 +269,22 @@ RecordsTimePlot::RecordsTimePlot(QWidget *parent)
     ui->frameDataView->setContextMenuPolicy(Qt::ActionsContextMenu);
     setupPlot(ui->logLinesPlot);
     ui->frameDataView->setModel(details);
+    // Names wrap at word boundaries, values end with "…"; the columns share the list's width, set
+    // by the list's width alone, so scrolling and the current record never change them.
+    auto *delegate = new ElidingItemDelegate(ui->frameDataView);
+    delegate->setWrappedColumn(1);
+    ui->frameDataView->setItemDelegate(delegate);
+    ui->frameDataView->setWordWrap(true);
+    ui->frameDataView->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    ui->frameDataView->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    ui->frameDataView->horizontalHeader()->setStretchLastSection(false);
+    ui->frameDataView->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    ui->frameDataView->viewport()->installEventFilter(this);
+    // The graph takes what the window gains; the list keeps its width until the user moves the
+    // splitter.
+    ui->detailsSplitter->setStretchFactor(0, 0);
+    ui->detailsSplitter->setStretchFactor(1, 3);
+    connect(details, &QAbstractItemModel::modelReset, this, &RecordsTimePlot::fitDetailsColumns);
     // The mode label keeps the width of its longest mode, so that no mode is cut and the row does
     // not shift as the modes change.
     const QFontMetrics metrics = ui->panMagnifyModeLabel->fontMetrics();
@@ -282,6 +301,7 @@ RecordsTimePlot::~RecordsTimePlot()
 {
     // The curves read the store: the plot and its items go first.
     ui->logLinesPlot->canvas()->removeEventFilter(this);
+    ui->frameDataView->viewport()->removeEventFilter(this);
     delete ui->logLinesPlot;
     delete store;
     if (!timeScaleDrawTaken)
@@ -304,6 +324,7 @@ void RecordsTimePlot::setupPlot(QwtPlot *plot)
     plot->canvas()->setMouseTracking(true);
 
     plot->setAxisTitle(QwtPlot::yLeft, QwtText(tr("Value, %"), QwtText::PlainText));
+    plot->setAxisScaleDraw(QwtPlot::yLeft, new NumberScaleDraw());
 
     marker = new QwtPlotMarker(QString());
     marker->setLineStyle(QwtPlotMarker::VLine);
@@ -357,6 +378,8 @@ void RecordsTimePlot::setModel(TableModel *newModel, int mode)
         timeScaleDrawTaken = true;
         const qint64 now = QDateTime::currentMSecsSinceEpoch();
         plot->setAxisScale(QwtPlot::xBottom, double(now - 60000), double(now));
+    } else {
+        plot->setAxisScaleDraw(QwtPlot::xBottom, new NumberScaleDraw());
     }
 
     // Columns are mapped to fields as the model's query maps them, so hidden
@@ -409,28 +432,76 @@ void RecordsTimePlot::setModel(TableModel *newModel, int mode)
     plot->setAxisTitle(QwtPlot::xBottom, title);
 
     rescaleAxes();
-    ui->frameDataView->resizeColumnsToContents();
     fitDetailsTable();
 }
 
 void RecordsTimePlot::fitDetailsTable()
 {
     QTableView *table = ui->frameDataView;
-    int wanted =
-        2 * table->frameWidth() + table->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, table);
-    for (int column = 0; column < 3; ++column)
-        wanted += table->columnWidth(column);
-    // The list takes what its names need, within reason; the graph keeps the rest. Names that
-    // still do not fit take more lines (names alike at the start often differ in their middle),
-    // a single word too long loses its middle, and each is read whole in its tool tip.
-    table->setMinimumWidth(qMin(wanted, 48 * table->fontMetrics().averageCharWidth()));
-    table->setWordWrap(true);
-    table->setTextElideMode(Qt::ElideMiddle);
-    table->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     QHeaderView *header = table->horizontalHeader();
-    header->setSectionResizeMode(0, QHeaderView::ResizeToContents);
-    header->setSectionResizeMode(1, QHeaderView::Stretch);
-    header->setSectionResizeMode(2, QHeaderView::ResizeToContents);
+    const int rows = details->rowCount();
+    const int margin =
+        2 * (table->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, table) + 1) + 2;
+    const QFontMetrics metrics = table->fontMetrics();
+    // Values change as the current record does: the column is set once for the values of the
+    // first records and any whole number of 32 bits, so it stays put while the tracker moves.
+    int values = metrics.horizontalAdvance(QStringLiteral("4294967295"));
+    int names = 0;
+    const int sampled = qMin(model ? model->rowCount() : 0, 64);
+    for (int row = 0; row < rows; ++row) {
+        names = qMax(names, metrics.horizontalAdvance(details->index(row, 1).data().toString()));
+        for (int record = 0; record < sampled; ++record)
+            values = qMax(values, metrics.horizontalAdvance(
+                                      model->data(model->index(record, row), Qt::DisplayRole).toString()));
+    }
+    detailsCheckWidth =
+        qMax(static_cast<QAbstractItemView *>(table)->sizeHintForColumn(0), header->sectionSizeHint(0));
+    detailsValueWidth = values + margin;
+    detailsNameWidth = names + margin;
+    const int chrome =
+        2 * table->frameWidth() + table->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, table);
+    // Both headers read whole however narrow the user makes the list.
+    table->setMinimumWidth(chrome + detailsCheckWidth + header->sectionSizeHint(1) +
+                           header->sectionSizeHint(2));
+    // The list takes what its names and values need, within reason; the graph keeps the rest and
+    // the user moves the splitter between them.
+    const int wanted = qMin(chrome + detailsCheckWidth + names + margin + detailsValueWidth,
+                            48 * metrics.averageCharWidth());
+    const int width = qMax(wanted, table->minimumWidth());
+    ui->detailsSplitter->setSizes({width, qMax(1, ui->detailsSplitter->width() - width)});
+    fitDetailsColumns();
+}
+
+void RecordsTimePlot::fitDetailsColumns()
+{
+    // Fitting changes the row heights, which may show or hide the scroll bar and so change the
+    // room again: the fit is repeated for the room it made.
+    if (fittingDetails) {
+        refitDetails = true;
+        return;
+    }
+    fittingDetails = true;
+    QTableView *table = ui->frameDataView;
+    QHeaderView *header = table->horizontalHeader();
+    for (int pass = 0; pass < 3; ++pass) {
+        refitDetails = false;
+        const int room = table->viewport()->width() - detailsCheckWidth;
+        const int nameLeast = header->sectionSizeHint(1);
+        const int valueLeast = header->sectionSizeHint(2);
+        // Values take what they need while names keep theirs or at least about half the room;
+        // each column at least its header.
+        const int nameKept = qMin(detailsNameWidth, room * 11 / 20);
+        const int name = qMax(nameLeast, qMax(room - detailsValueWidth, nameKept));
+        const int value = qMax(valueLeast, room - name);
+        header->resizeSection(0, detailsCheckWidth);
+        header->resizeSection(1, name);
+        header->resizeSection(2, value);
+        // Each name takes as many lines as it needs at this width.
+        table->resizeRowsToContents();
+        if (!refitDetails)
+            break;
+    }
+    fittingDetails = false;
 }
 
 void RecordsTimePlot::loadSamples(int dateColumn, const QVector<int> &plotted, QVector<double> *minimum,
@@ -555,7 +626,16 @@ void RecordsTimePlot::rescaleAxes()
     if (!store || store->count() == 0)
         return;
     QwtPlot *plot = ui->logLinesPlot;
-    plot->setAxisScale(QwtPlot::xBottom, store->x(0), store->x(uint(store->count() - 1)));
+    const double first = store->x(0);
+    const double last = store->x(uint(store->count() - 1));
+    if (last > first) {
+        plot->setAxisScale(QwtPlot::xBottom, first, last);
+    } else {
+        // A single sample (or samples at one time) stands in the middle of a scale around it:
+        // the ids beside it, or the seconds beside it.
+        const double unit = store->xIsId ? 1.0 : 1000.0;
+        plot->setAxisScale(QwtPlot::xBottom, first - unit, first + unit, unit);
+    }
     plot->setAxisScale(QwtPlot::yLeft, 0.0, 100.0);
     plot->updateAxes();
     fitBottomLabels();
@@ -685,6 +765,11 @@ void RecordsTimePlot::fitBottomLabels()
 
 bool RecordsTimePlot::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched == ui->frameDataView->viewport()) {
+        if (event->type() == QEvent::Resize)
+            fitDetailsColumns();
+        return false;
+    }
     if (watched == ui->logLinesPlot->canvas() && event->type() == QEvent::Resize)
         fitBottomLabels();
     if (watched != ui->logLinesPlot->canvas() || !isMouseEvent(event->type()))

@@ -92,8 +92,10 @@ private:
     void fitBottomLabels();
     void registerCurve(uint column, QwtPlotCurve *curve);
     void setAllChecks(Qt::CheckState state);
-    // Widens the details list to its names and values, within reason.
+    // Sizes the details list for its names and values, within reason.
     void fitDetailsTable();
+    // Shares the list's width between its columns and fits the rows to their names.
+    void fitDetailsColumns();
 
     Ui::RecordsTimePlot *ui;
     QList<QwtPlotCurve *> curves;
@@ -107,4 +109,9 @@ private:
     PlotSampleStore *store = nullptr;
     uint selectedIndex = 0;
     bool emitting;
+    int detailsCheckWidth = 0;
+    int detailsValueWidth = 0;
+    int detailsNameWidth = 0;
+    bool fittingDetails = false;
+    bool refitDetails = false;
 };

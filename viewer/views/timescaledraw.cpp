@@ -1,16 +1,31 @@
 #include "timescaledraw.h"
 
+#include <qwt_scale_div.h>
 #include <qwt_text.h>
 
 #include <QDateTime>
 
+#include <cmath>
+
 TimeScaleDraw::TimeScaleDraw(const QString &format) : format(format) {}
+
+bool TimeScaleDraw::showsMilliseconds() const
+{
+    // Ticks off whole seconds would read alike in whole seconds.
+    for (double tick : scaleDiv().ticks(QwtScaleDiv::MajorTick)) {
+        if (tick > -9.2e18 && tick < 9.2e18 && std::llround(tick) % 1000 != 0)
+            return true;
+    }
+    return false;
+}
 
 QwtText TimeScaleDraw::label(double value) const
 {
     // Values beyond the 64-bit range are no time; they label nothing.
     if (!(value > -9.2e18 && value < 9.2e18))
         return QwtText(QString{});
-    const QDateTime at = QDateTime::fromMSecsSinceEpoch(qint64(value));
-    return QwtText(at.toString(format), QwtText::AutoText);
+    // Ticks are sums of steps in double: the nearest millisecond, not the one below it.
+    const QDateTime at = QDateTime::fromMSecsSinceEpoch(std::llround(value));
+    const QString shown = showsMilliseconds() ? format + QStringLiteral(".zzz") : format;
+    return QwtText(at.toString(shown), QwtText::AutoText);
 }

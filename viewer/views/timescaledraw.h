@@ -5,13 +5,16 @@
 #include <QString>
 
 // Bottom-axis labels of a time plot: the local date-time of a value in
-// milliseconds since the epoch, in the given format.
+// milliseconds since the epoch, in the given format; with the milliseconds added
+// while the axis has ticks between whole seconds, so no two labels read alike.
 class TimeScaleDraw : public QwtScaleDraw
 {
 public:
     explicit TimeScaleDraw(const QString &format);
 
     QwtText label(double value) const override;
+    // Whether the labels carry milliseconds for the axis's current ticks.
+    bool showsMilliseconds() const;
 
     QString format;
 };
