@@ -21,7 +21,7 @@
 
 namespace {
 
-QByteArray sampleLog(int major, int minor)
+QByteArray sampleLog(uint major, uint minor)
 {
     const QList<LogFormat *> formats = FormatRegistry::Build();
     QByteArray log;
