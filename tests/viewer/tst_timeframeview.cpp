@@ -59,16 +59,6 @@ QByteArray craneLog()
     return RecordLogs::log11(records);
 }
 
-QList<uint> ids(QAbstractItemModel *model)
-{
-    while (model->canFetchMore(QModelIndex()))
-        model->fetchMore(QModelIndex());
-    QList<uint> list;
-    for (int row = 0; row < model->rowCount(); ++row)
-        list << model->index(row, 0).data().toUInt();
-    return list;
-}
-
 // Share of the pixels inside a cell that are pure red.
 double redShare(const QImage &image, const QRect &cell)
 {
@@ -160,7 +150,7 @@ private slots:
     {
         QCOMPARE(view->tableModel()->parent(), view);
         QVERIFY(child<QRadioButton>("last2HoursRadioButton")->isChecked());
-        QCOMPARE(ids(model()), (QList<uint>{7, 8}));
+        QCOMPARE(shownIds(model()), (QList<uint>{7, 8}));
         QCOMPARE(model()->columnCount(), 20);
         QCOMPARE(table()->horizontalHeader()->sectionResizeMode(0), QHeaderView::ResizeToContents);
         QCOMPARE(child<QCalendarWidget>("calendarWidget")->minimumDate(), QDate(2015, 3, 4));
@@ -223,7 +213,7 @@ private slots:
             child<QDateTimeEdit>("endDateTimeEdit")->setDateTime(end);
         }
         refreshWith(button.toLatin1().constData());
-        QCOMPARE(ids(model()), expected);
+        QCOMPARE(shownIds(model()), expected);
     }
 
     // Choosing a frame does nothing until Refresh; filters stay in force across refreshes.
@@ -231,9 +221,9 @@ private slots:
     {
         refreshWith("last2HoursRadioButton");
         child<QRadioButton>("allDatesRadioButton")->click();
-        QCOMPARE(ids(model()), (QList<uint>{7, 8}));
+        QCOMPARE(shownIds(model()), (QList<uint>{7, 8}));
         child<QPushButton>("refreshTimeButton")->click();
-        QCOMPARE(ids(model()).size(), 8);
+        QCOMPARE(shownIds(model()).size(), 8);
     }
 
     void fieldInfo()
@@ -285,7 +275,7 @@ private slots:
     void limitColours()
     {
         refreshWith("last2HoursRadioButton");
-        QCOMPARE(ids(model()), (QList<uint>{7, 8}));
+        QCOMPARE(shownIds(model()), (QList<uint>{7, 8}));
         const QColor red(Qt::red);
         QCOMPARE(model()->index(0, 4).data(Qt::BackgroundRole).value<QBrush>().color(), red);
         QVERIFY(!model()->index(1, 4).data(Qt::BackgroundRole).isValid());
@@ -308,7 +298,7 @@ private slots:
         TimeFrameView warned;
         warned.setModel(new TableModel("tpchr", &items));
         QAbstractItemModel *m = warned.tableModel();
-        QCOMPARE(ids(m), (QList<uint>{7, 8}));
+        QCOMPARE(shownIds(m), (QList<uint>{7, 8}));
         QCOMPARE(m->index(0, 1).data(Qt::BackgroundRole).value<QBrush>().color(), red);
         QCOMPARE(m->index(1, 1).data(Qt::BackgroundRole).value<QBrush>().color(), QColor(Qt::yellow));
     }
@@ -324,7 +314,7 @@ private slots:
         doubleClick(table(), model()->index(0, 3));
         QCOMPARE(model()->columnCount(), 19);
         QCOMPARE(model()->headerData(3, Qt::Horizontal).toString(), QString("Boom length"));
-        QCOMPARE(ids(model()), (QList<uint>{7, 8}));
+        QCOMPARE(shownIds(model()), (QList<uint>{7, 8}));
 
         // The choice lives in the section's field list: a column dialog or another model over the
         // same list (the report's and the graph's) sees the same fields.
@@ -357,13 +347,13 @@ private slots:
         TimeFrameView custom;
         custom.setModel(new CustomTableModel("areas_test", &items));
         QAbstractItemModel *m = custom.tableModel();
-        QCOMPARE(ids(m), (QList<uint>{1, 2}));
+        QCOMPARE(shownIds(m), (QList<uint>{1, 2}));
         QCOMPARE(m->index(1, 1).data().toString(), QString("Area-2"));
         QVERIFY(!custom.findChild<QTabWidget *>("tabWidget")->isEnabled());
         QVERIFY(!custom.findChild<QAction *>("actionShowGraphId")->isEnabled());
         QVERIFY(!custom.findChild<QAction *>("actionShowGraphTime")->isEnabled());
         custom.findChild<QPushButton *>("refreshTimeButton")->click();
-        QCOMPARE(ids(m), (QList<uint>{1, 2}));
+        QCOMPARE(shownIds(m), (QList<uint>{1, 2}));
 
         auto *customTable = custom.findChild<QTableView *>("tableView");
         custom.show();
@@ -373,7 +363,7 @@ private slots:
         QCOMPARE(m->index(0, 1).data().toString(), QString("(1, 2), (3, 4)"));
         custom.showAllColumns();
         QCOMPARE(m->columnCount(), 3);
-        QCOMPARE(ids(m), (QList<uint>{1, 2}));
+        QCOMPARE(shownIds(m), (QList<uint>{1, 2}));
         QVERIFY2(!messages.contains("Error executing query"), qPrintable(messages.messages().join("\n")));
         QVERIFY(q.exec("DROP TABLE areas_test"));
     }

@@ -42,14 +42,6 @@ QByteArray septemberLog()
     return RecordLogs::log11(records);
 }
 
-QList<uint> ids(QAbstractItemModel *model)
-{
-    QList<uint> list;
-    for (int row = 0; row < model->rowCount(); ++row)
-        list << model->index(row, 0).data().toUInt();
-    return list;
-}
-
 } // namespace
 
 Q_DECLARE_METATYPE(QList<uint>)
@@ -114,7 +106,7 @@ private slots:
             child<QCalendarWidget>("calendarWidget")->setSelectedDate(day);
         child<QRadioButton>(button.toLatin1().constData())->click();
         child<QPushButton>("refreshTimeButton")->click();
-        QCOMPARE(ids(model()), expected);
+        QCOMPARE(shownIds(model()), expected);
     }
 
     // The record without a date shows an empty date beside its time.

@@ -53,16 +53,6 @@ QByteArray operationsLog()
     return RecordLogs::log99(records);
 }
 
-QList<uint> ids(QAbstractItemModel *model)
-{
-    while (model->canFetchMore(QModelIndex()))
-        model->fetchMore(QModelIndex());
-    QList<uint> list;
-    for (int row = 0; row < model->rowCount(); ++row)
-        list << model->index(row, 0).data().toUInt();
-    return list;
-}
-
 QStringList comboTexts(QComboBox *combo)
 {
     QStringList texts;
@@ -199,7 +189,7 @@ private slots:
         QFETCH(QList<uint>, expected);
         addRange(min, max);
         QCOMPARE(filterLines(), lines);
-        QCOMPARE(ids(model()), expected);
+        QCOMPARE(shownIds(model()), expected);
     }
 
     // A refused bound leaves the filters before it and the time frame in force.
@@ -209,10 +199,10 @@ private slots:
         child<QRadioButton>("dayRadioButton")->click();
         child<QPushButton>("refreshTimeButton")->click();
         addRange("2", "5");
-        QCOMPARE(ids(model()), (QList<uint>{7, 8}));
+        QCOMPARE(shownIds(model()), (QList<uint>{7, 8}));
         addRange("--", "1");
         QCOMPARE(filterLines(), QStringList{"Load weight = [2..5]"});
-        QCOMPARE(ids(model()), (QList<uint>{7, 8}));
+        QCOMPARE(shownIds(model()), (QList<uint>{7, 8}));
     }
 
     void sameRangeTwice()
@@ -222,7 +212,7 @@ private slots:
         QCOMPARE(filterLines(), QStringList{"Load weight = [2..5]"});
         addRange("3", "5");
         QCOMPARE(filterLines(), (QStringList{"Load weight = [2..5]", "Load weight = [3..5]"}));
-        QCOMPARE(ids(model()), (QList<uint>{3, 8}));
+        QCOMPARE(shownIds(model()), (QList<uint>{3, 8}));
     }
 
     // The outputs' bit names are out2 and out1, with value texts 0 = Off and 1 = On.
@@ -245,18 +235,18 @@ private slots:
         QCOMPARE(child<QLineEdit>("lineEditDiscrMask")->text(), QString("1X"));
         add();
         QCOMPARE(filterLines(), QStringList{"Outputs = 1X"});
-        QCOMPARE(ids(model()), QList<uint>{7});
+        QCOMPARE(shownIds(model()), QList<uint>{7});
 
         // A second pattern for the same field takes the first one's place.
         setMask(view, {0, 2});
         add();
         QCOMPARE(filterLines(), QStringList{"Outputs = X1"});
-        QCOMPARE(ids(model()), QList<uint>{8});
+        QCOMPARE(shownIds(model()), QList<uint>{8});
 
         setMask(view, {1, 1});
         add();
         QCOMPARE(filterLines(), QStringList{"Outputs = 00"});
-        QCOMPARE(ids(model()), (QList<uint>{1, 2, 3, 4, 5, 6}));
+        QCOMPARE(shownIds(model()), (QList<uint>{1, 2, 3, 4, 5, 6}));
     }
 
     void maskEditor_data()
@@ -325,7 +315,7 @@ private slots:
             child<QLineEdit>(&editor, "lineEditAnalogMin")->setText(min);
             child<QLineEdit>(&editor, "lineEditAnalogMax")->setText(max);
             child<QPushButton>(&editor, "buttonAddFilterValue")->click();
-            QCOMPARE(ids(shown), expected);
+            QCOMPARE(shownIds(shown), expected);
         }
         QVERIFY(sql.exec("DROP TABLE shown_values"));
     }
@@ -353,11 +343,11 @@ private slots:
         setMask(view, {2, 0});
         add();
         QCOMPARE(filterLines().size(), 2);
-        QCOMPARE(ids(model()), QList<uint>{7});
+        QCOMPARE(shownIds(model()), QList<uint>{7});
         child<QPushButton>("buttonFilterClear")->click();
         QVERIFY(filterLines().isEmpty());
         QVERIFY(view->tableModel()->filters.isEmpty());
-        QCOMPARE(ids(model()), (QList<uint>{5, 6, 7, 8}));
+        QCOMPARE(shownIds(model()), (QList<uint>{5, 6, 7, 8}));
     }
 
     void screenshotWithFilter()
@@ -366,7 +356,7 @@ private slots:
         logWindow->window->recordsTabWidget()->setCurrentIndex(0);
         addRange("2", "5");
         child<QTabWidget>("tabWidget")->setCurrentIndex(1);
-        QCOMPARE(ids(model()), (QList<uint>{3, 7, 8}));
+        QCOMPARE(shownIds(model()), (QList<uint>{3, 7, 8}));
         const QString file = QDir(QDir::tempPath()).filePath("time_table_filtered.png");
         QVERIFY(view->grab().save(file));
         const QImage saved(file);
@@ -392,15 +382,15 @@ private slots:
         values->setCurrentIndex(values->findText("install"));
         add();
         QCOMPARE(filterLines(), QStringList{"Operation = \"install\""});
-        QCOMPARE(ids(model()), QList<uint>{2});
+        QCOMPARE(shownIds(model()), QList<uint>{2});
         add();
         QCOMPARE(filterLines(), QStringList{"Operation = \"install\""});
         values->setCurrentIndex(values->findText("prepare"));
         add();
         QCOMPARE(filterLines(), (QStringList{"Operation = \"install\"", "Operation = \"prepare\""}));
-        QCOMPARE(ids(model()), QList<uint>{});
+        QCOMPARE(shownIds(model()), QList<uint>{});
         child<QPushButton>("buttonFilterClear")->click();
-        QCOMPARE(ids(model()), (QList<uint>{1, 2, 3}));
+        QCOMPARE(shownIds(model()), (QList<uint>{1, 2, 3}));
     }
 
     // A field list whose first offered field is a text shows that column's values at once.

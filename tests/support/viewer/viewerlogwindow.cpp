@@ -45,3 +45,13 @@ TimeFrameView *ViewerLogWindow::open(const QByteArray &log)
     QTabWidget *records = window->recordsTabWidget();
     return records->count() > 0 ? qobject_cast<TimeFrameView *>(records->widget(0)) : nullptr;
 }
+
+QList<uint> shownIds(QAbstractItemModel *model)
+{
+    while (model->canFetchMore(QModelIndex()))
+        model->fetchMore(QModelIndex());
+    QList<uint> list;
+    for (int row = 0; row < model->rowCount(); ++row)
+        list << model->index(row, 0).data().toUInt();
+    return list;
+}

@@ -3,7 +3,9 @@
 #include "mainwindow.h"
 #include "timeframeview.h"
 
+#include <QtCore/QAbstractItemModel>
 #include <QtCore/QByteArray>
+#include <QtCore/QList>
 #include <QtCore/QTemporaryDir>
 
 // A shown main window that opens container logs the way the Open.. command does (conversion,
@@ -28,3 +30,6 @@ private:
     QTemporaryDir scratch;
     int opened = 0;
 };
+
+// The ids (first column) of every row the model holds, fetched to its end.
+QList<uint> shownIds(QAbstractItemModel *model);
