@@ -105,6 +105,52 @@ QString rectText(const QRectF &r)
     return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
 }
 
+// Whether a row of labels is painted in its mildest style, across in the plot's font, wherever
+// that style fits in the layout it makes: neighbours (of the given extents when across, and
+// lines high when upright) keep a digit's width apart. The outer labels ask half their extent
+// and a pixel at the canvas edges, so the bars stand closer by what that asks beyond what is
+// painted now. Empty when it is, else what is painted.
+QString mildestWhereFitting(const QList<QRect> &painted, const QStringList &texts, const QFont &font,
+                            double distance)
+{
+    const int n = painted.size();
+    // The longest painted label tells the style: the outer ones may be cut at the widget's edge.
+    int k = 0;
+    for (int i = 1; i < n; ++i) {
+        if (std::max(painted.at(i).width(), painted.at(i).height()) >
+            std::max(painted.at(k).width(), painted.at(k).height()))
+            k = i;
+    }
+    const bool upright = painted.at(k).height() > painted.at(k).width();
+    // Smaller labels are four fifths as long; a pixel is left for the drawing's rounding.
+    const double baseInk = QFontMetricsF(font).tightBoundingRect(texts.at(k)).width();
+    const bool smaller = (upright ? painted.at(k).height() : painted.at(k).width()) + 1 < 0.9 * baseInk;
+    if (!upright && !smaller)
+        return QString();
+    const double gap = std::max(2.0, QFontMetricsF(font).horizontalAdvance(QLatin1Char('0')));
+    auto fits = [&](bool across) {
+        QList<double> extents;
+        for (const QString &text : texts) {
+            const QSizeF size = QwtText(text).textSize(font);
+            extents << (across ? size.width() : size.height());
+        }
+        const double edges = std::max(0.0, std::ceil(extents.first() / 2) + 1 - painted.first().width() / 2) +
+                             std::max(0.0, std::ceil(extents.last() / 2) + 1 - painted.last().width() / 2);
+        for (int i = 1; i < n; ++i) {
+            if ((extents.at(i - 1) + extents.at(i)) / 2 + gap > distance - edges / (n - 1))
+                return false;
+        }
+        return true;
+    };
+    // Upright in the plot's font is milder than upright and smaller.
+    if (!fits(true) && !(upright && smaller && fits(false)))
+        return QString();
+    QStringList areas;
+    for (const QRect &r : painted)
+        areas << rectText(r);
+    return QStringLiteral("painted %1 where %2 fit").arg(areas.join(", "), fits(true) ? "across" : "upright");
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(QList<quint32>)
@@ -134,6 +180,8 @@ private slots:
     void countLabelsInsideCanvas();
     void neighbourLabelsApart_data();
     void neighbourLabelsApart();
+    void mildestStyleKept_data();
+    void mildestStyleKept();
     void valueAxisOneForm_data();
     void valueAxisOneForm();
 
@@ -583,6 +631,85 @@ void TestBarChart::neighbourLabelsApart()
                  qPrintable(QStringLiteral("keys %1 at %2 and %3 at %4")
                                 .arg(kCycleKeys.at(i - 1), rectText(keyAreas.at(i - 1)), kCycleKeys.at(i),
                                      rectText(keyAreas.at(i)))));
+    }
+}
+
+void TestBarChart::mildestStyleKept_data()
+{
+    QTest::addColumn<QList<quint32>>("counts");
+    QTest::addColumn<QStringList>("keys");
+    // The widest count on every bar: across in the plot's font they ask the most room at the
+    // canvas edges, and fit between bars only once smaller or upright labels hand some back.
+    const quint32 widest = 4294967295u;
+    QTest::newRow("two bars") << QList<quint32>{widest, widest} << QStringList();
+    QTest::newRow("three bars") << QList<quint32>{widest, widest, widest} << QStringList();
+    QTest::newRow("four bars") << QList<quint32>{widest, widest, widest, widest} << QStringList();
+    // A long key between short ones fits across only in the room upright counts leave.
+    QTest::newRow("long key in the middle")
+        << QList<quint32>{widest, widest, widest} << QStringList{"a", "[1000000;2000000)", "b"};
+    QTest::newRow("longer key in the middle")
+        << QList<quint32>{widest, widest, widest} << QStringList{"a", "[10000000;20000000)", "b"};
+}
+
+void TestBarChart::mildestStyleKept()
+{
+    QFETCH(QList<quint32>, counts);
+    QFETCH(QStringList, keys);
+    DiagramModel *m = countsModel(counts, keys);
+    QVERIFY(m);
+    const int bars = counts.size();
+    QStringList countTexts;
+    for (quint32 count : counts)
+        countTexts << QString::number(count);
+    for (int width = 240; width <= 120 * bars + 300; width += 4) {
+        BarChartCyclesView view(nullptr);
+        view.setModel(m);
+        QwtPlot *plot = view.plot();
+        // The fonts the labels start from, before the view sets them for its size.
+        const QFont countFont = plot->canvas()->font();
+        const QFont keyFont = plot->axisFont(QwtPlot::xBottom);
+        view.resize(width, 300);
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        QCoreApplication::processEvents();
+
+        const QwtScaleMap x = plot->canvasMap(QwtPlot::xBottom);
+        const double distance = std::abs(x.transform(1.0) - x.transform(0.0));
+        const QList<QwtPlotMarker *> labels = markers(plot);
+        QCOMPARE(labels.size(), bars);
+        auto countsPainted = [&](int shown) {
+            for (int i = 0; i < labels.size(); ++i)
+                labels.at(i)->setVisible(i == shown);
+            plot->replot();
+            return plot->canvas()->grab().toImage();
+        };
+        auto *draw = dynamic_cast<CyclesScaleDraw *>(plot->axisWidget(QwtPlot::xBottom)->scaleDraw());
+        QVERIFY(draw);
+        const QStringList keyTexts = draw->labels;
+        auto keysPainted = [&](int shown) {
+            for (int i = 0; i < keyTexts.size(); ++i)
+                draw->labels[i] = i == shown ? keyTexts.at(i) : QString();
+            draw->setScaleDiv(draw->scaleDiv());
+            return plot->axisWidget(QwtPlot::xBottom)->grab().toImage();
+        };
+        // The counts first: blank keys may change the plot's layout.
+        const QImage noCounts = countsPainted(-1);
+        QList<QRect> countAreas, keyAreas;
+        for (int i = 0; i < bars; ++i)
+            countAreas << paintedArea(noCounts, countsPainted(i));
+        const QImage noKeys = keysPainted(-1);
+        for (int i = 0; i < bars; ++i) {
+            keyAreas << paintedArea(noKeys, keysPainted(i));
+            QVERIFY(!countAreas.at(i).isEmpty() && !keyAreas.at(i).isEmpty());
+        }
+        const QString what = QStringLiteral("width %1, bars %2 apart: ").arg(width).arg(distance);
+        const QString countsWrong = mildestWhereFitting(countAreas, countTexts, countFont, distance);
+        QVERIFY2(countsWrong.isEmpty(), qPrintable(what + "counts " + countsWrong));
+        // The keys "c0", "c1" ... of the rows without keys are too short to tell their style.
+        if (keys.isEmpty())
+            continue;
+        const QString keysWrong = mildestWhereFitting(keyAreas, keyTexts, keyFont, distance);
+        QVERIFY2(keysWrong.isEmpty(), qPrintable(what + "keys " + keysWrong));
     }
 }
 
