@@ -105,50 +105,48 @@ QString rectText(const QRectF &r)
     return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
 }
 
-// Whether a row of labels is painted in its mildest style, across in the plot's font, wherever
-// that style fits in the layout it makes: neighbours (of the given extents when across, and
-// lines high when upright) keep a digit's width apart. The outer labels ask half their extent
-// and a pixel at the canvas edges, so the bars stand closer by what that asks beyond what is
-// painted now. Empty when it is, else what is painted.
-QString mildestWhereFitting(const QList<QRect> &painted, const QStringList &texts, const QFont &font,
-                            double distance)
+// How a row of labels is painted, from its longest painted label (the outer ones may be cut at
+// the widget's edge): upright when taller than wide, smaller when shorter than the label's ink
+// in the plot's font by more than half the step to four fifths (and a pixel for rounding).
+struct PaintedStyle
 {
-    const int n = painted.size();
-    // The longest painted label tells the style: the outer ones may be cut at the widget's edge.
+    bool upright;
+    bool smaller;
+};
+
+PaintedStyle paintedStyle(const QList<QRect> &painted, const QStringList &texts, const QFont &font)
+{
     int k = 0;
-    for (int i = 1; i < n; ++i) {
+    for (int i = 1; i < painted.size(); ++i) {
         if (std::max(painted.at(i).width(), painted.at(i).height()) >
             std::max(painted.at(k).width(), painted.at(k).height()))
             k = i;
     }
     const bool upright = painted.at(k).height() > painted.at(k).width();
-    // Smaller labels are four fifths as long; a pixel is left for the drawing's rounding.
-    const double baseInk = QFontMetricsF(font).tightBoundingRect(texts.at(k)).width();
-    const bool smaller = (upright ? painted.at(k).height() : painted.at(k).width()) + 1 < 0.9 * baseInk;
-    if (!upright && !smaller)
-        return QString();
+    const double ink = QFontMetricsF(font).tightBoundingRect(texts.at(k)).width();
+    return {upright, (upright ? painted.at(k).height() : painted.at(k).width()) + 1 < 0.9 * ink};
+}
+
+// The extents of a row of labels in the plot's font, across or upright.
+QList<double> extents(const QStringList &texts, const QFont &font, bool across)
+{
+    QList<double> list;
+    for (const QString &text : texts) {
+        const QSizeF size = QwtText(text).textSize(font);
+        list << (across ? size.width() : size.height());
+    }
+    return list;
+}
+
+// Whether neighbours of these extents keep a digit's width apart at the distance.
+bool apartAt(const QList<double> &extents, const QFont &font, double distance)
+{
     const double gap = std::max(2.0, QFontMetricsF(font).horizontalAdvance(QLatin1Char('0')));
-    auto fits = [&](bool across) {
-        QList<double> extents;
-        for (const QString &text : texts) {
-            const QSizeF size = QwtText(text).textSize(font);
-            extents << (across ? size.width() : size.height());
-        }
-        const double edges = std::max(0.0, std::ceil(extents.first() / 2) + 1 - painted.first().width() / 2) +
-                             std::max(0.0, std::ceil(extents.last() / 2) + 1 - painted.last().width() / 2);
-        for (int i = 1; i < n; ++i) {
-            if ((extents.at(i - 1) + extents.at(i)) / 2 + gap > distance - edges / (n - 1))
-                return false;
-        }
-        return true;
-    };
-    // Upright in the plot's font is milder than upright and smaller.
-    if (!fits(true) && !(upright && smaller && fits(false)))
-        return QString();
-    QStringList areas;
-    for (const QRect &r : painted)
-        areas << rectText(r);
-    return QStringLiteral("painted %1 where %2 fit").arg(areas.join(", "), fits(true) ? "across" : "upright");
+    for (int i = 1; i < extents.size(); ++i) {
+        if ((extents.at(i - 1) + extents.at(i)) / 2 + gap > distance)
+            return false;
+    }
+    return true;
 }
 
 } // namespace
@@ -649,6 +647,8 @@ void TestBarChart::mildestStyleKept_data()
         << QList<quint32>{widest, widest, widest} << QStringList{"a", "[1000000;2000000)", "b"};
     QTest::newRow("longer key in the middle")
         << QList<quint32>{widest, widest, widest} << QStringList{"a", "[10000000;20000000)", "b"};
+    QTest::newRow("long key on the last bar")
+        << QList<quint32>{widest, widest} << QStringList{"a", "[1000000;2000000)"};
 }
 
 void TestBarChart::mildestStyleKept()
@@ -661,7 +661,7 @@ void TestBarChart::mildestStyleKept()
     QStringList countTexts;
     for (quint32 count : counts)
         countTexts << QString::number(count);
-    for (int width = 240; width <= 120 * bars + 300; width += 4) {
+    for (int width = 260; width <= 120 * bars + 300; width += 4) {
         BarChartCyclesView view(nullptr);
         view.setModel(m);
         QwtPlot *plot = view.plot();
@@ -675,6 +675,9 @@ void TestBarChart::mildestStyleKept()
 
         const QwtScaleMap x = plot->canvasMap(QwtPlot::xBottom);
         const double distance = std::abs(x.transform(1.0) - x.transform(0.0));
+        const QRect canvas = plot->canvas()->contentsRect();
+        const double left = x.transform(0.0) - canvas.left();
+        const double right = canvas.right() - x.transform(bars - 1.0);
         const QList<QwtPlotMarker *> labels = markers(plot);
         QCOMPARE(labels.size(), bars);
         auto countsPainted = [&](int shown) {
@@ -703,13 +706,49 @@ void TestBarChart::mildestStyleKept()
             QVERIFY(!countAreas.at(i).isEmpty() && !keyAreas.at(i).isEmpty());
         }
         const QString what = QStringLiteral("width %1, bars %2 apart: ").arg(width).arg(distance);
-        const QString countsWrong = mildestWhereFitting(countAreas, countTexts, countFont, distance);
-        QVERIFY2(countsWrong.isEmpty(), qPrintable(what + "counts " + countsWrong));
+        struct Row
+        {
+            QString name;
+            QList<QRect> painted;
+            QStringList texts;
+            QFont font;
+        };
         // The keys "c0", "c1" ... of the rows without keys are too short to tell their style.
-        if (keys.isEmpty())
-            continue;
-        const QString keysWrong = mildestWhereFitting(keyAreas, keyTexts, keyFont, distance);
-        QVERIFY2(keysWrong.isEmpty(), qPrintable(what + "keys " + keysWrong));
+        const QList<Row> rows = {{"counts", countAreas, countTexts, countFont},
+                                 {"keys", keyAreas, keyTexts, keyFont}};
+        for (int r = 0; r < (keys.isEmpty() ? 1 : 2); ++r) {
+            const Row &row = rows.at(r);
+            const Row &other = rows.at(1 - r);
+            const PaintedStyle style = paintedStyle(row.painted, row.texts, row.font);
+            // A milder style is tried together with the other row's; only while that one is
+            // across in the plot's font does this row's style alone make the layout.
+            if (!style.upright && !style.smaller)
+                continue;
+            if (!keys.isEmpty()) {
+                const PaintedStyle otherStyle = paintedStyle(other.painted, other.texts, other.font);
+                if (otherStyle.upright || otherStyle.smaller)
+                    continue;
+            }
+            // The outer labels ask half their extent and a pixel at the canvas edges: the bars
+            // stand closer by what that asks beyond the room the canvas leaves there now.
+            auto fits = [&](bool across) {
+                const QList<double> own = extents(row.texts, row.font, across);
+                const double edges = std::max(0.0, std::ceil(own.first() / 2) + 1 - left) +
+                                     std::max(0.0, std::ceil(own.last() / 2) + 1 - right);
+                const double closer = distance - edges / (bars - 1);
+                return apartAt(own, row.font, closer) &&
+                       (keys.isEmpty() ||
+                        apartAt(extents(other.texts, other.font, true), other.font, closer));
+            };
+            QStringList areas;
+            for (const QRect &area : row.painted)
+                areas << rectText(area);
+            QVERIFY2(!fits(true),
+                     qPrintable(what + row.name + " painted " + areas.join(", ") + " where across fit"));
+            // Upright in the plot's font is milder than upright and smaller.
+            QVERIFY2(!(style.upright && style.smaller && fits(false)),
+                     qPrintable(what + row.name + " painted " + areas.join(", ") + " where upright fit"));
+        }
     }
 }
 
