@@ -719,6 +719,13 @@ void TestBarChart::mildestStyleKept()
         for (int r = 0; r < (keys.isEmpty() ? 1 : 2); ++r) {
             const Row &row = rows.at(r);
             const Row &other = rows.at(1 - r);
+            QStringList areas;
+            for (const QRect &area : row.painted)
+                areas << rectText(area);
+            // Whatever the style, neighbours never touch.
+            for (int i = 1; i < bars; ++i)
+                QVERIFY2(apart(row.painted.at(i - 1), row.painted.at(i)),
+                         qPrintable(what + row.name + " painted " + areas.join(", ")));
             const PaintedStyle style = paintedStyle(row.painted, row.texts, row.font);
             // A milder style is tried together with the other row's; only while that one is
             // across in the plot's font does this row's style alone make the layout.
@@ -740,9 +747,6 @@ void TestBarChart::mildestStyleKept()
                        (keys.isEmpty() ||
                         apartAt(extents(other.texts, other.font, true), other.font, closer));
             };
-            QStringList areas;
-            for (const QRect &area : row.painted)
-                areas << rectText(area);
             QVERIFY2(!fits(true),
                      qPrintable(what + row.name + " painted " + areas.join(", ") + " where across fit"));
             // Upright in the plot's font is milder than upright and smaller.
