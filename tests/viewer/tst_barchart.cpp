@@ -642,11 +642,12 @@ void TestBarChart::mildestStyleKept_data()
     QTest::newRow("two bars") << QList<quint32>{widest, widest} << QStringList();
     QTest::newRow("three bars") << QList<quint32>{widest, widest, widest} << QStringList();
     QTest::newRow("four bars") << QList<quint32>{widest, widest, widest, widest} << QStringList();
-    // A long key between short ones fits across only in the room upright counts leave.
+    // Long keys keep the widget wide enough for them across; the counts settle between styles.
     QTest::newRow("long key in the middle")
         << QList<quint32>{widest, widest, widest} << QStringList{"a", "[1000000;2000000)", "b"};
     QTest::newRow("longer key in the middle")
         << QList<quint32>{widest, widest, widest} << QStringList{"a", "[10000000;20000000)", "b"};
+    // Upright, the last key asks less room at the right edge: the counts fit across only there.
     QTest::newRow("long key on the last bar")
         << QList<quint32>{widest, widest} << QStringList{"a", "[1000000;2000000)"};
 }
