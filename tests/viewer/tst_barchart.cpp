@@ -647,7 +647,7 @@ void TestBarChart::mildestStyleKept_data()
         << QList<quint32>{widest, widest, widest} << QStringList{"a", "[1000000;2000000)", "b"};
     QTest::newRow("longer key in the middle")
         << QList<quint32>{widest, widest, widest} << QStringList{"a", "[10000000;20000000)", "b"};
-    // Upright, the last key asks less room at the right edge: the counts fit across only there.
+    // A long key on an outer bar asks room at the canvas edge too, in the style it is set in.
     QTest::newRow("long key on the last bar")
         << QList<quint32>{widest, widest} << QStringList{"a", "[1000000;2000000)"};
 }
