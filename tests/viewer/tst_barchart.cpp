@@ -105,6 +105,50 @@ QString rectText(const QRectF &r)
     return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
 }
 
+// How a row of labels is painted, from its longest painted label (the outer ones may be cut at
+// the widget's edge): upright when taller than wide, smaller when shorter than the label's ink
+// in the plot's font by more than half the step to four fifths (and a pixel for rounding).
+struct PaintedStyle
+{
+    bool upright;
+    bool smaller;
+};
+
+PaintedStyle paintedStyle(const QList<QRect> &painted, const QStringList &texts, const QFont &font)
+{
+    int k = 0;
+    for (int i = 1; i < painted.size(); ++i) {
+        if (std::max(painted.at(i).width(), painted.at(i).height()) >
+            std::max(painted.at(k).width(), painted.at(k).height()))
+            k = i;
+    }
+    const bool upright = painted.at(k).height() > painted.at(k).width();
+    const double ink = QFontMetricsF(font).tightBoundingRect(texts.at(k)).width();
+    return {upright, (upright ? painted.at(k).height() : painted.at(k).width()) + 1 < 0.9 * ink};
+}
+
+// The extents of a row of labels in the plot's font, across or upright.
+QList<double> extents(const QStringList &texts, const QFont &font, bool across)
+{
+    QList<double> list;
+    for (const QString &text : texts) {
+        const QSizeF size = QwtText(text).textSize(font);
+        list << (across ? size.width() : size.height());
+    }
+    return list;
+}
+
+// Whether neighbours of these extents keep a digit's width apart at the distance.
+bool apartAt(const QList<double> &extents, const QFont &font, double distance)
+{
+    const double gap = std::max(2.0, QFontMetricsF(font).horizontalAdvance(QLatin1Char('0')));
+    for (int i = 1; i < extents.size(); ++i) {
+        if ((extents.at(i - 1) + extents.at(i)) / 2 + gap > distance)
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(QList<quint32>)
@@ -134,6 +178,8 @@ private slots:
     void countLabelsInsideCanvas();
     void neighbourLabelsApart_data();
     void neighbourLabelsApart();
+    void mildestStyleKept_data();
+    void mildestStyleKept();
     void valueAxisOneForm_data();
     void valueAxisOneForm();
 
@@ -583,6 +629,131 @@ void TestBarChart::neighbourLabelsApart()
                  qPrintable(QStringLiteral("keys %1 at %2 and %3 at %4")
                                 .arg(kCycleKeys.at(i - 1), rectText(keyAreas.at(i - 1)), kCycleKeys.at(i),
                                      rectText(keyAreas.at(i)))));
+    }
+}
+
+void TestBarChart::mildestStyleKept_data()
+{
+    QTest::addColumn<QList<quint32>>("counts");
+    QTest::addColumn<QStringList>("keys");
+    // The widest count on every bar: across in the plot's font they ask the most room at the
+    // canvas edges, and fit between bars only once smaller or upright labels hand some back.
+    const quint32 widest = 4294967295u;
+    QTest::newRow("two bars") << QList<quint32>{widest, widest} << QStringList();
+    QTest::newRow("three bars") << QList<quint32>{widest, widest, widest} << QStringList();
+    QTest::newRow("four bars") << QList<quint32>{widest, widest, widest, widest} << QStringList();
+    // Long keys keep the widget wide enough for them across; the counts settle between styles.
+    QTest::newRow("long key in the middle")
+        << QList<quint32>{widest, widest, widest} << QStringList{"a", "[1000000;2000000)", "b"};
+    QTest::newRow("longer key in the middle")
+        << QList<quint32>{widest, widest, widest} << QStringList{"a", "[10000000;20000000)", "b"};
+    // A long key on an outer bar asks room at the canvas edge too, in the style it is set in.
+    QTest::newRow("long key on the last bar")
+        << QList<quint32>{widest, widest} << QStringList{"a", "[1000000;2000000)"};
+}
+
+void TestBarChart::mildestStyleKept()
+{
+    QFETCH(QList<quint32>, counts);
+    QFETCH(QStringList, keys);
+    DiagramModel *m = countsModel(counts, keys);
+    QVERIFY(m);
+    const int bars = counts.size();
+    QStringList countTexts;
+    for (quint32 count : counts)
+        countTexts << QString::number(count);
+    for (int width = 260; width <= 120 * bars + 300; width += 4) {
+        BarChartCyclesView view(nullptr);
+        view.setModel(m);
+        QwtPlot *plot = view.plot();
+        // The fonts the labels start from, before the view sets them for its size.
+        const QFont countFont = plot->canvas()->font();
+        const QFont keyFont = plot->axisFont(QwtPlot::xBottom);
+        view.resize(width, 300);
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        QCoreApplication::processEvents();
+
+        const QwtScaleMap x = plot->canvasMap(QwtPlot::xBottom);
+        const double distance = std::abs(x.transform(1.0) - x.transform(0.0));
+        const QRect canvas = plot->canvas()->contentsRect();
+        const double left = x.transform(0.0) - canvas.left();
+        const double right = canvas.right() - x.transform(bars - 1.0);
+        const QList<QwtPlotMarker *> labels = markers(plot);
+        QCOMPARE(labels.size(), bars);
+        auto countsPainted = [&](int shown) {
+            for (int i = 0; i < labels.size(); ++i)
+                labels.at(i)->setVisible(i == shown);
+            plot->replot();
+            return plot->canvas()->grab().toImage();
+        };
+        auto *draw = dynamic_cast<CyclesScaleDraw *>(plot->axisWidget(QwtPlot::xBottom)->scaleDraw());
+        QVERIFY(draw);
+        const QStringList keyTexts = draw->labels;
+        auto keysPainted = [&](int shown) {
+            for (int i = 0; i < keyTexts.size(); ++i)
+                draw->labels[i] = i == shown ? keyTexts.at(i) : QString();
+            draw->setScaleDiv(draw->scaleDiv());
+            return plot->axisWidget(QwtPlot::xBottom)->grab().toImage();
+        };
+        // The counts first: blank keys may change the plot's layout.
+        const QImage noCounts = countsPainted(-1);
+        QList<QRect> countAreas, keyAreas;
+        for (int i = 0; i < bars; ++i)
+            countAreas << paintedArea(noCounts, countsPainted(i));
+        const QImage noKeys = keysPainted(-1);
+        for (int i = 0; i < bars; ++i) {
+            keyAreas << paintedArea(noKeys, keysPainted(i));
+            QVERIFY(!countAreas.at(i).isEmpty() && !keyAreas.at(i).isEmpty());
+        }
+        const QString what = QStringLiteral("width %1, bars %2 apart: ").arg(width).arg(distance);
+        struct Row
+        {
+            QString name;
+            QList<QRect> painted;
+            QStringList texts;
+            QFont font;
+        };
+        // The keys "c0", "c1" ... of the rows without keys are too short to tell their style.
+        const QList<Row> rows = {{"counts", countAreas, countTexts, countFont},
+                                 {"keys", keyAreas, keyTexts, keyFont}};
+        for (int r = 0; r < (keys.isEmpty() ? 1 : 2); ++r) {
+            const Row &row = rows.at(r);
+            const Row &other = rows.at(1 - r);
+            QStringList areas;
+            for (const QRect &area : row.painted)
+                areas << rectText(area);
+            // Whatever the style, neighbours never touch.
+            for (int i = 1; i < bars; ++i)
+                QVERIFY2(apart(row.painted.at(i - 1), row.painted.at(i)),
+                         qPrintable(what + row.name + " painted " + areas.join(", ")));
+            const PaintedStyle style = paintedStyle(row.painted, row.texts, row.font);
+            // A milder style is tried together with the other row's; only while that one is
+            // across in the plot's font does this row's style alone make the layout.
+            if (!style.upright && !style.smaller)
+                continue;
+            if (!keys.isEmpty()) {
+                const PaintedStyle otherStyle = paintedStyle(other.painted, other.texts, other.font);
+                if (otherStyle.upright || otherStyle.smaller)
+                    continue;
+            }
+            // The outer labels ask half their extent and a pixel at the canvas edges: the bars
+            // stand closer by what that asks beyond the room the canvas leaves there now.
+            auto fits = [&](bool across) {
+                const QList<double> own = extents(row.texts, row.font, across);
+                const double edges = std::max(0.0, std::ceil(own.first() / 2) + 1 - left) +
+                                     std::max(0.0, std::ceil(own.last() / 2) + 1 - right);
+                const double closer = distance - edges / (bars - 1);
+                return apartAt(own, row.font, closer) &&
+                       (keys.isEmpty() ||
+                        apartAt(extents(other.texts, other.font, true), other.font, closer));
+            };
+            QVERIFY2(!fits(true),
+                     qPrintable(what + row.name + " painted " + areas.join(", ") + " where across fit"));
+            // Upright in the plot's font is milder than upright and smaller.
+            QVERIFY2(!(style.upright && style.smaller && fits(false)),
+                     qPrintable(what + row.name + " painted " + areas.join(", ") + " where upright fit"));
+        }
     }
 }
 
