@@ -55,9 +55,18 @@ QList<QByteArray> folderEntries(int folder)
     return names;
 }
 
-// Removes the entries of the open folder, subfolders with everything in them when asked, by
-// their names in that folder: a link goes, its target stays. False when something stayed.
-bool clearFolder(int folder, bool subfolders)
+// What clearFolder removes of a folder's entries.
+enum class Clear
+{
+    Files,
+    Subfolders,
+    Everything
+};
+
+// Removes entries of the open folder by their names in it, subfolders with everything in them: a
+// link goes, its target stays. False when something of the kind asked for, or a subfolder left
+// by Files, stayed.
+bool clearFolder(int folder, Clear what)
 {
     bool cleared = true;
     for (const QByteArray &name : folderEntries(folder)) {
@@ -65,17 +74,17 @@ bool clearFolder(int folder, bool subfolders)
         if (::fstatat(folder, name.constData(), &info, AT_SYMLINK_NOFOLLOW) != 0)
             continue;
         if (!S_ISDIR(info.st_mode)) {
-            if (::unlinkat(folder, name.constData(), 0) != 0 && errno != ENOENT)
+            if (what != Clear::Subfolders && ::unlinkat(folder, name.constData(), 0) != 0 && errno != ENOENT)
                 cleared = false;
             continue;
         }
-        if (!subfolders) {
+        if (what == Clear::Files) {
             cleared = false;
             continue;
         }
         const int sub = openFolderAt(folder, name);
         if (sub >= 0) {
-            clearFolder(sub, true);
+            clearFolder(sub, Clear::Everything);
             ::close(sub);
         }
         if (::unlinkat(folder, name.constData(), AT_REMOVEDIR) != 0 && errno != ENOENT)
@@ -274,7 +283,7 @@ TempDirectory::~TempDirectory()
 #ifdef Q_OS_UNIX
     // Through the held folder: its links go, their targets stay; subfolders cannot go this way,
     // so a folder holding one stays too.
-    if (ok && lock >= 0 && clearFolder(lock, false))
+    if (ok && lock >= 0 && clearFolder(lock, Clear::Files))
         removeFolderName(base, entry, lock);
     // Let go only now: the folder is gone, or stays for its owner's next start to remove.
     if (lock >= 0)
@@ -316,20 +325,7 @@ bool TempDirectory::removeSubfolders()
     if (!ok)
         return false;
 #ifdef Q_OS_UNIX
-    bool cleared = true;
-    for (const QByteArray &name : folderEntries(lock)) {
-        struct stat info;
-        if (::fstatat(lock, name.constData(), &info, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISDIR(info.st_mode))
-            continue;
-        const int sub = openFolderAt(lock, name);
-        if (sub >= 0) {
-            clearFolder(sub, true);
-            ::close(sub);
-        }
-        if (::unlinkat(lock, name.constData(), AT_REMOVEDIR) != 0 && errno != ENOENT)
-            cleared = false;
-    }
-    return cleared;
+    return clearFolder(lock, Clear::Subfolders);
 #else
     bool cleared = true;
     const QFileInfoList subfolders =
@@ -410,7 +406,7 @@ QStringList TempDirectory::RemoveAbandoned(const QStringList &prefixes,
                     removed << partial;
             }
         }
-        clearFolder(folder, true);
+        clearFolder(folder, Clear::Everything);
         if (removeFolderName(base, name, folder))
             removed << path;
         ::close(folder);
