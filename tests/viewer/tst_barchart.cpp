@@ -149,6 +149,48 @@ bool apartAt(const QList<double> &extents, const QFont &font, double distance)
     return true;
 }
 
+// What each count and each key paints: the plot drawn with that label alone, against the plot
+// drawn with none of its row. Counts first, since blank keys may change the plot's layout; every
+// label is shown again afterwards. Empty lists when the bottom axis draws no keys.
+struct LabelAreas
+{
+    QList<QRect> counts;
+    QList<QRect> keys;
+};
+LabelAreas paintedLabelAreas(QwtPlot *plot)
+{
+    LabelAreas areas;
+    auto *draw = dynamic_cast<CyclesScaleDraw *>(plot->axisWidget(QwtPlot::xBottom)->scaleDraw());
+    if (!draw)
+        return areas;
+    const QList<QwtPlotMarker *> labels = markers(plot);
+    auto countsPainted = [&](int shown) {
+        for (int i = 0; i < labels.size(); ++i)
+            labels.at(i)->setVisible(i == shown);
+        plot->replot();
+        return plot->canvas()->grab().toImage();
+    };
+    const QStringList keys = draw->labels;
+    auto keysPainted = [&](int shown) {
+        for (int i = 0; i < keys.size(); ++i)
+            draw->labels[i] = i == shown ? keys.at(i) : QString();
+        // A new division drops the drawn labels the scale keeps.
+        draw->setScaleDiv(draw->scaleDiv());
+        return plot->axisWidget(QwtPlot::xBottom)->grab().toImage();
+    };
+    const QImage noCounts = countsPainted(-1);
+    for (int i = 0; i < labels.size(); ++i)
+        areas.counts << paintedArea(noCounts, countsPainted(i));
+    const QImage noKeys = keysPainted(-1);
+    for (int i = 0; i < keys.size(); ++i)
+        areas.keys << paintedArea(noKeys, keysPainted(i));
+    draw->labels = keys;
+    draw->setScaleDiv(draw->scaleDiv());
+    for (QwtPlotMarker *label : labels)
+        label->setVisible(true);
+    plot->replot();
+    return areas;
+}
 } // namespace
 
 Q_DECLARE_METATYPE(QList<quint32>)
@@ -575,39 +617,12 @@ void TestBarChart::neighbourLabelsApart()
     QCoreApplication::processEvents();
     view.grab().save(QDir::current().filePath(QStringLiteral("chart-%1.png").arg(QTest::currentDataTag())));
 
-    // What each label paints: the plot drawn with that label alone, against the plot drawn
-    // with none.
     QwtPlot *plot = view.plot();
-    const QList<QwtPlotMarker *> labels = markers(plot);
-    QCOMPARE(labels.size(), 13);
-    auto countsPainted = [&](int shown) {
-        for (int i = 0; i < labels.size(); ++i)
-            labels.at(i)->setVisible(i == shown);
-        plot->replot();
-        return plot->canvas()->grab().toImage();
-    };
-    auto *draw = dynamic_cast<CyclesScaleDraw *>(plot->axisWidget(QwtPlot::xBottom)->scaleDraw());
-    QVERIFY(draw);
-    const QStringList keys = draw->labels;
-    auto keysPainted = [&](int shown) {
-        for (int i = 0; i < keys.size(); ++i)
-            draw->labels[i] = i == shown ? keys.at(i) : QString();
-        // A new division drops the drawn labels the scale keeps.
-        draw->setScaleDiv(draw->scaleDiv());
-        return plot->axisWidget(QwtPlot::xBottom)->grab().toImage();
-    };
-    const QImage noCounts = countsPainted(-1);
-    QList<QRect> countAreas;
-    for (int i = 0; i < 13; ++i)
-        countAreas << paintedArea(noCounts, countsPainted(i));
-    const QImage noKeys = keysPainted(-1);
-    QList<QRect> keyAreas;
-    for (int i = 0; i < 13; ++i)
-        keyAreas << paintedArea(noKeys, keysPainted(i));
-    draw->labels = keys;
-    draw->setScaleDiv(draw->scaleDiv());
-    for (QwtPlotMarker *label : labels)
-        label->setVisible(true);
+    const LabelAreas painted = paintedLabelAreas(plot);
+    QCOMPARE(painted.counts.size(), 13);
+    QCOMPARE(painted.keys.size(), 13);
+    const QList<QRect> &countAreas = painted.counts;
+    const QList<QRect> &keyAreas = painted.keys;
 
     const QRect canvas = plot->canvas()->contentsRect();
     for (int i = 0; i < 13; ++i) {
@@ -679,33 +694,16 @@ void TestBarChart::mildestStyleKept()
         const QRect canvas = plot->canvas()->contentsRect();
         const double left = x.transform(0.0) - canvas.left();
         const double right = canvas.right() - x.transform(bars - 1.0);
-        const QList<QwtPlotMarker *> labels = markers(plot);
-        QCOMPARE(labels.size(), bars);
-        auto countsPainted = [&](int shown) {
-            for (int i = 0; i < labels.size(); ++i)
-                labels.at(i)->setVisible(i == shown);
-            plot->replot();
-            return plot->canvas()->grab().toImage();
-        };
-        auto *draw = dynamic_cast<CyclesScaleDraw *>(plot->axisWidget(QwtPlot::xBottom)->scaleDraw());
+        const auto *draw = dynamic_cast<CyclesScaleDraw *>(plot->axisWidget(QwtPlot::xBottom)->scaleDraw());
         QVERIFY(draw);
         const QStringList keyTexts = draw->labels;
-        auto keysPainted = [&](int shown) {
-            for (int i = 0; i < keyTexts.size(); ++i)
-                draw->labels[i] = i == shown ? keyTexts.at(i) : QString();
-            draw->setScaleDiv(draw->scaleDiv());
-            return plot->axisWidget(QwtPlot::xBottom)->grab().toImage();
-        };
-        // The counts first: blank keys may change the plot's layout.
-        const QImage noCounts = countsPainted(-1);
-        QList<QRect> countAreas, keyAreas;
+        const LabelAreas painted = paintedLabelAreas(plot);
+        QCOMPARE(painted.counts.size(), bars);
+        QCOMPARE(painted.keys.size(), bars);
+        const QList<QRect> &countAreas = painted.counts;
+        const QList<QRect> &keyAreas = painted.keys;
         for (int i = 0; i < bars; ++i)
-            countAreas << paintedArea(noCounts, countsPainted(i));
-        const QImage noKeys = keysPainted(-1);
-        for (int i = 0; i < bars; ++i) {
-            keyAreas << paintedArea(noKeys, keysPainted(i));
             QVERIFY(!countAreas.at(i).isEmpty() && !keyAreas.at(i).isEmpty());
-        }
         const QString what = QStringLiteral("width %1, bars %2 apart: ").arg(width).arg(distance);
         struct Row
         {
