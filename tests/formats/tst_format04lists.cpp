@@ -310,7 +310,7 @@ void TestFormat04Lists::reachOfEveryList()
 }
 
 // Every text of the three lists has its Russian text in the family's file or among the texts all
-// families share; "%" stays. The family keeps its own wording.
+// families share; "%" stays. Its terms are the ones every family uses.
 void TestFormat04Lists::russianTexts()
 {
     TsFileTranslator common(QStringLiteral("viewer/resources/tr/quelvar_ru/common.ts"));
@@ -323,8 +323,8 @@ void TestFormat04Lists::russianTexts()
             TranslatorScope::under(common, ru, [minor] { return listOf(minor); });
         QCOMPARE(untranslatedTexts(english, russian), QStringList{"%"});
         QCOMPARE(item(russian, "UgStr").caption, QString::fromUtf8("Угол стрелы"));
-        QCOMPARE(item(russian, "Q").caption, QString::fromUtf8("Вес груза"));
-        QCOMPARE(item(russian, "Flags").caption, QString::fromUtf8("Признаки"));
+        QCOMPARE(item(russian, "Q").caption, QString::fromUtf8("Масса груза"));
+        QCOMPARE(item(russian, "Flags").caption, QString::fromUtf8("Флаги"));
     }
 }
 

@@ -2,9 +2,12 @@
 // becomes one catalogue of all its .ts files, every .ts file beside them one of its own. A
 // catalogue keeps one translation per context and source text, so two files that translate the
 // same text of the same context differently leave one family showing the other's wording.
+// Beyond that, a term reads alike wherever the library shows it: one Russian term for each English
+// one, and one wording for a text in all the versions of a context.
 #include <QDir>
 #include <QFile>
 #include <QMap>
+#include <QRegularExpression>
 #include <QXmlStreamReader>
 #include <QtTest>
 
@@ -67,6 +70,19 @@ QList<Message> readMessages(const QString &path, QString *error)
     return messages;
 }
 
+// The context without its version numbers: "Tpchr16_01" and "Tpchr20_03" are both "Tpchr",
+// "FileSection_HardEvents_2_07" is "FileSection_HardEvents".
+QString contextFamily(const QString &context)
+{
+    static const QRegularExpression version(QStringLiteral("_?\\d+"));
+    return QString(context).remove(version);
+}
+
+QString describe(const QString &file, const Message &m)
+{
+    return QStringLiteral("%1 %2 \"%3\" -> \"%4\"").arg(file, m.context, m.source, m.translation);
+}
+
 } // namespace
 
 class TestTranslationCatalogues : public QObject
@@ -74,9 +90,32 @@ class TestTranslationCatalogues : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void oneTranslationPerText_data();
     void oneTranslationPerText();
+    void oneWordingPerContextFamily_data();
+    void oneWordingPerContextFamily();
+    void oneRussianTermPerEnglishTerm_data();
+    void oneRussianTermPerEnglishTerm();
+
+private:
+    // The library's catalogue: file name and message.
+    QList<QPair<QString, Message>> m_library;
 };
+
+void TestTranslationCatalogues::initTestCase()
+{
+    const QDir folder(translationFolder() + QStringLiteral("/quelvar_ru"));
+    const QStringList files = folder.entryList({QStringLiteral("*.ts")}, QDir::Files, QDir::Name);
+    QVERIFY2(!files.isEmpty(), qPrintable(folder.path() + QStringLiteral(" holds no .ts file")));
+    for (const QString &name : files) {
+        QString error;
+        const QList<Message> messages = readMessages(folder.filePath(name), &error);
+        QVERIFY2(error.isEmpty(), qPrintable(name + QStringLiteral(": ") + error));
+        for (const Message &m : messages)
+            m_library << qMakePair(name, m);
+    }
+}
 
 void TestTranslationCatalogues::oneTranslationPerText_data()
 {
@@ -129,6 +168,161 @@ void TestTranslationCatalogues::oneTranslationPerText()
     for (const QString &text : qAsConst(twice))
         qWarning("translated twice: %s", qPrintable(text));
     QVERIFY2(twice.isEmpty(), qPrintable(QStringLiteral("%1 texts translated twice").arg(twice.size())));
+}
+
+void TestTranslationCatalogues::oneWordingPerContextFamily_data()
+{
+    oneTranslationPerText_data();
+}
+
+// The versions of a list or a section show a text the same way in each catalogue; a text that
+// reads differently in two versions (a unit in the caption of one, none in the other) stands in
+// contexts of different families.
+void TestTranslationCatalogues::oneWordingPerContextFamily()
+{
+    QFETCH(QStringList, files);
+
+    // family, source and comment -> translation -> where it is given
+    QMap<QString, QMap<QString, QStringList>> wordings;
+    for (const QString &path : files) {
+        QString error;
+        const QList<Message> messages = readMessages(path, &error);
+        QVERIFY2(error.isEmpty(), qPrintable(path + QStringLiteral(": ") + error));
+        const QString file = QFileInfo(path).fileName();
+        for (const Message &m : messages) {
+            const QString key =
+                QStringLiteral("%1 \"%2\" (%3)").arg(contextFamily(m.context), m.source, m.comment);
+            QStringList &where = wordings[key][m.translation];
+            const QString place = file + QLatin1Char(' ') + m.context;
+            if (!where.contains(place))
+                where << place;
+        }
+    }
+
+    QStringList differing;
+    for (auto text = wordings.cbegin(); text != wordings.cend(); ++text) {
+        if (text.value().size() < 2)
+            continue;
+        QStringList ways;
+        for (auto way = text.value().cbegin(); way != text.value().cend(); ++way)
+            ways << QStringLiteral("\"%1\" in %2").arg(way.key(), way.value().join(QStringLiteral(", ")));
+        differing << text.key() + QStringLiteral(": ") + ways.join(QStringLiteral("; "));
+    }
+    for (const QString &text : qAsConst(differing))
+        qWarning("worded differently: %s", qPrintable(text));
+    QVERIFY2(differing.isEmpty(),
+             qPrintable(QStringLiteral("%1 texts worded differently in one family").arg(differing.size())));
+}
+
+// The glossary of the library's texts: every message whose English text holds the term (a pattern,
+// case aside) says it with the one Russian wording. The viewer's catalogue is not bound by it: its
+// "Left" and "Right" are the names of keys.
+void TestTranslationCatalogues::oneRussianTermPerEnglishTerm_data()
+{
+    QTest::addColumn<QString>("term");
+    QTest::addColumn<QString>("wording");
+
+    QTest::newRow("Bypass") << "\\bbypass\\b"
+                            << "обход";
+    QTest::newRow("a protection ignored or bypassed") << "(?-i:^[A-Za-z].* (Ignore|Bypass)$)"
+                                                      << "^\\S.*: (игнорирование|обход)$";
+    QTest::newRow("Install mode") << "\\binstall mode\\b"
+                                  << "режим установки";
+    QTest::newRow("Left") << "^left$"
+                          << "^влево$";
+    QTest::newRow("Right") << "^right$"
+                           << "^вправо$";
+    QTest::newRow("Hook up") << "\\bhook up\\b"
+                             << "крюк вверх(?!\\w)";
+    QTest::newRow("Hook down") << "\\bhook down\\b"
+                               << "крюк вниз(?!\\w)";
+    QTest::newRow("Boom up") << "\\bboom up\\b"
+                             << "стрела вверх(?!\\w)";
+    QTest::newRow("Boom down") << "\\bboom down\\b"
+                               << "стрела вниз(?!\\w)";
+    QTest::newRow("Load weight") << "\\bload weight\\b"
+                                 << "масса груза";
+    QTest::newRow("Load") << "^load( %)?$"
+                          << "^загрузка(, %)?$";
+    QTest::newRow("Flags") << "\\bflags\\b"
+                           << "флаги";
+    QTest::newRow("Actions") << "\\bactions\\b"
+                             << "действия";
+    QTest::newRow("Restricted zone") << "\\brestricted zone\\b"
+                                     << "запретная зона";
+    QTest::newRow("Reeving") << "^reeving$"
+                             << "^кратность$";
+    QTest::newRow("Fast hoist") << "\\bfast hoist\\b"
+                                << "быстрый подъём";
+    QTest::newRow("Ambient temp") << "\\bambient temp\\b"
+                                  << "температура окружающей среды";
+    QTest::newRow("Water temp") << "\\bwater temp\\b"
+                                << "температура охлаждающей жидкости";
+    QTest::newRow("Temp hydro") << "\\btemp hydro\\b"
+                                << "температура гидравлики";
+    QTest::newRow("Max wind speed") << "^max wind speed$"
+                                    << "^превышение скорости ветра$";
+    QTest::newRow("Max radius") << "^max radius$"
+                                << "^макс\\. вылет$";
+    QTest::newRow("KD") << "\\bKD\\d"
+                        << "КД\\d";
+    QTest::newRow("OLMEK") << "\\bOLMEK\\b"
+                           << "ОЛМЕК";
+    QTest::newRow("VRM") << "\\bVRM"
+                         << "(?<!\\w)РН";
+    QTest::newRow("Jib") << "\\bjib\\b"
+                         << "гус(ёк|ьк)";
+    QTest::newRow("Transport axis") << "\\btransport axis\\b"
+                                    << "в транспортном положении";
+    QTest::newRow("Unset") << "\\bunset\\b"
+                           << "не установлен(?!\\w)";
+    QTest::newRow("Not set") << "\\bnot set\\b"
+                             << "не установлен(?!\\w)";
+    QTest::newRow("Set") << "^1 = set$"
+                         << "^1 = установлен$";
+    QTest::newRow("On") << "^1 = on$"
+                        << "^1 = вкл$";
+    QTest::newRow("Off") << "^0 = off$"
+                         << "^0 = выкл$";
+    QTest::newRow("Enabled") << "^1 = enabled$"
+                             << "^1 = включено$";
+    QTest::newRow("Disabled") << "^0 = disabled$"
+                              << "^0 = отключено$";
+    QTest::newRow("Crane mode") << "\\bcrane mode\\b"
+                                << "режим крана";
+    QTest::newRow("Work mode") << "^work mode$"
+                               << "^рабочий режим$";
+    QTest::newRow("Summary distance") << "\\bsummary distance\\b"
+                                      << "общий пробег";
+}
+
+void TestTranslationCatalogues::oneRussianTermPerEnglishTerm()
+{
+    QFETCH(QString, term);
+    QFETCH(QString, wording);
+
+    const auto options =
+        QRegularExpression::CaseInsensitiveOption | QRegularExpression::UseUnicodePropertiesOption;
+    const QRegularExpression english(term, options);
+    const QRegularExpression russian(wording, options);
+    QVERIFY2(english.isValid(), qPrintable(english.errorString()));
+    QVERIFY2(russian.isValid(), qPrintable(russian.errorString()));
+
+    int holding = 0;
+    QStringList astray;
+    for (const auto &entry : qAsConst(m_library)) {
+        const Message &m = entry.second;
+        if (!english.match(m.source).hasMatch())
+            continue;
+        ++holding;
+        if (!russian.match(m.translation).hasMatch())
+            astray << describe(entry.first, m);
+    }
+    QVERIFY2(holding > 0, "no message of the library holds the term");
+    for (const QString &text : qAsConst(astray))
+        qWarning("another wording: %s", qPrintable(text));
+    QVERIFY2(astray.isEmpty(),
+             qPrintable(QStringLiteral("%1 messages word the term otherwise").arg(astray.size())));
 }
 
 QTEST_GUILESS_MAIN(TestTranslationCatalogues)

@@ -118,7 +118,7 @@
     </message>
     <message>
         <source>Load %</source>
-        <translation>Нагрузка, %</translation>
+        <translation>Загрузка, %</translation>
     </message>
 </context>
 <context>
@@ -175,7 +175,7 @@
     </message>
     <message>
         <source>Load %</source>
-        <translation>Нагрузка, %</translation>
+        <translation>Загрузка, %</translation>
     </message>
 </context>
 <context>
@@ -1468,7 +1468,7 @@
     </message>
     <message>
         <source>0 = Unset</source>
-        <translation>0 = Сброшен</translation>
+        <translation>0 = Не установлен</translation>
     </message>
     <message>
         <source>1 = Set</source>

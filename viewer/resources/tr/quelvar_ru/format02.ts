@@ -97,7 +97,7 @@
     <name>FileSection_HardEvents_2_07</name>
     <message>
         <source>Max radius</source>
-        <translation>Максимальный вылет</translation>
+        <translation>Макс. вылет</translation>
     </message>
     <message>
         <source>Min radius</source>
@@ -105,7 +105,7 @@
     </message>
     <message>
         <source>Max height</source>
-        <translation>Максимальная высота</translation>
+        <translation>Макс. высота</translation>
     </message>
     <message>
         <source>Min height</source>
@@ -133,7 +133,7 @@
     </message>
     <message>
         <source>Max wind speed</source>
-        <translation>Максимальная скорость ветра</translation>
+        <translation>Превышение скорости ветра</translation>
     </message>
     <message>
         <source>Coordinate protection of boom</source>
@@ -145,7 +145,7 @@
     </message>
     <message>
         <source>Install mode</source>
-        <translation>Режим монтажа</translation>
+        <translation>Режим установки</translation>
     </message>
     <message>
         <source>Load 105%</source>
@@ -169,11 +169,11 @@
     </message>
     <message>
         <source>Bypass off</source>
-        <translation>Блокировка снята</translation>
+        <translation>Обход выключен</translation>
     </message>
     <message>
         <source>Bypass on</source>
-        <translation>Блокировка включена</translation>
+        <translation>Обход включён</translation>
     </message>
     <message>
         <source>Events</source>
@@ -626,11 +626,11 @@
     </message>
     <message>
         <source>0 = Disabled</source>
-        <translation>0 = Отключен</translation>
+        <translation>0 = Отключено</translation>
     </message>
     <message>
         <source>1 = Enabled</source>
-        <translation>1 = Включен</translation>
+        <translation>1 = Включено</translation>
     </message>
     <message>
         <source>Input 3</source>

@@ -121,11 +121,11 @@
     </message>
     <message>
         <source>0 = Inactive</source>
-        <translation>0 = Неактивна</translation>
+        <translation>0 = Неактивно</translation>
     </message>
     <message>
         <source>1 = Active</source>
-        <translation>1 = Активна</translation>
+        <translation>1 = Активно</translation>
     </message>
     <message>
         <source>Outrigger A full</source>

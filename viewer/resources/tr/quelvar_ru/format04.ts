@@ -5,11 +5,11 @@
     <name>Tpchr04_01</name>
     <message>
         <source>0 = Off</source>
-        <translation>0 = Выкл.</translation>
+        <translation>0 = Выкл</translation>
     </message>
     <message>
         <source>1 = On</source>
-        <translation>1 = Вкл.</translation>
+        <translation>1 = Вкл</translation>
     </message>
     <message>
         <source>Record Date</source>
@@ -53,7 +53,7 @@
     </message>
     <message>
         <source>Reeving</source>
-        <translation>Кратность полиспаста</translation>
+        <translation>Кратность</translation>
     </message>
     <message>
         <source>Equipment key</source>
@@ -69,7 +69,7 @@
     </message>
     <message>
         <source>Load weight</source>
-        <translation>Вес груза</translation>
+        <translation>Масса груза</translation>
     </message>
     <message>
         <source>Radius</source>
@@ -121,7 +121,7 @@
     </message>
     <message>
         <source>Actions</source>
-        <translation>Движения</translation>
+        <translation>Действия</translation>
     </message>
     <message>
         <source>Sensor fault</source>
@@ -137,11 +137,11 @@
     </message>
     <message>
         <source>Left</source>
-        <translation>Слева</translation>
+        <translation>Влево</translation>
     </message>
     <message>
         <source>Right</source>
-        <translation>Справа</translation>
+        <translation>Вправо</translation>
     </message>
     <message>
         <source>Wall</source>
@@ -157,15 +157,15 @@
     </message>
     <message>
         <source>Restricted zone</source>
-        <translation>Запрещённая зона</translation>
+        <translation>Запретная зона</translation>
     </message>
     <message>
         <source>Hook up</source>
-        <translation>Крюк вверху</translation>
+        <translation>Крюк вверх</translation>
     </message>
     <message>
         <source>Hook down</source>
-        <translation>Крюк внизу</translation>
+        <translation>Крюк вниз</translation>
     </message>
     <message>
         <source>Restrictions</source>
@@ -197,7 +197,7 @@
     </message>
     <message>
         <source>Flags</source>
-        <translation>Признаки</translation>
+        <translation>Флаги</translation>
     </message>
     <message>
         <source>out2</source>
@@ -227,11 +227,11 @@
     <name>Tpchr04_04</name>
     <message>
         <source>0 = Off</source>
-        <translation>0 = Выкл.</translation>
+        <translation>0 = Выкл</translation>
     </message>
     <message>
         <source>1 = On</source>
-        <translation>1 = Вкл.</translation>
+        <translation>1 = Вкл</translation>
     </message>
     <message>
         <source>Boom extension</source>
@@ -243,7 +243,7 @@
     </message>
     <message>
         <source>Actions</source>
-        <translation>Движения</translation>
+        <translation>Действия</translation>
     </message>
     <message>
         <source>Sensor fault</source>
@@ -259,11 +259,11 @@
     </message>
     <message>
         <source>Left</source>
-        <translation>Слева</translation>
+        <translation>Влево</translation>
     </message>
     <message>
         <source>Right</source>
-        <translation>Справа</translation>
+        <translation>Вправо</translation>
     </message>
     <message>
         <source>Wall</source>
@@ -279,11 +279,11 @@
     </message>
     <message>
         <source>Restricted zone</source>
-        <translation>Запрещённая зона</translation>
+        <translation>Запретная зона</translation>
     </message>
     <message>
         <source>Hook up</source>
-        <translation>Крюк вверху</translation>
+        <translation>Крюк вверх</translation>
     </message>
     <message>
         <source>Restrictions</source>
@@ -307,7 +307,7 @@
     </message>
     <message>
         <source>Flags</source>
-        <translation>Признаки</translation>
+        <translation>Флаги</translation>
     </message>
     <message>
         <source>out8</source>

@@ -296,7 +296,7 @@
     </message>
     <message>
         <source>Unacceptable ambient temp</source>
-        <translation>Недопустимая температура среды</translation>
+        <translation>Недопустимая температура окружающей среды</translation>
     </message>
     <message>
         <source>Cargo equipment: 0 = hook, 1 = grub</source>
@@ -320,7 +320,7 @@
     </message>
     <message>
         <source>VRM608 ready</source>
-        <translation>Готовность VRM608</translation>
+        <translation>Готовность РН608</translation>
     </message>
     <message>
         <source>Diesel power</source>
@@ -360,7 +360,7 @@
     </message>
     <message>
         <source>Max wind speed</source>
-        <translation>Макс. скорость ветра</translation>
+        <translation>Превышение скорости ветра</translation>
     </message>
     <message>
         <source>feat</source>

@@ -5,7 +5,7 @@
     <name>Tpchr16_01</name>
     <message>
         <source>Crane mode</source>
-        <translation>Крановый режим</translation>
+        <translation>Режим крана</translation>
     </message>
     <message>
         <source>Prepare</source>
@@ -21,11 +21,11 @@
     </message>
     <message>
         <source>0 = Off</source>
-        <translation>0 = Выкл.</translation>
+        <translation>0 = Выкл</translation>
     </message>
     <message>
         <source>1 = On</source>
-        <translation>1 = Вкл.</translation>
+        <translation>1 = Вкл</translation>
     </message>
     <message>
         <source>Record Date</source>
@@ -69,7 +69,7 @@
     </message>
     <message>
         <source>Reeving</source>
-        <translation>Кратность полиспаста</translation>
+        <translation>Кратность</translation>
     </message>
     <message>
         <source>Jib index</source>
@@ -81,11 +81,11 @@
     </message>
     <message>
         <source>Work mode</source>
-        <translation>Режим работы</translation>
+        <translation>Рабочий режим</translation>
     </message>
     <message>
         <source>Load weight</source>
-        <translation>Вес груза</translation>
+        <translation>Масса груза</translation>
     </message>
     <message>
         <source>t</source>
@@ -109,7 +109,7 @@
     </message>
     <message>
         <source>Load weight craddle</source>
-        <translation>Вес груза в люльке</translation>
+        <translation>Масса груза в люльке</translation>
     </message>
     <message>
         <source>Radius craddle</source>
@@ -125,7 +125,7 @@
     </message>
     <message>
         <source>Force craddle</source>
-        <translation>Усилие на люльке</translation>
+        <translation>Усилие люльки</translation>
     </message>
     <message>
         <source>Wind speed</source>
@@ -145,7 +145,7 @@
     </message>
     <message>
         <source>Temp hydro</source>
-        <translation>Температура масла</translation>
+        <translation>Температура гидравлики</translation>
     </message>
     <message>
         <source>Kren X</source>
@@ -157,7 +157,7 @@
     </message>
     <message>
         <source>Actions</source>
-        <translation>Движения</translation>
+        <translation>Действия</translation>
     </message>
     <message>
         <source>Turn right</source>
@@ -213,11 +213,11 @@
     </message>
     <message>
         <source>Hook up</source>
-        <translation>Крюк вверху</translation>
+        <translation>Крюк вверх</translation>
     </message>
     <message>
         <source>Hook down</source>
-        <translation>Крюк внизу</translation>
+        <translation>Крюк вниз</translation>
     </message>
     <message>
         <source>Restricted mode</source>
@@ -245,11 +245,11 @@
     </message>
     <message>
         <source>Left</source>
-        <translation>Слева</translation>
+        <translation>Влево</translation>
     </message>
     <message>
         <source>Right</source>
-        <translation>Справа</translation>
+        <translation>Вправо</translation>
     </message>
     <message>
         <source>Telescope</source>
@@ -265,7 +265,7 @@
     </message>
     <message>
         <source>Flags</source>
-        <translation>Признаки</translation>
+        <translation>Флаги</translation>
     </message>
     <message>
         <source>0 = Not set</source>
@@ -332,7 +332,7 @@
     <name>Tpchr16_02</name>
     <message>
         <source>Flags</source>
-        <translation>Признаки</translation>
+        <translation>Флаги</translation>
     </message>
     <message>
         <source>0 = Not set</source>
@@ -356,18 +356,18 @@
     </message>
     <message>
         <source>Craddle OLMEK</source>
-        <translation>Люлька OLMEK</translation>
+        <translation>Люлька ОЛМЕК</translation>
     </message>
 </context>
 <context>
     <name>Tpchr16_03</name>
     <message>
         <source>0 = Off</source>
-        <translation>0 = Выкл.</translation>
+        <translation>0 = Выкл</translation>
     </message>
     <message>
         <source>1 = On</source>
-        <translation>1 = Вкл.</translation>
+        <translation>1 = Вкл</translation>
     </message>
     <message>
         <source>Record Date</source>
@@ -423,7 +423,7 @@
     </message>
     <message>
         <source>Reeving</source>
-        <translation>Кратность полиспаста</translation>
+        <translation>Кратность</translation>
     </message>
     <message>
         <source>Jib index</source>
@@ -431,7 +431,7 @@
     </message>
     <message>
         <source>Load weight</source>
-        <translation>Вес груза</translation>
+        <translation>Масса груза</translation>
     </message>
     <message>
         <source>t</source>
@@ -463,7 +463,7 @@
     </message>
     <message>
         <source>Actions</source>
-        <translation>Движения</translation>
+        <translation>Действия</translation>
     </message>
     <message>
         <source>Turn right</source>
@@ -515,15 +515,15 @@
     </message>
     <message>
         <source>Hook up</source>
-        <translation>Крюк вверху</translation>
+        <translation>Крюк вверх</translation>
     </message>
     <message>
         <source>Main hook down</source>
-        <translation>Основной крюк внизу</translation>
+        <translation>Основной крюк вниз</translation>
     </message>
     <message>
         <source>Aux hook down</source>
-        <translation>Вспомогательный крюк внизу</translation>
+        <translation>Вспомогательный крюк вниз</translation>
     </message>
     <message>
         <source>Restricted mode</source>
@@ -543,11 +543,11 @@
     </message>
     <message>
         <source>Left</source>
-        <translation>Слева</translation>
+        <translation>Влево</translation>
     </message>
     <message>
         <source>Right</source>
-        <translation>Справа</translation>
+        <translation>Вправо</translation>
     </message>
     <message>
         <source>Telescope</source>
@@ -559,7 +559,7 @@
     </message>
     <message>
         <source>Flags</source>
-        <translation>Признаки</translation>
+        <translation>Флаги</translation>
     </message>
     <message>
         <source>0 = Not set</source>
@@ -615,7 +615,7 @@
     </message>
     <message>
         <source>Hook down</source>
-        <translation>Крюк внизу</translation>
+        <translation>Крюк вниз</translation>
     </message>
     <message>
         <source>Boom up</source>
@@ -654,7 +654,7 @@
     <name>Tpchr16_04</name>
     <message>
         <source>Ambient temp</source>
-        <translation>Температура воздуха</translation>
+        <translation>Температура окружающей среды</translation>
     </message>
     <message>
         <source>deg</source>

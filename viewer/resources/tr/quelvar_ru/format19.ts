@@ -126,11 +126,11 @@
     </message>
     <message>
         <source>0 = Not set</source>
-        <translation>0 = Не установлено</translation>
+        <translation>0 = Не установлен</translation>
     </message>
     <message>
         <source>1 = Set</source>
-        <translation>1 = Установлено</translation>
+        <translation>1 = Установлен</translation>
     </message>
     <message>
         <source>Install mode</source>
@@ -162,11 +162,11 @@
     </message>
     <message>
         <source>Boom down</source>
-        <translation>Опускание стрелы</translation>
+        <translation>Стрела вниз</translation>
     </message>
     <message>
         <source>Boom up</source>
-        <translation>Подъём стрелы</translation>
+        <translation>Стрела вверх</translation>
     </message>
     <message>
         <source>Rotate right</source>
@@ -190,7 +190,7 @@
     </message>
     <message>
         <source>0 = Unset</source>
-        <translation>0 = Не установлено</translation>
+        <translation>0 = Не установлен</translation>
     </message>
     <message>
         <source>Boom overload</source>
@@ -218,11 +218,11 @@
     </message>
     <message>
         <source>0 = Off</source>
-        <translation>0 = Выкл.</translation>
+        <translation>0 = Выкл</translation>
     </message>
     <message>
         <source>1 = On</source>
-        <translation>1 = Вкл.</translation>
+        <translation>1 = Вкл</translation>
     </message>
     <message>
         <source>Unloading valve</source>

@@ -224,99 +224,99 @@
     </message>
     <message>
         <source>Cutoff Radius Min Ignore</source>
-        <translation>Отсечка мин. вылета игнорирование</translation>
+        <translation>Отсечка мин. вылета: игнорирование</translation>
     </message>
     <message>
         <source>Cutoff Radius Min Bypass</source>
-        <translation>Отсечка мин. вылета обход</translation>
+        <translation>Отсечка мин. вылета: обход</translation>
     </message>
     <message>
         <source>Cutoff Radius Max Ignore</source>
-        <translation>Отсечка макс. вылета игнорирование</translation>
+        <translation>Отсечка макс. вылета: игнорирование</translation>
     </message>
     <message>
         <source>Cutoff Radius Max Bypass</source>
-        <translation>Отсечка макс. вылета обход</translation>
+        <translation>Отсечка макс. вылета: обход</translation>
     </message>
     <message>
         <source>Cutoff Boom Angle Min Ignore</source>
-        <translation>Отсечка мин. угла стрелы игнорирование</translation>
+        <translation>Отсечка мин. угла стрелы: игнорирование</translation>
     </message>
     <message>
         <source>Cutoff Boom Angle Bypass</source>
-        <translation>Отсечка угла стрелы обход</translation>
+        <translation>Отсечка угла стрелы: обход</translation>
     </message>
     <message>
         <source>Cutoff Boom Angle Max Ignore</source>
-        <translation>Отсечка макс. угла стрелы игнорирование</translation>
+        <translation>Отсечка макс. угла стрелы: игнорирование</translation>
     </message>
     <message>
         <source>Cutoff Boom Angle Max Bypass</source>
-        <translation>Отсечка макс. угла стрелы обход</translation>
+        <translation>Отсечка макс. угла стрелы: обход</translation>
     </message>
     <message>
         <source>Minimum radius Ignore</source>
-        <translation>Минимальный вылет игнорирование</translation>
+        <translation>Мин. вылет: игнорирование</translation>
     </message>
     <message>
         <source>Minimum radius Bypass</source>
-        <translation>Минимальный вылет обход</translation>
+        <translation>Мин. вылет: обход</translation>
     </message>
     <message>
         <source>Maximum radius Ignore</source>
-        <translation>Максимальный вылет игнорирование</translation>
+        <translation>Макс. вылет: игнорирование</translation>
     </message>
     <message>
         <source>Maximum radius Bypass</source>
-        <translation>Максимальный вылет обход</translation>
+        <translation>Макс. вылет: обход</translation>
     </message>
     <message>
         <source>Moment overload Ignore</source>
-        <translation>Перегрузка по моменту игнорирование</translation>
+        <translation>Перегрузка по моменту: игнорирование</translation>
     </message>
     <message>
         <source>Moment overload Bypass</source>
-        <translation>Перегрузка по моменту обход</translation>
+        <translation>Перегрузка по моменту: обход</translation>
     </message>
     <message>
         <source>QM overload Ignore</source>
-        <translation>Перегрузка QM игнорирование</translation>
+        <translation>Перегрузка QM: игнорирование</translation>
     </message>
     <message>
         <source>QM overload Bypass</source>
-        <translation>Перегрузка QM обход</translation>
+        <translation>Перегрузка QM: обход</translation>
     </message>
     <message>
         <source>Overhoist Ignore</source>
-        <translation>Переподъём игнорирование</translation>
+        <translation>Переподъём: игнорирование</translation>
     </message>
     <message>
         <source>Overhoist Bypass</source>
-        <translation>Переподъём обход</translation>
+        <translation>Переподъём: обход</translation>
     </message>
     <message>
         <source>Two Loads Ignore</source>
-        <translation>Два груза игнорирование</translation>
+        <translation>Два груза: игнорирование</translation>
     </message>
     <message>
         <source>Two Loads Bypass</source>
-        <translation>Два груза обход</translation>
+        <translation>Два груза: обход</translation>
     </message>
     <message>
         <source>Forbidden operating mode Ignore</source>
-        <translation>Запрещённый режим работы игнорирование</translation>
+        <translation>Запрещённый режим работы: игнорирование</translation>
     </message>
     <message>
         <source>Forbidden operating mode Bypass</source>
-        <translation>Запрещённый режим работы обход</translation>
+        <translation>Запрещённый режим работы: обход</translation>
     </message>
     <message>
         <source>Hardware fault Ignore</source>
-        <translation>Аппаратная неисправность игнорирование</translation>
+        <translation>Аппаратная неисправность: игнорирование</translation>
     </message>
     <message>
         <source>Hardware fault Bypass</source>
-        <translation>Аппаратная неисправность обход</translation>
+        <translation>Аппаратная неисправность: обход</translation>
     </message>
     <message>
         <source>ON</source>

@@ -84,11 +84,11 @@
     <name>Tpchr22_3</name>
     <message>
         <source>0 = Not set</source>
-        <translation>0 = Не установлено</translation>
+        <translation>0 = Не установлен</translation>
     </message>
     <message>
         <source>1 = Set</source>
-        <translation>1 = Установлено</translation>
+        <translation>1 = Установлен</translation>
     </message>
     <message>
         <source>0 = Not pushed</source>
@@ -108,11 +108,11 @@
     </message>
     <message>
         <source>0 = Off</source>
-        <translation>0 = Выкл.</translation>
+        <translation>0 = Выкл</translation>
     </message>
     <message>
         <source>1 = On</source>
-        <translation>1 = Вкл.</translation>
+        <translation>1 = Вкл</translation>
     </message>
     <message>
         <source>2 = Executing error</source>
@@ -264,7 +264,7 @@
     </message>
     <message>
         <source>Engine water temp</source>
-        <translation>Температура ОЖ двигателя</translation>
+        <translation>Температура охлаждающей жидкости двигателя</translation>
     </message>
     <message>
         <source>Engine oil temp</source>
@@ -724,7 +724,7 @@
     </message>
     <message>
         <source>Transport axis</source>
-        <translation>Транспортная ось</translation>
+        <translation>Ось в транспортном положении</translation>
     </message>
     <message>
         <source>Transfer case off</source>
@@ -784,7 +784,7 @@
     </message>
     <message>
         <source>Setupping jib to rack</source>
-        <translation>Укладка колена на ложемент</translation>
+        <translation>Укладка гуська на ложемент</translation>
     </message>
     <message>
         <source>Whells sensor: Front-Right</source>

@@ -19,7 +19,7 @@
     <name>FileSection_BaseInfoC_27_02</name>
     <message>
         <source>Total count operating cycles</source>
-        <translation>Общее количество рабочих циклов</translation>
+        <translation>Общее число рабочих циклов</translation>
     </message>
     <message>
         <source>Total count loaded cycles</source>
@@ -35,7 +35,7 @@
     </message>
     <message>
         <source>Operating hours of hoist mechanism</source>
-        <translation>Наработка механизма подъёма груза</translation>
+        <translation>Наработка механизма подъёма</translation>
     </message>
     <message>
         <source>Operating hours of boom angle mechanism</source>
@@ -89,19 +89,19 @@
     <name>Tpchr27_02</name>
     <message>
         <source>0 = Disabled</source>
-        <translation>0 = Выключен</translation>
+        <translation>0 = Отключено</translation>
     </message>
     <message>
         <source>1 = Enabled</source>
-        <translation>1 = Включён</translation>
+        <translation>1 = Включено</translation>
     </message>
     <message>
         <source>0 = Off</source>
-        <translation>0 = Выкл.</translation>
+        <translation>0 = Выкл</translation>
     </message>
     <message>
         <source>1 = On</source>
-        <translation>1 = Вкл.</translation>
+        <translation>1 = Вкл</translation>
     </message>
     <message>
         <source>Record Date</source>
@@ -121,7 +121,7 @@
     </message>
     <message>
         <source>Ambient temp</source>
-        <translation>Температура воздуха</translation>
+        <translation>Температура окружающей среды</translation>
     </message>
     <message>
         <source>deg</source>
@@ -133,11 +133,11 @@
     </message>
     <message>
         <source>0 = Unset</source>
-        <translation>0 = Не установлено</translation>
+        <translation>0 = Не установлен</translation>
     </message>
     <message>
         <source>1 = Set</source>
-        <translation>1 = Установлено</translation>
+        <translation>1 = Установлен</translation>
     </message>
     <message>
         <source>Work mode</source>
@@ -369,7 +369,7 @@
     </message>
     <message>
         <source>Reeving</source>
-        <translation>Кратность запасовки</translation>
+        <translation>Кратность</translation>
     </message>
     <message>
         <source>LM code</source>

@@ -133,19 +133,19 @@
     </message>
     <message>
         <source>Main hook up</source>
-        <translation>Подъём основного крюка</translation>
+        <translation>Основной крюк вверх</translation>
     </message>
     <message>
         <source>Main hook down</source>
-        <translation>Опускание основного крюка</translation>
+        <translation>Основной крюк вниз</translation>
     </message>
     <message>
         <source>Aux hook up</source>
-        <translation>Подъём вспомогательного крюка</translation>
+        <translation>Вспомогательный крюк вверх</translation>
     </message>
     <message>
         <source>Aux hook down</source>
-        <translation>Опускание вспомогательного крюка</translation>
+        <translation>Вспомогательный крюк вниз</translation>
     </message>
     <message>
         <source>Boom extension</source>
@@ -197,7 +197,7 @@
     </message>
     <message>
         <source>Fast hoist</source>
-        <translation>Ускоренная лебёдка</translation>
+        <translation>Быстрый подъём</translation>
     </message>
     <message>
         <source>Two hoist</source>
@@ -277,11 +277,11 @@
     </message>
     <message>
         <source>Boom up</source>
-        <translation>Подъём стрелы</translation>
+        <translation>Стрела вверх</translation>
     </message>
     <message>
         <source>Boom down</source>
-        <translation>Опускание стрелы</translation>
+        <translation>Стрела вниз</translation>
     </message>
     <message>
         <source>Rotate right</source>
@@ -301,7 +301,7 @@
     </message>
     <message>
         <source>0 = Unset</source>
-        <translation>0 = Сброшен</translation>
+        <translation>0 = Не установлен</translation>
     </message>
     <message>
         <source>Platform fix</source>

@@ -189,7 +189,7 @@
     </message>
     <message>
         <source>Actions</source>
-        <translation>Движения</translation>
+        <translation>Действия</translation>
     </message>
     <message>
         <source>Restrictions</source>
@@ -421,7 +421,7 @@
     </message>
     <message>
         <source>Buttons KD27.1</source>
-        <translation>Кнопки KD27.1</translation>
+        <translation>Кнопки КД27.1</translation>
     </message>
     <message>
         <source>Mode: boom/platform</source>
@@ -437,7 +437,7 @@
     </message>
     <message>
         <source>Buttons KD5.7</source>
-        <translation>Кнопки KD5.7</translation>
+        <translation>Кнопки КД5.7</translation>
     </message>
     <message>
         <source>Hydro circuit switch outriggers/boom</source>
@@ -461,7 +461,7 @@
     </message>
     <message>
         <source>Buttons KD24.3</source>
-        <translation>Кнопки KD24.3</translation>
+        <translation>Кнопки КД24.3</translation>
     </message>
     <message>
         <source>Hydro circuit switch  outriggers/boom</source>
@@ -473,7 +473,7 @@
     </message>
     <message>
         <source>Buttons KD24.5</source>
-        <translation>Кнопки KD24.5</translation>
+        <translation>Кнопки КД24.5</translation>
     </message>
     <message>
         <source>Outriggers light</source>
@@ -485,39 +485,39 @@
     </message>
     <message>
         <source>KD24.3 Left joy X</source>
-        <translation>KD24.3 левый джойстик X</translation>
+        <translation>КД24.3 левый джойстик X</translation>
     </message>
     <message>
         <source>KD24.3 Left joy Y</source>
-        <translation>KD24.3 левый джойстик Y</translation>
+        <translation>КД24.3 левый джойстик Y</translation>
     </message>
     <message>
         <source>KD24.3 Right joy X</source>
-        <translation>KD24.3 правый джойстик X</translation>
+        <translation>КД24.3 правый джойстик X</translation>
     </message>
     <message>
         <source>KD24.3 Right joy Y</source>
-        <translation>KD24.3 правый джойстик Y</translation>
+        <translation>КД24.3 правый джойстик Y</translation>
     </message>
     <message>
         <source>KD24.5 Left joy X</source>
-        <translation>KD24.5 левый джойстик X</translation>
+        <translation>КД24.5 левый джойстик X</translation>
     </message>
     <message>
         <source>KD24.5 Left joy Y</source>
-        <translation>KD24.5 левый джойстик Y</translation>
+        <translation>КД24.5 левый джойстик Y</translation>
     </message>
     <message>
         <source>KD24.5 Right joy X</source>
-        <translation>KD24.5 правый джойстик X</translation>
+        <translation>КД24.5 правый джойстик X</translation>
     </message>
     <message>
         <source>KD24.5 Right joy Y</source>
-        <translation>KD24.5 правый джойстик Y</translation>
+        <translation>КД24.5 правый джойстик Y</translation>
     </message>
     <message>
         <source>Outrigger actions</source>
-        <translation>Движения опор</translation>
+        <translation>Действия опор</translation>
     </message>
     <message>
         <source>Front left extension</source>
@@ -697,7 +697,7 @@
     </message>
     <message>
         <source>Flags</source>
-        <translation>Признаки</translation>
+        <translation>Флаги</translation>
     </message>
     <message>
         <source>0 = Not set</source>

@@ -40,7 +40,7 @@
     </message>
     <message>
         <source>Summary distance</source>
-        <translation>Суммарный пробег</translation>
+        <translation>Общий пробег</translation>
     </message>
     <message>
         <source>Km</source>
@@ -110,7 +110,7 @@
     </message>
     <message>
         <source>Critical water temp</source>
-        <translation>Критическая температура воды</translation>
+        <translation>Критическая температура охлаждающей жидкости</translation>
     </message>
     <message>
         <source>Emergency transmission oil press</source>
