@@ -78,6 +78,12 @@ QString contextFamily(const QString &context)
     return QString(context).remove(version);
 }
 
+// A row of the glossary: the English term as a pattern and the pattern of its one Russian wording.
+void glossaryRow(const char *name, const char *term, const char *wording)
+{
+    QTest::newRow(name) << QString::fromUtf8(term) << QString::fromUtf8(wording);
+}
+
 QString describe(const QString &file, const Message &m)
 {
     return QStringLiteral("%1 %2 \"%3\" -> \"%4\"").arg(file, m.context, m.source, m.translation);
@@ -222,78 +228,46 @@ void TestTranslationCatalogues::oneRussianTermPerEnglishTerm_data()
     QTest::addColumn<QString>("term");
     QTest::addColumn<QString>("wording");
 
-    QTest::newRow("Bypass") << "\\bbypass\\b"
-                            << "обход";
-    QTest::newRow("a protection ignored or bypassed") << "(?-i:^[A-Za-z].* (Ignore|Bypass)$)"
-                                                      << "^\\S.*: (игнорирование|обход)$";
-    QTest::newRow("Install mode") << "\\binstall mode\\b"
-                                  << "режим установки";
-    QTest::newRow("Left") << "^left$"
-                          << "^влево$";
-    QTest::newRow("Right") << "^right$"
-                           << "^вправо$";
-    QTest::newRow("Hook up") << "\\bhook up\\b"
-                             << "крюк вверх(?!\\w)";
-    QTest::newRow("Hook down") << "\\bhook down\\b"
-                               << "крюк вниз(?!\\w)";
-    QTest::newRow("Boom up") << "\\bboom up\\b"
-                             << "стрела вверх(?!\\w)";
-    QTest::newRow("Boom down") << "\\bboom down\\b"
-                               << "стрела вниз(?!\\w)";
-    QTest::newRow("Load weight") << "\\bload weight\\b"
-                                 << "масса груза";
-    QTest::newRow("Load") << "^load( %)?$"
-                          << "^загрузка(, %)?$";
-    QTest::newRow("Flags") << "\\bflags\\b"
-                           << "флаги";
-    QTest::newRow("Actions") << "\\bactions\\b"
-                             << "действия";
-    QTest::newRow("Restricted zone") << "\\brestricted zone\\b"
-                                     << "запретная зона";
-    QTest::newRow("Reeving") << "^reeving$"
-                             << "^кратность$";
-    QTest::newRow("Fast hoist") << "\\bfast hoist\\b"
-                                << "быстрый подъём";
-    QTest::newRow("Ambient temp") << "\\bambient temp\\b"
-                                  << "температура окружающей среды";
-    QTest::newRow("Water temp") << "\\bwater temp\\b"
-                                << "температура охлаждающей жидкости";
-    QTest::newRow("Temp hydro") << "\\btemp hydro\\b"
-                                << "температура гидравлики";
-    QTest::newRow("Max wind speed") << "^max wind speed$"
-                                    << "^превышение скорости ветра$";
-    QTest::newRow("Max radius") << "^max radius$"
-                                << "^макс\\. вылет$";
-    QTest::newRow("KD") << "\\bKD\\d"
-                        << "КД\\d";
-    QTest::newRow("OLMEK") << "\\bOLMEK\\b"
-                           << "ОЛМЕК";
-    QTest::newRow("VRM") << "\\bVRM"
-                         << "(?<!\\w)РН";
-    QTest::newRow("Jib") << "\\bjib\\b"
-                         << "гус(ёк|ьк)";
-    QTest::newRow("Transport axis") << "\\btransport axis\\b"
-                                    << "в транспортном положении";
-    QTest::newRow("Unset") << "\\bunset\\b"
-                           << "не установлен(?!\\w)";
-    QTest::newRow("Not set") << "\\bnot set\\b"
-                             << "не установлен(?!\\w)";
-    QTest::newRow("Set") << "^1 = set$"
-                         << "^1 = установлен$";
-    QTest::newRow("On") << "^1 = on$"
-                        << "^1 = вкл$";
-    QTest::newRow("Off") << "^0 = off$"
-                         << "^0 = выкл$";
-    QTest::newRow("Enabled") << "^1 = enabled$"
-                             << "^1 = включено$";
-    QTest::newRow("Disabled") << "^0 = disabled$"
-                              << "^0 = отключено$";
-    QTest::newRow("Crane mode") << "\\bcrane mode\\b"
-                                << "режим крана";
-    QTest::newRow("Work mode") << "^work mode$"
-                               << "^рабочий режим$";
-    QTest::newRow("Summary distance") << "\\bsummary distance\\b"
-                                      << "общий пробег";
+    glossaryRow("Bypass", "\\bbypass\\b", "обход");
+    glossaryRow("a protection ignored or bypassed", "(?-i:^[A-Za-z].* (Ignore|Bypass)$)",
+                "^\\S.*: (игнорирование|обход)$");
+    glossaryRow("Install mode", "\\binstall mode\\b", "режим установки");
+    glossaryRow("Left", "^left$", "^влево$");
+    glossaryRow("Right", "^right$", "^вправо$");
+    glossaryRow("Hook up", "\\bhook up\\b", "крюк вверх(?!\\w)");
+    glossaryRow("Hook down", "\\bhook down\\b", "крюк вниз(?!\\w)");
+    glossaryRow("Boom up", "\\bboom up\\b", "стрела вверх(?!\\w)");
+    glossaryRow("Boom down", "\\bboom down\\b", "стрела вниз(?!\\w)");
+    glossaryRow("Load weight", "\\bload weight\\b", "масса груза");
+    glossaryRow("Load", "^load( %)?$", "^загрузка(, %)?$");
+    glossaryRow("Flags", "\\bflags\\b", "флаги");
+    glossaryRow("Actions", "\\bactions\\b", "действия");
+    glossaryRow("Restricted zone", "\\brestricted zone\\b", "запретная зона");
+    glossaryRow("Reeving", "^reeving$", "^кратность$");
+    glossaryRow("Fast hoist", "\\bfast hoist\\b", "быстрый подъём");
+    glossaryRow("Ambient temp", "\\bambient temp\\b", "температура окружающей среды");
+    glossaryRow("Water temp", "\\bwater temp\\b", "температура охлаждающей жидкости");
+    glossaryRow("Temp hydro", "\\btemp hydro\\b", "температура гидравлики");
+    glossaryRow("Max wind speed", "^max wind speed$", "^превышение скорости ветра$");
+    glossaryRow("Max radius", "^max radius$", "^макс\\. вылет$");
+    glossaryRow("KD", "\\bKD\\d", "КД\\d");
+    glossaryRow("OLMEK", "\\bOLMEK\\b", "ОЛМЕК");
+    glossaryRow("VRM", "\\bVRM", "(?<!\\w)РН");
+    glossaryRow("Jib", "\\bjib\\b", "гус(ёк|ьк)");
+    glossaryRow("Transport axis", "\\btransport axis\\b", "в транспортном положении");
+    glossaryRow("Unset", "\\bunset\\b", "не установлен(?!\\w)");
+    glossaryRow("Not set", "\\bnot set\\b", "не установлен(?!\\w)");
+    glossaryRow("Set", "^1 = set$", "^1 = установлен$");
+    glossaryRow("On", "^1 = on$", "^1 = вкл$");
+    glossaryRow("Off", "^0 = off$", "^0 = выкл$");
+    glossaryRow("Enabled", "^1 = enabled$", "^1 = включено$");
+    glossaryRow("Disabled", "^0 = disabled$", "^0 = отключено$");
+    glossaryRow("Crane mode", "\\bcrane mode\\b", "режим крана");
+    glossaryRow("Work mode", "^work mode$", "^рабочий режим$");
+    glossaryRow("Aux hoist", "\\baux hoist\\b", "вспом\\S* лебёдк");
+    glossaryRow("Hardware fault", "\\bhardware fault\\b", "аппаратная неисправность");
+    glossaryRow("Setup mode", "\\bsetup mode\\b", "режим\\S* настройки");
+    glossaryRow("Summary distance", "\\bsummary distance\\b", "общий пробег");
 }
 
 void TestTranslationCatalogues::oneRussianTermPerEnglishTerm()

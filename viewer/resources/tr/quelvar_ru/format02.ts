@@ -329,7 +329,7 @@
     </message>
     <message>
         <source>Aux hoist sensor</source>
-        <translation>Датчик вспомогательного подъёма</translation>
+        <translation>Датчик вспомогательной лебёдки</translation>
     </message>
     <message>
         <source>Main loadchart</source>
@@ -392,7 +392,7 @@
     </message>
     <message>
         <source>Aux hoist is week</source>
-        <translation>Вспомогательный подъём ослаблен</translation>
+        <translation>Вспомогательная лебёдка ослаблена</translation>
     </message>
     <message>
         <source>Approach to limit</source>

@@ -59,7 +59,7 @@
     </message>
     <message>
         <source>TQ2.8-4-26-01 hardware fault</source>
-        <translation>Аппаратная ошибка TQ2.8-4-26-01</translation>
+        <translation>Аппаратная неисправность TQ2.8-4-26-01</translation>
     </message>
     <message>
         <source>TQ2.8-4-26-02 program fault</source>
@@ -67,7 +67,7 @@
     </message>
     <message>
         <source>TQ2.8-4-26-02 hardware fault</source>
-        <translation>Аппаратная ошибка TQ2.8-4-26-02</translation>
+        <translation>Аппаратная неисправность TQ2.8-4-26-02</translation>
     </message>
 </context>
 <context>

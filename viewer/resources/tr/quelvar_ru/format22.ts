@@ -41,7 +41,7 @@
     </message>
     <message>
         <source>TQ2.8-4-26-01 hardware fault</source>
-        <translation>Аппаратная ошибка TQ2.8-4-26-01</translation>
+        <translation>Аппаратная неисправность TQ2.8-4-26-01</translation>
     </message>
     <message>
         <source>TQ2.8-4-26-02 program fault</source>
@@ -49,7 +49,7 @@
     </message>
     <message>
         <source>TQ2.8-4-26-02 hardware fault</source>
-        <translation>Аппаратная ошибка TQ2.8-4-26-02</translation>
+        <translation>Аппаратная неисправность TQ2.8-4-26-02</translation>
     </message>
     <message>
         <source>Cycles count</source>
@@ -472,7 +472,7 @@
     </message>
     <message>
         <source>Toogle enable setup mode</source>
-        <translation>Включение режима установки</translation>
+        <translation>Включение режима настройки</translation>
     </message>
     <message>
         <source>Automatic combine of axis</source>
