@@ -305,9 +305,7 @@ sqlite3_stmt *TableModel::PrepareBound(const QString &sql) const
     for (int i = 0; i < values.size(); ++i) {
         const QVariant &value = values.at(i);
         int bound;
-        if (value.isNull()) {
-            bound = sqlite3_bind_null(statement, i + 1);
-        } else if (value.type() == QVariant::Double) {
+        if (value.type() == QVariant::Double) {
             bound = sqlite3_bind_double(statement, i + 1, value.toDouble());
         } else {
             const QString text = value.toString();

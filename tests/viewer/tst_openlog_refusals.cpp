@@ -266,6 +266,11 @@ private slots:
             << QStringList{"ALTER TABLE format RENAME TO format_rows",
                            "CREATE VIEW format AS SELECT * FROM format_rows"}
             << "format";
+        QTest::newRow("an endless view in place of the format table")
+            << QStringList{"DROP TABLE format", "CREATE VIEW format AS WITH RECURSIVE n(i) AS (SELECT 1 "
+                                                "UNION ALL SELECT i + 1 FROM n) "
+                                                "SELECT i AS id, 'none' AS param, '' AS value FROM n"}
+            << "format";
         QTest::newRow("an index and a table of its own: plain")
             << QStringList{"CREATE INDEX tp_by_time ON tp (RecordTime)", "CREATE TABLE notes (text)"} << "";
         QTest::newRow("a view the viewer does not read: plain")
