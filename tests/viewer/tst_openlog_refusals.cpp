@@ -269,7 +269,7 @@ private slots:
         QTest::newRow("an endless view in place of the format table")
             << QStringList{"DROP TABLE format", "CREATE VIEW format AS WITH RECURSIVE n(i) AS (SELECT 1 "
                                                 "UNION ALL SELECT i + 1 FROM n) "
-                                                "SELECT i AS id, 'none' AS param, '' AS value FROM n"}
+                                                "SELECT i AS id, 'p' || i AS param, '' AS value FROM n"}
             << "format";
         QTest::newRow("an index and a table of its own: plain")
             << QStringList{"CREATE INDEX tp_by_time ON tp (RecordTime)", "CREATE TABLE notes (text)"} << "";
