@@ -50,8 +50,8 @@ private slots:
         QVERIFY(stopSignals.isActive());
         QSignalSpy received(&stopSignals, &StopSignals::received);
 
-        // The signal comes while the query runs; a query still running a minute later is
-        // stopped without the signal, so a hang fails the test instead of holding it.
+        // The signal comes while the query runs; a query still running a minute later ends the
+        // test as failed instead of holding it.
         std::mutex lock;
         std::condition_variable done;
         bool finished = false;
@@ -61,7 +61,7 @@ private slots:
                 return;
             ::kill(::getpid(), SIGTERM);
             if (!done.wait_for(guard, std::chrono::seconds(60), [&] { return finished; }))
-                DbQuery::StopQueries();
+                qFatal("The query still runs a minute after the stop signal");
         });
         QElapsedTimer clock;
         clock.start();
