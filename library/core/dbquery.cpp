@@ -10,7 +10,19 @@
 
 #include <sqlite3.h>
 
+#include <atomic>
+
 namespace {
+
+// Set by StopQueries, possibly from a signal handler.
+std::atomic<int> queriesStopped{0};
+static_assert(std::atomic<int>::is_always_lock_free, "a signal handler sets the flag");
+
+// SQLite's progress handler: a non-zero result ends the statement (SQLITE_INTERRUPT).
+int stopWhenAsked(void *)
+{
+    return queriesStopped.load(std::memory_order_relaxed);
+}
 
 // The first fault of the default connection; the GUI thread reads it only after the worker that
 // wrote it has finished, the lock keeps a later reader honest all the same.
@@ -97,7 +109,7 @@ void shownNumber(sqlite3_context *context, int argc, sqlite3_value **argv)
     }
     double value = text ? QString::fromUtf8(text).toDouble() : 0.0;
     if (decimals >= 0)
-        value = QString::number(value, 'f', qMin(decimals, 99)).toDouble();
+        value = DbQuery::ShownNumber(value, qMin(decimals, 99)).toDouble();
     sqlite3_result_double(context, value);
 }
 
@@ -108,6 +120,25 @@ bool execNoting(QSqlQuery &query)
         return true;
     DbQuery::NoteFault(query.lastError());
     return false;
+}
+
+bool execNoting(QSqlQuery &query, const QString &sql)
+{
+    if (query.exec(sql))
+        return true;
+    DbQuery::NoteFault(query.lastError());
+    return false;
+}
+
+// A name as SQLite compares names: ASCII letters without regard to case.
+QString asciiFolded(const QString &name)
+{
+    QString folded = name;
+    for (QChar &c : folded) {
+        if (c >= QLatin1Char('A') && c <= QLatin1Char('Z'))
+            c = QChar(c.unicode() + ('a' - 'A'));
+    }
+    return folded;
 }
 
 } // namespace
@@ -126,8 +157,49 @@ bool DbQuery::OpenDatabase(const QString &path)
             NoteFault(db.lastError().databaseText());
             return false;
         }
+        // However long a statement of the database runs, a stop ends it.
+        if (sqlite3 *native = NativeHandle(db))
+            sqlite3_progress_handler(native, 1000, stopWhenAsked, nullptr);
         return AddCustomFunctions(db);
     }
+}
+
+void DbQuery::StopQueries()
+{
+    queriesStopped.store(1, std::memory_order_relaxed);
+}
+
+QString DbQuery::FirstNotPlainTable(const QStringList &tables)
+{
+    // A virtual table is a table without pages of its own; SQLite folds only ASCII in names.
+    QStringList unplain;
+    QSqlQuery query = freshQuery();
+    query.setForwardOnly(true);
+    if (execNoting(query, QStringLiteral("SELECT CASE type WHEN 'trigger' THEN tbl_name ELSE name END "
+                                         "FROM sqlite_master WHERE type IN ('view', 'trigger') "
+                                         "OR (type = 'table' AND rootpage = 0)"))) {
+        while (query.next())
+            unplain << asciiFolded(query.value(0).toString());
+    }
+    for (const QString &table : tables) {
+        if (unplain.contains(asciiFolded(table)))
+            return table;
+    }
+    return QString();
+}
+
+QString DbQuery::ShownNumber(double value, int decimals)
+{
+    QString text = QString::number(value, 'f', decimals);
+    // "-0.00" is a value that rounds to zero: shown as zero.
+    if (text.startsWith(QLatin1Char('-'))) {
+        bool zero = true;
+        for (int i = 1; i < text.size() && zero; ++i)
+            zero = text.at(i) == QLatin1Char('0') || text.at(i) == QLatin1Char('.');
+        if (zero)
+            text.remove(0, 1);
+    }
+    return text;
 }
 
 sqlite3 *DbQuery::NativeHandle(const QSqlDatabase &db)
@@ -440,11 +512,11 @@ QString DbQuery::TimeFrameCondition(const QDateTime &from, const QDateTime &to, 
 {
     if (!from.isValid() && !to.isValid())
         return QStringLiteral("1");
-    QDateTime end = to;
-    if (end.isValid()) {
-        const QTime t = end.time();
-        end.setTime(QTime(t.hour(), t.minute(), t.second()));
-        end = end.addSecs(1);
+    // Counted on the wall clock: no zone moves the second after it.
+    QDateTime end;
+    if (to.isValid()) {
+        const QTime t = to.time();
+        end = QDateTime(to.date(), QTime(t.hour(), t.minute(), t.second()), Qt::UTC).addSecs(1);
     }
     const QString date = useDateIndex ? column : QLatin1Char('+') + column;
     return QStringLiteral("%1 >= \"%2\" AND %1 < \"%3\"").arg(date, DateText(from), DateText(end));

@@ -37,6 +37,20 @@ public:
     // Removes the default connection.
     static bool CloseDatabase();
 
+    // Ends every statement under way on the connections OpenDatabase opened, and every later one,
+    // for a process that is ending. Only sets a flag that SQLite's progress handler reads, so a
+    // signal handler may call it.
+    static void StopQueries();
+
+    // The first of the tables that is not a plain table of the database: a view, a virtual table
+    // or a table with a trigger (names compared as SQLite does, without regard to case); empty
+    // when each is a plain table or missing.
+    static QString FirstNotPlainTable(const QStringList &tables);
+
+    // A number as tables, lists and reports show it: `decimals` digits after the point, and no
+    // minus sign on a value that rounds to zero ("0.00", never "-0.00").
+    static QString ShownNumber(double value, int decimals);
+
     static bool TableExist(const QString &table);
     // Creates the table with an id column and the given untyped columns, unless it exists.
     static bool AddTable(const QString &table, const QStringList &columns);
@@ -87,7 +101,9 @@ public:
     static QString TimeText(const QTime &time);
 
     // The records of a time frame: RecordDate from `from` up to the whole last second of `to`, so
-    // times stored with milliseconds are not dropped. The bounds are written as DateText writes the
+    // times stored with milliseconds are not dropped. The end is the wall-clock second after `to`,
+    // whatever the clocks do then (23:59:59 ends before the next day's 00:00:00 also where that
+    // midnight does not exist or 23:00 comes twice). The bounds are written as DateText writes the
     // stored dates, so a bound that carries an offset selects by its wall-clock time. With
     // useDateIndex false the condition keeps SQLite off the index on RecordDate (rows then come in
     // id order). The time-frame view, the records report and the XML report model all select with

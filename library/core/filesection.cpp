@@ -33,7 +33,7 @@ QString reportCell(const RecordItem &item, const QVariant &value)
     case RecordItem::Time:
         return value.toTime().toString(QStringLiteral("HH:mm:ss"));
     case RecordItem::Number:
-        return QString::number(value.toDouble(), 'f', 2);
+        return DbQuery::ShownNumber(value.toDouble(), 2);
     default:
         return value.toString().toHtmlEscaped();
     }

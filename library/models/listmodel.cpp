@@ -1,5 +1,7 @@
 #include "listmodel.h"
 
+#include "dbquery.h"
+
 ListModel::ListModel(const QString &table, QList<RecordItem> *items, QObject *parent)
     : TableModel(table, items, parent)
 {
@@ -95,7 +97,7 @@ QVariant ListModel::data(const QModelIndex &index, int role) const
         return field.caption;
     const QVariant v = QSqlQueryModel::data(index, role);
     if (field.type == RecordItem::Number)
-        return QString::number(v.toDouble(), 'f', int(field.precision));
+        return DbQuery::ShownNumber(v.toDouble(), int(field.precision));
     return v;
 }
 

@@ -83,6 +83,27 @@ void addTable(HtmlBuilder &html, const QString &title, const QStringList &cells,
     html.EndTable();
 }
 
+// A value of a row as Qt's SQLite driver gives it.
+QVariant columnValue(sqlite3_stmt *statement, int column)
+{
+    switch (sqlite3_column_type(statement, column)) {
+    case SQLITE_INTEGER:
+        return qlonglong(sqlite3_column_int64(statement, column));
+    case SQLITE_FLOAT:
+        return sqlite3_column_double(statement, column);
+    case SQLITE_NULL:
+        return QVariant(QVariant::String);
+    case SQLITE_BLOB: {
+        const auto *bytes = static_cast<const char *>(sqlite3_column_blob(statement, column));
+        return QByteArray(bytes, sqlite3_column_bytes(statement, column));
+    }
+    default: {
+        const auto *text = static_cast<const QChar *>(sqlite3_column_text16(statement, column));
+        return QString(text, sqlite3_column_bytes16(statement, column) / int(sizeof(QChar)));
+    }
+    }
+}
+
 bool isNumeric(RecordItem::RecordType t)
 {
     return t == RecordItem::Number || t == RecordItem::Integer;
@@ -269,13 +290,34 @@ QVariantList TableModel::ConditionValues() const
     return values;
 }
 
-bool TableModel::ExecBound(QSqlQuery &query, const QString &sql) const
+sqlite3_stmt *TableModel::PrepareBound(const QString &sql) const
 {
-    if (!query.prepare(sql))
-        return false;
-    for (const QVariant &value : ConditionValues())
-        query.addBindValue(value);
-    return query.exec();
+    sqlite3 *native = DbQuery::NativeHandle();
+    sqlite3_stmt *statement = nullptr;
+    if (!native || sqlite3_prepare16_v2(native, sql.utf16(), -1, &statement, nullptr) != SQLITE_OK) {
+        if (native)
+            qDebug().noquote() << QString::fromUtf8(sqlite3_errmsg(native));
+        sqlite3_finalize(statement);
+        return nullptr;
+    }
+    // Numbers as numbers, everything else as its text.
+    const QVariantList values = ConditionValues();
+    for (int i = 0; i < values.size(); ++i) {
+        const QVariant &value = values.at(i);
+        int bound;
+        if (value.type() == QVariant::Double) {
+            bound = sqlite3_bind_double(statement, i + 1, value.toDouble());
+        } else {
+            const QString text = value.toString();
+            bound = sqlite3_bind_text16(statement, i + 1, text.utf16(), text.size() * int(sizeof(ushort)),
+                                        SQLITE_TRANSIENT);
+        }
+        if (bound != SQLITE_OK) {
+            sqlite3_finalize(statement);
+            return nullptr;
+        }
+    }
+    return statement;
 }
 
 bool TableModel::RebuildQuery()
@@ -285,30 +327,25 @@ bool TableModel::RebuildQuery()
     pageOrder.clear();
     ids.clear();
     // The ids of the frame come through the date index in date order; the rows keep id order.
-    QSqlQuery rows;
-    rows.setForwardOnly(true);
-    paged = ExecBound(rows, QStringLiteral("SELECT id FROM %1 WHERE %2").arg(table, Condition(true)));
-    while (paged && rows.next())
-        ids.append(rows.value(0).toLongLong());
-    rows.finish();
+    sqlite3_stmt *rows =
+        PrepareBound(QStringLiteral("SELECT id FROM %1 WHERE %2").arg(table, Condition(true)));
+    int result = SQLITE_ERROR;
+    if (rows) {
+        while ((result = sqlite3_step(rows)) == SQLITE_ROW)
+            ids.append(sqlite3_column_int64(rows, 0));
+        if (result != SQLITE_DONE)
+            qDebug().noquote() << QString::fromUtf8(sqlite3_errmsg(sqlite3_db_handle(rows)));
+    }
+    sqlite3_finalize(rows);
+    paged = result == SQLITE_DONE;
+    if (!paged)
+        ids.clear();
     std::sort(ids.begin(), ids.end());
 
+    // The query gives QSqlQueryModel the columns; the rows come a page at a time, and none when
+    // the frame could not be read.
     settingPagedQuery = paged;
-    QSqlQuery query;
-    if (paged) {
-        // The first page, which also gives QSqlQueryModel its columns.
-        const qint64 last = ids.isEmpty() ? -1 : ids.at(qMin(ids.size(), PageRows) - 1);
-        const qint64 first = ids.isEmpty() ? 0 : ids.first();
-        ExecBound(query, QStringLiteral("SELECT %1 FROM %2 WHERE id >= %3 AND id <= %4 AND %5 ORDER BY id")
-                             .arg(ColumnList(), table)
-                             .arg(first)
-                             .arg(last)
-                             .arg(Condition(false)));
-    } else {
-        ExecBound(query,
-                  QStringLiteral("SELECT %1 FROM %2 WHERE %3").arg(ColumnList(), table, Condition(false)));
-    }
-    setQuery(query);
+    setQuery(QStringLiteral("SELECT %1 FROM %2 WHERE 0").arg(ColumnList(), table));
     settingPagedQuery = false;
     if (lastError().type() != QSqlError::NoError)
         qDebug().noquote() << lastError().text();
@@ -333,29 +370,13 @@ QString TableModel::RowsQuery(const QStringList &columns, QVariantList *values) 
 bool TableModel::ReadRows(const QStringList &columns,
                           const std::function<bool(const QByteArray *texts)> &row) const
 {
-    QVariantList values;
-    const QString sql = RowsQuery(columns, &values);
-    sqlite3 *native = sql.isEmpty() ? nullptr : DbQuery::NativeHandle();
-    sqlite3_stmt *statement = nullptr;
-    if (!native || sqlite3_prepare16_v2(native, sql.utf16(), -1, &statement, nullptr) != SQLITE_OK) {
-        sqlite3_finalize(statement);
+    if (!paged)
         return false;
-    }
-    for (int i = 0; i < values.size(); ++i) {
-        const QVariant &value = values.at(i);
-        int bound;
-        if (value.type() == QVariant::Double) {
-            bound = sqlite3_bind_double(statement, i + 1, value.toDouble());
-        } else {
-            const QString text = value.toString();
-            bound = sqlite3_bind_text16(statement, i + 1, text.utf16(), text.size() * int(sizeof(ushort)),
-                                        SQLITE_TRANSIENT);
-        }
-        if (bound != SQLITE_OK) {
-            sqlite3_finalize(statement);
-            return false;
-        }
-    }
+    if (ids.isEmpty())
+        return true;
+    sqlite3_stmt *statement = PrepareBound(RowsQuery(columns));
+    if (!statement)
+        return false;
     // One set of texts, pointed at each row's values in turn.
     const int count = columns.size();
     QVector<QByteArray> texts(count);
@@ -418,28 +439,26 @@ const QVector<QVariant> *TableModel::page(int number) const
     const int count = qMin(PageRows, ids.size() - first);
     const int columns = columnCount();
     QVector<QVariant> values(count * columns);
-    QSqlQuery query;
-    query.setForwardOnly(true);
     const QString sql = QStringLiteral("SELECT %1 FROM %2 WHERE id >= %3 AND id <= %4 AND %5 ORDER BY id")
                             .arg(ColumnList(), table)
                             .arg(ids.at(first))
                             .arg(ids.at(first + count - 1))
                             .arg(Condition(false));
-    if (ExecBound(query, sql)) {
+    if (sqlite3_stmt *statement = PrepareBound(sql)) {
         // The rows are those of the ids; each is placed at its id's row.
+        const int read = qMin(columns, sqlite3_column_count(statement));
         int row = 0;
-        while (query.next() && row < count) {
-            const qint64 id = query.value(0).toLongLong();
+        while (row < count && sqlite3_step(statement) == SQLITE_ROW) {
+            const qint64 id = sqlite3_column_int64(statement, 0);
             while (row < count && ids.at(first + row) < id)
                 ++row;
             if (row < count && ids.at(first + row) == id) {
-                for (int c = 0; c < columns; ++c)
-                    values[row * columns + c] = query.value(c);
+                for (int c = 0; c < read; ++c)
+                    values[row * columns + c] = columnValue(statement, c);
                 ++row;
             }
         }
-    } else {
-        qDebug().noquote() << query.lastError().text();
+        sqlite3_finalize(statement);
     }
     if (pageOrder.size() >= KeptPages)
         pages.remove(pageOrder.takeFirst());
@@ -566,7 +585,7 @@ QVariant TableModel::data(const QModelIndex &index, int role) const
     case Qt::DisplayRole:
         switch (d.type) {
         case RecordItem::Number:
-            return QString::number(v.toDouble(), 'f', int(d.precision));
+            return DbQuery::ShownNumber(v.toDouble(), int(d.precision));
         case RecordItem::Date:
             return v.toDateTime().date().toString(QStringLiteral("dd MMM yyyy"));
         case RecordItem::Time:
@@ -589,8 +608,8 @@ QVariant TableModel::data(const QModelIndex &index, int role) const
                 return QSqlQueryModel::data(index, role);
             const int p = int(d.precision);
             return tr("min: %1\tmax:%2\twarn: %3")
-                .arg(QString::number(d.min, 'f', p), QString::number(d.max, 'f', p),
-                     QString::number(d.warn, 'f', p));
+                .arg(DbQuery::ShownNumber(d.min, p), DbQuery::ShownNumber(d.max, p),
+                     DbQuery::ShownNumber(d.warn, p));
         }
         if (d.type == RecordItem::Text)
             return QString(QLatin1Char(' ') + v.toString().replace(QLatin1Char(','), QLatin1Char('\n')));

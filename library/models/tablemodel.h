@@ -16,6 +16,8 @@
 
 #include <functional>
 
+struct sqlite3_stmt;
+
 // The model of a time-series table: column 0 the row's id, then one column per
 // shown field of the section's field list. It builds its query from the field
 // list, a time frame and value filters, formats and colours the values and
@@ -115,8 +117,10 @@ private:
     QString Condition(bool useDateIndex) const;
     // The values bound to the filters' placeholders in Condition, in order.
     QVariantList ConditionValues() const;
-    // Prepares the statement, binds ConditionValues and executes it.
-    bool ExecBound(QSqlQuery &query, const QString &sql) const;
+    // The statement prepared on the default connection with ConditionValues bound to its
+    // placeholders, the one place they are bound; null when it does not prepare or bind.
+    // The caller finalizes it.
+    sqlite3_stmt *PrepareBound(const QString &sql) const;
     // The stored value behind a cell of the current query.
     QVariant storedValue(const QModelIndex &index) const;
     const QVector<QVariant> *page(int number) const;

@@ -91,7 +91,7 @@ QStringList FileSection_List::GetReport(ReportParams params)
             continue;
         QString text = DbQuery::GetParamValue(table, item.name).toString().trimmed();
         if (item.type == RecordItem::Number)
-            text = QString::number(text.toFloat(), 'f', int(item.precision));
+            text = DbQuery::ShownNumber(text.toFloat(), int(item.precision));
         // Stored values come from the log: never let them become markup.
         html.AddParamPair(60, item.caption, text.toHtmlEscaped(), 4);
     }

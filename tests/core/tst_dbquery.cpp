@@ -121,6 +121,70 @@ private slots:
         QCOMPARE(rows("SELECT id FROM tpchr WHERE (num_to_bits(States) & 1) = 1"), (QStringList{"1", "3"}));
     }
 
+    // A value as tables, lists and reports show it; one that rounds to zero has no minus sign.
+    void shownNumber_data()
+    {
+        QTest::addColumn<double>("value");
+        QTest::addColumn<int>("decimals");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("padded") << 89.9 << 2 << "89.90";
+        QTest::newRow("negative") << -0.5 << 2 << "-0.50";
+        QTest::newRow("negative, one in the last place") << -0.01 << 2 << "-0.01";
+        QTest::newRow("negative rounding to zero") << -0.004 << 2 << "0.00";
+        QTest::newRow("negative zero") << -0.0 << 2 << "0.00";
+        QTest::newRow("negative zero, no decimals") << -0.0 << 0 << "0";
+        QTest::newRow("negative rounding to zero, no decimals") << -0.4 << 0 << "0";
+        QTest::newRow("tiny negative, three decimals") << -1e-300 << 3 << "0.000";
+        QTest::newRow("negative infinity keeps its sign") << -qInf() << 2 << "-inf";
+    }
+    void shownNumber()
+    {
+        QFETCH(double, value);
+        QFETCH(int, decimals);
+        QTEST(DbQuery::ShownNumber(value, decimals), "shown");
+    }
+
+    // The tables the viewer reads: a view or a virtual table in the place of one, or a trigger on
+    // one, is named; names compare as SQLite compares them, ASCII letters without case.
+    void firstNotPlainTable_data()
+    {
+        QTest::addColumn<QStringList>("statements");
+        QTest::addColumn<QStringList>("tables");
+        QTest::addColumn<QString>("named");
+        const QStringList both{"tp", "tpchr"};
+        QTest::newRow("plain tables") << QStringList() << both << "";
+        QTest::newRow("a missing table") << QStringList() << QStringList{"gone", "tp"} << "";
+        QTest::newRow("a view") << QStringList{"DROP TABLE tpchr", "CREATE VIEW tpchr AS SELECT * FROM tp"}
+                                << both << "tpchr";
+        QTest::newRow("a view in capitals")
+            << QStringList{"DROP TABLE tp", "CREATE VIEW TP AS SELECT * FROM tpchr"} << both << "tp";
+        QTest::newRow("a virtual table")
+            << QStringList{"DROP TABLE tp", "CREATE VIRTUAL TABLE tp USING fts4(a)"} << both << "tp";
+        QTest::newRow("a trigger")
+            << QStringList{"CREATE TRIGGER t AFTER INSERT ON tpchr BEGIN SELECT 1; END"} << both << "tpchr";
+        QTest::newRow("a trigger on a table in capitals")
+            << QStringList{"CREATE TRIGGER t AFTER INSERT ON TPCHR BEGIN SELECT 1; END"} << both << "tpchr";
+        QTest::newRow("the first of two")
+            << QStringList{"CREATE TRIGGER t AFTER INSERT ON tpchr BEGIN SELECT 1; END", "DROP TABLE tp",
+                           "CREATE VIEW tp AS SELECT 1"}
+            << both << "tp";
+        QTest::newRow("a view of another name")
+            << QStringList{"CREATE VIEW other AS SELECT * FROM tp"} << both << "";
+        QTest::newRow("an index") << QStringList{"CREATE INDEX tp_a ON tp (a)"} << both << "";
+        QTest::newRow("a non-ASCII letter is not folded")
+            << QStringList{"CREATE VIEW \"\u00c9t\" AS SELECT 1"} << QStringList{"\u00e9t"} << "";
+    }
+    void firstNotPlainTable()
+    {
+        QFETCH(QStringList, statements);
+        QFETCH(QStringList, tables);
+        QVERIFY(DbQuery::AddTable("tp", {"a"}));
+        QVERIFY(DbQuery::AddTable("tpchr", {"a"}));
+        for (const QString &sql : statements)
+            QVERIFY2(DbQuery::Exec(sql), qPrintable(sql));
+        QTEST(DbQuery::FirstNotPlainTable(tables), "named");
+    }
+
     void customFunctionsNeedAnOpenSqliteHandle()
     {
         QVERIFY(!DbQuery::AddCustomFunctions(QSqlDatabase()));

@@ -109,6 +109,19 @@ private slots:
         QVERIFY(!model.data(model.index(0, 0), Qt::BackgroundRole).isValid());
     }
 
+    // A number that rounds to zero shows no minus sign.
+    void zeroWithoutMinus()
+    {
+        QVERIFY(
+            exec("CREATE TABLE IF NOT EXISTS tilt (id INTEGER PRIMARY KEY ASC AUTOINCREMENT, param, value)"));
+        QVERIFY(exec("INSERT INTO tilt (param, value) VALUES ('X', '-0.004'), ('Y', '-0.006'), ('Z', '-0')"));
+        QList<RecordItem> list{field(RecordItem::Number, "X", "Kren X", 2),
+                               field(RecordItem::Number, "Y", "Kren Y", 2),
+                               field(RecordItem::Number, "Z", "Kren Z", 0)};
+        ListModel model(QStringLiteral("tilt"), &list);
+        QCOMPARE(column(model, 1), (QStringList{"0.00", "-0.01", "0"}));
+    }
+
     void hiddenMiddleField()
     {
         info[1].visibility = RecordItem::Hidden;

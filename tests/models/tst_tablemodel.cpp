@@ -10,6 +10,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <ctime>
+
 namespace {
 
 const QString kDateTime = QStringLiteral("yyyy-MM-ddTHH:mm:ss");
@@ -190,6 +192,47 @@ private slots:
         QCOMPARE(ids(model), rows);
     }
 
+    // The frame's end is the second after `to` on the wall clock, as the dates are stored: a day
+    // given by local times whose last hour comes twice (Santiago 2024-04-06, Beirut 2024-10-26)
+    // still ends at the next day's 00:00:00.
+    void frameEndsOnTheWallClock_data()
+    {
+        QTest::addColumn<QByteArray>("zone");
+        QTest::addColumn<QDate>("day");
+        QTest::addColumn<QList<int>>("rows");
+        QTest::newRow("Santiago, 25 hours")
+            << QByteArray("America/Santiago") << QDate(2024, 4, 6) << QList<int>{1, 2, 3};
+        QTest::newRow("Beirut, 25 hours")
+            << QByteArray("Asia/Beirut") << QDate(2024, 10, 26) << QList<int>{5};
+        QTest::newRow("UTC") << QByteArray("UTC") << QDate(2024, 4, 6) << QList<int>{1, 2, 3};
+    }
+    void frameEndsOnTheWallClock()
+    {
+        QFETCH(QByteArray, zone);
+        QFETCH(QDate, day);
+        QFETCH(QList<int>, rows);
+        QVERIFY(exec("CREATE TABLE IF NOT EXISTS clock (id INTEGER PRIMARY KEY, RecordDate)"));
+        QVERIFY(exec("DELETE FROM clock"));
+        QVERIFY(exec("INSERT INTO clock (id, RecordDate) VALUES (1, '2024-04-06T22:30:00'), "
+                     "(2, '2024-04-06T23:30:00'), (3, '2024-04-06T23:59:59'), (4, '2024-04-07T00:00:00'), "
+                     "(5, '2024-10-26T23:30:00'), (6, '2024-10-27T00:00:00')"));
+        QList<RecordItem> list{
+            RecordItem(RecordItem::Date, QStringLiteral("RecordDate"), nullptr, RecordItem::Shown)};
+        const QByteArray zoneBefore = qgetenv("TZ");
+        qputenv("TZ", zone);
+        tzset();
+        TableModel model(QStringLiteral("clock"), &list);
+        model.SetTimeFrame(QDateTime(day, QTime(0, 0)), QDateTime(day, QTime(23, 59, 59)));
+        QVERIFY(model.RebuildQuery());
+        const QList<int> shown = ids(model);
+        if (zoneBefore.isNull())
+            qunsetenv("TZ");
+        else
+            qputenv("TZ", zoneBefore);
+        tzset();
+        QCOMPARE(shown, rows);
+    }
+
     void frameWithMilliseconds()
     {
         TableModel model(QStringLiteral("tpchr"), &items);
@@ -331,6 +374,56 @@ private slots:
         fullFrame(model);
         const QVariant v = model.data(model.index(row, column));
         QCOMPARE(v.toString(), shown.toString());
+    }
+
+    // A value as the table shows it is the value a range filter compares (shown_number): a row
+    // filtered by its own shown text stays; a value that rounds to zero shows no minus sign.
+    void shownNumbers_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<uint>("precision");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("rounds to zero") << "-0.004" << 2u << "0.00";
+        QTest::newRow("negative zero") << "-0.0" << 2u << "0.00";
+        QTest::newRow("rounds to zero without decimals") << "-0.4" << 0u << "0";
+        QTest::newRow("one in the last place") << "-0.01" << 2u << "-0.01";
+        QTest::newRow("rounds away from zero") << "-0.005" << 2u << "-0.01";  // -0.00500000000000000010
+        QTest::newRow("below the half in binary") << "2.675" << 2u << "2.67"; // 2.67499999999999982236
+        QTest::newRow("three decimals") << "1.0005" << 3u << "1.000";         // 1.00049999999999994493
+        QTest::newRow("not a number") << "n/a" << 1u << "0.0";
+    }
+    void shownNumbers()
+    {
+        QFETCH(QString, stored);
+        QFETCH(uint, precision);
+        QFETCH(QString, shown);
+        QVERIFY(exec("CREATE TABLE IF NOT EXISTS near (id INTEGER PRIMARY KEY, RecordDate, Tilt)"));
+        QVERIFY(exec("DELETE FROM near"));
+        QVERIFY(exec(QStringLiteral("INSERT INTO near VALUES (1, '2020-01-01T00:00:00', '%1'), "
+                                    "(2, '2020-01-01T00:00:00', '99')")
+                         .arg(stored)));
+        QList<RecordItem> list{RecordItem(RecordItem::Number, QStringLiteral("Tilt"), QStringLiteral("Tilt"),
+                                          QString(), precision, -1.0, 0.5, 1.0, nullptr, RecordItem::Shown)};
+        TableModel model(QStringLiteral("near"), &list);
+        model.SetTimeFrame(at("2020-01-01T00:00:00"), at("2020-01-01T00:00:00"));
+        QVERIFY(model.RebuildQuery());
+        QCOMPARE(model.index(0, 1).data().toString(), shown);
+        QCOMPARE(model.data(model.index(0, 1), Qt::UserRole + 1).toString(), "Tilt = " + shown + " ");
+        QVERIFY(model.AddFilter(
+            RecordsFilter(QStringLiteral("Tilt"), QStringLiteral("Tilt"), shown, shown, int(precision))));
+        QVERIFY(model.RebuildQuery());
+        QCOMPARE(ids(model), QList<int>{1});
+    }
+
+    // Limits in the tool tip are shown numbers too.
+    void limitsShownWithoutMinusOnZero()
+    {
+        QList<RecordItem> list{RecordItem(RecordItem::Number, QStringLiteral("Mz"), QStringLiteral("Load"),
+                                          QString(), 1, -0.04, 0.5, 1.0, nullptr, RecordItem::Shown)};
+        TableModel model(QStringLiteral("tpchr"), &list);
+        fullFrame(model);
+        QCOMPARE(model.data(model.index(0, 1), Qt::UserRole).toString(),
+                 QStringLiteral("min: 0.0\tmax:1.0\twarn: 0.5"));
     }
 
     void precisionZero()

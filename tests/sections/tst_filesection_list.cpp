@@ -2,6 +2,7 @@
 #include "listmodel.h"
 #include "sectiontestdb.h"
 
+#include <QSqlQuery>
 #include <QtEndian>
 #include <QtTest>
 
@@ -77,6 +78,7 @@ private slots:
     void copyFromMissingSourceCreatesNothing();
     void copyingSameRowsTwiceFails();
     void reportFormatsNumbersAndSkipsHidden();
+    void reportsShowZeroWithoutMinus();
     void reportEscapesStoredValues();
     void modelIsListModelOverTheTable();
 };
@@ -224,6 +226,28 @@ void TestFileSectionList::reportFormatsNumbersAndSkipsHidden()
     expected << pairLines("Num one", "12.50") << pairLines("Missing", "0.00")
              << pairLines("Fine", "0.100000001") << pairLines("Text", "text") << pairLines("Absent", "");
     QCOMPARE(section.GetReport(ReportParams()), expected);
+}
+
+// A number that rounds to zero shows no minus sign, in a list's report and in the rows of a
+// records report alike.
+void TestFileSectionList::reportsShowZeroWithoutMinus()
+{
+    CommonSectionDb db;
+    QVERIFY(db.isOpen());
+    QVERIFY(makeParamTable("rep", {{"X", "-0.004"}, {"Y", "-0.4"}}));
+    QList<RecordItem> list{RecordItem(RecordItem::Number, "X", "Kren X", "", 2, nullptr),
+                           RecordItem(RecordItem::Number, "Y", "Kren Y", "", 0, nullptr)};
+    FileSection_List section("rep", "Title", &list, true);
+    QStringList expected("<H2 ALIGN=CENTER>Title</H2>");
+    // -0.4 written without decimals is "-0": shown as "0".
+    expected << pairLines("Kren X", "0.00") << pairLines("Kren Y", "0");
+    QCOMPARE(section.GetReport(ReportParams()), expected);
+
+    QSqlQuery row;
+    QVERIFY(row.exec("SELECT '-0.004', '-0.006', '-0.0'"));
+    QVERIFY(row.next());
+    const RecordItem number(RecordItem::Number, "N", "N", "", 2, nullptr);
+    QCOMPARE(FileSection::ReportCells(row, {number, number, number}), (QStringList{"0.00", "-0.01", "0.00"}));
 }
 
 void TestFileSectionList::reportEscapesStoredValues()

@@ -1,6 +1,8 @@
+#include "dbquery.h"
 #include "logconversion.h"
 #include "mainwindow.h"
 #include "modaldriver.h"
+#include "recordlogs.h"
 #include "viewerlogwindow.h"
 #include "zipwriter.h"
 
@@ -8,8 +10,16 @@
 #include <QFile>
 #include <QRegularExpression>
 #include <QSettings>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
 
 #include <quazip.h>
 #include <quazipfile.h>
@@ -51,6 +61,57 @@ QRegularExpression textPattern(const QString &text)
                     QRegularExpression::escape(QDir::tempPath()) + QStringLiteral("/tessaron_temp_[^ ]+"));
     return QRegularExpression(QRegularExpression::anchoredPattern(pattern));
 }
+// Runs the statements on the database through a connection of its own.
+bool alter(const QString &database, const QStringList &statements)
+{
+    bool ok = true;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "alter");
+        db.setDatabaseName(database);
+        ok = db.open();
+        for (const QString &sql : statements) {
+            QSqlQuery query(db);
+            if (ok && !query.exec(sql)) {
+                qWarning() << sql << query.lastError().text();
+                ok = false;
+            }
+        }
+        db.close();
+    }
+    QSqlDatabase::removeDatabase("alter");
+    return ok;
+}
+
+// Ends every query of the process once a test has run far longer than it ever should, so a
+// query that would never end fails the test instead of holding it.
+class HangGuard
+{
+public:
+    HangGuard()
+        : m_thread([this] {
+              std::unique_lock<std::mutex> lock(m_lock);
+              if (!m_done.wait_for(lock, std::chrono::seconds(60), [this] { return m_finished; }))
+                  DbQuery::StopQueries();
+          })
+    {
+    }
+    ~HangGuard()
+    {
+        {
+            std::lock_guard<std::mutex> lock(m_lock);
+            m_finished = true;
+        }
+        m_done.notify_one();
+        m_thread.join();
+    }
+
+private:
+    std::mutex m_lock;
+    std::condition_variable m_done;
+    bool m_finished = false;
+    std::thread m_thread;
+};
+
 } // namespace
 
 // An archive the viewer refuses says why, below "Error opening file": one row per rule, with
@@ -176,6 +237,82 @@ private slots:
         QVERIFY2(textPattern(text).match(boxes.first().text).hasMatch(), qPrintable(boxes.first().text));
         QVERIFY(!window.isLogOpen());
         QVERIFY(!QFileInfo::exists(scratch->filePath("escaped")));
+    }
+
+    // The tables the viewer reads are plain tables, or the archive is refused before any of
+    // them is read: a view (an endless one among them) or a virtual table in place of one, or a
+    // trigger on one, is named in the message. The tables are those of the log's format.
+    void notPlainTables_data()
+    {
+        QTest::addColumn<QStringList>("statements");
+        QTest::addColumn<QString>("table"); // the table named, empty when the log opens
+        QTest::newRow("a view in place of a records table")
+            << QStringList{"DROP TABLE tp", "CREATE VIEW tp AS SELECT * FROM tpchr"} << "tp";
+        QTest::newRow("an endless recursive view")
+            << QStringList{"DROP TABLE tp",
+                           "CREATE VIEW tp AS WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM "
+                           "n) "
+                           "SELECT n.i AS id, t.* FROM n, (SELECT * FROM tpchr LIMIT 1) AS t"}
+            << "tp";
+        QTest::newRow("a view named in capitals")
+            << QStringList{"DROP TABLE tp", "CREATE VIEW TP AS SELECT * FROM tpchr"} << "tp";
+        QTest::newRow("a virtual table")
+            << QStringList{"DROP TABLE tpchr",
+                           "CREATE VIRTUAL TABLE tpchr USING fts4(RecordDate, RecordTime)"}
+            << "tpchr";
+        QTest::newRow("a trigger on a table")
+            << QStringList{"CREATE TRIGGER kept AFTER DELETE ON tpchr BEGIN SELECT 1; END"} << "tpchr";
+        QTest::newRow("a view in place of the format table")
+            << QStringList{"ALTER TABLE format RENAME TO format_rows",
+                           "CREATE VIEW format AS SELECT * FROM format_rows"}
+            << "format";
+        QTest::newRow("an endless view in place of the format table")
+            << QStringList{"DROP TABLE format", "CREATE VIEW format AS WITH RECURSIVE n(i) AS (SELECT 1 "
+                                                "UNION ALL SELECT i + 1 FROM n) "
+                                                "SELECT i AS id, 'p' || i AS param, '' AS value FROM n"}
+            << "format";
+        QTest::newRow("an index and a table of its own: plain")
+            << QStringList{"CREATE INDEX tp_by_time ON tp (RecordTime)", "CREATE TABLE notes (text)"} << "";
+        QTest::newRow("a view the viewer does not read: plain")
+            << QStringList{"CREATE VIEW notes AS SELECT * FROM tpchr"} << "";
+    }
+    void notPlainTables()
+    {
+        QFETCH(QStringList, statements);
+        QFETCH(QString, table);
+        QString error;
+        QVERIFY(QDir(scratch->path()).mkpath("log"));
+        const QString database = LogConversion::convertAndUnpack(
+            RecordLogs::log11(
+                {RecordLogs::record11(QDateTime(QDate(2024, 1, 2), QTime(3, 4, 5), Qt::UTC)).data()}),
+            scratch->filePath("log"), &error);
+        QVERIFY2(!database.isEmpty(), qPrintable(error));
+        QVERIFY(alter(database, statements));
+        QFile file(database);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QString archive = scratch->filePath("altered.tmv4");
+        QVERIFY(ZipWriter().add("records.sqlite3", file.readAll()).write(archive));
+
+        MainWindow window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        ModalDriver catcher;
+        {
+            HangGuard guard;
+            window.openPath(archive);
+        }
+        const QList<ModalDriver::Box> boxes = catcher.modalBoxes();
+        if (table.isEmpty()) {
+            QVERIFY(boxes.isEmpty());
+            QVERIFY(window.isLogOpen());
+            return;
+        }
+        QCOMPARE(boxes.size(), 1);
+        QCOMPARE(boxes.first().title, QString("Error"));
+        QCOMPARE(boxes.first().text, "Error opening file\nThe table " + table +
+                                         " of the log database in the archive is a view or a virtual table, "
+                                         "or has a trigger");
+        QVERIFY(!window.isLogOpen());
     }
 };
 

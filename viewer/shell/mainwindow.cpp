@@ -10,6 +10,7 @@
 #include "dbquery.h"
 #include "diagrammodel.h"
 #include "filesection.h"
+#include "filesection_bboxformat.h"
 #include "fittedtableview.h"
 #include "logformat.h"
 #include "logformatconverter.h"
@@ -530,7 +531,20 @@ bool MainWindow::openUnpackedDatabase(QString *reason)
             tr("The log database in the archive cannot be read: %1").arg(probe.lastError().databaseText());
         return false;
     }
-    return true;
+    // The format is read first: its table must be a plain one before anything reads it.
+    *reason = notPlainTableReason({FileSection_BBoxFormat(false).table});
+    return reason->isEmpty();
+}
+
+QString MainWindow::notPlainTableReason(const QStringList &tables) const
+{
+    const QString table = DbQuery::FirstNotPlainTable(tables);
+    if (table.isEmpty())
+        return QString();
+    qWarning("The archive's table %s is no plain table", qPrintable(table));
+    return tr("The table %1 of the log database in the archive is a view or a virtual table, or has a "
+              "trigger")
+        .arg(table);
 }
 
 QString MainWindow::renameConvertedFile(const QString &path)
@@ -593,6 +607,18 @@ void MainWindow::openArchive(const QString &path)
     if (!m_facade->InitConverterFromTmv4()) {
         dropUnpacked();
         showError(tr("Uncompatible registrator format!"));
+        return;
+    }
+    // A view or a trigger in place of a section's table could run without end.
+    QStringList tables;
+    for (const FileSection *section : qAsConst(m_facade->converter->CurrentFormat()->sections)) {
+        if (section)
+            tables << section->table;
+    }
+    const QString refusal = notPlainTableReason(tables);
+    if (!refusal.isEmpty()) {
+        dropUnpacked();
+        showError(tr("Error opening file") + QLatin1Char('\n') + refusal);
         return;
     }
     // Loading the tabs of a large log takes a while: a wait cursor until they stand.

@@ -99,6 +99,9 @@ private:
     // Opens the unpacked "records.sqlite3" as the default connection; false, with the reason,
     // when it is no readable SQLite database.
     bool openUnpackedDatabase(QString *reason);
+    // Why the log database cannot be trusted with these tables: one of them is no plain table
+    // (a view or a virtual table in its place, or a trigger on it); empty when all are plain.
+    QString notPlainTableReason(const QStringList &tables) const;
     void dropUnpacked();
     void setBusy(bool busy);
     bool waitForConversion();

@@ -1,5 +1,7 @@
 #include "stopsignals.h"
 
+#include "dbquery.h"
+
 #include <QSocketNotifier>
 
 #include <cerrno>
@@ -20,6 +22,8 @@ extern "C" void writeSignal(int signal)
 {
     // Only async-signal-safe calls here; errno belongs to the code that was interrupted.
     const int saved = errno;
+    // The GUI thread may be inside a query and not reading the pair: the query ends first.
+    DbQuery::StopQueries();
     const unsigned char number = static_cast<unsigned char>(signal);
     const ssize_t written = ::write(s_pair[1], &number, 1);
     (void)written;

@@ -55,6 +55,12 @@ QStringList storedTexts(const QStringList &values)
     return texts;
 }
 
+// A date and time of the wall clock, kept out of the local zone, so no clock change moves it.
+QDateTime wallClock(const QDate &date, const QTime &time)
+{
+    return QDateTime(date, time, Qt::UTC);
+}
+
 } // namespace
 
 bool isNumericText(const QString &text)
@@ -241,15 +247,19 @@ QPair<QDateTime, QDateTime> TimeFrameView::chosenTimeFrame() const
     // No date condition at all: records whose date could not be decoded are shown too.
     if (ui->allDatesRadioButton->isChecked())
         return qMakePair(QDateTime(), QDateTime());
-    // A day starts at its first moment, which is not midnight where the clocks jump over it.
+    // Dates are stored as the wall clock read them: a day runs from its 00:00:00 to the next
+    // day's on the clock, also where the clocks jump over midnight or go back before it.
     if (ui->dayRadioButton->isChecked())
-        return qMakePair(day.startOfDay(), day.endOfDay());
+        return qMakePair(wallClock(day, QTime(0, 0)), wallClock(day, QTime(23, 59, 59)));
     if (ui->last2HoursRadioButton->isChecked())
         return qMakePair(m_fullEnd.addSecs(-7200), m_fullEnd);
     if (ui->weekRadioButton->isChecked())
-        return qMakePair(day.startOfDay(), day.addDays(6).endOfDay());
-    if (ui->periodRadioButton->isChecked())
-        return qMakePair(ui->startDateTimeEdit->dateTime(), ui->endDateTimeEdit->dateTime());
+        return qMakePair(wallClock(day, QTime(0, 0)), wallClock(day.addDays(6), QTime(23, 59, 59)));
+    if (ui->periodRadioButton->isChecked()) {
+        const QDateTime start = ui->startDateTimeEdit->dateTime();
+        const QDateTime end = ui->endDateTimeEdit->dateTime();
+        return qMakePair(wallClock(start.date(), start.time()), wallClock(end.date(), end.time()));
+    }
     return qMakePair(QDateTime(), QDateTime());
 }
 

@@ -159,6 +159,10 @@
         <translation>Не удаётся прочитать базу данных журнала в архиве: %1</translation>
     </message>
     <message>
+        <source>The table %1 of the log database in the archive is a view or a virtual table, or has a trigger</source>
+        <translation>Таблица %1 базы данных журнала в архиве является представлением или виртуальной таблицей либо имеет триггер</translation>
+    </message>
+    <message>
         <source>Tessaron4</source>
         <translation>Tessaron4</translation>
     </message>
