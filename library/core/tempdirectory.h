@@ -43,6 +43,9 @@ public:
     // Whether the folder's path still leads to the folder held (not moved, nor swapped for a
     // link or another folder).
     bool isInPlace() const;
+    // The held folder, open; -1 when none. Files inside are made relative to it (openat), and
+    // where a library wants a path, through "/proc/self/fd/<handle>".
+    int handle() const { return lock; }
 
     // Removes the subfolders, with everything in them, through the held folder; false when
     // something stayed.
