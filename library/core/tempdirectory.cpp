@@ -340,6 +340,7 @@ bool TempDirectory::notePartialFiles(const QStringList &paths)
 {
     if (!ok)
         return false;
+    noted = paths;
     QByteArray text;
     for (const QString &path : paths)
         text += QFile::encodeName(QFileInfo(path).absoluteFilePath()) + '\n';

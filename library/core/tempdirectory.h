@@ -55,6 +55,8 @@ public:
     // held (a conversion's archive, a report's two files), so that a sweep after a crash removes
     // them. Written through the held folder, one absolute path a line; false when it cannot be.
     bool notePartialFiles(const QStringList &paths);
+    // The paths the note names now (the last list notePartialFiles was given).
+    QStringList notedPartialFiles() const { return noted; }
     static const char *const PartialFilesNote;
     // Whether a file name is of the form partial files get: the target's name, "." and 8 hex
     // digits, ".part".
@@ -83,4 +85,5 @@ private:
     // The open temporary path the folder was made in, and the folder's name there.
     int base = -1;
     QByteArray entry;
+    QStringList noted;
 };
