@@ -25,9 +25,9 @@
 //
 // Everything is removed through the open folder (openat/unlinkat, never
 // following a link), never by its path: a name swapped meanwhile for a link or
-// another folder is never what gets deleted. A temporary path that others can
-// write to without the sticky bit is refused, since others could swap the
-// folder's name there while it is written.
+// another folder is never what gets deleted. Only a trusted base is used or
+// swept (BaseRefusal): one where nobody but this user and root can rename what
+// is in it, since others could swap the folder's name there while it is written.
 class QUELVAR4_EXPORT TempDirectory
 {
     Q_DECLARE_TR_FUNCTIONS(TempDirectory)
@@ -40,11 +40,30 @@ public:
     // (where QDir::tempPath() is empty).
     static QString BasePath();
 
+    // The prefixes of the viewer's folders and of the library's conversions; the folders the
+    // start-up sweep removes.
+    static const char *const ViewerPrefix;
+    static const char *const LibraryPrefix;
+    static QStringList Prefixes();
+    // The prefix and the current time to the second ("yyyy-MM-ddTHH-mm-ss"): the name a folder
+    // is made under.
+    static QString TimedName(const QString &prefix);
+
+    // Why temporary folders cannot go in the folder, or empty when they can: only a folder of
+    // this user or root that nobody else can write to, or only with the sticky bit, is trusted;
+    // elsewhere others could rename what is in it. The system's reason when it cannot be read.
+    static QString BaseRefusal(const QString &folder);
+    // The same for a folder open at the descriptor.
+    static QString BaseRefusal(int folder);
+
     // Whether the folder's path still leads to the folder held (not moved, nor swapped for a
     // link or another folder).
     bool isInPlace() const;
     // The held folder, open; -1 when none. Files inside are made relative to it (openat), and
     // where a library wants a path, through "/proc/self/fd/<handle>".
+    int handle() const { return lock; }
+
+    // The held folder's descriptor, to act inside it without its path (openat); -1 when none.
     int handle() const { return lock; }
 
     // Removes the subfolders, with everything in them, through the held folder; false when
@@ -63,7 +82,8 @@ public:
     static bool IsPartialFileName(const QString &fileName);
 
     // Removes, with everything in them, the folders under BasePath() whose names start with
-    // one of the prefixes, that belong to this user and that no living TempDirectory holds:
+    // one of the prefixes, that belong to this user and that no living TempDirectory holds,
+    // when the base is trusted (BaseRefusal; nothing is swept in one that is not):
     // those of a process that crashed or was killed, and the partial files their notes name (a
     // regular file of this user of the partial form only; a note is read only when it is a
     // regular file, without waiting, and only its first 64 KiB). Links are removed, never
