@@ -59,9 +59,6 @@ public:
     // Whether the folder's path still leads to the folder held (not moved, nor swapped for a
     // link or another folder).
     bool isInPlace() const;
-    // The held folder, open; -1 when none. Files inside are made relative to it (openat), and
-    // where a library wants a path, through "/proc/self/fd/<handle>".
-    int handle() const { return lock; }
 
     // The held folder's descriptor, to act inside it without its path (openat); -1 when none.
     int handle() const { return lock; }

@@ -299,8 +299,7 @@ bool ReportGenerator::writeReport(const QList<QPair<FileSection *, ReportParams>
     const QString pdfPath = reportPdfPath(htmlPath);
     // Held while the report is written: each partial file is named in its note before it is
     // made, so that should the viewer be killed meanwhile, the next start removes it.
-    TempDirectory note(QStringLiteral("tessaron_temp_") +
-                       QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-ddTHH-mm-ss")));
+    TempDirectory note(TempDirectory::TimedName(QLatin1String(TempDirectory::ViewerPrefix)));
     if (!note.ok) {
         showFileFailure(HtmlFile, htmlPath,
                         TempConverterOutput::FolderError(TempDirectory::BasePath(), note.error));

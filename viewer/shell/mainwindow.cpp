@@ -446,9 +446,7 @@ bool MainWindow::waitForConversion()
 bool MainWindow::createTempFolder()
 {
     dropTempFolder();
-    m_tempDir =
-        new TempDirectory(QStringLiteral("tessaron_temp_") +
-                          QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-ddTHH-mm-ss")));
+    m_tempDir = new TempDirectory(TempDirectory::TimedName(QLatin1String(TempDirectory::ViewerPrefix)));
     if (!m_tempDir->ok)
         qWarning("Unable to create a temporary folder");
     return m_tempDir->ok;
