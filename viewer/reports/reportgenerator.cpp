@@ -310,8 +310,7 @@ bool ReportGenerator::writeReport(const QList<QPair<FileSection *, ReportParams>
     }
     // Held while the report is written: should the viewer be killed meanwhile, the next start
     // removes the partial files its note names.
-    TempDirectory note(QStringLiteral("tessaron_temp_") +
-                       QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-ddTHH-mm-ss")));
+    TempDirectory note(TempDirectory::TimedName(QLatin1String(TempDirectory::ViewerPrefix)));
     if (!note.notePartialFiles({htmlPart, pdfPart}))
         qWarning("The partial files of the report could not be noted: %s", qPrintable(note.error));
     const auto dropParts = [&] {

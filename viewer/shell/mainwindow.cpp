@@ -389,7 +389,7 @@ void MainWindow::openPath(const QString &selected)
         // While the worker runs, a folder of the viewer's names its partial archive, so that a
         // start after a crash can remove it.
         if (m_facade->archive && createTempFolder())
-            m_tempDir->notePartialFiles({m_facade->archive->outPath});
+            m_tempDir->notePartialFiles({m_facade->archive->partialPath()});
 
         waitForConversion();
         dropTempFolder();
@@ -446,9 +446,7 @@ bool MainWindow::waitForConversion()
 bool MainWindow::createTempFolder()
 {
     dropTempFolder();
-    m_tempDir =
-        new TempDirectory(QStringLiteral("tessaron_temp_") +
-                          QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-ddTHH-mm-ss")));
+    m_tempDir = new TempDirectory(TempDirectory::TimedName(QLatin1String(TempDirectory::ViewerPrefix)));
     if (!m_tempDir->ok)
         qWarning("Unable to create a temporary folder");
     return m_tempDir->ok;
