@@ -389,7 +389,7 @@ void MainWindow::openPath(const QString &selected)
         // While the worker runs, a folder of the viewer's names its partial archive, so that a
         // start after a crash can remove it.
         if (m_facade->archive && createTempFolder())
-            m_tempDir->notePartialFiles({m_facade->archive->outPath});
+            m_tempDir->notePartialFiles({m_facade->archive->partialPath()});
 
         waitForConversion();
         dropTempFolder();
