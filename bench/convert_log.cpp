@@ -2,20 +2,21 @@
 //   convert_log IN.zkt OUT.tmv4
 // Prints the error text and exits 1 when the conversion fails or is refused (an input that is
 // no plain file, an output that is the input itself); exits 0 when it succeeds.
-// SIGTERM, SIGINT or SIGHUP (a closed terminal) stops the conversion, also while the input is
-// copied: the partial archive and the temporary folder are removed, an existing OUT.tmv4 is left
-// as it was. After any of them the exit status is 128 plus the signal, also when the archive was
-// already in place (it stays). A signal ignored at the start (nohup) stays ignored. A second
-// signal ends the program at once.
-// It removes what a killed viewer or convert_log left, as the viewer does at its start, and
-// notes its partial archive as the viewer does, so that a start after kill -9 removes it.
-#include "outputarchive.h"
+// SIGTERM, SIGINT, SIGHUP (a closed terminal) or SIGPIPE (a closed output) stops the conversion,
+// also while the input is copied: the partial archive and the temporary folder are removed, an
+// existing OUT.tmv4 is left as it was. After any of them the exit status is 128 plus the first
+// signal, also when the archive was already in place (it stays). A signal ignored at the start
+// (nohup) stays ignored. A second SIGTERM, SIGINT or SIGHUP ends the program at once; SIGPIPE
+// comes again with every write to the closed output and only stops it.
+// It removes what a killed viewer or convert_log left, as the viewer does at its start. The
+// library notes the partial archive in the conversion's folder before it makes it, so that a
+// start after kill -9 removes it.
 #include "quelvar4.h"
 #include "quelvarthread.h"
+#include "stopsignalhandlers.h"
 #include "tempdirectory.h"
 
 #include <QCoreApplication>
-#include <QDateTime>
 
 #include <atomic>
 #include <csignal>
@@ -27,7 +28,9 @@ static_assert(std::atomic<int>::is_always_lock_free, "the signal handler needs a
 
 extern "C" void requestStop(int signal)
 {
-    stopSignal = signal;
+    // The first signal gives the status.
+    int none = 0;
+    stopSignal.compare_exchange_strong(none, signal);
 }
 
 bool stopRequested()
@@ -37,16 +40,8 @@ bool stopRequested()
 
 void installHandlers()
 {
-    struct sigaction action = {};
-    action.sa_handler = requestStop;
-    sigemptyset(&action.sa_mask);
-    action.sa_flags = SA_RESETHAND;
-    for (const int signal : {SIGTERM, SIGINT, SIGHUP}) {
-        struct sigaction previous = {};
-        if (sigaction(signal, nullptr, &previous) == 0 && previous.sa_handler == SIG_IGN)
-            continue;
-        sigaction(signal, &action, nullptr);
-    }
+    StopSignalHandlers::Install(StopSignalHandlers::SessionSignals(), requestStop, SA_RESETHAND);
+    StopSignalHandlers::Install({SIGPIPE}, requestStop, 0);
 }
 
 int stopped(bool written)
@@ -77,15 +72,10 @@ int main(int argc, char **argv)
     const QString inputPath = args.at(1);
     const QString target = args.at(2);
 
-    TempDirectory::RemoveAbandoned({QStringLiteral("tessaron_temp_"), QStringLiteral("quelvar_temp_")});
+    TempDirectory::RemoveAbandoned(TempDirectory::Prefixes());
     Quelvar4 facade;
     if (!facade.startConversion(inputPath, target))
         return failed(facade.errorString());
-    // Held while the conversion runs; its note names the partial archive.
-    TempDirectory note(QStringLiteral("quelvar_temp_") +
-                       QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-ddTHH-mm-ss")));
-    if (facade.archive)
-        note.notePartialFiles({facade.archive->outPath});
     std::printf("converting %s\n", qPrintable(inputPath));
     std::fflush(stdout);
     // A stop reaches the worker between copied blocks, between records, inside a statement and

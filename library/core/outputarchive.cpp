@@ -1,8 +1,10 @@
 #include "outputarchive.h"
 
 #include "fullwritefile.h"
+#include "partialfile.h"
 #include "tempdirectory.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -14,21 +16,41 @@
 
 #include <QRandomGenerator>
 
+#include <algorithm>
+
 #ifdef Q_OS_WIN
 #include <qt_windows.h>
 #else
 #include <cerrno>
 #include <cstdio>
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #endif
 
-OutputArchive::OutputArchive(QObject *parent) : TempConverterOutput(parent), placeholder(nullptr) {}
+namespace {
+// The permissions an entry keeps, from the file's mode.
+QFile::Permissions Permissions(unsigned mode)
+{
+    QFile::Permissions permissions;
+    const std::pair<unsigned, QFile::Permission> bits[] = {
+        {0400, QFile::ReadOwner}, {0200, QFile::WriteOwner}, {0100, QFile::ExeOwner},
+        {040, QFile::ReadGroup},  {020, QFile::WriteGroup},  {010, QFile::ExeGroup},
+        {04, QFile::ReadOther},   {02, QFile::WriteOther},   {01, QFile::ExeOther}};
+    for (const auto &bit : bits) {
+        if (mode & bit.first)
+            permissions |= bit.second;
+    }
+    return permissions;
+}
+} // namespace
+
+OutputArchive::OutputArchive(QObject *parent) : TempConverterOutput(parent), partial(nullptr) {}
 
 OutputArchive::~OutputArchive()
 {
-    delete placeholder;
+    delete partial;
 }
 
 bool OutputArchive::prepare()
@@ -40,68 +62,113 @@ bool OutputArchive::prepare()
     }
     if (!TempConverterOutput::prepare())
         return false;
-    delete placeholder;
-    placeholder = new QFile(outPath);
-    if (placeholder->open(QIODevice::WriteOnly))
+    delete partial;
+    // Noted in the conversion's own folder (never packed), so a sweep after a crash removes it.
+    partial = new PartialFile(outPath);
+    if (partial->create(*tempDir))
         return true;
-    error = FolderError(QFileInfo(outPath).absolutePath(), placeholder->errorString());
+    error = partial->errorString();
     return false;
 }
 
 bool OutputArchive::finalize()
 {
     // Only a target that prepare claimed is written.
-    const bool claimed = placeholder && placeholder->isOpen();
-    if (placeholder) {
-        if (claimed) {
-            placeholder->close();
-            placeholder->remove();
-        }
-        delete placeholder;
-        placeholder = nullptr;
-    }
-    const QString folder = tempDirPath();
-    if (claimed && folder.isEmpty() && tempDir && tempDir->ok)
+    const bool claimed = partial && partial->isOpen();
+    const bool inPlace = tempDir && tempDir->isInPlace();
+    if (claimed && !inPlace && tempDir && tempDir->ok)
         error = FolderError(tempDir->dir.absolutePath(),
                             TempConverterOutput::tr("The folder was moved or replaced"));
-    const bool packed = claimed && !folder.isEmpty() && Pack(folder);
-    TempConverterOutput::finalize();
-    return packed;
+    bool done = claimed && inPlace && Pack();
+    if (done && !partial->publish()) {
+        error = partial->errorString();
+        done = false;
+    }
+    discard();
+    return done;
 }
 
-bool OutputArchive::Pack(const QString &folder)
+void OutputArchive::discard()
+{
+    delete partial;
+    partial = nullptr;
+    TempConverterOutput::finalize();
+}
+
+QString OutputArchive::partialPath() const
+{
+    return partial ? partial->path() : QString();
+}
+
+bool OutputArchive::Pack()
 {
     // The folder holds plain files only (the database and the source); each becomes an entry of
-    // its name, deflated, copied a block at a time so that a stop is seen within a block.
+    // its name, deflated, copied a block at a time so that a stop is seen within a block. They
+    // are listed and opened through the folder held, without following a link.
     QThread *const thread = QThread::currentThread();
-    FullWriteFile file(outPath);
-    // Unbuffered: every write of the ZIP writer reaches the system at once, and the first that
-    // fails keeps its reason.
-    bool ok = file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered);
-    QString reason = ok ? QString() : file.errorString();
+    FullWriteFile &file = *partial->device();
+    const int folder = tempDir->handle();
+    QString reason;
     QuaZip zip(&file);
     // The file stays open after the ZIP is closed, to be flushed to the disk.
     zip.setAutoClose(false);
-    ok = ok && zip.open(QuaZip::mdCreate);
-    const QFileInfoList entries =
-        QDir(folder).entryInfoList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
+    bool ok = zip.open(QuaZip::mdCreate);
+    QList<QByteArray> names;
+#ifdef Q_OS_UNIX
+    const int listed = ::dup(folder);
+    DIR *stream = listed >= 0 ? ::fdopendir(listed) : nullptr;
+    if (!stream) {
+        reason = qt_error_string(errno);
+        ok = false;
+        if (listed >= 0)
+            ::close(listed);
+    } else {
+        ::rewinddir(stream);
+        while (const dirent *item = ::readdir(stream)) {
+            const QByteArray name(item->d_name);
+            if (name != "." && name != ".." && name != TempDirectory::PartialFilesNote)
+                names << name;
+        }
+        ::closedir(stream);
+    }
+#endif
+    std::sort(names.begin(), names.end());
     QByteArray block(1 << 20, Qt::Uninitialized);
-    for (int i = 0; ok && i < entries.size(); ++i) {
-        const QFileInfo &entry = entries.at(i);
-        QFile source(entry.absoluteFilePath());
-        QuaZipFile packed(&zip);
-        if (!source.open(QIODevice::ReadOnly)) {
-            reason = tr("Cannot read %1: %2")
-                         .arg(QDir::toNativeSeparators(entry.absoluteFilePath()), source.errorString());
+    for (int i = 0; ok && i < names.size(); ++i) {
+        const QString name = QFile::decodeName(names.at(i));
+        const QString shown = QDir::toNativeSeparators(tempDir->dir.absoluteFilePath(name));
+        QFile source(shown);
+        struct stat info;
+#ifdef Q_OS_UNIX
+        const int fd = ::openat(folder, names.at(i).constData(),
+                                O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+        if (fd < 0 || ::fstat(fd, &info) != 0) {
+            reason = tr("Cannot read %1: %2").arg(shown, qt_error_string(errno));
+            if (fd >= 0)
+                ::close(fd);
             ok = false;
             break;
         }
-        ok = packed.open(QIODevice::WriteOnly, QuaZipNewInfo(entry.fileName(), entry.absoluteFilePath()));
+        if (S_ISDIR(info.st_mode)) {
+            ::close(fd);
+            continue;
+        }
+        if (!S_ISREG(info.st_mode) || !source.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+            ::close(fd);
+            reason = tr("Cannot read %1: %2").arg(shown, tr("not a plain file"));
+            ok = false;
+            break;
+        }
+#endif
+        QuaZipNewInfo entry(name);
+        entry.dateTime = QDateTime::fromSecsSinceEpoch(info.st_mtime);
+        entry.setPermissions(Permissions(info.st_mode));
+        QuaZipFile packed(&zip);
+        ok = packed.open(QIODevice::WriteOnly, entry);
         while (ok && !source.atEnd() && !thread->isInterruptionRequested()) {
             const qint64 size = source.read(block.data(), block.size());
             if (size < 0)
-                reason = tr("Cannot read %1: %2")
-                             .arg(QDir::toNativeSeparators(entry.absoluteFilePath()), source.errorString());
+                reason = tr("Cannot read %1: %2").arg(shown, source.errorString());
             ok = size >= 0 && packed.write(block.constData(), size) == size;
         }
         ok = ok && !thread->isInterruptionRequested();
@@ -111,16 +178,7 @@ bool OutputArchive::Pack(const QString &folder)
     if (zip.isOpen())
         zip.close();
     ok = ok && zip.getZipError() == ZIP_OK && file.writeFailure().isEmpty() &&
-         file.error() == QFileDevice::NoError;
-    // The archive replaces an older one only once it is on the disk: else a power cut right
-    // after the replacement could leave an empty file under the name.
-#ifdef Q_OS_UNIX
-    if (ok && !thread->isInterruptionRequested() && ::fsync(file.handle()) != 0) {
-        reason = qt_error_string(errno);
-        ok = false;
-    }
-#endif
-    file.close();
+         file.error() == QFileDevice::NoError && !thread->isInterruptionRequested();
     if (!ok) {
         if (reason.isEmpty())
             reason = file.failure();
@@ -128,7 +186,6 @@ bool OutputArchive::Pack(const QString &folder)
             reason = tr("ZIP error %1").arg(zip.getZipError());
         if (error.isEmpty() && !thread->isInterruptionRequested())
             error = FolderError(QFileInfo(outPath).absolutePath(), reason);
-        QFile::remove(outPath);
     }
     return ok;
 }

@@ -5,11 +5,13 @@
 
 #include <QString>
 
-class QFile;
+class PartialFile;
 
 // Conversion output packed into a ZIP archive (*.tmv4) at outPath by finalize,
-// which then removes the temporary folder. The packed archive is on the disk (flushed) when
-// finalize returns. Packing stops, and removes what it wrote, when the
+// which then removes the temporary folder. The archive is written into a partial file beside
+// outPath, noted in the temporary folder before it exists, written only through the handle of its
+// creation and moved onto outPath once complete and on the disk. The folder's entries are packed
+// through the folder held, never by its path. Packing stops, and removes what it wrote, when the
 // thread that runs it is asked to stop (QThread::requestInterruption).
 class QUELVAR4_EXPORT OutputArchive : public TempConverterOutput
 {
@@ -19,12 +21,17 @@ public:
     explicit OutputArchive(QObject *parent = nullptr);
     ~OutputArchive() override;
 
-    // Creates the folder and opens the target file to claim and test the path; refuses a path that
-    // is no plain file (TargetRefusal) before anything is written there.
+    // Creates the folder and the partial file beside outPath, to claim and test the path;
+    // refuses a path that is no plain file (TargetRefusal) before anything is written there.
     bool prepare() override;
-    // Removes the placeholder, packs the folder into outPath, removes the folder. False (and no
-    // file at outPath) when packing failed or was stopped.
+    // Packs the folder into the partial file, moves that onto outPath and removes the folder.
+    // False (outPath as it was, no partial file) when packing failed or was stopped, or the
+    // partial file's name no longer leads to it.
     bool finalize() override;
+    // Removes the partial file and the folder without packing.
+    void discard();
+    // The partial file's path; empty when there is none.
+    QString partialPath() const;
 
     // Moves the file at from to the name to in one step, replacing a file of that name: the
     // name always holds the old file or the new one, never nothing.
@@ -47,8 +54,9 @@ public:
     static QString FittedPath(const QString &path, const QString &tail);
 
     QString outPath;
-    QFile *placeholder;
+    // The archive being written, from prepare to finalize or discard; owned.
+    PartialFile *partial;
 
 private:
-    bool Pack(const QString &folder);
+    bool Pack();
 };

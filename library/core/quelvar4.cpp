@@ -87,7 +87,7 @@ bool Quelvar4::startConversion(const QString &inputPath, const QString &outputPa
     }
 
     archive = new OutputArchive(nullptr);
-    archive->outPath = OutputArchive::PartialPath(outputPath);
+    archive->outPath = outputPath;
     // The folder that could not be written, and why, follows the target's name.
     if (!archive->prepare()) {
         error = QCoreApplication::translate("QObject", "Error preparing output file %1").arg(outputPath) +
@@ -99,7 +99,7 @@ bool Quelvar4::startConversion(const QString &inputPath, const QString &outputPa
 
     // The worker copies the input into the archive first: a copy of a large log takes a while
     // and is stopped as the rest of the conversion is. It copies the file just checked, as large
-    // as it is now: the records come from the same file.
+    // as it is now, and reads the records from that copy.
     thread = new QuelvarThread(&input, archive, converter, nullptr);
     thread->target = outputPath;
     thread->source = &input;

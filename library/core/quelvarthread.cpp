@@ -28,14 +28,7 @@ void QuelvarThread::DiscardOutput(OutputArchive *archive)
 {
     if (!archive)
         return;
-    if (archive->placeholder) {
-        archive->placeholder->close();
-        archive->placeholder->remove();
-        delete archive->placeholder;
-        archive->placeholder = nullptr;
-    }
-    // The base class's finalize removes the folder without packing it.
-    archive->TempConverterOutput::finalize();
+    archive->discard();
 }
 
 void QuelvarThread::run()
@@ -75,17 +68,9 @@ void QuelvarThread::run()
         DiscardOutput(archive);
         return;
     }
-    QString reason;
-    if (!archive || !archive->finalize()) {
-        reason = archive ? archive->errorString() : QString();
-    } else if (!PublishArchive()) {
-        const QString system = qt_error_string(); // read before another call can change it
-        reason = OutputArchive::TargetRefusal(target);
-        if (reason.isEmpty())
-            reason = TempConverterOutput::FolderError(QFileInfo(target).absolutePath(), system);
-    } else {
+    if (archive && archive->finalize())
         return;
-    }
+    const QString reason = archive ? archive->errorString() : QString();
     if (isInterruptionRequested()) {
         error = tr("Conversion stopped");
     } else {
@@ -93,14 +78,18 @@ void QuelvarThread::run()
         if (!reason.isEmpty())
             error += QLatin1Char('\n') + reason;
     }
-    if (archive && archive->outPath != target)
-        QFile::remove(archive->outPath);
 }
 
 bool QuelvarThread::CopySource()
 {
-    if (archive && archive->copyFile(*source, sourceSize, QStringLiteral("source.zkt")))
-        return true;
+    // The records are read from the copy, so the tables come from the bytes the archive keeps,
+    // whatever happens to the input meanwhile.
+    const QString name = QStringLiteral("source.zkt");
+    if (archive && archive->copyFile(*source, sourceSize, name)) {
+        source->close();
+        if (archive->openFile(name, *source))
+            return true;
+    }
     if (isInterruptionRequested()) {
         error = tr("Conversion stopped");
     } else {
@@ -110,19 +99,4 @@ bool QuelvarThread::CopySource()
     }
     DiscardOutput(archive);
     return false;
-}
-
-bool QuelvarThread::PublishArchive()
-{
-    if (target.isEmpty() || target == archive->outPath)
-        return true;
-    // What took the target's place meanwhile is not replaced.
-    if (!OutputArchive::TargetRefusal(target).isEmpty())
-        return false;
-    if (!OutputArchive::ReplaceFile(archive->outPath, target))
-        return false;
-    // The archive is on the disk; its new name is too only once the folder is.
-    if (!OutputArchive::SyncFolder(QFileInfo(target).absolutePath()))
-        qWarning("The folder of %s could not be flushed to the disk", qPrintable(target));
-    return true;
 }

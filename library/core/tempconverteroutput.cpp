@@ -3,11 +3,18 @@
 #include "inputlogfile.h"
 #include "tempdirectory.h"
 
-#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QThread>
+
+#include <cerrno>
+
+#ifdef Q_OS_UNIX
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
 
 TempConverterOutput::TempConverterOutput(QObject *parent) : QObject(parent), tempDir(nullptr) {}
 
@@ -20,17 +27,66 @@ TempConverterOutput::~TempConverterOutput()
     }
 }
 
+namespace {
+// Opens a file of the held folder through its descriptor, never following a link: -1 with errno
+// when it cannot be opened.
+int openIn(const TempDirectory *folder, const QString &name, int flags)
+{
+#ifdef Q_OS_UNIX
+    if (!folder || folder->handle() < 0 || name.isEmpty() || name.contains(QLatin1Char('/'))) {
+        errno = EINVAL;
+        return -1;
+    }
+    return ::openat(folder->handle(), QFile::encodeName(name).constData(), flags | O_NOFOLLOW | O_CLOEXEC,
+                    0666);
+#else
+    Q_UNUSED(folder)
+    Q_UNUSED(name)
+    Q_UNUSED(flags)
+    errno = ENOSYS;
+    return -1;
+#endif
+}
+} // namespace
+
 QFile *TempConverterOutput::createFile(const QString &name)
 {
-    // Never into whatever took the folder's name.
+    // Never into whatever took the folder's name: made through the folder held, no link followed.
     if (!tempDir || !tempDir->isInPlace())
         return nullptr;
+    const int fd = openIn(tempDir, name, O_WRONLY | O_CREAT | O_TRUNC);
+    if (fd < 0)
+        return nullptr;
+    ::close(fd);
+    // Its user (SQLite) takes the path; a file opened on a handle has none.
     auto *file = new QFile(getAbsoluteFileName(name));
-    if (!file->open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+    if (!tempDir->isInPlace() || !file->open(QIODevice::WriteOnly)) {
         delete file;
         return nullptr;
     }
     return file;
+}
+
+bool TempConverterOutput::openFile(const QString &name, QFile &file)
+{
+    const int fd = openIn(tempDir, name, O_RDONLY | O_NONBLOCK | O_NOCTTY);
+    struct stat info;
+    if (fd < 0 || ::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        error =
+            tr("Cannot read %1: %2")
+                .arg(QDir::toNativeSeparators(getAbsoluteFileName(name)),
+                     fd < 0 ? qt_error_string(errno) : InputLogFile::tr("%1 is not a plain file").arg(name));
+        if (fd >= 0)
+            ::close(fd);
+        return false;
+    }
+    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        error = tr("Cannot read %1: %2")
+                    .arg(QDir::toNativeSeparators(getAbsoluteFileName(name)), file.errorString());
+        ::close(fd);
+        return false;
+    }
+    return true;
 }
 
 QString TempConverterOutput::getAbsoluteFileName(const QString &name)
@@ -44,10 +100,7 @@ bool TempConverterOutput::prepare()
 {
     if (tempDir)
         return tempDir->ok;
-    const QString name =
-        QStringLiteral("quelvar_temp_%1")
-            .arg(QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-ddTHH-mm-ss")));
-    tempDir = new TempDirectory(name);
+    tempDir = new TempDirectory(TempDirectory::TimedName(QLatin1String(TempDirectory::LibraryPrefix)));
     error = tempDir->ok ? QString() : FolderError(TempDirectory::BasePath(), tempDir->error);
     return tempDir->ok;
 }
@@ -70,9 +123,14 @@ bool TempConverterOutput::copyFile(QFile &source, qint64 size, const QString &na
         error = FolderError(tempDir->dir.absolutePath(), tr("The folder was moved or replaced"));
         return false;
     }
+    // Through the held folder: never into whatever takes its name meanwhile.
     FullWriteFile copy(getAbsoluteFileName(name));
-    if (!tempDir || !tempDir->ok || !copy.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        error = FolderError(tempDirPath(), copy.errorString());
+    const int fd = tempDir && tempDir->ok ? openIn(tempDir, name, O_WRONLY | O_CREAT | O_TRUNC) : -1;
+    if (fd < 0 || !copy.open(fd, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle)) {
+        const QString reason = fd < 0 ? qt_error_string(errno) : copy.errorString();
+        if (fd >= 0)
+            ::close(fd);
+        error = FolderError(tempDirPath(), reason);
         return false;
     }
     QThread *const thread = QThread::currentThread();
@@ -96,7 +154,10 @@ bool TempConverterOutput::copyFile(QFile &source, qint64 size, const QString &na
             error = tr("Cannot read %1: %2").arg(from, source.errorString());
         else
             error = FolderError(tempDirPath(), copy.failure());
-        copy.remove();
+        copy.close();
+#ifdef Q_OS_UNIX
+        ::unlinkat(tempDir->handle(), QFile::encodeName(name).constData(), 0);
+#endif
     }
     return ok;
 }

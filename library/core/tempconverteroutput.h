@@ -11,7 +11,10 @@ class TempDirectory;
 
 // Conversion output in a fresh temporary folder "quelvar_temp_<time>_<random>".
 // prepare creates the folder, finalize removes it with its files. Destroying
-// the object leaves the folder alone. prepare runs on the GUI thread,
+// the object leaves the folder alone. Files are made, copied in and read through the folder held
+// (TempDirectory::handle), never following a link, so a folder swapped meanwhile is never
+// written into or read from; only the database, which SQLite opens by its path, is written
+// there by path once it is made. prepare runs on the GUI thread,
 // copyFile, createFile and finalize on the worker; never at the same time.
 class QUELVAR4_EXPORT TempConverterOutput : public QObject, public AbstractConverterOutput
 {
@@ -37,6 +40,9 @@ public:
     // when it was checked), never what was added since, and never another file put under its
     // name meanwhile.
     bool copyFile(QFile &source, qint64 size, const QString &name);
+    // Opens a plain file of the folder for reading, through the folder held (the file then has
+    // no name of its own); false with errorString() when it is no plain file or cannot be opened.
+    bool openFile(const QString &name, QFile &file);
     // Why the last prepare, copyFile or finalize failed: the folder that could not be written
     // and the system's reason, translated. Empty when nothing failed.
     QString errorString() const { return error; }

@@ -1,5 +1,6 @@
 #include "tempdirectory.h"
 
+#include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -7,6 +8,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <ctime>
 
 #ifdef Q_OS_UNIX
@@ -18,6 +20,8 @@
 #endif
 
 const char *const TempDirectory::PartialFilesNote = "partial-files";
+const char *const TempDirectory::ViewerPrefix = "tessaron_temp_";
+const char *const TempDirectory::LibraryPrefix = "quelvar_temp_";
 
 namespace {
 
@@ -174,16 +178,6 @@ bool writeAll(int file, const QByteArray &bytes)
     return true;
 }
 
-// Why others could swap names in the folder, or empty when they cannot.
-QString unsafeBase(int base)
-{
-    struct stat info;
-    if (::fstat(base, &info) != 0)
-        return qt_error_string(errno);
-    if ((info.st_mode & (S_IWGRP | S_IWOTH)) && !(info.st_mode & S_ISVTX))
-        return TempDirectory::tr("others can write to it and it has no sticky bit");
-    return QString();
-}
 #endif
 
 } // namespace
@@ -209,7 +203,7 @@ TempDirectory::TempDirectory(const QString &name) : ok(false)
         error = qt_error_string(errno);
         return;
     }
-    error = unsafeBase(base);
+    error = BaseRefusal(base);
     if (!error.isEmpty())
         return;
     const QByteArray encoded = QFile::encodeName(name);
@@ -225,18 +219,28 @@ TempDirectory::TempDirectory(const QString &name) : ok(false)
         const int folder = openFolderAt(base, hidden);
         if (folder < 0 || ::flock(folder, LOCK_EX | LOCK_NB) != 0) {
             error = qt_error_string(errno);
-            if (folder >= 0)
+            // Not left for a sweep ten minutes later: the folder just made goes now.
+            if (folder >= 0) {
+                removeFolderName(base, hidden, folder);
                 ::close(folder);
+            } else {
+                ::unlinkat(base, hidden.constData(), AT_REMOVEDIR);
+            }
             return;
         }
         // Never over an existing entry: a name taken is tried again with another suffix.
         const QByteArray named = encoded + "_" + suffix;
-        struct stat info;
         int reason = 0;
-        if (::fstatat(base, named.constData(), &info, AT_SYMLINK_NOFOLLOW) == 0)
-            reason = EEXIST;
-        else if (::renameat(base, hidden.constData(), base, named.constData()) != 0)
+        if (::renameat2(base, hidden.constData(), base, named.constData(), RENAME_NOREPLACE) != 0)
             reason = errno;
+        // A file system that cannot refuse to replace: a name seen taken is not replaced.
+        struct stat info;
+        if (reason == EINVAL) {
+            if (::fstatat(base, named.constData(), &info, AT_SYMLINK_NOFOLLOW) == 0)
+                reason = EEXIST;
+            else
+                reason = ::renameat(base, hidden.constData(), base, named.constData()) == 0 ? 0 : errno;
+        }
         if (reason != 0) {
             removeFolderName(base, hidden, folder);
             ::close(folder);
@@ -265,6 +269,49 @@ TempDirectory::TempDirectory(const QString &name) : ok(false)
     created.setAutoRemove(false);
     dir = QDir(created.path());
     ok = dir.exists();
+#endif
+}
+
+QStringList TempDirectory::Prefixes()
+{
+    return {QLatin1String(ViewerPrefix), QLatin1String(LibraryPrefix)};
+}
+
+QString TempDirectory::TimedName(const QString &prefix)
+{
+    return prefix + QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-ddTHH-mm-ss"));
+}
+
+QString TempDirectory::BaseRefusal(const QString &folder)
+{
+#ifdef Q_OS_UNIX
+    const int base = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (base < 0)
+        return qt_error_string(errno);
+    const QString refusal = BaseRefusal(base);
+    ::close(base);
+    return refusal;
+#else
+    Q_UNUSED(folder)
+    return QString();
+#endif
+}
+
+QString TempDirectory::BaseRefusal(int folder)
+{
+#ifdef Q_OS_UNIX
+    struct stat info;
+    if (::fstat(folder, &info) != 0)
+        return qt_error_string(errno);
+    // Its owner can rename anything in it, sticky bit or not.
+    if (info.st_uid != ::getuid() && info.st_uid != 0)
+        return tr("it belongs to another user");
+    if ((info.st_mode & (S_IWGRP | S_IWOTH)) && !(info.st_mode & S_ISVTX))
+        return tr("others can write to it and it has no sticky bit");
+    return QString();
+#else
+    Q_UNUSED(folder)
+    return QString();
 #endif
 }
 
@@ -340,6 +387,7 @@ bool TempDirectory::notePartialFiles(const QStringList &paths)
 {
     if (!ok)
         return false;
+    noted = paths;
     QByteArray text;
     for (const QString &path : paths)
         text += QFile::encodeName(QFileInfo(path).absoluteFilePath()) + '\n';
@@ -373,6 +421,13 @@ QStringList TempDirectory::RemoveAbandoned(const QStringList &prefixes,
     const int base = ::open(QFile::encodeName(basePath).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (base < 0)
         return removed;
+    // Where others can rename what is in the base, a folder of ours by name may be theirs.
+    const QString refusal = BaseRefusal(base);
+    if (!refusal.isEmpty()) {
+        qWarning("Nothing is swept in %s: %s", qPrintable(basePath), qPrintable(refusal));
+        ::close(base);
+        return removed;
+    }
     QList<QByteArray> encoded;
     for (const QString &prefix : prefixes)
         encoded << QFile::encodeName(prefix);

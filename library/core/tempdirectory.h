@@ -25,9 +25,9 @@
 //
 // Everything is removed through the open folder (openat/unlinkat, never
 // following a link), never by its path: a name swapped meanwhile for a link or
-// another folder is never what gets deleted. A temporary path that others can
-// write to without the sticky bit is refused, since others could swap the
-// folder's name there while it is written.
+// another folder is never what gets deleted. Only a trusted base is used or
+// swept (BaseRefusal): one where nobody but this user and root can rename what
+// is in it, since others could swap the folder's name there while it is written.
 class QUELVAR4_EXPORT TempDirectory
 {
     Q_DECLARE_TR_FUNCTIONS(TempDirectory)
@@ -40,9 +40,28 @@ public:
     // (where QDir::tempPath() is empty).
     static QString BasePath();
 
+    // The prefixes of the viewer's folders and of the library's conversions; the folders the
+    // start-up sweep removes.
+    static const char *const ViewerPrefix;
+    static const char *const LibraryPrefix;
+    static QStringList Prefixes();
+    // The prefix and the current time to the second ("yyyy-MM-ddTHH-mm-ss"): the name a folder
+    // is made under.
+    static QString TimedName(const QString &prefix);
+
+    // Why temporary folders cannot go in the folder, or empty when they can: only a folder of
+    // this user or root that nobody else can write to, or only with the sticky bit, is trusted;
+    // elsewhere others could rename what is in it. The system's reason when it cannot be read.
+    static QString BaseRefusal(const QString &folder);
+    // The same for a folder open at the descriptor.
+    static QString BaseRefusal(int folder);
+
     // Whether the folder's path still leads to the folder held (not moved, nor swapped for a
     // link or another folder).
     bool isInPlace() const;
+
+    // The held folder's descriptor, to act inside it without its path (openat); -1 when none.
+    int handle() const { return lock; }
 
     // Removes the subfolders, with everything in them, through the held folder; false when
     // something stayed.
@@ -52,13 +71,16 @@ public:
     // held (a conversion's archive, a report's two files), so that a sweep after a crash removes
     // them. Written through the held folder, one absolute path a line; false when it cannot be.
     bool notePartialFiles(const QStringList &paths);
+    // The paths the note names now (the last list notePartialFiles was given).
+    QStringList notedPartialFiles() const { return noted; }
     static const char *const PartialFilesNote;
     // Whether a file name is of the form partial files get: the target's name, "." and 8 hex
     // digits, ".part".
     static bool IsPartialFileName(const QString &fileName);
 
     // Removes, with everything in them, the folders under BasePath() whose names start with
-    // one of the prefixes, that belong to this user and that no living TempDirectory holds:
+    // one of the prefixes, that belong to this user and that no living TempDirectory holds,
+    // when the base is trusted (BaseRefusal; nothing is swept in one that is not):
     // those of a process that crashed or was killed, and the partial files their notes name (a
     // regular file of this user of the partial form only; a note is read only when it is a
     // regular file, without waiting, and only its first 64 KiB). Links are removed, never
@@ -80,4 +102,5 @@ private:
     // The open temporary path the folder was made in, and the folder's name there.
     int base = -1;
     QByteArray entry;
+    QStringList noted;
 };

@@ -6,11 +6,15 @@
 #include "outputarchive.h"
 #include "quelvar4.h"
 #include "quelvarthread.h"
+#include "recordlogs.h"
 #include "tempconverteroutput.h"
 
 #include <QDir>
 #include <QFile>
 #include <QScopeGuard>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QSqlRecord>
 #include <QTemporaryDir>
 #include <QThread>
 #include <QtTest>
@@ -91,6 +95,60 @@ protected:
         return read;
     }
 };
+
+// An input that is changed on the disk, by its path, once it is read again from an earlier place
+// (the copy is done and the records are read): cut to half its size, or its records overwritten.
+class ChangingInput : public InputLogFile
+{
+public:
+    QString change;
+    bool changed = false;
+
+protected:
+    qint64 readData(char *data, qint64 size) override
+    {
+        if (!changed && pos() < lastEnd) {
+            changed = true;
+            QFile disk(path);
+            if (change == "shrunk") {
+                disk.resize(lastEnd / 2);
+            } else if (disk.open(QIODevice::ReadWrite)) {
+                QByteArray bytes = disk.readAll();
+                for (int i = 100; i < bytes.size(); ++i)
+                    bytes[i] = char(bytes.at(i) ^ 0x5a);
+                disk.seek(0);
+                disk.write(bytes);
+            }
+        }
+        const qint64 read = InputLogFile::readData(data, size);
+        if (read > 0)
+            lastEnd = qMax(lastEnd, pos() + read);
+        return read;
+    }
+
+public:
+    QString path;
+
+private:
+    qint64 lastEnd = 0;
+};
+
+// The tables of a database: each table's rows in their order.
+QMap<QString, QList<QVariantList>> tablesOf(const QString &connection)
+{
+    QMap<QString, QList<QVariantList>> tables;
+    const QSqlDatabase db = QSqlDatabase::database(connection);
+    for (const QString &table : db.tables()) {
+        QSqlQuery query(QStringLiteral("SELECT * FROM \"%1\" ORDER BY rowid").arg(table), db);
+        while (query.next()) {
+            QVariantList row;
+            for (int i = 0; i < query.record().count(); ++i)
+                row << query.value(i);
+            tables[table] << row;
+        }
+    }
+    return tables;
+}
 
 void removeLaid(const QString &path)
 {
@@ -288,7 +346,7 @@ private slots:
         input.setFileName(path("log.zkt"));
         QVERIFY(input.open());
         OutputArchive archive;
-        archive.outPath = OutputArchive::PartialPath(target);
+        archive.outPath = target;
         QVERIFY(archive.prepare());
         QVERIFY(layNoFile(kind, target));
         const auto removeTarget = qScopeGuard([&] { removeLaid(target); });
@@ -333,7 +391,7 @@ private slots:
         }
         const QString target = path("source.tmv4");
         OutputArchive archive;
-        archive.outPath = OutputArchive::PartialPath(target);
+        archive.outPath = target;
         QVERIFY(archive.prepare());
         LogFormatConverter converter;
         QuelvarThread worker(&input, &archive, &converter);
@@ -403,6 +461,115 @@ private slots:
                  qPrintable(leftovers({"large.zkt", "large.tmv4"}).join(", ")));
         QFile::remove(input);
         QFile::remove(path("large.tmv4"));
+    }
+    // The input changes while it converts (cut short, or its records overwritten, once the copy
+    // is done): the tables are those of the bytes the archive keeps as source.zkt, converted
+    // again, never of the changed file.
+    void tablesComeFromTheKeptSource_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::newRow("shrunk") << "shrunk";
+        QTest::newRow("overwritten") << "overwritten";
+    }
+    void tablesComeFromTheKeptSource()
+    {
+        QFETCH(QString, change);
+        const QByteArray original = RecordLogs::repeated99(2000);
+        QVERIFY(writeFile(path("changing.zkt"), original));
+        ChangingInput input;
+        input.change = change;
+        input.path = path("changing.zkt");
+        input.setFileName(input.path);
+        QVERIFY(input.open());
+        const QString target = path("changing.tmv4");
+        OutputArchive archive;
+        archive.outPath = target;
+        QVERIFY(archive.prepare());
+        LogFormatConverter converter;
+        QuelvarThread worker(&input, &archive, &converter);
+        worker.target = target;
+        worker.source = &input;
+        worker.sourceSize = input.size();
+        worker.start();
+        QVERIFY(worker.wait(120000));
+        DbQuery::CloseDatabase();
+        QVERIFY(input.changed);
+        QVERIFY2(worker.error.isNull(), qPrintable(worker.error));
+
+        const QString unpacked = path("changing-unpacked");
+        QVERIFY(!JlCompress::extractDir(target, unpacked).isEmpty());
+        const auto removeUnpacked = qScopeGuard([&] {
+            QDir(unpacked).removeRecursively();
+            QFile::remove(target);
+            QFile::remove(path("changing.zkt"));
+            QFile::remove(path("again.tmv4"));
+        });
+        QCOMPARE(readFile(unpacked + "/source.zkt"), original);
+        QVERIFY(readFile(path("changing.zkt")) != original);
+
+        Quelvar4 facade(nullptr);
+        QVERIFY(facade.startConversion(unpacked + "/source.zkt", path("again.tmv4")));
+        waitFor(facade);
+        QVERIFY2(facade.isOk(), qPrintable(facade.errorString()));
+        const QString againUnpacked = unpacked + "/again";
+        QVERIFY(!JlCompress::extractDir(path("again.tmv4"), againUnpacked).isEmpty());
+
+        QMap<QString, QList<QVariantList>> archived;
+        QMap<QString, QList<QVariantList>> again;
+        {
+            QSqlDatabase a = QSqlDatabase::addDatabase("QSQLITE", "archived");
+            a.setDatabaseName(unpacked + "/records.sqlite3");
+            QSqlDatabase b = QSqlDatabase::addDatabase("QSQLITE", "again");
+            b.setDatabaseName(againUnpacked + "/records.sqlite3");
+            QVERIFY(a.open() && b.open());
+            archived = tablesOf("archived");
+            again = tablesOf("again");
+        }
+        QSqlDatabase::removeDatabase("archived");
+        QSqlDatabase::removeDatabase("again");
+        QVERIFY(archived.contains("tpchr"));
+        QCOMPARE(archived["tpchr"].size(), 2000);
+        QCOMPARE(archived.keys(), again.keys());
+        for (const QString &table : again.keys())
+            QVERIFY2(archived.value(table) == again.value(table), qPrintable(table));
+    }
+
+    // A link to another file, or another file, put at the partial archive's name once it is made:
+    // nothing is written through it, the run fails saying why, and the entry put there stays.
+    void plantedAtThePartialArchive_data()
+    {
+        QTest::addColumn<bool>("link");
+        QTest::newRow("a link") << true;
+        QTest::newRow("another file") << false;
+    }
+    void plantedAtThePartialArchive()
+    {
+        QFETCH(bool, link);
+        QVERIFY(writeFile(path("victim"), "VICTIM"));
+        const QString target = path("planted.tmv4");
+        OutputArchive archive;
+        archive.outPath = target;
+        QVERIFY(archive.prepare());
+        const QString part = archive.partialPath();
+        QVERIFY(QFileInfo::exists(part));
+        delete archive.createFile("records.sqlite3");
+        QVERIFY(QFile::remove(part));
+        if (link)
+            QVERIFY(QFile::link(path("victim"), part));
+        else
+            QVERIFY(writeFile(part, "OTHER"));
+        QVERIFY(!archive.finalize());
+        QCOMPARE(archive.errorString(),
+                 QStringLiteral("The partial file %1 was moved or replaced").arg(part));
+        QCOMPARE(readFile(path("victim")), QByteArray("VICTIM"));
+        QVERIFY(!QFileInfo::exists(target));
+        if (link)
+            QCOMPARE(QFileInfo(part).symLinkTarget(), path("victim"));
+        else
+            QCOMPARE(readFile(part), QByteArray("OTHER"));
+        QCOMPARE(leftovers({"victim", QFileInfo(part).fileName()}), QStringList());
+        QFile::remove(part);
+        QFile::remove(path("victim"));
     }
 };
 

@@ -6,8 +6,10 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QRandomGenerator>
 #include <QScopeGuard>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QtTest>
 
 #include <quazip/JlCompress.h>
@@ -215,8 +217,8 @@ private slots:
         const QStringList left = files();
         QCOMPARE(left.size(), 3);
         QVERIFY(QRegularExpression("^killed\\.tmv4\\.[0-9a-f]{8}\\.part$").match(left.at(0)).hasMatch());
-        // The conversion's folder and the one whose note names the partial archive.
-        QCOMPARE(LogConversion::tempFolders().size(), 2);
+        // The conversion's folder, whose note names the partial archive.
+        QCOMPARE(LogConversion::tempFolders().size(), 1);
 
         QProcess next;
         next.start(tool(), {small, scratch.filePath("small.tmv4")});
@@ -224,6 +226,103 @@ private slots:
         QCOMPARE(next.exitCode(), 0);
         QCOMPARE(files(), QStringList({"killed.zkt", "small.tmv4", "small.zkt"}));
         QCOMPARE(LogConversion::tempFolders(), QStringList());
+    }
+    // A signal ignored by whatever started the tool (nohup, trap "") stays ignored: the
+    // conversion goes on to its end.
+    void ignoredSignalStaysIgnored_data()
+    {
+        QTest::addColumn<int>("signal");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("SIGHUP under nohup") << int(SIGHUP) << "HUP";
+        QTest::newRow("SIGTERM") << int(SIGTERM) << "TERM";
+    }
+    void ignoredSignalStaysIgnored()
+    {
+        QFETCH(int, signal);
+        QFETCH(QString, name);
+        const QString input = write("ignored.zkt", RecordLogs::repeated99(400000));
+        QVERIFY(!input.isEmpty());
+        const QString target = scratch.filePath("ignored.tmv4");
+        QProcess process;
+        // The shell ignores the signal and hands that on to the tool it becomes.
+        process.start("/bin/sh", {"-c", QStringLiteral("trap '' %1; exec \"$0\" \"$1\" \"$2\"").arg(name),
+                                  tool(), input, target});
+        QVERIFY(process.waitForStarted());
+        while (!process.canReadLine())
+            QVERIFY(process.waitForReadyRead(120000));
+        QVERIFY(process.readLine().startsWith("converting "));
+        QCOMPARE(::kill(pid_t(process.processId()), signal), 0);
+        QVERIFY(process.waitForFinished(120000));
+        QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(process.exitCode(), 0);
+        QCOMPARE(JlCompress::getFileList(target).size(), 2);
+        QCOMPARE(outputFolderFiles().filter(QRegularExpression("^ignored\\.")),
+                 QStringList({"ignored.tmv4", "ignored.zkt"}));
+        QFile::remove(target);
+        QFile::remove(input);
+    }
+
+    // Its output closed (convert_log ... | head -c 1): the first write stops it as SIGTERM does,
+    // with the status 128 + SIGPIPE, and nothing of the run is left.
+    void closedOutputStops()
+    {
+        const QString input = write("piped.zkt", RecordLogs::repeated99(400000));
+        QVERIFY(!input.isEmpty());
+        QProcess process;
+        // A shell's pipeline, the tool's status passed on. QProcess ignores SIGPIPE in its own
+        // process (once, at its first start); a shell started from a terminal gives the default
+        // action, as this does.
+        QCOMPARE(QProcess::execute("/bin/true", {}), 0);
+        const auto previous = std::signal(SIGPIPE, SIG_DFL);
+        process.start("/bin/bash",
+                      {"-c", "\"$0\" \"$1\" \"$2\" 2>&1 | head -c 1 >/dev/null; exit ${PIPESTATUS[0]}",
+                       tool(), input, scratch.filePath("piped.tmv4")});
+        const bool started = process.waitForStarted();
+        std::signal(SIGPIPE, previous);
+        QVERIFY(started);
+        QVERIFY(process.waitForFinished(120000));
+        QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(process.exitCode(), 128 + SIGPIPE);
+        // The archive may have been in place before the signal came; nothing else is.
+        QStringList left = outputFolderFiles().filter(QRegularExpression("^piped\\."));
+        left.removeAll("piped.tmv4");
+        QCOMPARE(left, QStringList{"piped.zkt"});
+        QFile::remove(scratch.filePath("piped.tmv4"));
+        QFile::remove(input);
+    }
+
+    // Killed outright at any point of its first milliseconds: the next start leaves no partial
+    // archive, whatever the point was.
+    void killedEarlyLeavesNoPartialFile()
+    {
+        const QString input = write("early.zkt", RecordLogs::repeated99(20000));
+        const QString small = write("next.zkt", RecordLogs::repeated99(3));
+        QVERIFY(!input.isEmpty() && !small.isEmpty());
+        auto sweep = qScopeGuard([this] {
+            TempDirectory::RemoveAbandoned({"quelvar_temp_"});
+            // Folders killed before they were named are left to a sweep ten minutes on; empty.
+            for (const QString &hidden :
+                 QDir(QDir::tempPath()).entryList({".quelvar_temp_*"}, QDir::Dirs | QDir::Hidden))
+                QDir(QDir::tempPath()).rmdir(hidden);
+        });
+        for (int run = 0; run < 20; ++run) {
+            QProcess process;
+            process.start(tool(), {input, scratch.filePath("early.tmv4")});
+            QVERIFY(process.waitForStarted());
+            QThread::usleep(QRandomGenerator::global()->bounded(15000));
+            ::kill(pid_t(process.processId()), SIGKILL);
+            QVERIFY(process.waitForFinished(120000));
+        }
+        QProcess next;
+        next.start(tool(), {small, scratch.filePath("next.tmv4")});
+        QVERIFY(next.waitForFinished(120000));
+        QCOMPARE(next.exitCode(), 0);
+        QStringList left = outputFolderFiles().filter(QRegularExpression("^early\\."));
+        left.removeAll("early.tmv4");
+        QCOMPARE(left, QStringList({"early.zkt"}));
+        QCOMPARE(LogConversion::tempFolders(), QStringList());
+        for (const QString name : {"early.zkt", "early.tmv4", "next.zkt", "next.tmv4"})
+            QFile::remove(scratch.filePath(name));
     }
 };
 

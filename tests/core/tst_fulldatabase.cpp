@@ -107,7 +107,7 @@ class TestFullDatabase : public QObject
         if (!input.QFile::open(QIODevice::ReadOnly))
             return {QStringLiteral("cannot open the log"), QString()};
         OutputArchive archive;
-        archive.outPath = target + QStringLiteral(".test.part");
+        archive.outPath = target;
         if (!archive.prepare() || !archive.copyFile(log, QStringLiteral("source.zkt")))
             return {QStringLiteral("cannot prepare"), QString()};
         const QString folder = archive.tempDirPath();
@@ -177,7 +177,7 @@ private slots:
         const Run run = convert(pages);
 
         QVERIFY2(LogConversion::tempFolders().isEmpty(), qPrintable(LogConversion::tempFolders().join(", ")));
-        QVERIFY(!QFile::exists(target + QStringLiteral(".test.part")));
+        QCOMPARE(QDir(scratch.path()).entryList({"*.part"}, QDir::Files | QDir::Hidden), QStringList());
         if (pages >= completePages)
             QVERIFY2(run.error.isNull(), qPrintable(run.error));
         if (run.error.isNull()) {

@@ -9,7 +9,9 @@
 #include <QtTest>
 
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <ctime>
 
@@ -24,6 +26,20 @@ bool writeFile(const QString &path, const QByteArray &data)
     QFile f(path);
     return f.open(QIODevice::WriteOnly) && f.write(data) == data.size();
 }
+
+QByteArray readFile(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<unreadable>");
+}
+
+QString BaseRefusal(const QString &base)
+{
+    return TempDirectory::BaseRefusal(base);
+}
+
+// A user id that is not ours, for the cases that take another owner (set as root).
+constexpr uid_t OtherUser = 4242;
 
 QStringList tree(const QString &folder)
 {
@@ -108,19 +124,23 @@ private slots:
     }
 
     // A sweep judges a folder left by a dead process and removes it; its name is swapped for a
-    // link to a folder of the user, or for another of the user's folders, between the two: the
-    // folder it judged is emptied, the other is untouched and nothing is reported removed.
+    // link to a folder of the user, for another of the user's folders, or for an empty folder,
+    // between the two: the folder it judged is emptied, the other is untouched (the empty one
+    // too, though it could go) and nothing is reported removed.
     void swappedWhileSwept_data()
     {
-        QTest::addColumn<bool>("link");
-        QTest::newRow("for a link") << true;
-        QTest::newRow("for another folder") << false;
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("for a link") << "link";
+        QTest::newRow("for another folder") << "folder";
+        QTest::newRow("for an empty folder") << "empty";
     }
     void swappedWhileSwept()
     {
-        QFETCH(bool, link);
+        QFETCH(QString, kind);
         const QString target = victim(QTest::currentDataTag());
         QVERIFY(!target.isEmpty());
+        const QString empty = outside.filePath("empty");
+        QVERIFY(QDir().mkpath(empty));
         const QStringList kept = tree(target);
         QTemporaryDir dead(scratch.filePath("quelvar_temp_swept_XXXXXX"));
         QVERIFY(dead.isValid());
@@ -132,6 +152,7 @@ private slots:
             else
                 QDir().rmdir(path);
             QDir(moved).removeRecursively();
+            QDir().rmdir(empty);
         });
         QVERIFY(writeFile(path + "/records.sqlite3", "db"));
         QVERIFY(QDir().mkpath(path + "/sub"));
@@ -143,17 +164,18 @@ private slots:
                 ++seen;
                 QCOMPARE(folder.absolutePath(), path);
                 QVERIFY(QFile::rename(path, moved));
-                if (link)
+                if (kind == "link")
                     QVERIFY(QFile::link(target, path));
                 else
-                    QVERIFY(QFile::rename(target, path));
+                    QVERIFY(QFile::rename(kind == "folder" ? target : empty, path));
             });
         QCOMPARE(seen, 1);
         QCOMPARE(removed, QStringList());
         QCOMPARE(tree(moved), QStringList());
-        if (!link)
-            QVERIFY(QFile::rename(path, target));
+        if (kind != "link")
+            QVERIFY(QFile::rename(path, kind == "folder" ? target : empty));
         QCOMPARE(tree(target), kept);
+        QVERIFY(QFileInfo(empty).isDir());
     }
 
     // The conversion's folder is moved, or its name swapped for a link to a folder of the user
@@ -270,6 +292,170 @@ private slots:
             QCOMPARE(folder.error, QString());
             QCOMPARE(tree(base), QStringList{folder.dir.dirName()});
         }
+    }
+    // One rule for a temporary base, whoever uses it: a folder is made there, and a folder left
+    // there is swept, only where nobody but this user and root can rename what is in it.
+    void trustedBases_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<QString>("owner");
+        QTest::addColumn<QString>("use");
+        QTest::addColumn<QString>("refusal");
+        for (const char *use : {"conversion", "sweep"}) {
+            QTest::addRow("0777, %s", use)
+                << 0777 << "own" << use << "others can write to it and it has no sticky bit";
+            QTest::addRow("1777 of another user, %s", use)
+                << 01777 << "other" << use << "it belongs to another user";
+            QTest::addRow("1777 of root, %s", use) << 01777 << "root" << use << "";
+            QTest::addRow("0700 own, %s", use) << 0700 << "own" << use << "";
+        }
+    }
+    void trustedBases()
+    {
+        QFETCH(int, mode);
+        QFETCH(QString, owner);
+        QFETCH(QString, use);
+        QFETCH(QString, refusal);
+        if (owner != "own" && ::getuid() != 0)
+            QSKIP("another owner takes root to set");
+        const QString base =
+            outside.filePath(QString::fromLatin1(QTest::currentDataTag()).section(',', 0, 0));
+        QVERIFY(QDir().mkpath(base));
+        auto removeBase = qScopeGuard([&] { QDir(base).removeRecursively(); });
+        const QString dead = base + "/quelvar_temp_dead_1";
+        QVERIFY(QDir().mkpath(dead));
+        QVERIFY(writeFile(dead + "/records.sqlite3", "db"));
+        QCOMPARE(::chmod(QFile::encodeName(base).constData(), mode_t(mode)), 0);
+        if (owner != "own")
+            QCOMPARE(::chown(QFile::encodeName(base).constData(), owner == "root" ? 0 : OtherUser, gid_t(-1)),
+                     0);
+        const QByteArray previous = qgetenv("TMPDIR");
+        qputenv("TMPDIR", QFile::encodeName(base));
+        auto restore = qScopeGuard([&] { qputenv("TMPDIR", previous); });
+
+        if (use == "conversion") {
+            TempDirectory folder("quelvar_temp_base");
+            QCOMPARE(folder.ok, refusal.isEmpty());
+            QCOMPARE(folder.error, refusal);
+            QCOMPARE(BaseRefusal(base), refusal);
+            return;
+        }
+        if (!refusal.isEmpty())
+            QTest::ignoreMessage(QtWarningMsg,
+                                 qPrintable(QStringLiteral("Nothing is swept in %1: %2").arg(base, refusal)));
+        const QStringList removed = TempDirectory::RemoveAbandoned({"quelvar_temp_dead_"});
+        QCOMPARE(removed, refusal.isEmpty() ? QStringList{dead} : QStringList());
+        QCOMPARE(QFileInfo(dead + "/records.sqlite3").exists(), !refusal.isEmpty());
+    }
+
+    // In a trusted base the sweep removes only what is this user's: a folder of another user
+    // named like ours stays, and so does a file of another user that a note of ours names.
+    void sweepOnlyWhatIsOurs()
+    {
+        if (::getuid() != 0)
+            QSKIP("another owner takes root to set");
+        QTemporaryDir dead(scratch.filePath("quelvar_temp_owned_XXXXXX"));
+        QTemporaryDir theirs(scratch.filePath("quelvar_temp_owned_XXXXXX"));
+        QVERIFY(dead.isValid() && theirs.isValid());
+        QVERIFY(writeFile(theirs.filePath("records.sqlite3"), "theirs"));
+        QCOMPARE(::chown(QFile::encodeName(theirs.path()).constData(), OtherUser, gid_t(-1)), 0);
+        const QString mine = outside.filePath("mine.tmv4.0123abcd.part");
+        const QString other = outside.filePath("other.tmv4.0123abcd.part");
+        QVERIFY(writeFile(mine, "mine") && writeFile(other, "other"));
+        QCOMPARE(::chown(QFile::encodeName(other).constData(), OtherUser, gid_t(-1)), 0);
+        QVERIFY(writeFile(dead.filePath(TempDirectory::PartialFilesNote),
+                          QFile::encodeName(mine + "\n" + other + "\n")));
+
+        QStringList removed = TempDirectory::RemoveAbandoned({"quelvar_temp_owned_"});
+        removed.sort();
+        QStringList expected{dead.path(), mine};
+        expected.sort();
+        QCOMPARE(removed, expected);
+        QCOMPARE(readFile(theirs.filePath("records.sqlite3")), QByteArray("theirs"));
+        QCOMPARE(readFile(other), QByteArray("other"));
+        QVERIFY(QFile::remove(other));
+    }
+
+    // A note that is a pipe is never read: its writer, holding a valid partial path in it, has
+    // nothing removed. The folder itself goes.
+    void noteThatIsAPipe()
+    {
+        QTemporaryDir dead(scratch.filePath("quelvar_temp_pipe_XXXXXX"));
+        QVERIFY(dead.isValid());
+        const QString partial = outside.filePath("kept.tmv4.0123abcd.part");
+        QVERIFY(writeFile(partial, "kept"));
+        const QByteArray note = QFile::encodeName(dead.filePath(TempDirectory::PartialFilesNote));
+        QCOMPARE(::mkfifo(note.constData(), 0600), 0);
+        // Read and write, so the open never waits; the path waits in the pipe.
+        const int writer = ::open(note.constData(), O_RDWR | O_NONBLOCK);
+        QVERIFY(writer >= 0);
+        auto closeWriter = qScopeGuard([&] { ::close(writer); });
+        const QByteArray line = QFile::encodeName(partial) + "\n";
+        QCOMPARE(::write(writer, line.constData(), size_t(line.size())), ssize_t(line.size()));
+
+        QCOMPARE(TempDirectory::RemoveAbandoned({"quelvar_temp_pipe_"}), QStringList{dead.path()});
+        QCOMPARE(readFile(partial), QByteArray("kept"));
+        QVERIFY(QFile::remove(partial));
+    }
+
+    // The in-place check follows the folder's path as it resolves now: the temporary path itself
+    // moved away and another put in its place (with a folder of the same name in it) no longer
+    // leads to the folder held, and nothing is packed from there.
+    void inPlaceFollowsThePath()
+    {
+        const QString base = outside.filePath("base");
+        const QString moved = outside.filePath("base-moved");
+        QVERIFY(QDir().mkpath(base));
+        auto cleanup = qScopeGuard([&] {
+            QDir(base).removeRecursively();
+            QDir(moved).removeRecursively();
+        });
+        const QByteArray previous = qgetenv("TMPDIR");
+        qputenv("TMPDIR", QFile::encodeName(base));
+        auto restore = qScopeGuard([&] { qputenv("TMPDIR", previous); });
+
+        OutputArchive archive;
+        archive.outPath = outside.filePath("turned.tmv4");
+        QVERIFY(archive.prepare());
+        QVERIFY(archive.tempDir->isInPlace());
+        const QString name = archive.tempDir->dir.dirName();
+        QVERIFY(QFile::rename(base, moved));
+        QVERIFY(QDir().mkpath(base + "/" + name));
+        QVERIFY(writeFile(base + "/" + name + "/records.sqlite3", "other"));
+
+        QVERIFY(!archive.tempDir->isInPlace());
+        QVERIFY(!archive.finalize());
+        QVERIFY(archive.errorString().endsWith(": The folder was moved or replaced"));
+        QVERIFY(!QFileInfo::exists(archive.outPath));
+        QCOMPARE(tree(base), QStringList({name, name + "/records.sqlite3"}));
+        QCOMPARE(readFile(base + "/" + name + "/records.sqlite3"), QByteArray("other"));
+    }
+
+    // A folder made but not locked (no descriptor left for it) is removed at once, not left
+    // hidden for a sweep ten minutes later.
+    void noHiddenFolderWhenLockingFails()
+    {
+        struct rlimit saved;
+        QCOMPARE(::getrlimit(RLIMIT_NOFILE, &saved), 0);
+        // The lowest free descriptor takes the base; none is left for the folder.
+        const int lowest = ::dup(0);
+        QVERIFY(lowest >= 0);
+        ::close(lowest);
+        struct rlimit capped = saved;
+        capped.rlim_cur = rlim_t(lowest + 1);
+        QCOMPARE(::setrlimit(RLIMIT_NOFILE, &capped), 0);
+        bool ok = true;
+        QString error;
+        {
+            TempDirectory folder("quelvar_temp_nofd");
+            ok = folder.ok;
+            error = folder.error;
+        }
+        ::setrlimit(RLIMIT_NOFILE, &saved);
+        QVERIFY(!ok);
+        QCOMPARE(error, QString("Too many open files"));
+        QCOMPARE(QDir(scratch.path()).entryList({"*quelvar_temp_nofd*"}, QDir::Dirs | QDir::Hidden),
+                 QStringList());
     }
 };
 

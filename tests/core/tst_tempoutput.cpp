@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -248,11 +249,14 @@ private slots:
     {
         const QString target = QDir(QDir::tempPath()).filePath("log.zkt.tmv4");
         OutputArchive archive;
-        QVERIFY(!archive.placeholder);
+        QVERIFY(!archive.partial);
         archive.outPath = target;
         QVERIFY(archive.prepare());
-        QVERIFY(QFileInfo::exists(target));
-        QCOMPARE(QFileInfo(target).size(), qint64(0));
+        // Claimed beside the target, under a partial name; the target comes at the end.
+        const QString part = archive.partialPath();
+        QVERIFY(part.startsWith(target + "."));
+        QCOMPARE(QFileInfo(part).size(), qint64(0));
+        QVERIFY(!QFileInfo::exists(target));
         const QString folder = archive.tempDirPath();
         QFile *db = archive.createFile("records.sqlite3");
         QVERIFY(db);
@@ -262,7 +266,8 @@ private slots:
 
         QVERIFY(archive.finalize());
         QVERIFY(!QFileInfo::exists(folder));
-        QVERIFY(!archive.placeholder);
+        QVERIFY(!QFileInfo::exists(part));
+        QVERIFY(!archive.partial);
         QStringList entries = JlCompress::getFileList(target);
         entries.sort();
         QCOMPARE(entries, (QStringList{"records.sqlite3", "source.zkt"}));
@@ -287,42 +292,59 @@ private slots:
         QVERIFY(!QFileInfo::exists(QDir(QDir::tempPath()).filePath("no")));
     }
 
-    // The target cannot be written when packing (a folder took its place):
-    // finalize reports it and still removes the temporary folder.
+    // The target cannot take the archive when it is packed (a folder took its place):
+    // finalize reports it and still removes the temporary folder and the partial file.
     void archivePackingFails()
     {
         OutputArchive archive;
         archive.outPath = QDir(QDir::tempPath()).filePath("taken.tmv4");
         QVERIFY(archive.prepare());
         const QString folder = archive.tempDirPath();
+        const QString part = archive.partialPath();
         delete archive.createFile("records.sqlite3");
-        QVERIFY(QFile::remove(archive.outPath));
         QVERIFY(QDir(QDir::tempPath()).mkdir("taken.tmv4"));
         QVERIFY(!archive.finalize());
         QVERIFY(!QFileInfo::exists(folder));
+        QVERIFY(!QFileInfo::exists(part));
         QVERIFY(QFileInfo(archive.outPath).isDir());
-        QVERIFY2(archive.errorString().startsWith(QStringLiteral("Cannot write to the folder %1: ")
-                                                      .arg(QDir::toNativeSeparators(QDir::tempPath()))),
-                 qPrintable(archive.errorString()));
+        QCOMPARE(
+            archive.errorString(),
+            QStringLiteral("The output file %1 is a folder").arg(QDir::toNativeSeparators(archive.outPath)));
         QDir(QDir::tempPath()).rmdir("taken.tmv4");
     }
 
-    // A copy into a full device says so, naming the folder, and leaves no partial file.
+    // A copy into a full device says so, naming the folder, and leaves no partial file (the file
+    // size limit of the process fails a write as a full disk does). A link put at the copy's name
+    // is not followed.
     void copyIntoFullFolder()
     {
-        if (!QFileInfo::exists("/dev/full"))
-            QSKIP("no /dev/full here");
         TempConverterOutput output;
         QVERIFY(output.prepare());
-        QVERIFY(QFile::link("/dev/full", output.getAbsoluteFileName("source.zkt")));
-        QVERIFY(!output.copyFile(QFINDTESTDATA("tst_tempoutput.cpp"), "source.zkt"));
-        QCOMPARE(output.errorString(),
-                 QStringLiteral("Cannot write to the folder %1: No space left on device")
-                     .arg(QDir::toNativeSeparators(output.tempDirPath())));
+        const auto finalize = qScopeGuard([&] { output.finalize(); });
+        const auto previous = std::signal(SIGXFSZ, SIG_IGN);
+        struct rlimit saved;
+        QCOMPARE(::getrlimit(RLIMIT_FSIZE, &saved), 0);
+        struct rlimit capped = saved;
+        capped.rlim_cur = 100;
+        QCOMPARE(::setrlimit(RLIMIT_FSIZE, &capped), 0);
+        const bool copied = output.copyFile(QFINDTESTDATA("tst_tempoutput.cpp"), "source.zkt");
+        ::setrlimit(RLIMIT_FSIZE, &saved);
+        std::signal(SIGXFSZ, previous);
+        QVERIFY(!copied);
+        QCOMPARE(output.errorString(), QStringLiteral("Cannot write to the folder %1: File too large")
+                                           .arg(QDir::toNativeSeparators(output.tempDirPath())));
+        QVERIFY(!QFileInfo::exists(output.getAbsoluteFileName("source.zkt")));
+
+        const QString outside = QDir(QDir::tempPath()).filePath("outside.zkt");
+        QVERIFY(writeFile(outside, "outside"));
+        QVERIFY(QFile::link(outside, output.getAbsoluteFileName("linked.zkt")));
+        QVERIFY(!output.copyFile(QFINDTESTDATA("tst_tempoutput.cpp"), "linked.zkt"));
+        QCOMPARE(readFile(outside), QByteArray("outside"));
+        QVERIFY(QFile::remove(outside));
+
         QVERIFY(output.copyFile(QFINDTESTDATA("tst_tempoutput.cpp"), "copy.zkt"));
         QCOMPARE(readFile(output.getAbsoluteFileName("copy.zkt")),
                  readFile(QFINDTESTDATA("tst_tempoutput.cpp")));
-        output.finalize();
     }
 
     // A target folder that fills while the archive is packed: at its first bytes, halfway, at the

@@ -1,3 +1,4 @@
+#include "backgroundunpacker.h"
 #include "barchartcyclesview.h"
 #include "containerwriter.h"
 #include "logconversion.h"
@@ -13,7 +14,9 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QHeaderView>
+#include <QProgressDialog>
 #include <QRandomGenerator>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -291,7 +294,16 @@ private slots:
         QCOMPARE(LogConversion::tempFolders("tessaron_temp_").size(), 1);
         QVERIFY(LogConversion::tempFolders("quelvar_temp_").isEmpty());
         QVERIFY(QSqlDatabase::database().isOpen());
-        QCOMPARE(QSqlDatabase::database().databaseName(), folder + "/records.sqlite3");
+        // Opened through the folder held, which is the folder of that name.
+        const QString database = QSqlDatabase::database().databaseName();
+        QVERIFY2(database.startsWith("/proc/self/fd/") && database.endsWith("/records.sqlite3"),
+                 qPrintable(database));
+        struct stat opened;
+        struct stat named;
+        QCOMPARE(::stat(QFile::encodeName(database).constData(), &opened), 0);
+        QCOMPARE(::stat(QFile::encodeName(folder + "/records.sqlite3").constData(), &named), 0);
+        QCOMPARE(opened.st_ino, named.st_ino);
+        QCOMPARE(opened.st_dev, named.st_dev);
 
         // Close: tabs, connection and folder are gone; the file name stays.
         action("actionClose")->trigger();
@@ -613,6 +625,55 @@ private slots:
         QVERIFY(window->isLogOpen());
         QCOMPARE(window->fileName(), path(kRenamed99));
         QCOMPARE(QDir(scratch->path()).entryList(QDir::Files), (QStringList{kRenamed99, name}));
+    }
+
+    // The viewer's folder of an archive is swapped for a link to a folder of the user as the
+    // unpack starts: the log does not open, nothing is written into the link's folder, and what
+    // went into the folder held is gone again.
+    void swappedFolderBeforeUnpack()
+    {
+        QVERIFY(writeFile(path("log.zkt"), log99("KS/45717", "12 34")));
+        ModalDriver catcher;
+        openViaDialog(catcher, path("log.zkt"));
+        QVERIFY(window->isLogOpen());
+        window->closeFile();
+        catcher.clear();
+        QVERIFY(QDir().mkpath(path("victim")));
+        QVERIFY(writeFile(path("victim/keep"), "mine"));
+
+        QString named;
+        const QString moved = path("moved");
+        auto restore = qScopeGuard([&] {
+            if (!named.isEmpty())
+                QFile::remove(named);
+            QDir(moved).removeRecursively();
+        });
+        auto *unpacker = window->findChild<BackgroundUnpacker *>();
+        QVERIFY(unpacker);
+        const QMetaObject::Connection swap = connect(
+            unpacker, &BackgroundUnpacker::progressed, unpacker,
+            [&] {
+                if (!named.isEmpty())
+                    return;
+                named = window->tempFolderPath();
+                if (!QFile::rename(named, moved) || !QFile::link(path("victim"), named))
+                    qWarning("The folder could not be swapped");
+            },
+            Qt::DirectConnection);
+        openViaDialog(catcher, path(kRenamed99));
+        disconnect(swap);
+
+        QVERIFY(!named.isEmpty());
+        QVERIFY(QFileInfo(named).isSymLink());
+        const QList<ModalDriver::Box> boxes = catcher.modalBoxes();
+        QCOMPARE(boxes.size(), 1);
+        QCOMPARE(boxes.first().text, "Error opening file\nCannot write to the folder " + named +
+                                         ": The folder was moved or replaced");
+        verifyNothingOpen();
+        QCOMPARE(QDir(path("victim")).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                 QStringList{"keep"});
+        QCOMPARE(QDir(moved).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                 QStringList());
     }
 
     // When the final rename fails, the archive is opened where it lies and the file that

@@ -83,6 +83,21 @@ private slots:
         QCOMPARE(f.readAll(), QByteArray("db-bytes"));
     }
 
+    // A folder named by a link: refused, nothing written where the link leads.
+    void folderThatIsALink()
+    {
+        QTemporaryDir scratch;
+        const QString zip = scratch.filePath("log.tmv4");
+        QVERIFY(writeZip(zip, {{"records.sqlite3", "db-bytes"}, {"source.zkt", "QORZKT"}}));
+        QVERIFY(QDir().mkpath(scratch.filePath("target")));
+        QVERIFY(QFile::link(scratch.filePath("target"), scratch.filePath("out")));
+        QString reason;
+        QCOMPARE(ArchiveUnpacker::unpack(zip, scratch.filePath("out"), &reason),
+                 ArchiveUnpacker::NotReadable);
+        QCOMPARE(reason, "Cannot write to the folder " + scratch.filePath("out") + ": Not a directory");
+        QCOMPARE(filesUnder(scratch.filePath("target")), QStringList());
+    }
+
     void databaseOnly()
     {
         QTemporaryDir scratch;

@@ -15,10 +15,12 @@
 #include <QFile>
 #include <QImage>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QProcess>
 #include <QProgressDialog>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -28,6 +30,7 @@
 
 #include <QSqlQuery>
 
+#include <cerrno>
 #include <csignal>
 
 #include <sys/resource.h>
@@ -43,6 +46,12 @@ const QString Head =
                    "   <HEAD>\n<TITLE>Params logger report</TITLE>\n   </HEAD>\n   <BODY>"
                    "<H1 ALIGN=CENTER>Params logger report</H1>");
 const QString End = QStringLiteral("   </BODY>\n</HTML>");
+
+bool writeText(const QString &path, const QByteArray &text)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(text) == text.size();
+}
 
 QString readText(const QString &path)
 {
@@ -145,6 +154,30 @@ QList<QPair<FileSection *, ReportParams>> wholeSection(FileSection *section, con
                                                       QDateTime(QDate(2030, 1, 1), QTime(0, 0))),
                                             columns))};
 }
+
+// The paths the notes of the held temporary folders name, read as each message box shows: what
+// a start would sweep should the viewer be killed while the box is up.
+class NotesAtBox : public QObject
+{
+public:
+    NotesAtBox() { qApp->installEventFilter(this); }
+    QStringList noted;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show && qobject_cast<QMessageBox *>(watched)) {
+            const QStringList held =
+                QDir(QDir::tempPath()).entryList({"tessaron_temp_*"}, QDir::Dirs | QDir::NoDotAndDotDot);
+            for (const QString &name : held) {
+                QFile note(QDir::tempPath() + "/" + name + "/partial-files");
+                if (note.open(QIODevice::ReadOnly))
+                    noted << QString::fromLocal8Bit(note.readAll()).split('\n', Qt::SkipEmptyParts);
+            }
+        }
+        return false;
+    }
+};
 
 } // namespace
 
@@ -706,6 +739,164 @@ private slots:
         QCOMPARE(driver->boxes.at(1).text,
                  firstLine.arg(folder) + "\nCannot write to the folder " + folder + ": Is a directory");
         QVERIFY(opened.isEmpty());
+    }
+
+    // An old pair of the name while the new one is moved into place, with steps failing as the
+    // system would fail them: the old pair stays unless both new files are in place, and a
+    // PDF that cannot take its name back is kept beside it, said so, never removed.
+    void oldPairThroughFailedSteps_data()
+    {
+        QTest::addColumn<QList<int>>("failing"); // ReportGenerator::Step, error number; in pairs
+        QTest::addColumn<bool>("published");
+        QTest::addColumn<QString>("firstLine");
+        QTest::addColumn<QString>("reason");
+        QTest::addColumn<bool>("oldPdfAside"); // the old PDF kept under a partial name
+        const int html = ReportGenerator::PublishHtml;
+        const QString written = "The report file %1/s.html cannot be written.";
+        const QString printed = "The report file %1/s.pdf cannot be printed.";
+        QTest::newRow("all steps run") << QList<int>() << true << QString() << QString() << false;
+        QTest::newRow("no swap on the file system")
+            << QList<int>{ReportGenerator::ExchangePdf, EINVAL} << true << QString() << QString() << false;
+        QTest::newRow("HTML fails") << QList<int>{html, EIO} << false << written << "Input/output error"
+                                    << false;
+        QTest::newRow("HTML fails, swap back fails")
+            << QList<int>{html, EIO, ReportGenerator::ExchangeBack, EIO} << false << written
+            << "Input/output error" << false;
+        QTest::newRow("HTML fails, nothing moves back")
+            << QList<int>{html, EIO, ReportGenerator::ExchangeBack, EIO, ReportGenerator::RestoreOldPdf, EIO}
+            << false << written << "Input/output error" << true;
+        QTest::newRow("no swap, HTML fails") << QList<int>{ReportGenerator::ExchangePdf, EINVAL, html, EIO}
+                                             << false << written << "Input/output error" << false;
+        QTest::newRow("no swap, HTML fails, nothing moves back")
+            << QList<int>{ReportGenerator::ExchangePdf,   EINVAL, html, EIO,
+                          ReportGenerator::RestoreOldPdf, EIO}
+            << false << written << "Input/output error" << true;
+        QTest::newRow("no swap, no second name")
+            << QList<int>{ReportGenerator::ExchangePdf, EINVAL, ReportGenerator::KeepOldPdf, EPERM} << false
+            << printed << "Operation not permitted" << false;
+        QTest::newRow("swap fails otherwise") << QList<int>{ReportGenerator::ExchangePdf, EIO} << false
+                                              << printed << "Input/output error" << false;
+    }
+    void oldPairThroughFailedSteps()
+    {
+        QFETCH(QList<int>, failing);
+        QFETCH(bool, published);
+        QFETCH(QString, firstLine);
+        QFETCH(QString, reason);
+        QFETCH(bool, oldPdfAside);
+        const QString folder =
+            scratch.filePath("steps-" + QString(QTest::currentDataTag()).replace(' ', '-'));
+        QVERIFY(QDir().mkpath(folder));
+        QVERIFY(writeText(folder + "/s.html", "old html"));
+        QVERIFY(writeText(folder + "/s.pdf", "old pdf"));
+        QList<int> asked;
+        ReportGenerator::setStepFailure([&](ReportGenerator::Step step) {
+            asked << int(step);
+            for (int i = 0; i + 1 < failing.size(); i += 2) {
+                if (failing.at(i) == int(step))
+                    return failing.at(i + 1);
+            }
+            return 0;
+        });
+        auto resetSteps = qScopeGuard([] { ReportGenerator::setStepFailure(nullptr); });
+        driver->answers << QMessageBox::Ok;
+        ReportGenerator generator;
+        NotesAtBox notes;
+        QCOMPARE(generator.write({}, folder + "/s.html"), published ? 1 : 0);
+        // Every step that fails was reached.
+        for (int i = 0; i < failing.size(); i += 2)
+            QVERIFY2(asked.contains(failing.at(i)), qPrintable(QString::number(failing.at(i))));
+
+        QStringList left = QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+        QString aside;
+        if (oldPdfAside) {
+            const QStringList parts = left.filter(QRegularExpression("^s\\.pdf\\.[0-9a-f]{8}\\.part$"));
+            QCOMPARE(parts.size(), 1);
+            aside = parts.first();
+            QCOMPARE(readText(folder + "/" + aside), QString("old pdf"));
+            // Named in no note while the failure is shown: no sweep removes it.
+            QVERIFY(!notes.noted.isEmpty());
+            QVERIFY2(!notes.noted.contains(folder + "/" + aside), qPrintable(notes.noted.join(", ")));
+            left.removeAll(aside);
+        }
+        QCOMPARE(left, (QStringList{"s.html", "s.pdf"}));
+        if (published) {
+            QVERIFY(readText(folder + "/s.html").startsWith(Head));
+            QVERIFY(readText(folder + "/s.pdf").startsWith("%PDF-"));
+            QVERIFY(driver->boxes.isEmpty());
+            return;
+        }
+        QCOMPARE(readText(folder + "/s.html"), QString("old html"));
+        if (!oldPdfAside)
+            QCOMPARE(readText(folder + "/s.pdf"), QString("old pdf"));
+        QCOMPARE(driver->boxes.size(), 1);
+        QString text = firstLine.arg(folder) + "\nCannot write to the folder " + folder + ": " + reason;
+        if (oldPdfAside)
+            text += "\nThe earlier PDF is kept as " + folder + "/" + aside + ".";
+        QCOMPARE(driver->boxes.at(0).text, text);
+    }
+
+    // A link to a file of the user put at a partial name once it is made, while the HTML is written
+    // or printed: nothing is written through it, the file it leads to stays as it was, and the
+    // report fails without publishing anything.
+    void partialNameSwapped_data()
+    {
+        QTest::addColumn<QString>("file"); // the partial file swapped: "html" or "pdf"
+        QTest::addColumn<QString>("when"); // the progress label when it is swapped
+        QTest::addColumn<QString>("firstLine");
+        QTest::newRow("HTML while written") << "html"
+                                            << "Writing"
+                                            << "The report file %1/r.html cannot be written.";
+        QTest::newRow("HTML while printed") << "html"
+                                            << "Printing"
+                                            << "The report file %1/r.html cannot be written.";
+        QTest::newRow("PDF while written") << "pdf"
+                                           << "Writing"
+                                           << "The report file %1/r.pdf cannot be printed.";
+        QTest::newRow("PDF while printed") << "pdf"
+                                           << "Printing"
+                                           << "The report file %1/r.pdf cannot be printed.";
+    }
+    void partialNameSwapped()
+    {
+        QFETCH(QString, file);
+        QFETCH(QString, when);
+        QFETCH(QString, firstLine);
+        const QString folder = scratch.filePath("swapped-" + file + "-" + when);
+        QVERIFY(QDir().mkpath(folder));
+        const QString victim = scratch.filePath("victim-" + file + "-" + when);
+        QVERIFY(writeText(victim, "kept"));
+        FileSection *records = format->FindSection("tpchr");
+        QVERIFY(records);
+        const QList<QPair<FileSection *, ReportParams>> parts =
+            wholeSection(records, records->GetItemsNames());
+        ReportGenerator generator;
+        QString swapped;
+        QTimer watch;
+        watch.setInterval(0);
+        connect(&watch, &QTimer::timeout, [&] {
+            QProgressDialog *dialog = generator.progressDialog();
+            if (!swapped.isEmpty() || !dialog || !dialog->labelText().startsWith(when))
+                return;
+            const QStringList partial = QDir(folder).entryList({"r." + file + ".*.part"}, QDir::Files);
+            if (partial.size() != 1)
+                return;
+            swapped = folder + "/" + partial.first();
+            if (!QFile::rename(swapped, folder + "/moved") || !QFile::link(victim, swapped))
+                qWarning("The partial file could not be swapped");
+        });
+        watch.start();
+        driver->answers << QMessageBox::Ok;
+        QCOMPARE(generator.write(parts, folder + "/r.html"), 0);
+        watch.stop();
+        QVERIFY(!swapped.isEmpty());
+        QCOMPARE(readText(victim), QString("kept"));
+        QVERIFY(QFileInfo(swapped).isSymLink());
+        QVERIFY(!QFileInfo::exists(folder + "/r.html"));
+        QVERIFY(!QFileInfo::exists(folder + "/r.pdf"));
+        QCOMPARE(driver->boxes.size(), 1);
+        QCOMPARE(driver->boxes.at(0).text,
+                 firstLine.arg(folder) + "\nThe partial file " + swapped + " was moved or replaced");
     }
 
     // The PDF is the report's second file: either file of the name makes the wizard ask.

@@ -32,8 +32,10 @@
 #include <csignal>
 #include <cstdio>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/types.h>
+#include <unistd.h>
 
 // The viewer's end: stopped by a signal as by Exit, with what it made removed; what a killed
 // viewer left removed at the next start; an unpack cut short by the application's exit.
@@ -47,6 +49,11 @@
 // and the child ends by printing how far it got: "unpacked <bytes> of <bytes>") or "report".
 
 namespace {
+
+// Turns of the event loop with nothing running after which a signalled viewer counts as stuck,
+// and the status it then ends with.
+constexpr int StuckTurns = 200;
+constexpr int StuckStatus = 70;
 
 bool writeFile(const QString &path, const QByteArray &bytes)
 {
@@ -82,6 +89,22 @@ int runViewer(int argc, char **argv)
     MainWindow window;
     QObject::connect(&stopSignals, &StopSignals::received, &window, &MainWindow::quitOnSignal);
     window.show();
+
+    // Once the signal is handled and nothing runs any more, the viewer ends within a few turns of
+    // its event loop. Should it go on instead (a broken quit path), it says so and ends at once
+    // with a status of its own, rather than leaving the test to wait for an end that never comes.
+    QTimer stuck;
+    int idleTurns = 0;
+    QObject::connect(&stuck, &QTimer::timeout, &window, [&] {
+        if (window.isBusy()) {
+            idleTurns = 0;
+        } else if (++idleTurns == StuckTurns) {
+            std::fprintf(stderr, "The viewer still runs after the stop signal, with nothing left to stop\n");
+            std::fflush(stderr);
+            ::_exit(StuckStatus);
+        }
+    });
+    QObject::connect(&stopSignals, &StopSignals::received, &stuck, [&] { stuck.start(0); });
 
     // Sends the signal once; the unpack's thread waits until the window has been told.
     const int signal = qEnvironmentVariableIntValue("VIEWER_SIGNAL");
@@ -282,7 +305,14 @@ private slots:
         QVERIFY(scratch.isValid());
     }
 
-    void cleanup() { QVERIFY2(viewerFolders().isEmpty(), qPrintable(viewerFolders().join(", "))); }
+    // Folders a failed case left are swept after it, so the next case starts without them.
+    void cleanup()
+    {
+        const QStringList left = viewerFolders();
+        if (!left.isEmpty())
+            Startup::removeAbandonedFiles();
+        QVERIFY2(left.isEmpty(), qPrintable(left.join(", ")));
+    }
 
     // A stop signal during a conversion stops it: the viewer ends with the signal's status, the
     // partial archive beside the log, the library's folder and the viewer's own are gone, the log
@@ -631,13 +661,16 @@ private slots:
                     .write(zip));
         const QString out = scratch.filePath("unpacked");
         QVERIFY(QDir().mkpath(out));
+        const int folder = ::open(QFile::encodeName(out).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        QVERIFY(folder >= 0);
+        auto closeFolder = qScopeGuard([&] { ::close(folder); });
         QWidget window;
         BackgroundUnpacker unpacker(&window);
         connect(
             &unpacker, &BackgroundUnpacker::progressed, qApp, [] { QCoreApplication::exit(0); },
             Qt::QueuedConnection);
         ArchiveUnpacker::Result result = ArchiveUnpacker::Unpacked;
-        QTimer::singleShot(0, &window, [&] { result = unpacker.run(zip, out); });
+        QTimer::singleShot(0, &window, [&] { result = unpacker.run(zip, folder, out); });
         QCoreApplication::exec();
         QCOMPARE(result, ArchiveUnpacker::Cancelled);
         QCOMPARE(entries(out), QStringList());

@@ -5,6 +5,7 @@
 #include "htmlbuilder.h"
 #include "logformat.h"
 #include "outputarchive.h"
+#include "partialfile.h"
 #include "reportoptionswizard.h"
 #include "reportparams.h"
 #include "tempconverteroutput.h"
@@ -27,6 +28,7 @@
 #include <QPdfWriter>
 #include <QPrinter>
 #include <QProgressDialog>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QSettings>
 #include <QStandardPaths>
@@ -39,11 +41,10 @@
 #include <cerrno>
 #include <functional>
 
-#ifdef Q_OS_UNIX
 #include <cstdio>
 #include <fcntl.h>
 #include <sys/stat.h>
-#endif
+#include <unistd.h>
 
 namespace {
 
@@ -52,28 +53,29 @@ QString native(const QString &path)
     return QDir::toNativeSeparators(path);
 }
 
-// A report file: every write puts down all its bytes or fails with the system's reason, which
-// stays in failure(). The file is unbuffered so that a write cut short by a full disk keeps its
-// reason; the blocks are gathered here instead.
-class ReportFile : public FullWriteFile
+// A report file written through the handle of its partial file: every write puts down all its
+// bytes or fails with the system's reason, which stays in failure(). The blocks are gathered
+// here and handed to the file, unbuffered, a block at a time.
+class ReportFile : public QIODevice
 {
 public:
-    explicit ReportFile(const QString &name) : FullWriteFile(name) {}
+    explicit ReportFile(QFileDevice *file) : file(file) { open(QIODevice::WriteOnly); }
 
-    bool open(OpenMode mode) override { return QFile::open(mode | QIODevice::Unbuffered); }
-    // Writes what is gathered and closes; false when a write failed.
+    // Writes what is gathered; false when a write failed.
     bool commit()
     {
         writePending();
         close();
         return !hasFailed();
     }
-    bool hasFailed() const { return !writeFailure().isEmpty(); }
+    bool hasFailed() const { return !m_failure.isEmpty(); }
+    QString failure() const { return m_failure; }
 
 protected:
+    qint64 readData(char *, qint64) override { return -1; }
     qint64 writeData(const char *data, qint64 size) override
     {
-        if (hasFailed())
+        if (hasFailed() || !file)
             return -1;
         pending.append(data, int(size));
         if (pending.size() >= BlockBytes && !writePending())
@@ -86,34 +88,21 @@ private:
 
     bool writePending()
     {
-        const bool written = pending.isEmpty() ||
-                             FullWriteFile::writeData(pending.constData(), pending.size()) == pending.size();
+        if (!hasFailed() && !pending.isEmpty() && file->write(pending) != pending.size())
+            m_failure = file->errorString().isEmpty() ? qt_error_string(EIO) : file->errorString();
         pending.clear();
-        return written && !hasFailed();
+        return !hasFailed();
     }
 
+    QFileDevice *file;
     QByteArray pending;
+    QString m_failure;
 };
 
-bool writeUtf8(QFile &file, const QString &text)
+bool writeUtf8(QIODevice &file, const QString &text)
 {
     const QByteArray bytes = text.toUtf8();
     return file.write(bytes) == bytes.size();
-}
-
-// A fresh, empty file beside the target, of the partial form, made as any new file of the user
-// is; empty when none can be made (the reason then in *reason).
-QString reservePartFile(const QString &target, QString *reason)
-{
-    for (int attempt = 0; attempt < 16; ++attempt) {
-        QFile part(OutputArchive::PartialPath(target));
-        if (part.open(QIODevice::WriteOnly | QIODevice::NewOnly))
-            return part.fileName();
-        *reason = part.errorString();
-        if (!QFileInfo::exists(part.fileName()) && !QFileInfo(part.fileName()).isSymLink())
-            break;
-    }
-    return QString();
 }
 
 // Makes the folder with its missing parents; the folder that could not be made and the system's
@@ -147,38 +136,52 @@ bool makeFolder(const QString &folder, QString *failed, QString *reason)
     return false;
 }
 
-// Moves a finished file over the target in one step; the system's reason when that fails.
-bool replaceFile(const QString &from, const QString &to, QString *reason)
+std::function<int(ReportGenerator::Step)> s_stepFailure;
+
+// Runs a step that moves the report's files, unless the tests' seam fails it with an error number.
+bool step(ReportGenerator::Step which, const std::function<bool()> &run)
 {
-    if (OutputArchive::ReplaceFile(from, to))
-        return true;
-    *reason = qt_error_string();
-    return false;
+    if (s_stepFailure) {
+        if (const int failure = s_stepFailure(which)) {
+            errno = failure;
+            return false;
+        }
+    }
+    return run();
 }
 
-// Swaps two regular files' names in one step, where the system can; false (and nothing changed)
-// otherwise.
-bool exchangeFiles(const QString &a, const QString &b)
+struct stat entryOf(int folder, const QByteArray &name, bool *found)
 {
-#ifdef Q_OS_LINUX
-    struct stat info;
-    const QByteArray target = QFile::encodeName(b);
-    if (::lstat(target.constData(), &info) != 0 || !S_ISREG(info.st_mode))
-        return false;
-    return ::renameat2(AT_FDCWD, QFile::encodeName(a).constData(), AT_FDCWD, target.constData(),
-                       RENAME_EXCHANGE) == 0;
-#else
-    Q_UNUSED(a)
-    Q_UNUSED(b)
-    return false;
-#endif
+    struct stat info = {};
+    *found = ::fstatat(folder, name.constData(), &info, AT_SYMLINK_NOFOLLOW) == 0;
+    return info;
 }
 
-// The two lines of a failure: what failed, then where and why.
-QString failureText(const QString &what, const QString &path, const QString &reason)
+bool sameFile(const struct stat &a, const struct stat &b)
 {
-    return what + QLatin1Char('\n') +
-           TempConverterOutput::FolderError(QFileInfo(path).absolutePath(), reason);
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
+// Whether the name in the folder leads to the file (no link followed).
+bool leadsTo(int folder, const QByteArray &name, const struct stat &file)
+{
+    bool found = false;
+    const struct stat named = entryOf(folder, name, &found);
+    return found && sameFile(named, file);
+}
+
+// Removes the second name an old PDF was kept under, while it still leads there.
+void dropKept(int folder, const QString &kept, const struct stat &old)
+{
+    const QByteArray name = QFile::encodeName(QFileInfo(kept).fileName());
+    if (!kept.isEmpty() && leadsTo(folder, name, old))
+        ::unlinkat(folder, name.constData(), 0);
+}
+
+// Where a file could not be written and why, as one line.
+QString folderLine(const QString &path, const QString &reason)
+{
+    return TempConverterOutput::FolderError(QFileInfo(path).absolutePath(), reason);
 }
 
 } // namespace
@@ -294,74 +297,40 @@ bool ReportGenerator::writeReport(const QList<QPair<FileSection *, ReportParams>
     // when both are complete: a failed or cancelled report leaves neither, nor a cut one, and
     // an older report of the same name is never shown as the new one.
     const QString pdfPath = reportPdfPath(htmlPath);
-    QString reason;
-    const QString htmlPart = reservePartFile(htmlPath, &reason);
-    if (htmlPart.isEmpty()) {
-        showFailure(
-            failureText(tr("The report file %1 cannot be written.").arg(native(htmlPath)), htmlPath, reason));
+    // Held while the report is written: each partial file is named in its note before it is
+    // made, so that should the viewer be killed meanwhile, the next start removes it.
+    TempDirectory note(TempDirectory::TimedName(QLatin1String(TempDirectory::ViewerPrefix)));
+    if (!note.ok) {
+        showFileFailure(HtmlFile, htmlPath,
+                        TempConverterOutput::FolderError(TempDirectory::BasePath(), note.error));
         return false;
     }
-    const QString pdfPart = reservePartFile(pdfPath, &reason);
-    if (pdfPart.isEmpty()) {
-        QFile::remove(htmlPart);
-        showFailure(
-            failureText(tr("The report file %1 cannot be printed.").arg(native(pdfPath)), pdfPath, reason));
+    PartialFile html(htmlPath);
+    if (!html.create(note)) {
+        showFileFailure(HtmlFile, htmlPath, html.errorString());
         return false;
     }
-    // Held while the report is written: should the viewer be killed meanwhile, the next start
-    // removes the partial files its note names.
-    TempDirectory note(QStringLiteral("tessaron_temp_") +
-                       QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-ddTHH-mm-ss")));
-    if (!note.notePartialFiles({htmlPart, pdfPart}))
-        qWarning("The partial files of the report could not be noted: %s", qPrintable(note.error));
-    const auto dropParts = [&] {
-        QFile::remove(htmlPart);
-        QFile::remove(pdfPart);
-    };
+    PartialFile pdf(pdfPath);
+    if (!pdf.create(note)) {
+        showFileFailure(PdfFile, pdfPath, pdf.errorString());
+        return false;
+    }
 
-    if (!writeHtml(htmlPart, parts, &reason)) {
-        dropParts();
+    QString reason;
+    if (!writeHtml(html, parts, &reason)) {
         if (!m_cancelled)
-            showFailure(failureText(tr("The report file %1 cannot be written.").arg(native(htmlPath)),
-                                    htmlPath, reason));
+            showFileFailure(HtmlFile, htmlPath, folderLine(htmlPath, reason));
         return false;
     }
     const qint64 htmlMilliseconds = timer ? timer->elapsed() : 0;
 
-    if (!printPdf(htmlPart, pdfPart, &reason) || m_cancelled) {
-        dropParts();
+    if (!printPdf(html, pdf, &reason) || m_cancelled) {
         if (!m_cancelled)
-            showFailure(failureText(tr("The report file %1 cannot be printed.").arg(native(pdfPath)), pdfPath,
-                                    reason));
+            showFileFailure(PdfFile, pdfPath, folderLine(pdfPath, reason));
         return false;
     }
-    // A folder in the HTML's place is refused before the PDF is touched.
-    if (QFileInfo(htmlPath).isDir()) {
-        dropParts();
-        showFailure(failureText(tr("The report file %1 cannot be written.").arg(native(htmlPath)), htmlPath,
-                                qt_error_string(EISDIR)));
+    if (!publishPair(html, pdf, note))
         return false;
-    }
-    // The PDF first, swapped with the old one where there is one, so that the old one comes
-    // back should the HTML then fail to move; with no old PDF the new one goes again.
-    const bool swapped = exchangeFiles(pdfPart, pdfPath);
-    if (!swapped && !replaceFile(pdfPart, pdfPath, &reason)) {
-        dropParts();
-        showFailure(
-            failureText(tr("The report file %1 cannot be printed.").arg(native(pdfPath)), pdfPath, reason));
-        return false;
-    }
-    if (!replaceFile(htmlPart, htmlPath, &reason)) {
-        if (!swapped || !exchangeFiles(pdfPart, pdfPath))
-            QFile::remove(pdfPath);
-        dropParts();
-        showFailure(
-            failureText(tr("The report file %1 cannot be written.").arg(native(htmlPath)), htmlPath, reason));
-        return false;
-    }
-    // The old PDF, swapped out.
-    if (swapped)
-        QFile::remove(pdfPart);
 
     qDebug() << "Report succesfully created";
     if (timer)
@@ -370,13 +339,132 @@ bool ReportGenerator::writeReport(const QList<QPair<FileSection *, ReportParams>
     return true;
 }
 
-bool ReportGenerator::writeHtml(const QString &path, const QList<QPair<FileSection *, ReportParams>> &parts,
+bool ReportGenerator::publishPair(PartialFile &html, PartialFile &pdf, TempDirectory &note)
+{
+    const QString htmlPath = html.target();
+    const QString pdfPath = pdf.target();
+    const QString folderPath = QFileInfo(pdfPath).absolutePath();
+    // A folder in either's place is refused before anything moves.
+    if (QFileInfo(htmlPath).isDir()) {
+        showFileFailure(HtmlFile, htmlPath, folderLine(htmlPath, qt_error_string(EISDIR)));
+        return false;
+    }
+    if (QFileInfo(pdfPath).isDir()) {
+        showFileFailure(PdfFile, pdfPath, folderLine(pdfPath, qt_error_string(EISDIR)));
+        return false;
+    }
+    const int folder = ::open(QFile::encodeName(folderPath).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder < 0) {
+        showFileFailure(PdfFile, pdfPath, folderLine(pdfPath, qt_error_string(errno)));
+        return false;
+    }
+    const auto closeFolder = qScopeGuard([folder] { ::close(folder); });
+    const QByteArray pdfName = QFile::encodeName(QFileInfo(pdfPath).fileName());
+    const QByteArray partName = QFile::encodeName(QFileInfo(pdf.path()).fileName());
+    const QString moved = PartialFile::tr("The partial file %1 was moved or replaced");
+    // The new PDF on the disk before it takes the name.
+    struct stat created;
+    if (!pdf.device()->flush() || ::fsync(pdf.handle()) != 0 || ::fstat(pdf.handle(), &created) != 0) {
+        showFileFailure(PdfFile, pdfPath, folderLine(pdfPath, qt_error_string(errno)));
+        return false;
+    }
+    bool hasOld = false;
+    const struct stat old = entryOf(folder, pdfName, &hasOld);
+    hasOld = hasOld && S_ISREG(old.st_mode);
+
+    // With an old PDF: swapped with the new one in one step, so that it can come back should the
+    // HTML fail; where the file system cannot swap, linked under a second name until then.
+    bool exchanged = false;
+    QString kept;
+    if (hasOld) {
+        if (!leadsTo(folder, partName, created)) {
+            showFileFailure(PdfFile, pdfPath, moved.arg(native(pdf.path())));
+            return false;
+        }
+        exchanged = step(ExchangePdf, [&] {
+            return ::renameat2(folder, partName.constData(), folder, pdfName.constData(), RENAME_EXCHANGE) ==
+                   0;
+        });
+        const int why = errno;
+        if (exchanged && !leadsTo(folder, pdfName, created)) {
+            // Something else took the partial name meanwhile: it goes back where it was.
+            ::renameat2(folder, partName.constData(), folder, pdfName.constData(), RENAME_EXCHANGE);
+            showFileFailure(PdfFile, pdfPath, moved.arg(native(pdf.path())));
+            return false;
+        }
+        if (!exchanged && why != EINVAL && why != ENOSYS && why != EOPNOTSUPP) {
+            showFileFailure(PdfFile, pdfPath, folderLine(pdfPath, qt_error_string(why)));
+            return false;
+        }
+        if (!exchanged) {
+            kept = OutputArchive::PartialPath(pdfPath);
+            const QByteArray keptName = QFile::encodeName(QFileInfo(kept).fileName());
+            if (!note.notePartialFiles(note.notedPartialFiles() << kept) || !step(KeepOldPdf, [&] {
+                    return ::linkat(folder, pdfName.constData(), folder, keptName.constData(), 0) == 0;
+                })) {
+                showFileFailure(PdfFile, pdfPath, folderLine(pdfPath, qt_error_string(errno)));
+                return false;
+            }
+            if (!leadsTo(folder, keptName, old)) {
+                ::unlinkat(folder, keptName.constData(), 0);
+                showFileFailure(PdfFile, pdfPath, moved.arg(native(pdfPath)));
+                return false;
+            }
+        }
+    }
+    if (!exchanged) {
+        if (!pdf.publish()) {
+            dropKept(folder, kept, old);
+            showFileFailure(PdfFile, pdfPath, pdf.errorString());
+            return false;
+        }
+    }
+    // The old PDF, aside under the partial name or the kept one.
+    const QByteArray asideName = exchanged ? partName : QFile::encodeName(QFileInfo(kept).fileName());
+
+    const bool published = step(PublishHtml, [&] { return html.publish(); });
+    if (published) {
+        if (hasOld && leadsTo(folder, asideName, old))
+            ::unlinkat(folder, asideName.constData(), 0);
+        return true;
+    }
+    QString reason = html.errorString();
+    if (reason.isEmpty())
+        reason = folderLine(htmlPath, qt_error_string(errno));
+
+    // The HTML failed: the old PDF takes its name back, or the new one goes when there was none.
+    bool restored = !hasOld;
+    if (!hasOld && leadsTo(folder, pdfName, created))
+        ::unlinkat(folder, pdfName.constData(), 0);
+    if (exchanged)
+        restored = step(ExchangeBack, [&] {
+            return leadsTo(folder, asideName, old) && leadsTo(folder, pdfName, created) &&
+                   ::renameat2(folder, asideName.constData(), folder, pdfName.constData(), RENAME_EXCHANGE) ==
+                       0;
+        });
+    if (hasOld && !restored)
+        restored = step(RestoreOldPdf, [&] {
+            return leadsTo(folder, asideName, old) &&
+                   ::renameat(folder, asideName.constData(), folder, pdfName.constData()) == 0;
+        });
+    if (hasOld && !restored) {
+        // Kept where it is, and taken off the note so that no sweep removes it.
+        const QString aside = folderPath + QLatin1Char('/') + QFile::decodeName(asideName);
+        QStringList noted = note.notedPartialFiles();
+        noted.removeAll(aside);
+        note.notePartialFiles(noted);
+        reason += QLatin1Char('\n') + tr("The earlier PDF is kept as %1.").arg(native(aside));
+    }
+    showFileFailure(HtmlFile, htmlPath, reason);
+    return false;
+}
+
+bool ReportGenerator::writeHtml(PartialFile &html, const QList<QPair<FileSection *, ReportParams>> &parts,
                                 QString *reason)
 {
     const QString title = tr("Params logger report");
-    ReportFile file(path);
-    bool ok = file.open(QIODevice::WriteOnly | QIODevice::Truncate);
-    ok = ok && writeUtf8(file, HtmlBuilder::StartDocumentR(title));
+    ReportFile file(html.device());
+    bool ok = writeUtf8(file, HtmlBuilder::StartDocumentR(title));
     ok = ok && writeUtf8(file, HtmlBuilder::AddHeaderR(title, 1));
     qint64 lines = 0;
     for (const auto &part : parts) {
@@ -632,20 +720,17 @@ bool printInPieces(QFile &file, PiecePrinter &pieces, const std::function<bool(q
 
 } // namespace
 
-bool ReportGenerator::printPdf(const QString &htmlPath, const QString &pdfPath, QString *reason)
+bool ReportGenerator::printPdf(PartialFile &html, PartialFile &pdfFile, QString *reason)
 {
-    QFile file(htmlPath);
+    // The HTML read back through the handle it was written on, not by its name.
+    QFile file(QStringLiteral("/proc/self/fd/%1").arg(html.handle()));
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
         *reason = file.errorString();
         return false;
     }
     // The PDF goes through a file of the generator's own, so that a full disk is seen at the
     // page it happens and the printing stops there.
-    ReportFile pdf(pdfPath);
-    if (!pdf.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        *reason = pdf.errorString();
-        return false;
-    }
+    ReportFile pdf(pdfFile.device());
     // The page as the high-resolution PDF printer lays it out.
     QPdfWriter writer(&pdf);
     {
@@ -679,6 +764,18 @@ bool ReportGenerator::printPdf(const QString &htmlPath, const QString &pdfPath, 
     if (!ok && !m_cancelled)
         *reason = pdf.hasFailed() ? pdf.failure() : qt_error_string(EIO);
     return ok;
+}
+
+void ReportGenerator::showFileFailure(FileKind kind, const QString &path, const QString &reasonLine)
+{
+    const QString what = kind == HtmlFile ? tr("The report file %1 cannot be written.")
+                                          : tr("The report file %1 cannot be printed.");
+    showFailure(what.arg(native(path)) + QLatin1Char('\n') + reasonLine);
+}
+
+void ReportGenerator::setStepFailure(std::function<int(Step)> failure)
+{
+    s_stepFailure = std::move(failure);
 }
 
 void ReportGenerator::showFailure(const QString &text)

@@ -9,7 +9,11 @@
 #include <QProgressDialog>
 #include <QString>
 
+#include <functional>
+
 class FileSection;
+class PartialFile;
+class TempDirectory;
 class LogFormat;
 class QElapsedTimer;
 class ReportOptionsWizard;
@@ -27,11 +31,14 @@ QString reportPdfPath(const QString &htmlPath);
 // whatever the log's size.
 // A progress window shows the work; its Cancel, seen after every page printed, stops it.
 // A report is complete or absent: both files are written under partial names beside their
-// targets (OutputArchive::PartialPath) and moved into place together, so a cancelled or failed
-// report (a full disk stops the printing at the page it happens) leaves neither new file and
-// both old ones, and the failure is shown with the file, its folder and the system's reason.
-// While they are written, a note in a temporary folder of the viewer names the partial files,
-// so that the next start removes them when the viewer is killed meanwhile.
+// targets (PartialFile) and moved into place together, so a cancelled or failed report (a full
+// disk stops the printing at the page it happens) leaves neither new file and both old ones, and
+// the failure is shown with the file, its folder and the system's reason. Each partial file is
+// named in the note of a held temporary folder of the viewer before it is made, so that the next
+// start removes it when the viewer is killed meanwhile, and it is written, read and moved only
+// through the handle of its exclusive creation. An old PDF is swapped with the new one in one
+// step (RENAME_EXCHANGE), or, where the file system cannot, kept under a second name until the
+// HTML is in place; should the HTML then fail, the old PDF takes its name back.
 // GUI thread only; generate returns when the PDF is handed over, processing events meanwhile.
 class ReportGenerator : public QObject
 {
@@ -55,21 +62,45 @@ public:
     // The progress window of the report being written, or null.
     QProgressDialog *progressDialog() const { return m_progress; }
 
+    // The steps that put an old PDF aside and back while the new pair is moved into place.
+    enum Step
+    {
+        ExchangePdf,  // the new PDF swapped with the old one
+        KeepOldPdf,   // the old PDF linked under a second name, where it cannot be swapped
+        PublishHtml,  // the new HTML moved onto its name
+        ExchangeBack, // the old PDF swapped back after the HTML failed
+        RestoreOldPdf // the old PDF moved back onto its name
+    };
+    // For tests: asked before each step; an error number other than 0 fails the step as the
+    // system would with it. Null: every step runs.
+    static void setStepFailure(std::function<int(Step)> failure);
+
 private:
     QList<QPair<FileSection *, ReportParams>> partsOf(LogFormat *format, ReportOptionsWizard &wizard);
     // Writes the HTML and its PDF beside their targets and moves both into place; a failure
     // (shown, unless cancelled) leaves neither. The timer, when given, is read for the log.
     bool writeReport(const QList<QPair<FileSection *, ReportParams>> &parts, const QString &htmlPath,
                      QElapsedTimer *timer);
-    // These write the file at the path whole or fail with the system's reason.
-    bool writeHtml(const QString &path, const QList<QPair<FileSection *, ReportParams>> &parts,
+    // These write the partial file whole or fail with the system's reason.
+    bool writeHtml(PartialFile &html, const QList<QPair<FileSection *, ReportParams>> &parts,
                    QString *reason);
-    bool printPdf(const QString &htmlPath, const QString &pdfPath, QString *reason);
+    bool printPdf(PartialFile &html, PartialFile &pdf, QString *reason);
+    // Moves both partial files onto their names, or neither: the old pair stays unless both new
+    // files are in place. False, with the failure shown, otherwise.
+    bool publishPair(PartialFile &html, PartialFile &pdf, TempDirectory &note);
     // Shows the text; false once the report is cancelled.
     bool progress(const QString &text);
     void startProgress();
     void stopProgress();
     void showFailure(const QString &text);
+    enum FileKind
+    {
+        HtmlFile,
+        PdfFile
+    };
+    // Shows the failure of one of the report's files: which file could not be written or printed
+    // on the first line, where and why (reasonLine) on the second.
+    void showFileFailure(FileKind kind, const QString &path, const QString &reasonLine);
 
     QPointer<QProgressDialog> m_progress;
     bool m_cancelled = false;

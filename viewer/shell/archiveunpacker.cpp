@@ -4,10 +4,8 @@
 
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QLocale>
 #include <QSettings>
-#include <QStorageInfo>
 
 #include <quazip.h>
 #include <quazipfile.h>
@@ -15,8 +13,16 @@
 
 #include <zlib.h>
 
+#include <cerrno>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/statvfs.h>
+#include <unistd.h>
+
 namespace {
 const qint64 kDefaultSizeLimit = qint64(4) << 30;
+const char *const kFileNames[] = {"records.sqlite3", "source.zkt"};
 
 struct Wanted
 {
@@ -90,21 +96,25 @@ bool inflatesPast(QuaZip &zip, quint64 declared, const Copying &copying)
     return total > declared;
 }
 
-// Writes the current entry to a new file, never more than it declares; on failure the file is
-// removed again and the reason said.
-ArchiveUnpacker::Result copyEntry(QuaZip &zip, const QString &name, const QString &target, quint64 declared,
-                                  Copying &copying, QString *reason)
+// Writes the current entry to a new file of that name in the open folder, never more than it
+// declares; on failure the file is removed again and the reason said.
+ArchiveUnpacker::Result copyEntry(QuaZip &zip, const QString &name, int folder, const QString &shownFolder,
+                                  quint64 declared, Copying &copying, QString *reason)
 {
     QuaZipFile in(&zip);
     if (!in.open(QIODevice::ReadOnly)) {
         *reason = damaged(name);
         return ArchiveUnpacker::NotReadable;
     }
-    QFile out(target);
-    if (!out.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
-        *reason = TempConverterOutput::FolderError(QFileInfo(target).absolutePath(), out.errorString());
+    const QByteArray fileName = QFile::encodeName(name);
+    const int handle = ::openat(folder, fileName.constData(),
+                                O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY, 0600);
+    if (handle < 0) {
+        *reason = TempConverterOutput::FolderError(shownFolder, qt_error_string(errno));
         return ArchiveUnpacker::NotReadable;
     }
+    QFile out;
+    out.open(handle, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle);
     ArchiveUnpacker::Result result = ArchiveUnpacker::Unpacked;
     char buffer[65536];
     qint64 n = 0;
@@ -130,7 +140,7 @@ ArchiveUnpacker::Result copyEntry(QuaZip &zip, const QString &name, const QStrin
     const bool flushed = out.flush();
     if (result == ArchiveUnpacker::NotReadable || (result == ArchiveUnpacker::Unpacked && !flushed)) {
         result = ArchiveUnpacker::NotReadable;
-        *reason = TempConverterOutput::FolderError(QFileInfo(target).absolutePath(), out.errorString());
+        *reason = TempConverterOutput::FolderError(shownFolder, out.errorString());
     } else if (result == ArchiveUnpacker::Unpacked &&
                (n < 0 || total != declared || in.getZipError() != UNZ_OK)) {
         if (total == declared && inflatesPast(zip, declared, copying)) {
@@ -142,9 +152,10 @@ ArchiveUnpacker::Result copyEntry(QuaZip &zip, const QString &name, const QStrin
         }
     }
     if (result != ArchiveUnpacker::Unpacked)
-        out.remove();
+        ::unlinkat(folder, fileName.constData(), 0);
     return result;
 }
+
 } // namespace
 
 bool ArchiveUnpacker::isSafeEntryName(const QString &name)
@@ -184,15 +195,40 @@ ArchiveUnpacker::Result ArchiveUnpacker::unpack(const QString &archivePath, cons
                                                 qint64 limit, const std::atomic<bool> *cancel,
                                                 const Progress &progress, QString *reason)
 {
+    const QString shown = QDir::cleanPath(QDir(folder).absolutePath());
+    const int opened =
+        ::open(QFile::encodeName(shown).constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (opened < 0) {
+        if (reason)
+            *reason = TempConverterOutput::FolderError(shown, qt_error_string(errno));
+        return NotReadable;
+    }
+    const Result result = unpack(archivePath, opened, shown, limit, cancel, progress, reason);
+    ::close(opened);
+    return result;
+}
+
+ArchiveUnpacker::Result ArchiveUnpacker::unpack(const QString &archivePath, int folder,
+                                                const QString &shownFolder, qint64 limit,
+                                                const std::atomic<bool> *cancel, const Progress &progress,
+                                                QString *reason)
+{
     QString why;
-    const Result result = unpackFiles(archivePath, folder, limit, cancel, progress, &why);
+    const Result result = unpackFiles(archivePath, folder, shownFolder, limit, cancel, progress, &why);
     if (reason)
         *reason = result == Unpacked || result == Cancelled ? QString() : why;
     return result;
 }
 
-ArchiveUnpacker::Result ArchiveUnpacker::unpackFiles(const QString &archivePath, const QString &folder,
-                                                     qint64 limit, const std::atomic<bool> *cancel,
+void ArchiveUnpacker::removeFiles(int folder)
+{
+    for (const char *name : kFileNames)
+        ::unlinkat(folder, name, 0);
+}
+
+ArchiveUnpacker::Result ArchiveUnpacker::unpackFiles(const QString &archivePath, int folder,
+                                                     const QString &shownFolder, qint64 limit,
+                                                     const std::atomic<bool> *cancel,
                                                      const Progress &progress, QString *reason)
 {
     const QString shownPath = QDir::toNativeSeparators(archivePath);
@@ -208,13 +244,13 @@ ArchiveUnpacker::Result ArchiveUnpacker::unpackFiles(const QString &archivePath,
         return NotReadable;
     }
 
-    const QString root = QDir::cleanPath(QDir(folder).absolutePath());
+    const QString root = QDir::cleanPath(shownFolder);
     const QList<QuaZipFileInfo64> entries = zip.getFileInfoList64();
     if (zip.getZipError() != UNZ_OK) {
         *reason = notZip;
         return NotReadable;
     }
-    QList<Wanted> wanted{{QStringLiteral("records.sqlite3"), true}, {QStringLiteral("source.zkt"), false}};
+    QList<Wanted> wanted{{QLatin1String(kFileNames[0]), true}, {QLatin1String(kFileNames[1]), false}};
     for (const QuaZipFileInfo64 &info : entries) {
         const QString target = QDir::cleanPath(root + QLatin1Char('/') + info.name);
         if (info.isSymbolicLink()) {
@@ -243,8 +279,9 @@ ArchiveUnpacker::Result ArchiveUnpacker::unpackFiles(const QString &archivePath,
         // Each size is below 2^64 and there are two: the sum cannot wrap past a sane limit.
         declaredTotal += w.found ? qMin(w.declared, quint64(1) << 62) : 0;
     }
-    QStorageInfo storage(root);
-    const qint64 available = storage.isValid() ? storage.bytesAvailable() : -1;
+    struct statvfs storage;
+    const qint64 available =
+        ::fstatvfs(folder, &storage) == 0 ? qint64(storage.f_bavail) * qint64(storage.f_frsize) : -1;
     if (!fits(declaredTotal, limit, -1)) {
         *reason = tr("The archive's files take %1, more than the limit of %2")
                       .arg(byteCount(declaredTotal), byteCount(quint64(qMax<qint64>(limit, 0))));
@@ -259,7 +296,7 @@ ArchiveUnpacker::Result ArchiveUnpacker::unpackFiles(const QString &archivePath,
     Copying copying{cancel, progress, qint64(declaredTotal)};
     if (progress)
         progress(0, copying.total);
-    QStringList written;
+    QList<QByteArray> written;
     Result result = Unpacked;
     for (const Wanted &w : qAsConst(wanted)) {
         if (!w.found)
@@ -273,19 +310,18 @@ ArchiveUnpacker::Result ArchiveUnpacker::unpackFiles(const QString &archivePath,
             result = NotReadable;
             break;
         }
-        const QString target = root + QLatin1Char('/') + w.name;
-        result = copyEntry(zip, w.name, target, w.declared, copying, reason);
+        result = copyEntry(zip, w.name, folder, root, w.declared, copying, reason);
         if (result != Unpacked)
             break;
-        written << target;
+        written << QFile::encodeName(w.name);
     }
     if (result == Unpacked && zip.getZipError() != UNZ_OK) {
         *reason = notZip;
         result = NotReadable;
     }
     if (result != Unpacked) {
-        for (const QString &path : qAsConst(written))
-            QFile::remove(path);
+        for (const QByteArray &name : qAsConst(written))
+            ::unlinkat(folder, name.constData(), 0);
     }
     return result;
 }

@@ -12,7 +12,9 @@
 // an absolute path, a parent folder ("..") or a symbolic link is refused whole, before anything
 // is written. So is one whose files would not fit (see fits()). While unpacking, no entry writes
 // more bytes than it declared. A refused, failed or cancelled unpack removes what it wrote before
-// it returns: the folder is left as it was found. Plain function object; any thread.
+// it returns: the folder is left as it was found. The files are made and removed relative to the
+// open folder, never following a link, so a folder whose name is swapped meanwhile is not the
+// one written. Plain function object; any thread.
 class ArchiveUnpacker
 {
     Q_DECLARE_TR_FUNCTIONS(ArchiveUnpacker)
@@ -38,6 +40,12 @@ public:
     static Result unpack(const QString &archivePath, const QString &folder, qint64 sizeLimit,
                          const std::atomic<bool> *cancel = nullptr, const Progress &progress = Progress(),
                          QString *reason = nullptr);
+    // Into the open folder (a descriptor the caller keeps open); its path is only shown.
+    static Result unpack(const QString &archivePath, int folder, const QString &shownFolder, qint64 sizeLimit,
+                         const std::atomic<bool> *cancel = nullptr, const Progress &progress = Progress(),
+                         QString *reason = nullptr);
+    // Removes from the open folder the files an unpack writes there.
+    static void removeFiles(int folder);
     // Whether an entry name stays inside the folder it is unpacked into.
     static bool isSafeEntryName(const QString &name);
     // The most bytes one unpack writes: the setting "Archive/MaxUnpackedSize" when it holds a
@@ -49,6 +57,7 @@ public:
     static bool fits(quint64 declaredTotal, qint64 limit, qint64 available);
 
 private:
-    static Result unpackFiles(const QString &archivePath, const QString &folder, qint64 limit,
-                              const std::atomic<bool> *cancel, const Progress &progress, QString *reason);
+    static Result unpackFiles(const QString &archivePath, int folder, const QString &shownFolder,
+                              qint64 limit, const std::atomic<bool> *cancel, const Progress &progress,
+                              QString *reason);
 };

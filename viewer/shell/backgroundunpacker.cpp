@@ -1,8 +1,6 @@
 #include "backgroundunpacker.h"
 
-#include <QDir>
 #include <QEventLoop>
-#include <QFile>
 #include <QLocale>
 #include <QProgressDialog>
 #include <QThread>
@@ -19,8 +17,8 @@ void BackgroundUnpacker::cancel()
     m_cancel = true;
 }
 
-ArchiveUnpacker::Result BackgroundUnpacker::run(const QString &archivePath, const QString &folder,
-                                                QString *reason)
+ArchiveUnpacker::Result BackgroundUnpacker::run(const QString &archivePath, int folder,
+                                                const QString &shownFolder, QString *reason)
 {
     m_cancel = false;
     m_running = true;
@@ -43,7 +41,7 @@ ArchiveUnpacker::Result BackgroundUnpacker::run(const QString &archivePath, cons
     int reported = -1;
     QThread *worker = QThread::create([&] {
         result = ArchiveUnpacker::unpack(
-            archivePath, folder, limit, &m_cancel,
+            archivePath, folder, shownFolder, limit, &m_cancel,
             [&](qint64 written, qint64 total) {
                 const int step = total > 0 ? int(double(written) / double(total) * 1000) : 1000;
                 if (step != reported) {
@@ -67,8 +65,7 @@ ArchiveUnpacker::Result BackgroundUnpacker::run(const QString &archivePath, cons
     worker->wait();
     delete worker;
     if (cutShort && result == ArchiveUnpacker::Unpacked) {
-        for (const char *name : {"records.sqlite3", "source.zkt"})
-            QFile::remove(QDir(folder).absoluteFilePath(QLatin1String(name)));
+        ArchiveUnpacker::removeFiles(folder);
         result = ArchiveUnpacker::Cancelled;
     }
     if (reason)

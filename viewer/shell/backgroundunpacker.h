@@ -28,7 +28,9 @@ public:
     // A refused, failed or cancelled unpack has removed what it wrote by the time this returns.
     // When the event loop ends first (the application exits), the unpack is cancelled.
     // One unpack at a time. The reason gets ArchiveUnpacker's reason of a refused or failed unpack.
-    ArchiveUnpacker::Result run(const QString &archivePath, const QString &folder, QString *reason = nullptr);
+    // The files go into the open folder, which the caller keeps open; its path is only shown.
+    ArchiveUnpacker::Result run(const QString &archivePath, int folder, const QString &shownFolder,
+                                QString *reason = nullptr);
     bool isRunning() const { return m_running; }
     // Stops a running unpack; run() then returns Cancelled.
     void cancel();

@@ -390,7 +390,7 @@ void MainWindow::openPath(const QString &selected)
         // While the worker runs, a folder of the viewer's names its partial archive, so that a
         // start after a crash can remove it.
         if (m_facade->archive && createTempFolder())
-            m_tempDir->notePartialFiles({m_facade->archive->outPath});
+            m_tempDir->notePartialFiles({m_facade->archive->partialPath()});
 
         waitForConversion();
         dropTempFolder();
@@ -447,9 +447,7 @@ bool MainWindow::waitForConversion()
 bool MainWindow::createTempFolder()
 {
     dropTempFolder();
-    m_tempDir =
-        new TempDirectory(QStringLiteral("tessaron_temp_") +
-                          QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-ddTHH-mm-ss")));
+    m_tempDir = new TempDirectory(TempDirectory::TimedName(QLatin1String(TempDirectory::ViewerPrefix)));
     if (!m_tempDir->ok)
         qWarning("Unable to create a temporary folder");
     return m_tempDir->ok;
@@ -472,8 +470,16 @@ bool MainWindow::unpackIntoTempFolder(const QString &archive, bool *cancelled, Q
         *reason = TempConverterOutput::FolderError(TempDirectory::BasePath(), m_tempDir->error);
         return false;
     }
+    // Written through the held folder, and opened only while its name still leads there.
+    const QString folder = m_tempDir->dir.absolutePath();
+    const auto moved = [&] {
+        *reason = TempConverterOutput::FolderError(
+            folder, TempConverterOutput::tr("The folder was moved or replaced"));
+        qWarning("Archive %s not unpacked: %s", qPrintable(archive), qPrintable(*reason));
+        return false;
+    };
     setBusy(true);
-    const ArchiveUnpacker::Result result = m_unpacker->run(archive, m_tempDir->dir.absolutePath(), reason);
+    const ArchiveUnpacker::Result result = m_unpacker->run(archive, m_tempDir->handle(), folder, reason);
     setBusy(false);
     if (m_closeWhenConverted) {
         // Close or Exit cancelled the unpack; the window closes once this command has returned.
@@ -483,7 +489,7 @@ bool MainWindow::unpackIntoTempFolder(const QString &archive, bool *cancelled, Q
     }
     switch (result) {
     case ArchiveUnpacker::Unpacked:
-        return true;
+        return m_tempDir->isInPlace() || moved();
     case ArchiveUnpacker::Cancelled:
         *cancelled = true;
         qInfo("Unpacking %s was cancelled", qPrintable(archive));
@@ -519,7 +525,8 @@ void MainWindow::dropUnpacked()
 
 bool MainWindow::openUnpackedDatabase(QString *reason)
 {
-    if (!DbQuery::OpenDatabase(m_tempDir->dir.absoluteFilePath(QStringLiteral("records.sqlite3")))) {
+    // Through the held folder: a name swapped meanwhile does not lead SQLite elsewhere.
+    if (!DbQuery::OpenDatabase(QStringLiteral("/proc/self/fd/%1/records.sqlite3").arg(m_tempDir->handle()))) {
         *reason = tr("The log database in the archive does not open");
         return false;
     }

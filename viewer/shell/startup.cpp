@@ -46,6 +46,5 @@ QString Startup::feedUrl()
 
 QStringList Startup::removeAbandonedFiles()
 {
-    return TempDirectory::RemoveAbandoned(
-        {QStringLiteral("tessaron_temp_"), QStringLiteral("quelvar_temp_")});
+    return TempDirectory::RemoveAbandoned(TempDirectory::Prefixes());
 }

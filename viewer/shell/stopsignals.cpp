@@ -1,6 +1,7 @@
 #include "stopsignals.h"
 
 #include "dbquery.h"
+#include "stopsignalhandlers.h"
 
 #include <QSocketNotifier>
 
@@ -15,8 +16,6 @@ namespace {
 
 // [0] is read by the object, [1] written by the handlers.
 int s_pair[2] = {-1, -1};
-
-const int kStopSignals[] = {SIGTERM, SIGINT, SIGHUP};
 
 extern "C" void writeSignal(int signal)
 {
@@ -42,18 +41,9 @@ StopSignals::StopSignals(QObject *parent) : QObject(parent)
     m_notifier = new QSocketNotifier(s_pair[0], QSocketNotifier::Read, this);
     connect(m_notifier, &QSocketNotifier::activated, this, &StopSignals::readSignal);
 
-    struct sigaction action = {};
-    action.sa_handler = writeSignal;
-    sigemptyset(&action.sa_mask);
-    action.sa_flags = SA_RESETHAND | SA_RESTART;
-    for (const int signal : kStopSignals) {
-        // A signal ignored from the start (nohup) stays ignored.
-        struct sigaction previous = {};
-        if (::sigaction(signal, nullptr, &previous) == 0 && previous.sa_handler == SIG_IGN)
-            continue;
-        ::sigaction(signal, &action, nullptr);
-        m_installed << signal;
-    }
+    // A signal ignored from the start (nohup) stays ignored.
+    m_installed = StopSignalHandlers::Install(StopSignalHandlers::SessionSignals(), writeSignal,
+                                              SA_RESETHAND | SA_RESTART);
 }
 
 StopSignals::~StopSignals()

@@ -1,0 +1,237 @@
+#include "partialfile.h"
+#include "tempdirectory.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileDevice>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+// A partial file is noted before it exists, made exclusively and written only through the handle
+// of its creation; a link or another file put at its name is never written through, published or
+// removed.
+
+namespace {
+
+QByteArray readFile(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<unreadable>");
+}
+
+bool writeFile(const QString &path, const QByteArray &data)
+{
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly) && f.write(data) == data.size();
+}
+
+QStringList noteLines(const TempDirectory &folder)
+{
+    const QByteArray text = readFile(folder.dir.filePath(TempDirectory::PartialFilesNote));
+    QStringList lines;
+    for (const QByteArray &line : text.split('\n')) {
+        if (!line.isEmpty())
+            lines << QFile::decodeName(line);
+    }
+    return lines;
+}
+
+} // namespace
+
+class TestPartialFile : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir scratch;
+    QTemporaryDir outside;
+
+    // Puts a link to the victim, or a file of its own, at the path, in one step over whatever is
+    // there.
+    bool plant(const QString &path, const QString &kind)
+    {
+        const QString laid = outside.filePath("laid");
+        QFile::remove(laid);
+        if (kind == "link") {
+            if (::symlink(QFile::encodeName(outside.filePath("victim")).constData(),
+                          QFile::encodeName(laid).constData()) != 0)
+                return false;
+        } else if (!writeFile(laid, "OTHER")) {
+            return false;
+        }
+        return ::rename(QFile::encodeName(laid).constData(), QFile::encodeName(path).constData()) == 0;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(scratch.isValid());
+        QVERIFY(outside.isValid());
+        qputenv("TMPDIR", QFile::encodeName(scratch.path()));
+    }
+
+    void init() { QVERIFY(writeFile(outside.filePath("victim"), "VICTIM")); }
+
+    // A link to another file, or another file, put at the partial name before the file is made,
+    // once it is made, or once it is written and about to be published.
+    void plantedAtThePartialName_data()
+    {
+        QTest::addColumn<QString>("step");
+        QTest::addColumn<QString>("kind");
+        for (const char *step : {"before creation", "after creation", "before the rename"}) {
+            for (const char *kind : {"link", "file"})
+                QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(step, kind))) << step << kind;
+        }
+    }
+    void plantedAtThePartialName()
+    {
+        QFETCH(QString, step);
+        QFETCH(QString, kind);
+        QTemporaryDir folder(scratch.filePath("out_XXXXXX"));
+        const QString target = folder.filePath("log.tmv4");
+        TempDirectory note("quelvar_temp_partial");
+        QVERIFY(note.ok);
+
+        QString planted;
+        {
+            PartialFile part(target);
+            if (step == "before creation") {
+                part.beforeCreation = [&](const QString &path) {
+                    if (planted.isEmpty() && plant(path, kind))
+                        planted = path;
+                };
+            }
+            QVERIFY2(part.create(note), qPrintable(part.errorString()));
+            if (step == "after creation") {
+                QVERIFY(plant(part.path(), kind));
+                planted = part.path();
+            }
+            QCOMPARE(part.device()->write("OWN"), qint64(3));
+            if (step == "before the rename") {
+                QVERIFY(plant(part.path(), kind));
+                planted = part.path();
+            }
+            QVERIFY(!planted.isEmpty());
+            QCOMPARE(noteLines(note), QStringList{part.path()});
+
+            const bool published = part.publish();
+            if (step == "before creation") {
+                // Made under another name, and only that is published.
+                QVERIFY2(published, qPrintable(part.errorString()));
+                QVERIFY(part.path() != planted);
+                QCOMPARE(readFile(target), QByteArray("OWN"));
+                QVERIFY(!QFileInfo(target).isSymLink());
+            } else {
+                QVERIFY(!published);
+                QVERIFY2(part.errorString().contains("was moved or replaced"),
+                         qPrintable(part.errorString()));
+                QVERIFY(!QFileInfo::exists(target) && !QFileInfo(target).isSymLink());
+            }
+        }
+        // Nothing written through the link, and what was planted stays where it was put.
+        QCOMPARE(readFile(outside.filePath("victim")), QByteArray("VICTIM"));
+        const QFileInfo left(planted);
+        if (kind == "link")
+            QCOMPARE(left.symLinkTarget(), outside.filePath("victim"));
+        else
+            QCOMPARE(readFile(planted), QByteArray("OTHER"));
+        // Of the partial names only the planted entry is left.
+        QStringList expected{QFileInfo(planted).fileName()};
+        if (step == "before creation")
+            expected << "log.tmv4";
+        expected.sort();
+        QCOMPARE(
+            QDir(folder.path()).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot, QDir::Name),
+            expected);
+    }
+
+    // The name is in the note before the file exists, and the file is the user's, with the
+    // permissions of any file it makes.
+    void notedBeforeCreation()
+    {
+        QTemporaryDir folder(scratch.filePath("out_XXXXXX"));
+        const QString target = folder.filePath("report.pdf");
+        TempDirectory note("tessaron_temp_partial");
+        QVERIFY(note.ok);
+        QVERIFY(note.notePartialFiles({folder.filePath("other.html.0123abcd.part")}));
+        const mode_t previous = ::umask(022);
+        PartialFile part(target);
+        QStringList seen;
+        bool existed = true;
+        part.beforeCreation = [&](const QString &path) {
+            seen = noteLines(note);
+            existed = QFileInfo::exists(path);
+        };
+        QVERIFY(part.create(note));
+        ::umask(previous);
+        QVERIFY(TempDirectory::IsPartialFileName(QFileInfo(part.path()).fileName()));
+        QVERIFY(part.path().startsWith(target + "."));
+        QCOMPARE(seen, QStringList({folder.filePath("other.html.0123abcd.part"), part.path()}));
+        QVERIFY(!existed);
+        QCOMPARE(QFileInfo(part.path()).permissions() & 0x7777,
+                 QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser |
+                     QFileDevice::WriteUser | QFileDevice::ReadGroup | QFileDevice::ReadOther);
+        QVERIFY(part.discard());
+        QVERIFY(!QFileInfo::exists(part.path()));
+    }
+
+    // A note that cannot be written fails the creation: no file is made.
+    void failedNoteFailsTheCreation()
+    {
+        QTemporaryDir folder(scratch.filePath("out_XXXXXX"));
+        TempDirectory note("quelvar_temp_unwritable");
+        QVERIFY(note.ok);
+        // A folder in the note's place takes no text.
+        QVERIFY(QDir(note.dir).mkdir(TempDirectory::PartialFilesNote));
+        PartialFile part(folder.filePath("log.tmv4"));
+        QVERIFY(!part.create(note));
+        QVERIFY(part.errorString().contains("could not be noted"));
+        QVERIFY(!part.isOpen());
+        QCOMPARE(QDir(folder.path()).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot),
+                 QStringList());
+        QVERIFY(QDir(note.dir).rmdir(TempDirectory::PartialFilesNote));
+    }
+
+    // What took the target's place meanwhile: a plain file or a link is replaced (the link
+    // itself, never its target), anything else refused.
+    void targetTakenMeanwhile_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<bool>("published");
+        QTest::newRow("plain file") << "file" << true;
+        QTest::newRow("link to a file") << "link" << true;
+        QTest::newRow("folder") << "folder" << false;
+    }
+    void targetTakenMeanwhile()
+    {
+        QFETCH(QString, kind);
+        QFETCH(bool, published);
+        QTemporaryDir folder(scratch.filePath("out_XXXXXX"));
+        const QString target = folder.filePath("log.tmv4");
+        TempDirectory note("quelvar_temp_target");
+        PartialFile part(target);
+        QVERIFY(part.create(note));
+        QCOMPARE(part.device()->write("NEW"), qint64(3));
+        if (kind == "file")
+            QVERIFY(writeFile(target, "OLD"));
+        else if (kind == "link")
+            QVERIFY(QFile::link(outside.filePath("victim"), target));
+        else
+            QVERIFY(QDir().mkdir(target));
+        QCOMPARE(part.publish(), published);
+        QCOMPARE(readFile(outside.filePath("victim")), QByteArray("VICTIM"));
+        if (published) {
+            QCOMPARE(readFile(target), QByteArray("NEW"));
+            QVERIFY(!QFileInfo(target).isSymLink());
+        } else {
+            QVERIFY(part.errorString().contains("is a folder"));
+            QVERIFY(QFileInfo(target).isDir());
+        }
+    }
+};
+
+QTEST_GUILESS_MAIN(TestPartialFile)
+#include "tst_partialfile.moc"
