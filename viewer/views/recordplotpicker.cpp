@@ -43,15 +43,17 @@ QwtText RecordPlotPicker::trackerTextF(const QPointF &pos) const
     return text;
 }
 
-QwtText RecordPlotPicker::fittedTrackerText(const QFont &font) const
+QwtText RecordPlotPicker::shownTrackerText(const QFont &font) const
 {
     QwtText text = trackerText(trackerPosition());
     const QString shown = text.text();
     if (Qt::mightBeRichText(shown))
         return text;
-    // A line wider than the canvas ends with "…" where the canvas ends.
+    // A line wider than the room on the pointer's wider side ends with "…" where the room ends.
     const QFontMetrics metrics(font);
-    const int room = qMax(trackerArea().width() - 2, 0);
+    const QRect area = trackerArea();
+    const int x = trackerPosition().x();
+    const int room = qMax(qMax(x - kMargin - area.left(), area.right() - x - kMargin + 1) - 2, 0);
     QStringList lines = shown.split(QLatin1Char('\n'));
     for (QString &line : lines) {
         if (metrics.horizontalAdvance(line) > room)
@@ -69,7 +71,7 @@ QRect RecordPlotPicker::trackerRect(const QFont &font) const
     if (trackerMode() == AlwaysOff || (trackerMode() == ActiveOnly && !isActive()) || pointer.x() < 0 ||
         pointer.y() < 0)
         return QRect();
-    const QwtText text = fittedTrackerText(font);
+    const QwtText text = shownTrackerText(font);
     if (text.isEmpty())
         return QRect();
     const QSizeF size = text.textSize(font);
@@ -94,7 +96,7 @@ void RecordPlotPicker::drawTracker(QPainter *painter) const
     const QRect rect = trackerRect(painter->font());
     if (rect.isEmpty())
         return;
-    const QwtText text = fittedTrackerText(painter->font());
+    const QwtText text = shownTrackerText(painter->font());
     if (!text.isEmpty())
         text.draw(painter, rect);
 }

@@ -6,8 +6,8 @@ class QwtText;
 
 // A click-point picker on a plot canvas whose tracker text is filled by whoever
 // handles requestTrackerTextF (a direct connection on the GUI thread). The text stays inside
-// the canvas: beside the pointer on the side that has room, a line too long for the canvas
-// ending with "…".
+// the canvas: beside the pointer on the side that has room, a line too long for that side ending
+// with "…".
 class RecordPlotPicker : public QwtPlotPicker
 {
     Q_OBJECT
@@ -17,6 +17,9 @@ public:
 
     QwtText trackerTextF(const QPointF &pos) const override;
     QRect trackerRect(const QFont &font) const override;
+    // The tracker text at the tracker's position as it is painted in that font: each line cut
+    // to the room beside the pointer.
+    QwtText shownTrackerText(const QFont &font) const;
 
 protected:
     void drawTracker(QPainter *painter) const override;
@@ -27,6 +30,4 @@ signals:
 private:
     // The room inside the canvas for the text's box.
     QRect trackerArea() const;
-    // The tracker text at the tracker's position, each line cut to the room in that font.
-    QwtText fittedTrackerText(const QFont &font) const;
 };

@@ -11,6 +11,7 @@
 #include "recordplotpicker.h"
 #include "tablemodel.h"
 #include "timescaledraw.h"
+#include "timescaleengine.h"
 
 #include <qwt_plot.h>
 #include <qwt_plot_curve.h>
@@ -382,7 +383,8 @@ void RecordsTimePlot::setModel(TableModel *newModel, int mode)
     if (mode == 1) {
         plot->setAxisScaleDraw(QwtPlot::xBottom, timeScaleDraw);
         timeScaleDrawTaken = true;
-        // Labels tell milliseconds apart, no finer.
+        // Labels tell milliseconds apart, no finer: ticks fall on whole milliseconds.
+        plot->setAxisScaleEngine(QwtPlot::xBottom, new TimeScaleEngine());
         bottomUnit = 1.0;
         const qint64 now = QDateTime::currentMSecsSinceEpoch();
         plot->setAxisScale(QwtPlot::xBottom, double(now - 60000), double(now));
@@ -769,17 +771,12 @@ void RecordsTimePlot::fitBottomLabels()
                                draw->labelSize(font, div.upperBound()).width());
     const int gap = 2 * QFontMetrics(font).averageCharWidth();
     const int room = qBound(1, int(plot->canvas()->width() / (widest + gap)), kMostBottomTicks);
-    int fit = room;
-    if (bottomUnit > 0.0) {
-        // Ticks at least a unit apart never read alike; zooming in stops where the ticks the
-        // room has would come closer.
-        const double units = std::fabs(div.upperBound() - div.lowerBound()) / bottomUnit;
-        fit = qBound(1, int(std::min(double(room), std::floor(units + 1e-6))), room);
-        for (RecordPlotMagnifier *magnifier : qAsConst(magnifiers))
-            magnifier->setLeastBottomWidth(room * bottomUnit);
-    }
-    if (fit != plot->axisMaxMajor(QwtPlot::xBottom)) {
-        plot->setAxisMaxMajor(QwtPlot::xBottom, fit);
+    // Zooming in stops where the ticks the room has would come closer than a unit (the time
+    // scale engine keeps them at least that far apart).
+    for (RecordPlotMagnifier *magnifier : qAsConst(magnifiers))
+        magnifier->setLeastBottomWidth(room * bottomUnit);
+    if (room != plot->axisMaxMajor(QwtPlot::xBottom)) {
+        plot->setAxisMaxMajor(QwtPlot::xBottom, room);
         plot->replot();
     }
 }
