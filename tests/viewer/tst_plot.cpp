@@ -1366,7 +1366,12 @@ void TestPlot::trackerInsideCanvas()
 void TestPlot::trackerGoneAfterPan()
 {
     QSqlQuery update;
-    QVERIFY(update.exec("UPDATE tpchr SET Remark = 'Boom removed from the rack'"));
+    QVERIFY(update.exec(
+        "UPDATE tpchr SET Remark = '" +
+        QString::fromUtf8(
+            "Стрела снята с ложемента; автоматическая установка опор включена (колёса не вывешены); ")
+            .repeated(6) +
+        "'"));
     TableModel *model = makeModel();
     QWidget tab;
     RecordsTimePlot *plot = shownPlot(&tab, model, 0);
