@@ -18,6 +18,8 @@ private slots:
     void shareWidths_data();
     void shareWidths();
     void cutValueHasToolTip();
+    void columnsTakeTheirTexts_data();
+    void columnsTakeTheirTexts();
 };
 
 void TestFittedTableView::shareWidths_data()
@@ -81,6 +83,50 @@ void TestFittedTableView::cutValueHasToolTip()
     QCoreApplication::processEvents();
     QVERIFY(header->sectionSize(1) < view.fontMetrics().horizontalAdvance("12345.6"));
     QCOMPARE(toolTipAt(0, 1), QStringLiteral("12345.6"));
+}
+
+// Where the view has room, every column is as wide as its widest text, not only its header; so
+// too after rows wider than the first ones arrive.
+void TestFittedTableView::columnsTakeTheirTexts_data()
+{
+    QTest::addColumn<bool>("inserted");
+    QTest::newRow("texts of the first rows") << false;
+    QTest::newRow("a wider row inserted later") << true;
+}
+
+void TestFittedTableView::columnsTakeTheirTexts()
+{
+    QFETCH(bool, inserted);
+    const QString wide = QStringLiteral("Slewing gear hours 12345.6");
+    QStandardItemModel model(1, 2);
+    model.setHorizontalHeaderLabels({"Id", "Text"});
+    model.setItem(0, 0, new QStandardItem(inserted ? QStringLiteral("1") : wide));
+    model.setItem(0, 1, new QStandardItem("x"));
+    FittedTableView view;
+    view.setModel(&model);
+    view.resize(600, 200);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    QCoreApplication::processEvents();
+    if (inserted) {
+        model.appendRow({new QStandardItem(wide), new QStandardItem("y")});
+        QCoreApplication::processEvents();
+    }
+    // The header of the first column is far narrower than its text; the room is far wider.
+    QHeaderView *header = view.horizontalHeader();
+    QVERIFY(header->sectionSizeHint(0) < view.fontMetrics().horizontalAdvance(wide));
+    QVERIFY(view.viewport()->width() > 2 * view.fontMetrics().horizontalAdvance(wide));
+    QVERIFY2(header->sectionSize(0) >= view.fontMetrics().horizontalAdvance(wide),
+             qPrintable(QString::number(header->sectionSize(0))));
+    // The text shows whole: no tool tip.
+    QToolTip::hideText();
+    const QModelIndex index = model.index(inserted ? 1 : 0, 0);
+    const QRect cell = view.visualRect(index);
+    QHelpEvent event(QEvent::ToolTip, cell.center(), view.viewport()->mapToGlobal(cell.center()));
+    QCoreApplication::sendEvent(view.viewport(), &event);
+    QVERIFY(!QToolTip::isVisible());
+    // The last column takes the rest.
+    QCOMPARE(header->sectionViewportPosition(1) + header->sectionSize(1), view.viewport()->width());
 }
 
 QTEST_MAIN(TestFittedTableView)

@@ -31,6 +31,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QSplitter>
 #include <QSqlQuery>
 #include <QTabWidget>
@@ -86,6 +87,22 @@ void sendWheel(QWidget *canvas, Qt::KeyboardModifiers modifiers)
     QApplication::sendEvent(canvas, &event);
 }
 
+// Turns the wheel over the canvas's middle by whole notches; below 0 zooms in.
+void turnWheel(QWidget *canvas, int notches)
+{
+    const QPoint pos = canvas->rect().center();
+    QWheelEvent event(pos, canvas->mapToGlobal(pos), QPoint(), QPoint(0, 120 * notches), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(canvas, &event);
+}
+
+void sendMouse(QWidget *widget, QEvent::Type type, const QPoint &pos, Qt::MouseButton button,
+               Qt::MouseButtons buttons)
+{
+    QMouseEvent event(type, pos, widget->mapToGlobal(pos), button, buttons, Qt::NoModifier);
+    QApplication::sendEvent(widget, &event);
+}
+
 // The scale as the next paint shows it.
 QPair<double, double> scale(QwtPlot *plot, int axis)
 {
@@ -135,6 +152,15 @@ private slots:
     void valueLabelsOneForm();
     void singleRecordShown_data();
     void singleRecordShown();
+    void deepestTimeZoom_data();
+    void deepestTimeZoom();
+    void oneRecordPointBesideMarker_data();
+    void oneRecordPointBesideMarker();
+    void trackerInsideCanvas_data();
+    void trackerInsideCanvas();
+    void trackerGoneAfterPan();
+    void zeroWithoutSignInDetails_data();
+    void zeroWithoutSignInDetails();
 
 private:
     // A page of the graph's default size shown over the model; the page is a child of `tab`.
@@ -1118,6 +1144,323 @@ void TestPlot::singleRecordShown()
         }
     }
     QVERIFY(painted);
+}
+
+// Zoomed in as far as it goes, with the wheel or by dragging with the right button, the time
+// axis labels every tick with a millisecond of its own; zooming stops there, about the middle,
+// and the labels stay apart when the graph is then made wider.
+void TestPlot::deepestTimeZoom_data()
+{
+    QTest::addColumn<bool>("wheel");
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("widenedTo");
+    for (int width : {m_graphSize.width(), 600, 1500}) {
+        QTest::addRow("wheel, %d px", width) << true << width << 0;
+        QTest::addRow("right button, %d px", width) << false << width << 0;
+    }
+    QTest::newRow("wheel, 600 px widened to 1500") << true << 600 << 1500;
+}
+
+void TestPlot::deepestTimeZoom()
+{
+    QFETCH(bool, wheel);
+    QFETCH(int, width);
+    QFETCH(int, widenedTo);
+    const QFont font = QApplication::font();
+    QApplication::setFont(QFont(QStringLiteral("DejaVu Sans"), 9));
+    QWidget tab;
+    RecordsTimePlot *plot = shownPlot(&tab, makeModel(), 1, width);
+    QVERIFY(plot);
+    QwtPlot *qwt = plot->plot();
+    QWidget *canvas = qwt->canvas();
+    // Shown from the first record to the last one: 20 s, its middle 10 s in.
+    QCOMPARE(scale(qwt, QwtPlot::xBottom), qMakePair(ms(0), ms(20)));
+    auto zoomIn = [&](int steps) {
+        if (wheel) {
+            for (int i = 0; i < steps; ++i)
+                turnWheel(canvas, -1);
+            return;
+        }
+        // Each pixel down zooms in.
+        const QPoint top(canvas->width() / 2, 2);
+        sendMouse(canvas, QEvent::MouseButtonPress, top, Qt::RightButton, Qt::RightButton);
+        for (int i = 1; i <= steps; ++i)
+            sendMouse(canvas, QEvent::MouseMove, top + QPoint(0, i), Qt::NoButton, Qt::RightButton);
+        sendMouse(canvas, QEvent::MouseButtonRelease, top + QPoint(0, steps), Qt::RightButton, Qt::NoButton);
+    };
+    // Far more than the 20,000 ms need to shrink below a millisecond.
+    zoomIn(150);
+    const QPair<double, double> deepest = scale(qwt, QwtPlot::xBottom);
+    QVERIFY2(qAbs((deepest.first + deepest.second) / 2 - ms(10)) < 0.01,
+             qPrintable(QStringLiteral("%1 .. %2").arg(deepest.first - ms(0)).arg(deepest.second - ms(0))));
+    // Down to the milliseconds, at most the 8 the axis labels at once.
+    QVERIFY2(deepest.second - deepest.first <= 8.0 + 1e-6,
+             qPrintable(QString::number(deepest.second - deepest.first)));
+    // Zooming in further changes nothing.
+    zoomIn(10);
+    const QPair<double, double> again = scale(qwt, QwtPlot::xBottom);
+    QVERIFY(qAbs(again.first - deepest.first) < 1e-3 && qAbs(again.second - deepest.second) < 1e-3);
+    if (widenedTo > 0) {
+        tab.resize(widenedTo, tab.height());
+        plot->setGeometry(tab.rect());
+        QCoreApplication::processEvents();
+    }
+
+    const QStringList labels = majorLabels(qwt, QwtPlot::xBottom);
+    const QString all = labels.join(QLatin1String(" | "));
+    QVERIFY2(labels.size() >= 2, qPrintable(all));
+    QCOMPARE(QSet<QString>(labels.begin(), labels.end()).size(), labels.size());
+    const QList<double> ticks = qwt->axisScaleDiv(QwtPlot::xBottom).ticks(QwtScaleDiv::MajorTick);
+    for (int i = 0; i < ticks.size(); ++i) {
+        // Whole milliseconds, written out.
+        QVERIFY2(qAbs(ticks.at(i) - std::round(ticks.at(i))) < 1e-3,
+                 qPrintable(QStringLiteral("%1 ms: %2").arg(ticks.at(i) - ms(0), 0, 'f', 4).arg(all)));
+        const QDateTime at = QDateTime::fromMSecsSinceEpoch(qint64(std::llround(ticks.at(i))));
+        QCOMPARE(labels.at(i), at.toString(QStringLiteral("yyyy-MM-dd\nhh:mm:ss.zzz")));
+        QVERIFY2(i == 0 || ticks.at(i) - ticks.at(i - 1) >= 1.0 - 1e-6, qPrintable(all));
+    }
+
+    // And it zooms out again from there.
+    turnWheel(canvas, 1);
+    const QPair<double, double> out = scale(qwt, QwtPlot::xBottom);
+    QVERIFY(out.second - out.first > deepest.second - deepest.first);
+    QApplication::setFont(font);
+}
+
+// The point of a one-record graph shows on both sides of the marker's line that stands on it.
+void TestPlot::oneRecordPointBesideMarker_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::newRow("id") << 0;
+    QTest::newRow("time") << 1;
+}
+
+void TestPlot::oneRecordPointBesideMarker()
+{
+    QFETCH(int, mode);
+    TableModel *model = makeModel();
+    model->SetTimeFrame(PlotLog99::at(20), PlotLog99::at(20));
+    model->RebuildQuery();
+    QWidget tab;
+    RecordsTimePlot *plot = shownPlot(&tab, model, mode);
+    QVERIFY(plot);
+    plot->plot()->replot();
+    // Every field is flat at 50 %; the last curve is drawn over the others.
+    QwtPlotCurve *curve = plot->plotCurves().last();
+    const QPointF sample = curve->sample(0);
+    QCOMPARE(plot->sampleMarker()->xValue(), sample.x());
+    const QPoint at(qRound(plot->plot()->canvasMap(QwtPlot::xBottom).transform(sample.x())),
+                    qRound(plot->plot()->canvasMap(QwtPlot::yLeft).transform(sample.y())));
+    const QImage image = plot->plot()->canvas()->grab().toImage();
+    const QRgb colour = curve->pen().color().rgb();
+    for (int side : {-1, 1}) {
+        int painted = 0;
+        for (int dx = 2; dx <= 4; ++dx) {
+            for (int dy = -2; dy <= 2; ++dy) {
+                const QPoint p = at + QPoint(side * dx, dy);
+                painted += image.rect().contains(p) && image.pixel(p) == colour;
+            }
+        }
+        QVERIFY2(
+            painted >= 3,
+            qPrintable(
+                QStringLiteral("%1 pixels %2 of the line").arg(painted).arg(side < 0 ? "left" : "right")));
+    }
+}
+
+// The tracker's text stays inside the canvas at its edges: beside the pointer on the side that
+// has room, a value too long for the canvas cut with "…"; in the details list's current field.
+void TestPlot::trackerInsideCanvas_data()
+{
+    QTest::addColumn<QString>("remark");
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<bool>("right");
+    QTest::addColumn<bool>("bottom");
+    QTest::addColumn<bool>("cut");
+    const QString shortRemark = QStringLiteral("Boom removed from the rack");
+    // Longer than any canvas: cut at its end.
+    const QString longRemark = QString::fromUtf8("Стрела снята с ложемента; автоматическая установка опор "
+                                                 "включена (колёса не вывешены); ")
+                                   .repeated(6);
+    for (int mode : {0, 1}) {
+        for (bool right : {false, true}) {
+            for (bool bottom : {false, true}) {
+                const char *corner =
+                    bottom ? (right ? "bottom right" : "bottom left") : (right ? "top right" : "top left");
+                QTest::addRow("%s, %s, short", mode ? "time" : "id", corner)
+                    << shortRemark << mode << right << bottom << false;
+                QTest::addRow("%s, %s, long", mode ? "time" : "id", corner)
+                    << longRemark << mode << right << bottom << true;
+            }
+        }
+    }
+}
+
+void TestPlot::trackerInsideCanvas()
+{
+    QFETCH(QString, remark);
+    QFETCH(int, mode);
+    QFETCH(bool, right);
+    QFETCH(bool, bottom);
+    QFETCH(bool, cut);
+    QSqlQuery update;
+    update.prepare("UPDATE tpchr SET Remark = ?");
+    update.addBindValue(remark);
+    QVERIFY(update.exec());
+    TableModel *model = makeModel();
+    QWidget tab;
+    RecordsTimePlot *plot = shownPlot(&tab, model, mode);
+    QVERIFY(update.exec("UPDATE tpchr SET Remark = NULL"));
+    QVERIFY(plot);
+    // The details list's current row is the field the tracker tells.
+    auto *table = plot->findChild<QTableView *>("frameDataView");
+    const int remarkRow = 13;
+    QCOMPARE(plot->detailsModel()->index(remarkRow, 1).data().toString(), QStringLiteral("Remark"));
+    table->setCurrentIndex(plot->detailsModel()->index(remarkRow, 1));
+
+    QWidget *canvas = plot->plot()->canvas();
+    const QRect inside = canvas->contentsRect();
+    // At the right, over the last sample (the canvas reaches beyond it by half a label).
+    const QwtScaleMap xMap = plot->plot()->canvasMap(QwtPlot::xBottom);
+    const PlotSampleStore *store = plot->sampleStore();
+    const int last = int(std::floor(xMap.transform(store->x(uint(store->count() - 1)))));
+    const QPoint pointer(right ? qMin(last, inside.right() - 2) : inside.left() + 2,
+                         bottom ? inside.bottom() - 2 : inside.top() + 2);
+    sendMouse(canvas, QEvent::MouseMove, pointer, Qt::NoButton, Qt::NoButton);
+    QCoreApplication::processEvents();
+    RecordPlotPicker *picker = plot->plotPicker();
+    QCOMPARE(picker->trackerPosition(), pointer);
+    const QRect box = picker->trackerRect(picker->trackerFont());
+    QVERIFY(!box.isEmpty());
+    const QString where = QStringLiteral("box %1,%2 %3x%4 in %5x%6")
+                              .arg(box.left())
+                              .arg(box.top())
+                              .arg(box.width())
+                              .arg(box.height())
+                              .arg(inside.width())
+                              .arg(inside.height());
+    QVERIFY2(inside.contains(box), qPrintable(where));
+    // Beside the pointer, on the side with room.
+    QVERIFY2(right ? box.right() < pointer.x() : box.left() > pointer.x(), qPrintable(where));
+    QVERIFY2(bottom ? box.bottom() < pointer.y() : box.top() > pointer.y(), qPrintable(where));
+
+    // The text as painted: its last line the remark of the record under the pointer, whole or
+    // cut with "…"; every line within the box.
+    const QString text = picker->shownTrackerText(picker->trackerFont()).text();
+    const QStringList lines = text.split(QLatin1Char('\n'));
+    const QString full = QStringLiteral("Remark=") + remark;
+    if (cut) {
+        QVERIFY2(lines.last().endsWith(QChar(0x2026)), qPrintable(lines.last()));
+        QVERIFY2(full.startsWith(lines.last().chopped(1)), qPrintable(lines.last()));
+        QVERIFY(lines.last().size() > 20);
+    } else {
+        QCOMPARE(lines.last(), full);
+    }
+    const QFontMetrics metrics(picker->trackerFont());
+    for (const QString &line : lines)
+        QVERIFY2(metrics.horizontalAdvance(line) <= box.width(), qPrintable(line + QLatin1Char(' ') + where));
+}
+
+// A pan moves what the canvas shows, the tracker's box with it while the button is down; once
+// it is released and the pointer has moved on, nothing of the old box stays on the screen.
+void TestPlot::trackerGoneAfterPan()
+{
+    QSqlQuery update;
+    QVERIFY(update.exec(
+        "UPDATE tpchr SET Remark = '" +
+        QString::fromUtf8(
+            "Стрела снята с ложемента; автоматическая установка опор включена (колёса не вывешены); ")
+            .repeated(6) +
+        "'"));
+    TableModel *model = makeModel();
+    QWidget tab;
+    RecordsTimePlot *plot = shownPlot(&tab, model, 0);
+    QVERIFY(update.exec("UPDATE tpchr SET Remark = NULL"));
+    QVERIFY(plot);
+    auto *table = plot->findChild<QTableView *>("frameDataView");
+    table->setCurrentIndex(plot->detailsModel()->index(13, 1));
+    QWidget *canvas = plot->plot()->canvas();
+    RecordPlotPicker *picker = plot->plotPicker();
+    // What the screen shows of the canvas, as the window last painted it.
+    auto screen = [&] {
+        QCoreApplication::processEvents();
+        const QImage window = tab.windowHandle()->screen()->grabWindow(tab.winId()).toImage();
+        return window.copy(QRect(canvas->mapTo(&tab, QPoint()), canvas->size()));
+    };
+    // The pale background of the tracker's box.
+    auto boxPixels = [](const QImage &image, const QRect &rect) {
+        int count = 0;
+        for (int y = rect.top(); y <= rect.bottom(); ++y) {
+            for (int x = rect.left(); x <= rect.right(); ++x) {
+                const QColor c = image.pixelColor(x, y);
+                count += c.red() >= 250 && c.green() >= 250 && c.blue() >= 225 && c.blue() <= 245;
+            }
+        }
+        return count;
+    };
+
+    const QPoint start(canvas->width() / 2, canvas->height() / 2);
+    sendMouse(canvas, QEvent::MouseMove, start, Qt::NoButton, Qt::NoButton);
+    const QRect before = picker->trackerRect(picker->trackerFont());
+    QVERIFY(!before.isEmpty());
+    QVERIFY2(boxPixels(screen(), before) > before.width() * before.height() / 4, "no tracker painted");
+
+    // Dragged left by 120 pixels, then the pointer goes down to the bottom left.
+    sendMouse(canvas, QEvent::MouseButtonPress, start, Qt::LeftButton, Qt::LeftButton);
+    for (int dx = 10; dx <= 120; dx += 10)
+        sendMouse(canvas, QEvent::MouseMove, start - QPoint(dx, 0), Qt::NoButton, Qt::LeftButton);
+    sendMouse(canvas, QEvent::MouseButtonRelease, start - QPoint(120, 0), Qt::LeftButton, Qt::NoButton);
+    const QPoint away(20, canvas->height() - 20);
+    sendMouse(canvas, QEvent::MouseMove, away, Qt::NoButton, Qt::NoButton);
+    const QRect now = picker->trackerRect(picker->trackerFont());
+    QVERIFY(!now.intersects(before) && !now.intersects(before.translated(-120, 0)));
+    const QImage after = screen();
+    QVERIFY(boxPixels(after, now) > now.width() * now.height() / 4);
+    for (const QRect &old : {before, before.translated(-120, 0)})
+        QCOMPARE(boxPixels(after, old), 0);
+}
+
+// A value that rounds to zero reads without a minus sign in the details list and the tracker.
+void TestPlot::zeroWithoutSignInDetails_data()
+{
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<int>("precision");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("-0.001 in hundredths") << "-0.001" << 2 << "0.00";
+    QTest::newRow("-0.004 in hundredths") << "-0.004" << 2 << "0.00";
+    QTest::newRow("-0.4 whole") << "-0.4" << 0 << "0";
+    QTest::newRow("-0.006 in hundredths") << "-0.006" << 2 << "-0.01";
+    QTest::newRow("-0.5 whole") << "-0.5" << 0 << "-1";
+    QTest::newRow("-12.25 in tenths") << "-12.25" << 1 << "-12.3";
+}
+
+void TestPlot::zeroWithoutSignInDetails()
+{
+    QFETCH(QString, stored);
+    QFETCH(int, precision);
+    QFETCH(QString, shown);
+    // "Pressure 1" as a number with decimals, its second record holding the value.
+    FileSection *section = m_format->FindSection(QStringLiteral("tpchr"));
+    const int field = FindItemIndex(section->items, QStringLiteral("prs1"));
+    QVERIFY(field >= 0);
+    section->items[field].type = RecordItem::Number;
+    section->items[field].precision = uint(precision);
+    QSqlQuery update;
+    update.prepare("UPDATE tpchr SET prs1 = ? WHERE id = 2");
+    update.addBindValue(stored);
+    QVERIFY(update.exec());
+    TableModel *model = makeModel();
+    RecordsTimePlot plot(nullptr);
+    plot.setModel(model, 0);
+    const int column = kColumns.at(kPrs1);
+    plot.setDetailsModelRow(1);
+    const QString listed = plot.detailsModel()->index(column, 2).data().toString();
+    auto *table = plot.findChild<QTableView *>("frameDataView");
+    table->setCurrentIndex(plot.detailsModel()->index(column, 1));
+    const QString tracked = plot.plotPicker()->trackerTextF(QPointF(2, 50)).text();
+    QVERIFY(update.exec("UPDATE tpchr SET prs1 = '15' WHERE id = 2"));
+    QCOMPARE(listed, shown);
+    QCOMPARE(tracked, QStringLiteral("x=2\nPressure 1=%1").arg(shown));
 }
 
 QTEST_MAIN(TestPlot)

@@ -2,6 +2,8 @@
 
 #include <qwt_scale_draw.h>
 
+#include <QString>
+
 // Value-axis labels in one number form: every label of the axis written in fixed notation with
 // as many decimals as the finest of its major ticks needs, in the current locale.
 class NumberScaleDraw : public QwtScaleDraw
@@ -13,4 +15,7 @@ public:
 
     // The decimals that write every value of the list exactly (at most 9).
     static int decimalsOf(const QList<double> &values);
+    // A number text that reads zero ("-0.00", "-0,0") without its minus sign; any other text as
+    // it is.
+    static QString withoutSignOfZero(const QString &text);
 };

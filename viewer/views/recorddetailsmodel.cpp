@@ -1,5 +1,6 @@
 #include "recorddetailsmodel.h"
 
+#include "numberscaledraw.h"
 #include "tablemodel.h"
 
 RecordDetailsModel::RecordDetailsModel(QObject *parent)
@@ -51,6 +52,16 @@ bool RecordDetailsModel::isChecked(int row) const
     return entry && entry->checked;
 }
 
+QVariant RecordDetailsModel::valueOf(int modelRow, int column) const
+{
+    if (!model)
+        return QVariant();
+    const QVariant value = model->data(model->index(modelRow, column), Qt::DisplayRole);
+    if (value.type() != QVariant::String || model->GetSection(column).type != RecordItem::Number)
+        return value;
+    return NumberScaleDraw::withoutSignOfZero(value.toString());
+}
+
 int RecordDetailsModel::rowCount(const QModelIndex &parent) const
 {
     if (parent.isValid() || !model)
@@ -84,7 +95,7 @@ QVariant RecordDetailsModel::data(const QModelIndex &index, int role) const
                 .replace(QLatin1Char('\n'), QLatin1Char(' '));
         }
         if (column == 2)
-            return model->data(model->index(recordRow, row), Qt::DisplayRole);
+            return valueOf(recordRow, row);
         return QVariant();
     }
     if (column != 0)

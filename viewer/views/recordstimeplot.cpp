@@ -7,9 +7,11 @@
 #include "plotseriesdata.h"
 #include "recorddetailsmodel.h"
 #include "recordplotcurve.h"
+#include "recordplotmagnifier.h"
 #include "recordplotpicker.h"
 #include "tablemodel.h"
 #include "timescaledraw.h"
+#include "timescaleengine.h"
 
 #include <qwt_plot.h>
 #include <qwt_plot_curve.h>
@@ -55,6 +57,9 @@ QVector<QColor> buildPalette()
 }
 
 const QVector<QColor> kPalette = buildPalette();
+
+// The most major ticks of the bottom axis.
+constexpr int kMostBottomTicks = 8;
 
 // Rows read into numbers at a time, away from the GUI thread.
 constexpr int kBlockRows = 16384;
@@ -342,7 +347,9 @@ void RecordsTimePlot::addPanMagnifier(QwtPlot *plot, Qt::Orientations orientatio
                                       Qt::KeyboardModifiers modifiers)
 {
     auto *panner = new QwtPlotPanner(plot->canvas());
-    auto *magnifier = new QwtPlotMagnifier(plot->canvas());
+    auto *magnifier = new RecordPlotMagnifier(plot->canvas());
+    magnifiers.append(magnifier);
+    connect(magnifier, &RecordPlotMagnifier::rescaled, this, &RecordsTimePlot::fitBottomLabels);
     if (!(orientations & Qt::Horizontal)) {
         for (int axis : {int(QwtPlot::xBottom), int(QwtPlot::xTop)}) {
             panner->setAxisEnabled(axis, false);
@@ -376,6 +383,9 @@ void RecordsTimePlot::setModel(TableModel *newModel, int mode)
     if (mode == 1) {
         plot->setAxisScaleDraw(QwtPlot::xBottom, timeScaleDraw);
         timeScaleDrawTaken = true;
+        // Labels tell milliseconds apart, no finer: ticks fall on whole milliseconds.
+        plot->setAxisScaleEngine(QwtPlot::xBottom, new TimeScaleEngine());
+        bottomUnit = 1.0;
         const qint64 now = QDateTime::currentMSecsSinceEpoch();
         plot->setAxisScale(QwtPlot::xBottom, double(now - 60000), double(now));
     } else {
@@ -415,7 +425,11 @@ void RecordsTimePlot::setModel(TableModel *newModel, int mode)
         const QPen pen(QBrush(colour), 0, Qt::SolidLine);
         curve->setPen(pen);
         curve->setData(store->seriesData(i));
-        curve->setSymbol(new QwtSymbol(QwtSymbol::Ellipse, QBrush(), pen, QSize(2, 2)));
+        // A lone point would hide under the marker's line: it gets a dot wider than the line.
+        if (store->count() == 1)
+            curve->setSymbol(new QwtSymbol(QwtSymbol::Ellipse, QBrush(colour), pen, QSize(9, 9)));
+        else
+            curve->setSymbol(new QwtSymbol(QwtSymbol::Ellipse, QBrush(), pen, QSize(2, 2)));
         curve->attach(plot);
         details->setFieldColor(column, colour);
         registerCurve(uint(column), curve);
@@ -698,7 +712,7 @@ void RecordsTimePlot::slotOnRequestTrackerTextF(QPointF p, QwtText *out)
     const int k = store ? store->indexOfTime(p.x()) : -1;
     if (cur.isValid() && k >= 0 && model) {
         const QModelIndex record = model->FindId(store->idAt(k));
-        const QString value = model->data(model->index(record.row(), cur.row()), Qt::DisplayRole).toString();
+        const QString value = details->valueOf(record.row(), cur.row()).toString();
         const QString name = details->data(details->index(cur.row(), 1), Qt::DisplayRole).toString();
         *out = QwtText(QStringLiteral("x=%1\n%2=%3").arg(label, name, value), QwtText::AutoText);
         return;
@@ -756,9 +770,13 @@ void RecordsTimePlot::fitBottomLabels()
     const double widest = qMax(draw->labelSize(font, div.lowerBound()).width(),
                                draw->labelSize(font, div.upperBound()).width());
     const int gap = 2 * QFontMetrics(font).averageCharWidth();
-    const int fit = qBound(1, int(plot->canvas()->width() / (widest + gap)), 8);
-    if (fit != plot->axisMaxMajor(QwtPlot::xBottom)) {
-        plot->setAxisMaxMajor(QwtPlot::xBottom, fit);
+    const int room = qBound(1, int(plot->canvas()->width() / (widest + gap)), kMostBottomTicks);
+    // Zooming in stops where the ticks the room has would come closer than a unit (the time
+    // scale engine keeps them at least that far apart).
+    for (RecordPlotMagnifier *magnifier : qAsConst(magnifiers))
+        magnifier->setLeastBottomWidth(room * bottomUnit);
+    if (room != plot->axisMaxMajor(QwtPlot::xBottom)) {
+        plot->setAxisMaxMajor(QwtPlot::xBottom, room);
         plot->replot();
     }
 }

@@ -13,6 +13,7 @@ class QwtPlotCurve;
 class QwtPlotMarker;
 class QwtText;
 class RecordDetailsModel;
+class RecordPlotMagnifier;
 class RecordPlotPicker;
 class TableModel;
 class TimeScaleDraw;
@@ -102,6 +103,9 @@ private:
     QMap<uint, QwtPlotCurve *> curvesByColumn;
     QwtPlotMarker *marker = nullptr;
     RecordPlotPicker *picker = nullptr;
+    QList<RecordPlotMagnifier *> magnifiers;
+    // The finest step the bottom axis labels tell apart (a millisecond in time mode); 0: none.
+    double bottomUnit = 0.0;
     TimeScaleDraw *timeScaleDraw;
     bool timeScaleDrawTaken = false;
     TableModel *model = nullptr;

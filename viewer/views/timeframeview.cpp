@@ -22,11 +22,16 @@
 #include <QStyle>
 #include <QTabWidget>
 #include <QTableWidgetItem>
+#include <QTextEdit>
+
+#include <cmath>
 
 namespace {
 
 // Rows measured when sizing a column: a screenful and some.
 constexpr int kSizedRows = 100;
+// The lines the field information shows until the user gives it more.
+constexpr int kFieldInfoLines = 2;
 
 bool isOffered(RecordItem::RecordType type)
 {
@@ -76,6 +81,17 @@ bool isNumericText(const QString &text)
 TimeFrameView::TimeFrameView(QWidget *parent) : QWidget(parent), ui(new Ui::TimeFrameView)
 {
     ui->setupUi(this);
+    // The records table takes the height the view gains and loses (its stretch); the field
+    // information keeps a few lines of its own, more when the user moves the splitter.
+    QTextEdit *info = ui->fieldInfoTextEdit;
+    ui->groupBoxTimeFrame->ensurePolished();
+    info->ensurePolished();
+    const int infoLines = kFieldInfoLines * info->fontMetrics().lineSpacing() + 2 * info->frameWidth() +
+                          2 * int(std::ceil(info->document()->documentMargin()));
+    // Its scroll bar's least height would keep it taller than the lines.
+    info->setMinimumHeight(infoLines);
+    const int infoHeight = ui->groupBoxTimeFrame->sizeHint().height() - info->sizeHint().height() + infoLines;
+    ui->fieldInfoSplitter->setSizes({qMax(1, ui->fieldInfoSplitter->height() - infoHeight), infoHeight});
     m_fullStart = QDateTime::currentDateTime();
     m_fullEnd = m_fullStart;
     ui->tableView->addAction(ui->actionShowGraphId);
