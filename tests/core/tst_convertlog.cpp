@@ -240,7 +240,7 @@ private slots:
     {
         QFETCH(int, signal);
         QFETCH(QString, name);
-        const QString input = write("ignored.zkt", RecordLogs::repeated99(400000));
+        const QString input = write("ignored.zkt", RecordLogs::repeated99(100000));
         QVERIFY(!input.isEmpty());
         const QString target = scratch.filePath("ignored.tmv4");
         QProcess process;

@@ -457,6 +457,24 @@ private slots:
         QCOMPARE(QDir(scratch.path()).entryList({"*quelvar_temp_nofd*"}, QDir::Dirs | QDir::Hidden),
                  QStringList());
     }
+    // A link put inside the conversion's folder is never followed when packing: the archive fails
+    // naming it, and nothing of what it leads to is read.
+    void linkInTheFolderNotPacked()
+    {
+        const QString secret = outside.filePath("secret");
+        QVERIFY(writeFile(secret, "SECRET"));
+        OutputArchive archive;
+        archive.outPath = outside.filePath("linked.tmv4");
+        QVERIFY(archive.prepare());
+        delete archive.createFile("records.sqlite3");
+        QVERIFY(QFile::link(secret, archive.getAbsoluteFileName("source.zkt")));
+        QVERIFY(!archive.finalize());
+        QVERIFY2(archive.errorString().endsWith("/source.zkt: Too many levels of symbolic links"),
+                 qPrintable(archive.errorString()));
+        QVERIFY(!QFileInfo::exists(archive.outPath));
+        QCOMPARE(readFile(secret), QByteArray("SECRET"));
+        QVERIFY(QFile::remove(secret));
+    }
 };
 
 QTEST_GUILESS_MAIN(TestTempFolders)
