@@ -599,6 +599,10 @@ Shift переключает режим на горизонтальный и в�
 <context>
     <name>ReportGenerator</name>
     <message>
+        <source>The earlier PDF is kept as %1.</source>
+        <translation>Прежний PDF сохранён как %1.</translation>
+    </message>
+    <message>
         <source>The reports folder %1 cannot be created.</source>
         <translation>Не удаётся создать папку отчётов %1.</translation>
     </message>

@@ -397,6 +397,10 @@
 <context>
     <name>OutputArchive</name>
     <message>
+        <source>not a plain file</source>
+        <translation>не обычный файл</translation>
+    </message>
+    <message>
         <source>Cannot read %1: %2</source>
         <translation>Не удаётся прочитать %1: %2</translation>
     </message>
@@ -423,6 +427,25 @@
     <message>
         <source>The output file %1 is not a plain file</source>
         <translation>Выходной файл %1 не является обычным файлом</translation>
+    </message>
+</context>
+<context>
+    <name>PartialFile</name>
+    <message>
+        <source>The partial file %1 could not be noted</source>
+        <translation>Не удаётся записать в список временных файлов частичный файл %1</translation>
+    </message>
+    <message>
+        <source>The partial file %1 is already made</source>
+        <translation>Частичный файл %1 уже создан</translation>
+    </message>
+    <message>
+        <source>The partial file %1 was moved or replaced</source>
+        <translation>Частичный файл %1 перемещён или заменён</translation>
+    </message>
+    <message>
+        <source>The partial file of %1 is not open</source>
+        <translation>Частичный файл для %1 не открыт</translation>
     </message>
 </context>
 <context>
@@ -865,6 +888,10 @@
 </context>
 <context>
     <name>TempDirectory</name>
+    <message>
+        <source>it belongs to another user</source>
+        <translation>она принадлежит другому пользователю</translation>
+    </message>
     <message>
         <source>others can write to it and it has no sticky bit</source>
         <translation>в неё могут писать другие, а бит sticky не установлен</translation>
