@@ -26,9 +26,6 @@
 
 namespace {
 
-// Keeps the characters on either side on one line: written after a slash or a hyphen inside a
-// word, where the line breaking would otherwise break it.
-const QChar WordJoiner(0x2060);
 // The step the type of a wide table is made smaller by, in points.
 constexpr qreal PointStep = 0.5;
 // Measured widths are taken this much wider, for the kerning the measure does not see.
@@ -70,21 +67,6 @@ bool plainCell(const QString &line, QString *text, int *open)
     *open = line.indexOf(QLatin1Char('>')) + 1;
     *text = line.mid(*open, line.size() - 5 - *open);
     return *open > 0 && !text->contains(QLatin1Char('<'));
-}
-
-// The text with a word joiner after every slash and hyphen between two other characters.
-QString joinedWords(const QString &text)
-{
-    QString joined;
-    joined.reserve(text.size() + 4);
-    for (int i = 0; i < text.size(); ++i) {
-        const QChar c = text.at(i);
-        joined += c;
-        if ((c == QLatin1Char('/') || c == QLatin1Char('-')) && i > 0 && i + 1 < text.size() &&
-            !text.at(i - 1).isSpace() && !text.at(i + 1).isSpace())
-            joined += WordJoiner;
-    }
-    return joined;
 }
 
 bool isStamp(const QString &text)
@@ -223,23 +205,13 @@ void planTable(TablePlan &table, const PageRoom &room)
         return groups;
     };
 
-    // The largest type that holds the table in one piece; else the fewest groups at the smallest
-    // type, in the largest type that needs no more.
+    // The largest type that holds the table in one piece; else the smallest type, in as few
+    // groups as it allows.
     qreal size = room.pointSize;
     QVector<QVector<int>> groups = groupsAt(size);
     while (groups.size() > 1 && size - PointStep >= ReportPrinter::SmallestPointSize - 1e-9) {
         size -= PointStep;
         groups = groupsAt(size);
-    }
-    if (groups.size() > 1) {
-        for (qreal larger = room.pointSize; larger > size; larger -= PointStep) {
-            const QVector<QVector<int>> fewest = groupsAt(larger);
-            if (fewest.size() == groups.size()) {
-                groups = fewest;
-                size = larger;
-                break;
-            }
-        }
     }
     table.pointSize = size;
     table.groups = groups;
@@ -469,10 +441,10 @@ private:
             return;
         if (row == 0) {
             put(line.left(open - 1) + QStringLiteral(" WIDTH=%1>").arg(table->widths.at(group).at(place)) +
-                    joinedWords(text) + QStringLiteral("</TD>"),
+                    text + QStringLiteral("</TD>"),
                 Header);
         } else {
-            put(line.left(open) + joinedWords(text) + QStringLiteral("</TD>"), Text);
+            put(line.left(open) + text + QStringLiteral("</TD>"), Text);
         }
     }
 
@@ -528,9 +500,6 @@ public:
         clock.start();
         QTextDocument document;
         document.documentLayout()->setPaintDevice(printer);
-        QTextOption option = document.defaultTextOption();
-        option.setWrapMode(QTextOption::WordWrap);
-        document.setDefaultTextOption(option);
         document.setHtml(html);
         QTextFrameFormat frame = document.rootFrame()->frameFormat();
         frame.setLeftMargin(horizontalMargin);
