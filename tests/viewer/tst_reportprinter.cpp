@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -155,6 +156,37 @@ QList<QStringList> pagesOf(const QString &pdf)
     return pages;
 }
 
+// The text lines of each page of a PDF with their tops and bottoms, top to bottom.
+struct TextLine
+{
+    qreal top;
+    qreal bottom;
+    QString text;
+};
+QList<QList<TextLine>> linesOf(const QString &pdf)
+{
+    const QRegularExpression line(
+        "<line xMin=\"[-\\d.]+\" yMin=\"([-\\d.]+)\" xMax=\"[-\\d.]+\" yMax=\"([-\\d.]+)\">(.*?)</line>",
+        QRegularExpression::DotMatchesEverythingOption);
+    const QRegularExpression word("<word[^>]*>([^<]*)</word>");
+    QList<QList<TextLine>> pages;
+    const QStringList texts = run("pdftotext", {"-bbox-layout", pdf, "-"}).split("<page ");
+    for (int page = 1; page < texts.size(); ++page) {
+        QList<TextLine> lines;
+        for (auto found = line.globalMatch(texts.at(page)); found.hasNext();) {
+            const QRegularExpressionMatch match = found.next();
+            QStringList words;
+            for (auto each = word.globalMatch(match.captured(3)); each.hasNext();)
+                words << each.next().captured(1);
+            lines << TextLine{match.captured(1).toDouble(), match.captured(2).toDouble(), words.join(' ')};
+        }
+        std::sort(lines.begin(), lines.end(),
+                  [](const TextLine &a, const TextLine &b) { return a.top < b.top; });
+        pages << lines;
+    }
+    return pages;
+}
+
 } // namespace
 
 class TestReportPrinter : public QObject
@@ -251,8 +283,8 @@ private slots:
     }
 
     // Every section of a log, its records table of so many rows that the headings after it fall
-    // at different heights of a page: no page ends in a heading, and the heading of a table
-    // stands on the page of its first row.
+    // at different heights of a page: no page ends in a heading, and a heading has clearly more
+    // room above it than between it and its table.
     void headingsStayWithTheirTables_data()
     {
         QTest::addColumn<QString>("version");
@@ -287,6 +319,21 @@ private slots:
         for (int page = 0; page < pages.size(); ++page)
             QVERIFY2(!headings.contains(pages.at(page).last()),
                      qPrintable(QString("page %1 ends in %2").arg(page + 1).arg(pages.at(page).last())));
+        // A heading below a table: more than twice the room above it than below it.
+        int spaced = 0;
+        for (const QList<TextLine> &lines : linesOf(scratch.filePath(QString("all-%1/all.pdf").arg(count)))) {
+            for (int i = 1; i + 1 < lines.size(); ++i) {
+                if (!headings.mid(1).contains(lines.at(i).text))
+                    continue;
+                const qreal above = lines.at(i).top - lines.at(i - 1).bottom;
+                const qreal below = lines.at(i + 1).top - lines.at(i).bottom;
+                QVERIFY2(above > 2 * below,
+                         qPrintable(
+                             QString("%1: %2 above, %3 below").arg(lines.at(i).text).arg(above).arg(below)));
+                ++spaced;
+            }
+        }
+        QVERIFY(spaced > 0);
     }
 };
 

@@ -560,15 +560,8 @@ private:
         return bottom;
     }
 
-    qreal bottomOf(const QTextDocument &document, const QTextBlock &block, QTextTable *table) const
-    {
-        if (table)
-            return document.documentLayout()->frameBoundingRect(table).bottom();
-        return document.documentLayout()->blockBoundingRect(block).bottom();
-    }
-
-    // Gives headings room above them, and starts a new page before a heading, or a table with a
-    // head, that would otherwise leave the page without the table's head and first row.
+    // Gives headings room above them, and starts a new page before a heading that would otherwise
+    // leave the page without its table's head and first row.
     void keepTogether(QTextDocument &document) const
     {
         struct Item
@@ -586,46 +579,34 @@ private:
         const auto isHeading = [&](int i) {
             return i >= 0 && !items.at(i).table && items.at(i).block.blockFormat().headingLevel() > 0;
         };
-        for (int i = 0; i < items.size(); ++i) {
-            // The report's title keeps its own room.
-            if (isHeading(i) && items.at(i).block.blockFormat().headingLevel() > 1) {
-                QTextBlockFormat format = items.at(i).block.blockFormat();
-                format.setTopMargin(2 * format.topMargin());
-                format.setBottomMargin(format.bottomMargin() / 2);
-                QTextCursor(items.at(i).block).setBlockFormat(format);
+        // Room above a heading below a table: the layout keeps no top margin of a block that
+        // follows a table, so the table gets it as its bottom margin.
+        for (int i = 1; i < items.size(); ++i) {
+            if (isHeading(i) && items.at(i).block.blockFormat().headingLevel() > 1 && items.at(i - 1).table) {
+                QTextTableFormat above = items.at(i - 1).table->format();
+                above.setBottomMargin(2 * items.at(i).block.blockFormat().topMargin());
+                items.at(i - 1).table->setFormat(above);
             }
         }
+        // A heading goes to the next page when its table's head and first row do not stand on
+        // its page (a run of headings moves with its first).
         QAbstractTextDocumentLayout *layout = document.documentLayout();
         for (int i = 1; i < items.size(); ++i) {
-            const bool heading = isHeading(i);
-            // The first of a run of headings moves with the table after them.
-            if ((!heading && !items.at(i).table) || (heading && isHeading(i - 1)) ||
-                (items.at(i).table && isHeading(i - 1)))
+            if (!isHeading(i))
                 continue;
             int next = i;
-            while (next < items.size() && !items.at(next).table && isHeading(next))
+            while (next < items.size() && isHeading(next))
                 ++next;
-            if (next >= items.size() || !items.at(next).table || (heading && next == i))
+            if (next >= items.size() || !items.at(next).table)
                 continue;
             QTextTable *table = items.at(next).table;
-            if (!heading && table->format().headerRowCount() < 1)
-                continue;
             const int firstRow = qMin(table->format().headerRowCount(), table->rows() - 1);
-            const qreal top = heading ? layout->blockBoundingRect(items.at(i).block).top()
-                                      : layout->frameBoundingRect(table).top();
-            const qreal previousBottom = bottomOf(document, items.at(i - 1).block, items.at(i - 1).table);
-            if (pageOf(top) == pageOf(rowBottom(document, table, firstRow) - 1) ||
-                pageOf(previousBottom - 1) != pageOf(top))
+            if (pageOf(layout->blockBoundingRect(items.at(i).block).top()) ==
+                pageOf(rowBottom(document, table, firstRow) - 1))
                 continue;
-            if (heading) {
-                QTextBlockFormat format = items.at(i).block.blockFormat();
-                format.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
-                QTextCursor(items.at(i).block).setBlockFormat(format);
-            } else {
-                QTextTableFormat format = table->format();
-                format.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
-                table->setFormat(format);
-            }
+            QTextBlockFormat format = items.at(i).block.blockFormat();
+            format.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+            QTextCursor(items.at(i).block).setBlockFormat(format);
         }
     }
 
