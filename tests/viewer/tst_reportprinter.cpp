@@ -283,8 +283,8 @@ private slots:
     }
 
     // Every section of a log, its records table of so many rows that the headings after it fall
-    // at different heights of a page: no page ends in a heading, and a heading has clearly more
-    // room above it than between it and its table.
+    // at different heights of a page: every heading is printed, no page ends in one, and a
+    // heading has clearly more room above it than between it and its table.
     void headingsStayWithTheirTables_data()
     {
         QTest::addColumn<QString>("version");
@@ -316,6 +316,12 @@ private slots:
         QCOMPARE(generator.write(parts, html), 1);
         const QList<QStringList> pages = pagesOf(scratch.filePath(QString("all-%1/all.pdf").arg(count)));
         QVERIFY(pages.size() > 1);
+        // Every heading is printed, once.
+        QStringList printed;
+        for (const QStringList &page : pages)
+            printed << page;
+        for (const QString &heading : qAsConst(headings))
+            QVERIFY2(printed.count(heading) == 1, qPrintable(heading));
         for (int page = 0; page < pages.size(); ++page)
             QVERIFY2(!headings.contains(pages.at(page).last()),
                      qPrintable(QString("page %1 ends in %2").arg(page + 1).arg(pages.at(page).last())));

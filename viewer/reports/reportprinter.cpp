@@ -570,24 +570,29 @@ private:
             QTextTable *table = nullptr;
         };
         QVector<Item> items;
-        for (auto it = document.rootFrame()->begin(); !it.atEnd(); ++it) {
-            if (auto *table = qobject_cast<QTextTable *>(it.currentFrame()))
-                items.append(Item{QTextBlock(), table});
-            else if (it.currentBlock().isValid() && !it.currentBlock().text().isEmpty())
-                items.append(Item{it.currentBlock(), nullptr});
-        }
+        const auto collect = [&] {
+            items.clear();
+            for (auto it = document.rootFrame()->begin(); !it.atEnd(); ++it) {
+                if (auto *table = qobject_cast<QTextTable *>(it.currentFrame()))
+                    items.append(Item{QTextBlock(), table});
+                else if (it.currentBlock().isValid() && !it.currentBlock().text().isEmpty())
+                    items.append(Item{it.currentBlock(), nullptr});
+            }
+        };
         const auto isHeading = [&](int i) {
             return i >= 0 && !items.at(i).table && items.at(i).block.blockFormat().headingLevel() > 0;
         };
         // Room above a heading below a table: the layout keeps no top margin of a block that
-        // follows a table, so the table gets it as its bottom margin.
+        // follows a table, so an empty line of the heading's type goes before it.
+        collect();
+        QList<QTextBlock> spaced;
         for (int i = 1; i < items.size(); ++i) {
-            if (isHeading(i) && items.at(i).block.blockFormat().headingLevel() > 1 && items.at(i - 1).table) {
-                QTextTableFormat above = items.at(i - 1).table->format();
-                above.setBottomMargin(2 * items.at(i).block.blockFormat().topMargin());
-                items.at(i - 1).table->setFormat(above);
-            }
+            if (isHeading(i) && items.at(i).block.blockFormat().headingLevel() > 1 && items.at(i - 1).table)
+                spaced << items.at(i).block;
         }
+        for (const QTextBlock &heading : qAsConst(spaced))
+            QTextCursor(heading).insertBlock();
+        collect();
         // A heading goes to the next page when its table's head and first row do not stand on
         // its page (a run of headings moves with its first).
         QAbstractTextDocumentLayout *layout = document.documentLayout();
