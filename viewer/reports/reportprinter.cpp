@@ -263,8 +263,6 @@ bool measureTables(QIODevice *html, TextMeasure &measure, QVector<TablePlan> *ta
                 TablePlan plan;
                 plan.start = at;
                 plan.tag = line;
-                // A table of given width (a parameter's pair) is left as it stands.
-                plan.planned = !line.contains(QLatin1String("WIDTH="), Qt::CaseInsensitive);
                 tables->append(plan);
                 table = tables->size() - 1;
                 row = -1;
