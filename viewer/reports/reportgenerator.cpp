@@ -8,34 +8,22 @@
 #include "partialfile.h"
 #include "reportoptionswizard.h"
 #include "reportparams.h"
+#include "reportprinter.h"
 #include "tempconverteroutput.h"
 #include "tempdirectory.h"
 #include "urlopener.h"
 
-#include <QAbstractTextDocumentLayout>
 #include <QCoreApplication>
-#include <QDateTime>
 #include <QDebug>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
-#include <QFontMetrics>
-#include <QGuiApplication>
 #include <QMessageBox>
-#include <QPageSize>
-#include <QPainter>
-#include <QPdfWriter>
-#include <QPrinter>
 #include <QProgressDialog>
 #include <QScopeGuard>
-#include <QScreen>
 #include <QSettings>
 #include <QStandardPaths>
-#include <QTextDocument>
-#include <QTextFrame>
-#include <QTextStream>
-#include <QTextTable>
 #include <QUrl>
 
 #include <cerrno>
@@ -501,225 +489,6 @@ bool ReportGenerator::progress(const QString &text)
     return !m_cancelled;
 }
 
-namespace {
-
-// The resolution QTextDocument::print takes the document's margins in: the screen's, as Qt's
-// own default resolution is found.
-QPointF sourceDpi()
-{
-    if (QCoreApplication::testAttribute(Qt::AA_Use96Dpi))
-        return QPointF(96, 96);
-    if (const QScreen *screen = QGuiApplication::primaryScreen())
-        return QPointF(qRound(screen->logicalDotsPerInchX()), qRound(screen->logicalDotsPerInchY()));
-    return QPointF(100, 100);
-}
-
-// Prints HTML page after page as QTextDocument::print prints one document (2 cm margins and
-// the page number at the foot, laid out alike), so that the caller is asked after every page
-// whether to go on. A report is printed in pieces, each a document of its own; a piece that ends
-// inside a table can hold back its last page, whose rows then open the next piece, so that the
-// pages run on as those of one document.
-class PiecePrinter
-{
-public:
-    PiecePrinter(QPagedPaintDevice *printer, std::function<bool()> pagePrinted)
-        : printer(printer), painter(printer), pagePrinted(std::move(pagePrinted))
-    {
-        const QPointF dpi = sourceDpi();
-        // The layout scales the frame's margins from the source resolution to the device's.
-        horizontalMargin = int((2 / 2.54) * dpi.x());
-        verticalMargin = int((2 / 2.54) * dpi.y());
-        scale = QPointF(printer->logicalDpiX() / dpi.x(), printer->logicalDpiY() / dpi.y());
-        body = QRectF(0, 0, printer->width(), printer->height());
-    }
-
-    bool isActive() const { return painter.isActive(); }
-    // How long the last document took to read and lay out.
-    qint64 lastLayoutMilliseconds() const { return layoutMilliseconds; }
-    // Writes the end of the file; false when the device failed.
-    bool finish() { return painter.end(); }
-
-    // Prints the document; false once the caller said to stop. With carry given, a document
-    // whose last table (tableRows rows) ends it keeps back a last page of that table's rows:
-    // *carry is then the first row not printed, 0 when the document is that one page and
-    // nothing was printed, else -1.
-    bool print(const QString &html, int tableRows = 0, int *carry = nullptr)
-    {
-        QElapsedTimer clock;
-        clock.start();
-        QTextDocument document;
-        document.documentLayout()->setPaintDevice(printer);
-        document.setHtml(html);
-        QTextFrameFormat frame = document.rootFrame()->frameFormat();
-        frame.setLeftMargin(horizontalMargin);
-        frame.setRightMargin(horizontalMargin);
-        frame.setTopMargin(verticalMargin);
-        frame.setBottomMargin(verticalMargin);
-        document.rootFrame()->setFrameFormat(frame);
-        const QPointF numberAt(body.width() - horizontalMargin * scale.x(),
-                               body.height() - verticalMargin * scale.y() +
-                                   QFontMetrics(document.defaultFont(), printer).ascent() +
-                                   5 * printer->logicalDpiY() / 72.0);
-        document.setPageSize(body.size());
-        int pages = document.pageCount();
-        // Reading and laying out: the part of a piece that no stop can interrupt.
-        layoutMilliseconds = clock.elapsed();
-        if (carry) {
-            *carry = heldBackRow(document, pages, tableRows);
-            if (*carry == 0)
-                return true;
-            if (*carry > 0)
-                --pages;
-        }
-        for (int page = 0; page < pages; ++page) {
-            if (printed > 0)
-                printer->newPage();
-            ++printed;
-            painter.save();
-            painter.translate(body.left(), body.top() - page * body.height());
-            const QRectF view(0, page * body.height(), body.width(), body.height());
-            QAbstractTextDocumentLayout::PaintContext context;
-            painter.setClipRect(view);
-            context.clip = view;
-            context.palette.setColor(QPalette::Text, Qt::black);
-            document.documentLayout()->draw(&painter, context);
-            painter.setClipping(false);
-            painter.setFont(QFont(document.defaultFont()));
-            const QString number = QString::number(printed);
-            painter.drawText(qRound(numberAt.x() - painter.fontMetrics().horizontalAdvance(number)),
-                             qRound(numberAt.y() + view.top()), number);
-            painter.restore();
-            if (!pagePrinted())
-                return false;
-        }
-        return true;
-    }
-
-private:
-    // The first row of the document's last table on its last page, when that page holds rows of
-    // that table only and an earlier page holds its first row; 0 when the document ends in that
-    // table on its first page; else -1.
-    int heldBackRow(const QTextDocument &document, int pages, int tableRows) const
-    {
-        const QList<QTextFrame *> frames = document.rootFrame()->childFrames();
-        auto *table = frames.isEmpty() ? nullptr : qobject_cast<QTextTable *>(frames.last());
-        if (!table || table->rows() != tableRows || tableRows < 1)
-            return -1;
-        if (pages < 2)
-            return 0;
-        const qreal lastPageTop = (pages - 1) * body.height();
-        const auto rowTop = [&](int row) {
-            return document.documentLayout()
-                ->blockBoundingRect(table->cellAt(row, 0).firstCursorPosition().block())
-                .top();
-        };
-        if (rowTop(0) >= lastPageTop)
-            return -1;
-        for (int row = 1; row < tableRows; ++row) {
-            if (rowTop(row) >= lastPageTop)
-                return row;
-        }
-        return -1;
-    }
-
-    QPagedPaintDevice *printer;
-    QPainter painter;
-    std::function<bool()> pagePrinted;
-    QRectF body;
-    QPointF scale;
-    int horizontalMargin = 0;
-    int verticalMargin = 0;
-    int printed = 0;
-    qint64 layoutMilliseconds = 0;
-};
-
-// Prints the report read a line at a time in pieces of table rows, each piece a document of its
-// own (the head, the open table, its rows and the closing tags), so that memory stays bounded and
-// a stop is seen soon: laying out a piece cannot be interrupted, so a piece holds about as many
-// rows as are laid out in a sixth of a second. A report of at most FirstBlockRows rows is one
-// document. piecePrinted gets the rows printed so far after each piece; false from it, or from
-// the page callback, stops the printing.
-bool printInPieces(QFile &file, PiecePrinter &pieces, const std::function<bool(qint64)> &piecePrinted)
-{
-    static constexpr int FirstBlockRows = 100;
-    static constexpr qint64 PieceMilliseconds = 150;
-    QTextStream stream(&file);
-    stream.setCodec("utf8");
-    QStringList head;  // the document's lines up to and including its body tag
-    QString openTable; // the tag of the table the reading is in, if any
-    QStringList piece;
-    QList<int> rowStarts; // where the rows of the open table start in the piece
-    int rows = 0;
-    int flushAt = FirstBlockRows;
-    qint64 done = 0;
-    bool inBody = false;
-    auto flush = [&](bool last) {
-        QStringList text = head + piece;
-        if (!last) {
-            if (!openTable.isEmpty())
-                text << QStringLiteral("</TABLE>");
-            text << QStringLiteral("   </BODY>") << QStringLiteral("</HTML>");
-        }
-        int carry = -1;
-        const bool canCarry = !last && !openTable.isEmpty();
-        if (!pieces.print(text.join(QLatin1Char('\n')), rowStarts.size(), canCarry ? &carry : nullptr))
-            return false;
-        const int blockRows = int(
-            qBound(qint64(20), rows * PieceMilliseconds / qMax(pieces.lastLayoutMilliseconds(), qint64(1)),
-                   qint64(2000)));
-        if (carry > 0) {
-            // The rows of the page held back open the next piece.
-            const int from = rowStarts.at(carry);
-            piece = QStringList{openTable} + piece.mid(from);
-            rowStarts = rowStarts.mid(carry);
-            for (int &start : rowStarts)
-                start -= from - 1;
-            done += rows - rowStarts.size();
-            rows = rowStarts.size();
-        } else if (carry < 0) {
-            done += rows;
-            piece.clear();
-            rowStarts.clear();
-            rows = 0;
-            if (!last && !openTable.isEmpty())
-                piece << openTable;
-        }
-        // A piece kept whole (not one page yet) grows by another block.
-        flushAt = rows + blockRows;
-        return piecePrinted(done);
-    };
-    while (!stream.atEnd()) {
-        QString line = stream.readLine();
-        if (!inBody) {
-            // What follows the body tag on its line (the title) belongs to the first piece only.
-            const int body = line.indexOf(QLatin1String("<BODY>"), 0, Qt::CaseInsensitive);
-            inBody = body >= 0;
-            head << line.left(inBody ? body + 6 : line.size());
-            if (!inBody)
-                continue;
-            line = line.mid(body + 6);
-            if (line.isEmpty())
-                continue;
-        }
-        piece << line;
-        if (line.startsWith(QLatin1String("<TABLE"), Qt::CaseInsensitive)) {
-            openTable = line;
-            rowStarts.clear();
-        } else if (line.startsWith(QLatin1String("</TABLE>"), Qt::CaseInsensitive)) {
-            openTable.clear();
-            rowStarts.clear();
-        } else if (line.startsWith(QLatin1String("<TR"), Qt::CaseInsensitive) && !openTable.isEmpty()) {
-            rowStarts << piece.size() - 1;
-        } else if (line == QLatin1String("</TR>") && ++rows >= flushAt) {
-            if (!flush(false))
-                return false;
-        }
-    }
-    return flush(true);
-}
-
-} // namespace
-
 bool ReportGenerator::printPdf(PartialFile &html, PartialFile &pdfFile, QString *reason)
 {
     // The HTML read back through the handle it was written on, not by its name.
@@ -731,33 +500,17 @@ bool ReportGenerator::printPdf(PartialFile &html, PartialFile &pdfFile, QString 
     // The PDF goes through a file of the generator's own, so that a full disk is seen at the
     // page it happens and the printing stops there.
     ReportFile pdf(pdfFile.device());
-    // The page as the high-resolution PDF printer lays it out.
-    QPdfWriter writer(&pdf);
-    {
-        QPrinter printer(QPrinter::HighResolution);
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setPageSize(QPageSize(QPageSize::A3));
-        printer.setPageOrientation(QPageLayout::Landscape);
-        writer.setResolution(printer.resolution());
-        writer.setPageLayout(printer.pageLayout());
-        // As QTextDocument::print leaves a printer without margins.
-        if (printer.pageLayout().margins(QPageLayout::Millimeter).isNull())
-            writer.setPageMargins(QMarginsF(2, 2, 2, 2), QPageLayout::Millimeter);
-        writer.setCreator(printer.creator());
-        writer.setTitle(printer.docName());
-    }
 
     // Cancel is answered, and a failed write seen, after every page.
     QString label = tr("Printing the report");
     const auto pagePrinted = [&]() { return !pdf.hasFailed() && progress(label); };
     bool ok = progress(label);
     if (ok) {
-        PiecePrinter pieces(&writer, pagePrinted);
-        ok = pieces.isActive() && printInPieces(file, pieces, [&](qint64 rows) {
-                 label = tr("Printing the report: %1 rows").arg(rows);
-                 return pagePrinted();
-             });
-        ok = pieces.finish() && ok;
+        ReportPrinter printer(pagePrinted, [&](qint64 rows) {
+            label = tr("Printing the report: %1 rows").arg(rows);
+            return pagePrinted();
+        });
+        ok = printer.print(&file, &pdf);
     }
     file.close();
     ok = pdf.commit() && ok;

@@ -1,0 +1,347 @@
+#include "containerwriter.h"
+#include "defaultdblog.h"
+#include "filesection.h"
+#include "logformat07.h"
+#include "logformat22.h"
+#include "packedstampwriter.h"
+#include "reportgenerator.h"
+
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <algorithm>
+#include <functional>
+#include <memory>
+
+namespace {
+
+QString run(const QString &program, const QStringList &arguments)
+{
+    QProcess process;
+    process.start(program, arguments);
+    if (!process.waitForFinished(60000) || process.exitCode() != 0)
+        return QString();
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+QString clock(int hour, int minute, int second)
+{
+    return QStringLiteral("%1:%2:%3")
+        .arg(hour, 2, 10, QLatin1Char('0'))
+        .arg(minute, 2, 10, QLatin1Char('0'))
+        .arg(second, 2, 10, QLatin1Char('0'));
+}
+
+// One record as a report prints it: its id, date and time open the line of each group of
+// columns it is printed in; the values stand on those lines; the remark may run on below.
+struct Row
+{
+    QString id;
+    QString date;
+    QString time;
+    QStringList values;
+    QString remark;
+};
+
+// A log of one record format: its container, the converter of its version, and the records'
+// rows worked out from their bytes.
+struct RecordsLog
+{
+    QByteArray container;
+    std::function<LogFormat *()> format;
+    QList<Row> rows;
+};
+
+QByteArray basicInfo82(const QByteArray &model)
+{
+    Bytes b(82);
+    b.put(0, model).put(32, "4410").put(48, "S-99");
+    b.u8(64, 10).u8(65, 20).u8(66, 12).u8(67, 15).u8(68, 3).u8(69, 7);
+    b.u8(76, 30).u8(77, 20).u8(78, 10).u8(79, 15).u8(80, 2).u8(81, 1);
+    return b.data();
+}
+
+// Format 22-3: 122-byte records of 66 fields, 68 columns with the id and the remark. Record k
+// (id k + 1) of 2019-03-15 at 8:00:30 + k minutes:
+//   bytes 38-39 engine rpm 10000 + 7k; bytes 72-73 joystick 2 down 60000 + k;
+//   byte 74 0xE4: buttons KD3.2 digits 11..4 of the two-bit states 0,0,0,3,2,1,0,0 -> "00032100000";
+//   byte 84 0x10: buttons KD12 digit 5 pushed -> "00001000";
+//   byte 118 0x40 on even k: inputs TQ2.8-4-26-01 digit 5 on -> "0000100", else "0000000"; the
+//   digit going off is remarked "Boom removed from the rack", going on "Boom setupped to the rack".
+RecordsLog log22(int count)
+{
+    RecordsLog log;
+    QList<QByteArray> records;
+    for (int k = 0; k < count; ++k) {
+        Bytes r(122);
+        r.put(0, packedStampBytes(2019, 3, 15, 8 + k / 60, k % 60, 30));
+        r.u16(38, quint16(10000 + 7 * k)).u16(72, quint16(60000 + k)).u8(74, 0xE4).u8(84, 0x10);
+        r.u8(118, k % 2 ? 0x00 : 0x40);
+        records << r.data();
+        Row row{QString::number(k + 1),
+                "15 Mar 2019",
+                clock(8 + k / 60, k % 60, 30),
+                {QString::number(10000 + 7 * k), QString::number(60000 + k), "00032100000", "00001000",
+                 k % 2 ? "0000000" : "0000100"},
+                k == 0  ? QString()
+                : k % 2 ? "Boom removed from the rack"
+                        : "Boom setupped to the rack"};
+        log.rows << row;
+    }
+    ContainerWriter writer;
+    writer.formatSection("AP-32", 22, 3);
+    writer.section("basic_info", basicInfo82("AP-32"));
+    writer.section("blocknum", Bytes(48).u32(0, 5).u32(8, 7).data());
+    writer.section("kran_optime", Bytes(12).f32(0, 1234.25f).f32(4, 56.5f).f32(8, 9.0f).data());
+    writer.section("cycles", QByteArray("\x10\0\0\0", 4));
+    writer.recordSection("tpchr", 122, records);
+    writer.recordSection("tp", 122, {Bytes(122).put(0, packedStampBytes(2019, 3, 16, 0, 0, 0)).data()});
+    log.container = writer.bytes();
+    log.format = [] { return new LogFormat22_03Converter; };
+    return log;
+}
+
+// Format 7-4: 37-byte records of 26 fields, 28 columns with the id and the remark. Record k
+// (id k + 1) of 2015-06-26 at 10:00:05 + k minutes:
+//   bytes 12-13 force 16380 - k (the largest value shown); bytes 22-23 voltage 12000 + k;
+//   byte 29 0x02: actions digit 1 (bit 1 of byte 29) -> "100000000000";
+//   byte 24 the load, 90 % on odd k and 0 on even: the load reaching 90 % is remarked "Warn load".
+RecordsLog log07(int count)
+{
+    RecordsLog log;
+    QList<QByteArray> records;
+    for (int k = 0; k < count; ++k) {
+        Bytes r(37);
+        r.put(0, packedStampBytes(2015, 6, 26, 10 + k / 60, k % 60, 5));
+        r.u16(12, quint16(16380 - k)).u16(22, quint16(12000 + k)).u8(29, 0x02).u8(24, k % 2 ? 90 : 0);
+        records << r.data();
+        log.rows << Row{QString::number(k + 1),
+                        "26 Jun 2015",
+                        clock(10 + k / 60, k % 60, 5),
+                        {QString::number(16380 - k), QString::number(12000 + k), "100000000000"},
+                        k % 2 ? "Warn load" : QString()};
+    }
+    ContainerWriter writer;
+    writer.formatSection("RDK-250", 7, 4);
+    writer.section("basic_info", basicInfo82("RDK-250"));
+    writer.section("max_val", Bytes(16).f32(0, 25.0f).f32(4, 18.5f).f32(8, 40.0f).f32(12, 33.75f).data());
+    writer.section("kran_optime", Bytes(12).f32(0, 1500.25f).f32(4, 3.5f).f32(8, 2.0f).data());
+    writer.section("cycles", Bytes(52).data());
+    writer.section("blocks", Bytes(12).u32(0, 5).u32(4, 6).u32(8, 7).data());
+    writer.recordSection("tpchr", 37, records);
+    writer.recordSection("tp", 37, {Bytes(37).put(0, packedStampBytes(2016, 1, 2, 3, 4, 5)).data()});
+    log.container = writer.bytes();
+    log.format = [] { return new LogFormat07_04Converter; };
+    return log;
+}
+
+// The pages of a PDF as pdftotext lays them out, each without its number at the foot.
+QList<QStringList> pagesOf(const QString &pdf)
+{
+    QList<QStringList> pages;
+    const QStringList texts = run("pdftotext", {"-layout", pdf, "-"}).split('\f', Qt::SkipEmptyParts);
+    for (const QString &text : texts) {
+        QStringList lines;
+        for (const QString &line : text.split('\n')) {
+            if (!line.trimmed().isEmpty())
+                lines << line.simplified();
+        }
+        if (!lines.isEmpty())
+            lines.removeLast();
+        if (!lines.isEmpty())
+            pages << lines;
+    }
+    return pages;
+}
+
+// The text lines of each page of a PDF with their tops and bottoms, top to bottom.
+struct TextLine
+{
+    qreal top;
+    qreal bottom;
+    QString text;
+};
+QList<QList<TextLine>> linesOf(const QString &pdf)
+{
+    const QRegularExpression line(
+        "<line xMin=\"[-\\d.]+\" yMin=\"([-\\d.]+)\" xMax=\"[-\\d.]+\" yMax=\"([-\\d.]+)\">(.*?)</line>",
+        QRegularExpression::DotMatchesEverythingOption);
+    const QRegularExpression word("<word[^>]*>([^<]*)</word>");
+    QList<QList<TextLine>> pages;
+    const QStringList texts = run("pdftotext", {"-bbox-layout", pdf, "-"}).split("<page ");
+    for (int page = 1; page < texts.size(); ++page) {
+        QList<TextLine> lines;
+        for (auto found = line.globalMatch(texts.at(page)); found.hasNext();) {
+            const QRegularExpressionMatch match = found.next();
+            QStringList words;
+            for (auto each = word.globalMatch(match.captured(3)); each.hasNext();)
+                words << each.next().captured(1);
+            lines << TextLine{match.captured(1).toDouble(), match.captured(2).toDouble(), words.join(' ')};
+        }
+        std::sort(lines.begin(), lines.end(),
+                  [](const TextLine &a, const TextLine &b) { return a.top < b.top; });
+        pages << lines;
+    }
+    return pages;
+}
+
+} // namespace
+
+class TestReportPrinter : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir scratch;
+
+private slots:
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+
+    // The records table of a wide and of a medium log printed whole: every value of every row
+    // stands whole on the lines its id, date and time open (the date's words on one line), in
+    // one table where smaller type lets it fit, else in groups of columns that each repeat them;
+    // the remarks' words are whole, and every page the table runs onto begins with its header row.
+    void recordsTableReadsWhole_data()
+    {
+        QTest::addColumn<QString>("version");
+        QTest::addColumn<int>("count");
+        QTest::addColumn<bool>("split");
+        QTest::newRow("22-3, 68 columns") << "22-3" << 150 << true;
+        QTest::newRow("7-4, 28 columns") << "7-4" << 120 << false;
+    }
+    void recordsTableReadsWhole()
+    {
+        QFETCH(QString, version);
+        QFETCH(int, count);
+        QFETCH(bool, split);
+        const RecordsLog records = version == "22-3" ? log22(count) : log07(count);
+        DefaultDbLog log(records.container);
+        QVERIFY2(log.ok(), qPrintable(log.error()));
+        std::unique_ptr<LogFormat> format(records.format());
+        FileSection *tpchr = format->FindSection("tpchr");
+        QVERIFY(tpchr);
+        const QString html = scratch.filePath(version + "/records.html");
+        ReportGenerator generator;
+        QCOMPARE(generator.write(
+                     {qMakePair(tpchr, ReportParams(qMakePair(QDateTime(QDate(2000, 1, 1), QTime(0, 0)),
+                                                              QDateTime(QDate(2030, 1, 1), QTime(0, 0))),
+                                                    tpchr->GetItemsNames()))},
+                     html),
+                 1);
+        const QList<QStringList> pages = pagesOf(scratch.filePath(version + "/records.pdf"));
+        QVERIFY(pages.size() > 2);
+
+        QMap<QString, int> words;
+        QMap<QString, int> expectedWords;
+        for (const QStringList &page : pages) {
+            for (const QString &line : page) {
+                for (const QString &word : line.split(' '))
+                    ++words[word];
+            }
+        }
+        for (const Row &row : records.rows) {
+            const QString opening = QStringList{row.id, row.date, row.time}.join(' ') + ' ';
+            QStringList cells;
+            int lines = 0;
+            for (const QStringList &page : pages) {
+                for (const QString &line : page) {
+                    if (line.startsWith(opening)) {
+                        cells << line.mid(opening.size()).split(' ');
+                        ++lines;
+                    }
+                }
+            }
+            // In smaller type, 28 columns fit the page; 68 do not.
+            if (split)
+                QVERIFY2(lines > 1, qPrintable(opening));
+            else
+                QVERIFY2(lines == 1, qPrintable(opening));
+            for (const QString &value : row.values)
+                QVERIFY2(cells.contains(value), qPrintable(opening + value));
+            for (const QString &word : row.remark.split(' ', Qt::SkipEmptyParts))
+                ++expectedWords[word];
+        }
+        // Words of the remarks that no caption holds: each as often as the rows give it.
+        for (const QString &word : QStringList{"removed", "setupped", "Warn"}) {
+            if (expectedWords.contains(word))
+                QCOMPARE(words.value(word), expectedWords.value(word));
+        }
+
+        // The rows' pages: the first line, the headings apart, is the header row's.
+        const QRegularExpression rowLine("^\\d+ " + QRegularExpression::escape(records.rows.at(0).date));
+        for (int page = 0; page < pages.size(); ++page) {
+            QStringList lines = pages.at(page);
+            if (lines.filter(rowLine).isEmpty())
+                continue;
+            while (!lines.isEmpty() &&
+                   (lines.first() == "Params logger report" || lines.first() == tpchr->description))
+                lines.removeFirst();
+            QVERIFY2(!lines.isEmpty() && lines.first().startsWith("id "),
+                     qPrintable(QString("page %1: %2").arg(page + 1).arg(lines.value(0))));
+        }
+    }
+
+    // Every section of a log, its records table of so many rows that the headings after it fall
+    // at different heights of a page: every heading is printed, no page ends in one, and a
+    // heading has clearly more room above it than between it and its table.
+    void headingsStayWithTheirTables_data()
+    {
+        QTest::addColumn<QString>("version");
+        QTest::addColumn<int>("count");
+        for (int count : {22, 38, 44, 56})
+            QTest::newRow(qPrintable(QString("7-4, %1 records").arg(count))) << "7-4" << count;
+    }
+    void headingsStayWithTheirTables()
+    {
+        QFETCH(QString, version);
+        QFETCH(int, count);
+        const RecordsLog records = log07(count);
+        DefaultDbLog log(records.container);
+        QVERIFY2(log.ok(), qPrintable(log.error()));
+        std::unique_ptr<LogFormat> format(records.format());
+        QList<QPair<FileSection *, ReportParams>> parts;
+        QStringList headings{"Params logger report"};
+        for (FileSection *section : qAsConst(format->sections)) {
+            ReportParams params;
+            if (section->type & FileSection::TimeTableView)
+                params = ReportParams(qMakePair(QDateTime(QDate(2000, 1, 1), QTime(0, 0)),
+                                                QDateTime(QDate(2030, 1, 1), QTime(0, 0))),
+                                      section->GetItemsNames());
+            parts << qMakePair(section, params);
+            headings << section->description;
+        }
+        const QString html = scratch.filePath(QString("all-%1/all.html").arg(count));
+        ReportGenerator generator;
+        QCOMPARE(generator.write(parts, html), 1);
+        const QList<QStringList> pages = pagesOf(scratch.filePath(QString("all-%1/all.pdf").arg(count)));
+        QVERIFY(pages.size() > 1);
+        // Every heading is printed, once.
+        QStringList printed;
+        for (const QStringList &page : pages)
+            printed << page;
+        for (const QString &heading : qAsConst(headings))
+            QVERIFY2(printed.count(heading) == 1, qPrintable(heading));
+        for (int page = 0; page < pages.size(); ++page)
+            QVERIFY2(!headings.contains(pages.at(page).last()),
+                     qPrintable(QString("page %1 ends in %2").arg(page + 1).arg(pages.at(page).last())));
+        // A heading below a table: more than twice the room above it than below it.
+        int spaced = 0;
+        for (const QList<TextLine> &lines : linesOf(scratch.filePath(QString("all-%1/all.pdf").arg(count)))) {
+            for (int i = 1; i + 1 < lines.size(); ++i) {
+                if (!headings.mid(1).contains(lines.at(i).text))
+                    continue;
+                const qreal above = lines.at(i).top - lines.at(i - 1).bottom;
+                const qreal below = lines.at(i + 1).top - lines.at(i).bottom;
+                QVERIFY2(above > 2 * below,
+                         qPrintable(
+                             QString("%1: %2 above, %3 below").arg(lines.at(i).text).arg(above).arg(below)));
+                ++spaced;
+            }
+        }
+        QVERIFY(spaced > 0);
+    }
+};
+
+QTEST_MAIN(TestReportPrinter)
+#include "tst_reportprinter.moc"

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QtGlobal>
+
+#include <functional>
+
+class QIODevice;
+
+// Prints a report's HTML to an A3 landscape PDF, page after page, as the rich-text printing of
+// one document would (2 cm margins, the page number at the foot), in pieces of table rows so that
+// memory stays bounded whatever the report's size.
+// The HTML is read as the report writer lays it out: tags and table cells on lines of their own.
+// It is read twice: first to measure every table's columns, then to print. A table is set with
+// the same column widths on every page, wide enough that no value and no word is broken inside
+// itself (a cell breaks at spaces only); a table too wide for the page in the document's type is
+// set in a smaller one, down to SmallestPointSize, and where even that cannot hold it, printed
+// once for each group of its columns, each group with the id, date and time columns again.
+// A table's header row opens every page it runs onto, a row is kept on one page, and a heading
+// stays on the page of its table's header and first row.
+class ReportPrinter
+{
+public:
+    // The smallest type a report's table is set in, in points.
+    static constexpr qreal SmallestPointSize = 7;
+
+    // pagePrinted is asked after every page, piecePrinted after every piece with the table rows
+    // printed so far; either one answering false stops the printing. Both are also asked now
+    // and then while the HTML is measured.
+    ReportPrinter(std::function<bool()> pagePrinted, std::function<bool(qint64 rows)> piecePrinted);
+
+    // Prints the HTML read from html (open for reading, with random access: a table printed in
+    // groups of columns is read once for each) into pdf (open for writing). False when stopped
+    // or when the PDF could not be written.
+    bool print(QIODevice *html, QIODevice *pdf);
+
+private:
+    std::function<bool()> m_pagePrinted;
+    std::function<bool(qint64)> m_piecePrinted;
+};
