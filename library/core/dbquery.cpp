@@ -188,18 +188,19 @@ QString DbQuery::FirstNotPlainTable(const QStringList &tables)
     return QString();
 }
 
-QString DbQuery::ShownNumber(double value, int decimals)
+QString DbQuery::ShownNumber(double value, int decimals, const QLocale &locale)
 {
-    QString text = QString::number(value, 'f', decimals);
-    // "-0.00" is a value that rounds to zero: shown as zero.
-    if (text.startsWith(QLatin1Char('-'))) {
-        bool zero = true;
-        for (int i = 1; i < text.size() && zero; ++i)
-            zero = text.at(i) == QLatin1Char('0') || text.at(i) == QLatin1Char('.');
-        if (zero)
-            text.remove(0, 1);
+    const QString text = locale.toString(value, 'f', decimals);
+    // "-0.00" is a value that rounds to zero: shown as zero. "-inf" and "-0.01" keep their sign.
+    const QString minus = locale.negativeSign();
+    if (!text.startsWith(minus))
+        return text;
+    for (int i = minus.size(); i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c.isLetter() || (c.isDigit() && c.digitValue() != 0))
+            return text;
     }
-    return text;
+    return text.mid(minus.size());
 }
 
 sqlite3 *DbQuery::NativeHandle(const QSqlDatabase &db)

@@ -4,6 +4,7 @@
 
 #include <QDateTime>
 #include <QList>
+#include <QLocale>
 #include <QPair>
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -49,7 +50,7 @@ public:
 
     // A number as tables, lists and reports show it: `decimals` digits after the point, and no
     // minus sign on a value that rounds to zero ("0.00", never "-0.00").
-    static QString ShownNumber(double value, int decimals);
+    static QString ShownNumber(double value, int decimals, const QLocale &locale = QLocale::c());
 
     static bool TableExist(const QString &table);
     // Creates the table with an id column and the given untyped columns, unless it exists.

@@ -127,21 +127,36 @@ private slots:
         QTest::addColumn<double>("value");
         QTest::addColumn<int>("decimals");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("padded") << 89.9 << 2 << "89.90";
-        QTest::newRow("negative") << -0.5 << 2 << "-0.50";
-        QTest::newRow("negative, one in the last place") << -0.01 << 2 << "-0.01";
-        QTest::newRow("negative rounding to zero") << -0.004 << 2 << "0.00";
-        QTest::newRow("negative zero") << -0.0 << 2 << "0.00";
-        QTest::newRow("negative zero, no decimals") << -0.0 << 0 << "0";
-        QTest::newRow("negative rounding to zero, no decimals") << -0.4 << 0 << "0";
-        QTest::newRow("tiny negative, three decimals") << -1e-300 << 3 << "0.000";
-        QTest::newRow("negative infinity keeps its sign") << -qInf() << 2 << "-inf";
+        QTest::addColumn<QString>("locale");
+        QTest::newRow("padded") << 89.9 << 2 << "89.90" << QString();
+        QTest::newRow("negative") << -0.5 << 2 << "-0.50" << QString();
+        QTest::newRow("negative, one in the last place") << -0.01 << 2 << "-0.01" << QString();
+        QTest::newRow("negative rounding to zero") << -0.004 << 2 << "0.00" << QString();
+        QTest::newRow("negative zero") << -0.0 << 2 << "0.00" << QString();
+        QTest::newRow("negative zero, no decimals") << -0.0 << 0 << "0" << QString();
+        QTest::newRow("negative rounding to zero, no decimals") << -0.4 << 0 << "0" << QString();
+        QTest::newRow("tiny negative, three decimals") << -1e-300 << 3 << "0.000" << QString();
+        QTest::newRow("negative infinity keeps its sign") << -qInf() << 2 << "-inf" << QString();
+        // In a locale's own form, as the graph's axes write values.
+        QTest::newRow("Russian, rounding to zero") << -0.004 << 2 << "0,00"
+                                                   << "ru_RU";
+        QTest::newRow("Russian, one in the last place") << -0.01 << 2 << "-0,01"
+                                                        << "ru_RU";
+        QTest::newRow("Russian, thousands") << -1000.0 << 0 << QString::fromUtf8("-1\u00a0000") << "ru_RU";
+        QTest::newRow("Russian, four decimals rounding to zero") << -0.00001 << 4 << "0,0000"
+                                                                 << "ru_RU";
+        QTest::newRow("English, thousands") << -1234.5 << 1 << "-1,234.5"
+                                            << "en_US";
     }
     void shownNumber()
     {
         QFETCH(double, value);
         QFETCH(int, decimals);
-        QTEST(DbQuery::ShownNumber(value, decimals), "shown");
+        QFETCH(QString, locale);
+        if (locale.isEmpty())
+            QTEST(DbQuery::ShownNumber(value, decimals), "shown");
+        else
+            QTEST(DbQuery::ShownNumber(value, decimals, QLocale(locale)), "shown");
     }
 
     // The tables the viewer reads: a view or a virtual table in the place of one, or a trigger on

@@ -35,8 +35,6 @@ private slots:
     void timeLabelOfNearestMillisecond();
     void zeroWithoutSign_data();
     void zeroWithoutSign();
-    void signOfZeroDroppedFromTexts_data();
-    void signOfZeroDroppedFromTexts();
 };
 
 void TestPlotAxes::timeLabelOfNearestMillisecond_data()
@@ -98,39 +96,6 @@ void TestPlotAxes::zeroWithoutSign()
     NumberScaleDraw draw;
     draw.setScaleDiv(majorTicks(ticks));
     QCOMPARE(draw.label(value).text(), label);
-}
-
-void TestPlotAxes::signOfZeroDroppedFromTexts_data()
-{
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<QString>("shown");
-    QTest::newRow("-0") << "-0"
-                        << "0";
-    QTest::newRow("-0.00") << "-0.00"
-                           << "0.00";
-    QTest::newRow("-0,0") << "-0,0"
-                          << "0,0";
-    QTest::newRow("-0.01") << "-0.01"
-                           << "-0.01";
-    QTest::newRow("-0.10") << "-0.10"
-                           << "-0.10";
-    QTest::newRow("-10") << "-10"
-                         << "-10";
-    QTest::newRow("minus alone") << "-"
-                                 << "-";
-    QTest::newRow("-.0") << "-.0"
-                         << "-.0";
-    QTest::newRow("-0 h") << "-0 h"
-                          << "-0 h";
-    QTest::newRow("0.00") << "0.00"
-                          << "0.00";
-}
-
-void TestPlotAxes::signOfZeroDroppedFromTexts()
-{
-    QFETCH(QString, text);
-    QFETCH(QString, shown);
-    QCOMPARE(NumberScaleDraw::withoutSignOfZero(text), shown);
 }
 
 QTEST_MAIN(TestPlotAxes)

@@ -1,5 +1,7 @@
 #include "numberscaledraw.h"
 
+#include "dbquery.h"
+
 #include <qwt_scale_div.h>
 #include <qwt_text.h>
 
@@ -26,28 +28,9 @@ int NumberScaleDraw::decimalsOf(const QList<double> &values)
     return 9;
 }
 
-QString NumberScaleDraw::withoutSignOfZero(const QString &text)
-{
-    const QString sign = QLocale().negativeSign();
-    int digits = 0;
-    if (text.startsWith(QLatin1Char('-')))
-        digits = 1;
-    else if (!sign.isEmpty() && text.startsWith(sign))
-        digits = sign.size();
-    if (digits == 0 || digits >= text.size() || text.at(digits) != QLatin1Char('0'))
-        return text;
-    // Zeros with a decimal point or group separators between them, nothing else.
-    for (int i = digits; i < text.size(); ++i) {
-        const QChar c = text.at(i);
-        if (c != QLatin1Char('0') && (c.isLetterOrNumber() || !(c.isPunct() || c.isSpace())))
-            return text;
-    }
-    return text.mid(digits);
-}
-
 QwtText NumberScaleDraw::label(double value) const
 {
     const int decimals = decimalsOf(scaleDiv().ticks(QwtScaleDiv::MajorTick));
     // A tick at zero computed as a tiny remainder reads 0, not -0.
-    return QwtText(withoutSignOfZero(QLocale().toString(value, 'f', decimals)), QwtText::PlainText);
+    return QwtText(DbQuery::ShownNumber(value, decimals, QLocale()), QwtText::PlainText);
 }

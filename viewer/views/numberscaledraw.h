@@ -15,7 +15,4 @@ public:
 
     // The decimals that write every value of the list exactly (at most 9).
     static int decimalsOf(const QList<double> &values);
-    // A number text that reads zero ("-0.00", "-0,0") without its minus sign; any other text as
-    // it is.
-    static QString withoutSignOfZero(const QString &text);
 };

@@ -1,6 +1,5 @@
 #include "recorddetailsmodel.h"
 
-#include "numberscaledraw.h"
 #include "tablemodel.h"
 
 RecordDetailsModel::RecordDetailsModel(QObject *parent)
@@ -56,10 +55,8 @@ QVariant RecordDetailsModel::valueOf(int modelRow, int column) const
 {
     if (!model)
         return QVariant();
-    const QVariant value = model->data(model->index(modelRow, column), Qt::DisplayRole);
-    if (value.type() != QVariant::String || model->GetSection(column).type != RecordItem::Number)
-        return value;
-    return NumberScaleDraw::withoutSignOfZero(value.toString());
+    // As the table shows it.
+    return model->data(model->index(modelRow, column), Qt::DisplayRole);
 }
 
 int RecordDetailsModel::rowCount(const QModelIndex &parent) const

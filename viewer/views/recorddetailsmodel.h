@@ -32,8 +32,7 @@ public:
     void setFieldColor(int column, const QColor &colour);
     bool isCheckable(int row) const;
     bool isChecked(int row) const;
-    // The value of a model cell as the list shows it: the model's text, a number that rounds to
-    // zero without a minus sign.
+    // The value of a model cell as the list and the tracker show it: the table's text.
     QVariant valueOf(int modelRow, int column) const;
 
     int rowCount(const QModelIndex &parent = QModelIndex()) const override;
