@@ -2,6 +2,7 @@
 
 #include "containerwriter.h"
 #include "filesection.h"
+#include "formatregistry.h"
 #include "logformat.h"
 #include "packedstampwriter.h"
 
@@ -33,4 +34,16 @@ QByteArray SampleLog::of(const LogFormat &format, int records)
         }
     }
     return log.bytes();
+}
+
+QByteArray SampleLog::ofVersion(unsigned major, unsigned minor, int records)
+{
+    const QList<LogFormat *> formats = FormatRegistry::Build();
+    QByteArray log;
+    for (const LogFormat *format : formats) {
+        if (format->major == major && format->minor == minor)
+            log = of(*format, records);
+    }
+    qDeleteAll(formats);
+    return log;
 }

@@ -14,4 +14,6 @@ class SampleLog
 {
 public:
     static QByteArray of(const LogFormat &format, int records = 3);
+    // The same for the registered format of that version pair; empty when there is none.
+    static QByteArray ofVersion(unsigned major, unsigned minor, int records = 3);
 };

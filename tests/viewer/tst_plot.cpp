@@ -166,6 +166,8 @@ private:
     // A page of the graph's default size shown over the model; the page is a child of `tab`.
     RecordsTimePlot *shownPlot(QWidget *tab, TableModel *model, int mode, int width = 0);
     TableModel *makeModel(TableModel *model = nullptr);
+    // "Pressure 1" made a number of `precision` decimals, its second record holding `stored`.
+    bool storeSecondPressure(const QString &stored, int precision);
 
     QSize m_graphSize;
     std::unique_ptr<DefaultDbLog> m_log;
@@ -203,6 +205,20 @@ void TestPlot::cleanup()
 {
     qDeleteAll(m_owned);
     m_owned.clear();
+}
+
+bool TestPlot::storeSecondPressure(const QString &stored, int precision)
+{
+    FileSection *section = m_format->FindSection(QStringLiteral("tpchr"));
+    const int field = FindItemIndex(section->items, QStringLiteral("prs1"));
+    if (field < 0)
+        return false;
+    section->items[field].type = RecordItem::Number;
+    section->items[field].precision = uint(precision);
+    QSqlQuery update;
+    update.prepare("UPDATE tpchr SET prs1 = ? WHERE id = 2");
+    update.addBindValue(stored);
+    return update.exec();
 }
 
 TableModel *TestPlot::makeModel(TableModel *model)
@@ -809,16 +825,9 @@ void TestPlot::valuesAsTheTableShows()
     QFETCH(double, expected);
     QFETCH(QString, shown);
 
-    // "Pressure 1" as a number with decimals, its second record holding the text.
-    FileSection *section = m_format->FindSection(QStringLiteral("tpchr"));
-    const int field = FindItemIndex(section->items, QStringLiteral("prs1"));
-    QVERIFY(field >= 0);
-    section->items[field].type = RecordItem::Number;
-    section->items[field].precision = uint(precision);
+    // "Pressure 1" as a number with decimals, its second record holding the stored text.
+    QVERIFY(storeSecondPressure(stored, precision));
     QSqlQuery update;
-    update.prepare("UPDATE tpchr SET prs1 = ? WHERE id = 2");
-    update.addBindValue(stored);
-    QVERIFY(update.exec());
 
     TableModel *model = makeModel();
     RecordsTimePlot plot(nullptr);
@@ -1439,16 +1448,9 @@ void TestPlot::zeroWithoutSignInDetails()
     QFETCH(QString, stored);
     QFETCH(int, precision);
     QFETCH(QString, shown);
-    // "Pressure 1" as a number with decimals, its second record holding the value.
-    FileSection *section = m_format->FindSection(QStringLiteral("tpchr"));
-    const int field = FindItemIndex(section->items, QStringLiteral("prs1"));
-    QVERIFY(field >= 0);
-    section->items[field].type = RecordItem::Number;
-    section->items[field].precision = uint(precision);
+    // "Pressure 1" as a number with decimals, its second record holding the stored text.
+    QVERIFY(storeSecondPressure(stored, precision));
     QSqlQuery update;
-    update.prepare("UPDATE tpchr SET prs1 = ? WHERE id = 2");
-    update.addBindValue(stored);
-    QVERIFY(update.exec());
     TableModel *model = makeModel();
     RecordsTimePlot plot(nullptr);
     plot.setModel(model, 0);

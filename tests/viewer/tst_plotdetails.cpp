@@ -1,10 +1,8 @@
-#include "formatregistry.h"
 #include "logformat.h"
 #include "namedchild.h"
 #include "recorddetailsmodel.h"
 #include "recordstimeplot.h"
 #include "samplelog.h"
-#include "startup.h"
 #include "tablemodel.h"
 #include "timeframeview.h"
 #include "viewerlogwindow.h"
@@ -14,37 +12,11 @@
 #include <QStyle>
 #include <QTabWidget>
 #include <QTableView>
-#include <QTranslator>
 #include <QtTest>
 
 #include <memory>
 
 namespace {
-
-QByteArray sampleLog(uint major, uint minor)
-{
-    const QList<LogFormat *> formats = FormatRegistry::Build();
-    QByteArray log;
-    for (const LogFormat *format : formats) {
-        if (format->major == major && format->minor == minor)
-            log = SampleLog::of(*format, 16);
-    }
-    qDeleteAll(formats);
-    return log;
-}
-
-void useLanguage(const QString &language)
-{
-    for (QTranslator *t : qApp->findChildren<QTranslator *>()) {
-        QCoreApplication::removeTranslator(t);
-        delete t;
-    }
-    QLocale::setDefault(QLocale(language == QLatin1String("Russian") ? "ru_RU" : "en_US"));
-    // As the viewer installs them; the format registry translates its names when it is built.
-    Startup::installTranslation("tessaron4_");
-    Startup::installTranslation("quelvar_");
-    Startup::installTranslation("qt_");
-}
 
 QString rectText(const QRect &r)
 {
@@ -63,7 +35,7 @@ class TestPlotDetails : public QObject
 
 private slots:
     void initTestCase() { ViewerLogWindow::prepareApplication(); }
-    void cleanupTestCase() { useLanguage(QStringLiteral("English")); }
+    void cleanupTestCase() { ViewerLogWindow::useLanguage(QStringLiteral("English")); }
     void namesAndValuesInView_data();
     void namesAndValuesInView();
 };
@@ -92,7 +64,7 @@ void TestPlotDetails::namesAndValuesInView()
     QFETCH(QString, language);
     QFETCH(QSize, windowSize);
 
-    useLanguage(language);
+    ViewerLogWindow::useLanguage(language);
     // A desktop's usual font (the offscreen platform's own is larger).
     const QFont font = QApplication::font();
     QApplication::setFont(QFont(QStringLiteral("DejaVu Sans"), 9));
@@ -100,7 +72,7 @@ void TestPlotDetails::namesAndValuesInView()
     if (windowSize.isValid())
         log.window->resize(windowSize);
     QVERIFY(log.waitForExposed());
-    TimeFrameView *view = log.open(sampleLog(major, minor));
+    TimeFrameView *view = log.open(SampleLog::ofVersion(major, minor, 16));
     QVERIFY(view);
     NamedChild::of<QAction>(log.window, "actionShowShortTermInfo")->trigger();
     NamedChild::of<QAction>(view, "actionShowGraphId")->trigger();

@@ -1,8 +1,6 @@
-#include "formatregistry.h"
 #include "logformat.h"
 #include "namedchild.h"
 #include "samplelog.h"
-#include "startup.h"
 #include "timeframeview.h"
 #include "viewerlogwindow.h"
 
@@ -12,34 +10,9 @@
 #include <QSplitter>
 #include <QTableView>
 #include <QTextEdit>
-#include <QTranslator>
 #include <QtTest>
 
 namespace {
-
-QByteArray sampleLog(uint major, uint minor)
-{
-    const QList<LogFormat *> formats = FormatRegistry::Build();
-    QByteArray log;
-    for (const LogFormat *format : formats) {
-        if (format->major == major && format->minor == minor)
-            log = SampleLog::of(*format, 16);
-    }
-    qDeleteAll(formats);
-    return log;
-}
-
-void useLanguage(const QString &language)
-{
-    for (QTranslator *t : qApp->findChildren<QTranslator *>()) {
-        QCoreApplication::removeTranslator(t);
-        delete t;
-    }
-    QLocale::setDefault(QLocale(language == QLatin1String("Russian") ? "ru_RU" : "en_US"));
-    Startup::installTranslation("tessaron4_");
-    Startup::installTranslation("quelvar_");
-    Startup::installTranslation("qt_");
-}
 
 void dragHandle(QWidget *handle, int dy)
 {
@@ -67,7 +40,7 @@ class TestTimeFrameViewLayout : public QObject
 
 private slots:
     void initTestCase() { ViewerLogWindow::prepareApplication(); }
-    void cleanupTestCase() { useLanguage(QStringLiteral("English")); }
+    void cleanupTestCase() { ViewerLogWindow::useLanguage(QStringLiteral("English")); }
     void tableTakesTheHeight_data();
     void tableTakesTheHeight();
 };
@@ -82,14 +55,14 @@ void TestTimeFrameViewLayout::tableTakesTheHeight_data()
 void TestTimeFrameViewLayout::tableTakesTheHeight()
 {
     QFETCH(QString, language);
-    useLanguage(language);
+    ViewerLogWindow::useLanguage(language);
     // A desktop's usual font (the offscreen platform's own is larger).
     const QFont font = QApplication::font();
     QApplication::setFont(QFont(QStringLiteral("DejaVu Sans"), 9));
     ViewerLogWindow log;
     QVERIFY(log.waitForExposed());
     QCOMPARE(log.window->size(), QSize(950, 572));
-    TimeFrameView *view = log.open(sampleLog(22, 3));
+    TimeFrameView *view = log.open(SampleLog::ofVersion(22, 3, 16));
     QVERIFY(view);
     NamedChild::of<QAction>(log.window, "actionShowShortTermInfo")->trigger();
     QCoreApplication::processEvents();

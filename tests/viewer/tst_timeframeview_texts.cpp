@@ -1,5 +1,4 @@
 #include "elidedcombobox.h"
-#include "formatregistry.h"
 #include "logformat.h"
 #include "namedchild.h"
 #include "recorditem.h"
@@ -172,14 +171,7 @@ void removeTranslators()
 // A 22-3 log of a few records: its fields have numbers and bit sets with long bit names.
 QByteArray log22_3()
 {
-    const QList<LogFormat *> formats = FormatRegistry::Build();
-    QByteArray log;
-    for (const LogFormat *format : formats) {
-        if (format->major == 22 && format->minor == 3)
-            log = SampleLog::of(*format, 16);
-    }
-    qDeleteAll(formats);
-    return log;
+    return SampleLog::ofVersion(22, 3, 16);
 }
 
 } // namespace

@@ -6,7 +6,9 @@
 #include <QtCore/QFile>
 #include <QtCore/QLocale>
 #include <QtCore/QStandardPaths>
+#include <QtCore/QTranslator>
 #include <QtTest/QTest>
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QTabWidget>
 
 void ViewerLogWindow::prepareApplication()
@@ -54,4 +56,17 @@ QList<uint> shownIds(QAbstractItemModel *model)
     for (int row = 0; row < model->rowCount(); ++row)
         list << model->index(row, 0).data().toUInt();
     return list;
+}
+
+void ViewerLogWindow::useLanguage(const QString &language)
+{
+    for (QTranslator *t : qApp->findChildren<QTranslator *>()) {
+        QCoreApplication::removeTranslator(t);
+        delete t;
+    }
+    QLocale::setDefault(QLocale(language == QLatin1String("Russian") ? "ru_RU" : "en_US"));
+    // The format registry translates its names when it is built.
+    Startup::installTranslation("tessaron4_");
+    Startup::installTranslation("quelvar_");
+    Startup::installTranslation("qt_");
 }

@@ -15,6 +15,8 @@ class ViewerLogWindow
 public:
     // Once per test program, before the first window.
     static void prepareApplication();
+    // "English" or "Russian": the default locale and the translators as the viewer installs them.
+    static void useLanguage(const QString &language);
 
     ViewerLogWindow();
     ~ViewerLogWindow();
