@@ -41,6 +41,15 @@ class TestConvertLog : public QObject
             return QString();
         return path;
     }
+    // Waits until the tool says its worker has started.
+    static bool saysConverting(QProcess &process)
+    {
+        while (!process.canReadLine()) {
+            if (!process.waitForReadyRead(120000))
+                return false;
+        }
+        return process.readLine().startsWith("converting ");
+    }
     QStringList outputFolderFiles() const
     {
         QStringList files = QDir(scratch.path()).entryList(QDir::Files | QDir::Hidden);
@@ -176,10 +185,7 @@ private slots:
         QProcess process;
         process.start(tool(), {input, target});
         QVERIFY(process.waitForStarted());
-        // The tool says when the worker has started.
-        while (!process.canReadLine())
-            QVERIFY(process.waitForReadyRead(120000));
-        QVERIFY(process.readLine().startsWith("converting "));
+        QVERIFY(saysConverting(process));
         QCOMPARE(::kill(pid_t(process.processId()), signal), 0);
         QVERIFY(process.waitForFinished(120000));
 
@@ -203,9 +209,7 @@ private slots:
         QProcess process;
         process.start(tool(), {input, scratch.filePath("killed.tmv4")});
         QVERIFY(process.waitForStarted());
-        while (!process.canReadLine())
-            QVERIFY(process.waitForReadyRead(120000));
-        QVERIFY(process.readLine().startsWith("converting "));
+        QVERIFY(saysConverting(process));
         QCOMPARE(::kill(pid_t(process.processId()), SIGKILL), 0);
         QVERIFY(process.waitForFinished(120000));
         QCOMPARE(process.exitStatus(), QProcess::CrashExit);
@@ -248,9 +252,7 @@ private slots:
         process.start("/bin/sh", {"-c", QStringLiteral("trap '' %1; exec \"$0\" \"$1\" \"$2\"").arg(name),
                                   tool(), input, target});
         QVERIFY(process.waitForStarted());
-        while (!process.canReadLine())
-            QVERIFY(process.waitForReadyRead(120000));
-        QVERIFY(process.readLine().startsWith("converting "));
+        QVERIFY(saysConverting(process));
         QCOMPARE(::kill(pid_t(process.processId()), signal), 0);
         QVERIFY(process.waitForFinished(120000));
         QCOMPARE(process.exitStatus(), QProcess::NormalExit);
