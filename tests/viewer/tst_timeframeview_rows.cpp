@@ -1,3 +1,4 @@
+#include "customtablemodel.h"
 #include "namedchild.h"
 #include "recordlogs.h"
 #include "tablemodel.h"
@@ -12,6 +13,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QSignalSpy>
+#include <QSqlQuery>
 #include <QTableView>
 #include <QTextEdit>
 #include <QtTest>
@@ -95,6 +98,56 @@ private slots:
                  qPrintable(QStringLiteral("%1 < %2").arg(width).arg(
                      static_cast<QAbstractItemView *>(records)->sizeHintForColumn(0))));
         QVERIFY(width > needed);
+    }
+
+    // A custom table fetches its rows in batches; a wider row in a later batch widens its column
+    // as the batch arrives, with the scroll bar still.
+    void columnGrowsWithFetchedBatch()
+    {
+        QSqlQuery q;
+        QVERIFY(q.exec("CREATE TABLE batches_test (id INTEGER PRIMARY KEY, name TEXT)"));
+        // Ids 1..600 named "a", but for id 261.
+        const QString wide = QString(60, QLatin1Char('W'));
+        QVERIFY(q.exec(
+            QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 600) "
+                           "INSERT INTO batches_test (id, name) "
+                           "SELECT i, CASE i WHEN 261 THEN '%1' ELSE 'a' END FROM n")
+                .arg(wide)));
+        QList<RecordItem> items{RecordItem(RecordItem::Text, "name", "Name", QString(), nullptr)};
+        TimeFrameView custom;
+        custom.setModel(new CustomTableModel("batches_test", &items));
+        custom.resize(800, 600);
+        custom.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&custom));
+        auto *records = custom.findChild<QTableView *>("tableView");
+        QAbstractItemModel *model = records->model();
+        QVERIFY(model->canFetchMore(QModelIndex()));
+        QVERIFY(model->rowCount() <= 260);
+
+        // The last rows fetched just below the screen: the view fetches no more by itself.
+        const int fetched = model->rowCount();
+        records->scrollTo(model->index(fetched - 3, 0), QAbstractItemView::PositionAtBottom);
+        QCoreApplication::processEvents();
+        QCOMPARE(model->rowCount(), fetched);
+        QScrollBar *bar = records->verticalScrollBar();
+        QVERIFY(bar->value() > 0);
+        QHeaderView *header = records->horizontalHeader();
+        const int needed = records->fontMetrics().horizontalAdvance(wide);
+        QVERIFY(header->sectionSize(1) < needed);
+
+        QSignalSpy scrolled(bar, &QScrollBar::valueChanged);
+        model->fetchMore(QModelIndex());
+        QCoreApplication::processEvents();
+        QVERIFY(model->rowCount() > 260);
+        QCOMPARE(model->index(260, 1).data().toString(), wide);
+        QCOMPARE(scrolled.count(), 0);
+        const int width = header->sectionSize(1);
+        const int hint = static_cast<QAbstractItemView *>(records)->sizeHintForColumn(1);
+        QVERIFY2(width >= hint, qPrintable(QStringLiteral("%1 < %2").arg(width).arg(hint)));
+        QVERIFY2(width > needed, qPrintable(QStringLiteral("%1 <= %2").arg(width).arg(needed)));
+        // The rows not fetched yet hold the table.
+        custom.tableModel()->clear();
+        QVERIFY(q.exec("DROP TABLE batches_test"));
     }
 
     // A refresh or a filter that removes the current row leaves the field information empty.
