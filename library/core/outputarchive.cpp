@@ -18,11 +18,8 @@
 
 #include <algorithm>
 
-#ifdef Q_OS_WIN
-#include <qt_windows.h>
-#else
+#ifdef Q_OS_UNIX
 #include <cerrno>
-#include <cstdio>
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -188,34 +185,6 @@ bool OutputArchive::Pack()
             error = FolderError(QFileInfo(outPath).absolutePath(), reason);
     }
     return ok;
-}
-
-bool OutputArchive::SyncFolder(const QString &folder)
-{
-#ifdef Q_OS_UNIX
-    const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0)
-        return false;
-    const bool synced = ::fsync(fd) == 0;
-    ::close(fd);
-    return synced;
-#else
-    Q_UNUSED(folder);
-    return true;
-#endif
-}
-
-bool OutputArchive::ReplaceFile(const QString &from, const QString &to)
-{
-    if (from.isEmpty() || to.isEmpty())
-        return false;
-#ifdef Q_OS_WIN
-    return MoveFileExW(reinterpret_cast<const wchar_t *>(from.utf16()),
-                       reinterpret_cast<const wchar_t *>(to.utf16()),
-                       MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
-#else
-    return std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
-#endif
 }
 
 QString OutputArchive::TargetRefusal(const QString &path)

@@ -33,13 +33,6 @@ public:
     // The partial file's path; empty when there is none.
     QString partialPath() const;
 
-    // Moves the file at from to the name to in one step, replacing a file of that name: the
-    // name always holds the old file or the new one, never nothing.
-    static bool ReplaceFile(const QString &from, const QString &to);
-    // Puts the folder's entries (a name just moved there) on the disk; false when the system
-    // could not.
-    static bool SyncFolder(const QString &folder);
-
     // Why the path cannot take an archive: something other than a plain file is there (a folder,
     // a pipe, a device, a socket), as the entry itself or where its link leads; a link to a plain
     // file or to nothing is replaced as a file is. Empty when nothing stands in the way.

@@ -101,7 +101,6 @@ bool Quelvar4::startConversion(const QString &inputPath, const QString &outputPa
     // and is stopped as the rest of the conversion is. It copies the file just checked, as large
     // as it is now, and reads the records from that copy.
     thread = new QuelvarThread(&input, archive, converter, nullptr);
-    thread->target = outputPath;
     thread->source = &input;
     thread->sourceSize = input.size();
     thread->start(QThread::InheritPriority);

@@ -2,9 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDebug>
-#include <QDir>
 #include <QFile>
-#include <QFileInfo>
 
 #include "abstractconverterinput.h"
 #include "filesection_bboxformat.h"
@@ -93,7 +91,8 @@ bool QuelvarThread::CopySource()
     if (isInterruptionRequested()) {
         error = tr("Conversion stopped");
     } else {
-        error = QCoreApplication::translate("QObject", "Error preparing output file %1").arg(target);
+        error = QCoreApplication::translate("QObject", "Error preparing output file %1")
+                    .arg(archive ? archive->outPath : QString());
         if (archive)
             error += QLatin1Char('\n') + archive->errorString();
     }

@@ -33,15 +33,11 @@ public:
     OutputArchive *archive;
     QString error;
     QString status;
-    // Where the finished archive goes (the archive's outPath), named in the texts of failures.
-    // The archive is written beside it under a name of its own and moved here only when
-    // complete, so a failed run never destroys an older file.
-    QString target;
     // The input file, open for reading, copied into the archive as "source.zkt" before anything
     // else, from its start up to sourceSize bytes (its size when it was checked); nothing is
     // copied when null. It is then opened again on the copy, so the records come from the
     // bytes the archive keeps (the input given should be this file). A failed copy ends the run
-    // with "Error preparing output file" and the target's name. Not owned; the worker alone
+    // with "Error preparing output file" and the archive's outPath. Not owned; the worker alone
     // reads it while it runs.
     QFile *source = nullptr;
     qint64 sourceSize = 0;

@@ -354,7 +354,6 @@ private slots:
 
         LogFormatConverter converter;
         QuelvarThread worker(&input, &archive, &converter);
-        worker.target = target;
         worker.start();
         QVERIFY(worker.wait(120000));
         QCOMPARE(worker.error,
@@ -395,7 +394,6 @@ private slots:
         QVERIFY(archive.prepare());
         LogFormatConverter converter;
         QuelvarThread worker(&input, &archive, &converter);
-        worker.target = target;
         worker.source = &input;
         worker.sourceSize = size;
         worker.start();
@@ -487,7 +485,6 @@ private slots:
         QVERIFY(archive.prepare());
         LogFormatConverter converter;
         QuelvarThread worker(&input, &archive, &converter);
-        worker.target = target;
         worker.source = &input;
         worker.sourceSize = input.size();
         worker.start();

@@ -75,7 +75,6 @@ private slots:
         QVERIFY(archive.prepare());
         LogFormatConverter converter;
         QuelvarThread worker(&input, &archive, &converter);
-        worker.target = target;
         worker.start();
         QVERIFY(worker.wait(120000));
 

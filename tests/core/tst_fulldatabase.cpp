@@ -112,7 +112,6 @@ class TestFullDatabase : public QObject
             return {QStringLiteral("cannot prepare"), QString()};
         const QString folder = archive.tempDirPath();
         QuelvarThread worker(&input, &archive, converter);
-        worker.target = target;
         worker.start();
         worker.wait();
         return {worker.error, folder};

@@ -11,6 +11,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
+#include <thread>
+
 // A partial file is noted before it exists, made exclusively and written only through the handle
 // of its creation; a link or another file put at its name is never written through, published or
 // removed.
@@ -230,6 +233,42 @@ private slots:
             QVERIFY(part.errorString().contains("is a folder"));
             QVERIFY(QFileInfo(target).isDir());
         }
+    }
+    // While one thread keeps publishing over the target, the other always finds a file under
+    // its name: the old file or the new one, never nothing.
+    void publishKeepsTheNameTaken()
+    {
+        QTemporaryDir folder(scratch.filePath("out_XXXXXX"));
+        const QString target = folder.filePath("replaced.tmv4");
+        QVERIFY(writeFile(target, "generation 0"));
+        const QByteArray targetName = QFile::encodeName(target);
+        TempDirectory note("quelvar_temp_replaced");
+        std::atomic<bool> done{false};
+        std::atomic<int> failedPublishes{0};
+        const int generations = 500;
+        std::thread publisher([&] {
+            for (int i = 1; i <= generations; ++i) {
+                PartialFile part(target);
+                const QByteArray text = QByteArray("generation ") + QByteArray::number(i);
+                if (!part.create(note) || part.device()->write(text) != text.size() || !part.publish())
+                    ++failedPublishes;
+            }
+            done = true;
+        });
+        int looks = 0;
+        int missing = 0;
+        while (!done) {
+            struct stat info;
+            if (::stat(targetName.constData(), &info) != 0)
+                ++missing;
+            ++looks;
+        }
+        publisher.join();
+        QCOMPARE(failedPublishes.load(), 0);
+        QVERIFY(looks > 0);
+        QCOMPARE(missing, 0);
+        QCOMPARE(readFile(target), QByteArray("generation ") + QByteArray::number(generations));
+        QCOMPARE(QDir(folder.path()).entryList({"*.part"}, QDir::Files), QStringList());
     }
 };
 

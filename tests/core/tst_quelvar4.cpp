@@ -391,7 +391,6 @@ private slots:
         QVERIFY(QDir(folder).mkdir("records.sqlite3"));
         LogFormatConverter converter;
         QuelvarThread worker(&input, &archive, &converter);
-        worker.target = target;
         worker.start();
         QVERIFY(worker.wait(60000));
         const QString named =

@@ -17,9 +17,6 @@
 
 #include <csignal>
 
-#include <atomic>
-#include <thread>
-
 namespace {
 
 bool writeFile(const QString &path, const QByteArray &data)
@@ -441,52 +438,6 @@ private slots:
         QFETCH(QString, tail);
         QFETCH(QString, expected);
         QCOMPARE(OutputArchive::FittedPath(path, tail), expected);
-    }
-
-    // While one thread keeps replacing the target, the other always finds a file under its name.
-    void replaceKeepsTheNameTaken()
-    {
-        const QString target = scratch.filePath("replaced.tmv4");
-        QVERIFY(writeFile(target, "generation 0"));
-        const QByteArray targetName = QFile::encodeName(target);
-        std::atomic<bool> done{false};
-        std::atomic<int> failedReplaces{0};
-        const int generations = 2000;
-        std::thread replacer([&] {
-            for (int i = 1; i <= generations; ++i) {
-                const QString part = scratch.filePath(QStringLiteral("replaced.tmv4.%1.part").arg(i));
-                if (!writeFile(part, QByteArray("generation ") + QByteArray::number(i)) ||
-                    !OutputArchive::ReplaceFile(part, target))
-                    ++failedReplaces;
-            }
-            done = true;
-        });
-        int looks = 0;
-        int missing = 0;
-        while (!done) {
-            struct stat info;
-            if (::stat(targetName.constData(), &info) != 0)
-                ++missing;
-            ++looks;
-        }
-        replacer.join();
-        QCOMPARE(failedReplaces.load(), 0);
-        QVERIFY(looks > 0);
-        QCOMPARE(missing, 0);
-        QCOMPARE(readFile(target), QByteArray("generation ") + QByteArray::number(generations));
-        QCOMPARE(QDir(scratch.path()).entryList({"*.part"}, QDir::Files), QStringList());
-    }
-
-    void replaceRefusesAFolder()
-    {
-        const QString part = scratch.filePath("folder-target.part");
-        QVERIFY(writeFile(part, "new"));
-        QVERIFY(QDir(scratch.path()).mkdir("folder-target.tmv4"));
-        QVERIFY(!OutputArchive::ReplaceFile(part, scratch.filePath("folder-target.tmv4")));
-        QVERIFY(QFileInfo(scratch.filePath("folder-target.tmv4")).isDir());
-        QCOMPARE(readFile(part), QByteArray("new"));
-        QVERIFY(!OutputArchive::ReplaceFile(scratch.filePath("no-such.part"), scratch.filePath("x.tmv4")));
-        QVERIFY(!QFileInfo::exists(scratch.filePath("x.tmv4")));
     }
 
     void throughTheInterface()

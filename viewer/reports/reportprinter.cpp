@@ -442,7 +442,7 @@ private:
                     text + QStringLiteral("</TD>"),
                 Header);
         } else {
-            put(line.left(open) + text + QStringLiteral("</TD>"), Text);
+            put(line, Text);
         }
     }
 

@@ -114,7 +114,12 @@ ArchiveUnpacker::Result copyEntry(QuaZip &zip, const QString &name, int folder, 
         return ArchiveUnpacker::NotReadable;
     }
     QFile out;
-    out.open(handle, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle);
+    if (!out.open(handle, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle)) {
+        *reason = TempConverterOutput::FolderError(shownFolder, out.errorString());
+        ::close(handle);
+        ::unlinkat(folder, fileName.constData(), 0);
+        return ArchiveUnpacker::NotReadable;
+    }
     ArchiveUnpacker::Result result = ArchiveUnpacker::Unpacked;
     char buffer[65536];
     qint64 n = 0;

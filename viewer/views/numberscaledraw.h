@@ -2,8 +2,6 @@
 
 #include <qwt_scale_draw.h>
 
-#include <QString>
-
 // Value-axis labels in one number form: every label of the axis written in fixed notation with
 // as many decimals as the finest of its major ticks needs, in the current locale.
 class NumberScaleDraw : public QwtScaleDraw

@@ -6,7 +6,6 @@
 
 #include <QFontMetrics>
 #include <QPainter>
-#include <QPainterPath>
 #include <QPen>
 #include <QTextDocument>
 
@@ -67,12 +66,14 @@ QwtText RecordPlotPicker::shownTrackerText(const QFont &font) const
 
 QRect RecordPlotPicker::trackerRect(const QFont &font) const
 {
+    return placedRect(shownTrackerText(font), font);
+}
+
+QRect RecordPlotPicker::placedRect(const QwtText &text, const QFont &font) const
+{
     const QPoint pointer = trackerPosition();
     if (trackerMode() == AlwaysOff || (trackerMode() == ActiveOnly && !isActive()) || pointer.x() < 0 ||
-        pointer.y() < 0)
-        return QRect();
-    const QwtText text = shownTrackerText(font);
-    if (text.isEmpty())
+        pointer.y() < 0 || text.isEmpty())
         return QRect();
     const QSizeF size = text.textSize(font);
     // Above and right of the pointer; left of it or below it where that side has no room; and
@@ -93,10 +94,9 @@ QRect RecordPlotPicker::trackerRect(const QFont &font) const
 
 void RecordPlotPicker::drawTracker(QPainter *painter) const
 {
-    const QRect rect = trackerRect(painter->font());
-    if (rect.isEmpty())
-        return;
+    // The text is asked for once a paint: its box is placed from it.
     const QwtText text = shownTrackerText(painter->font());
-    if (!text.isEmpty())
+    const QRect rect = placedRect(text, painter->font());
+    if (!rect.isEmpty())
         text.draw(painter, rect);
 }

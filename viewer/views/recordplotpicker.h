@@ -30,4 +30,6 @@ signals:
 private:
     // The room inside the canvas for the text's box.
     QRect trackerArea() const;
+    // Where the text's box goes beside the pointer, inside the canvas; empty when none is shown.
+    QRect placedRect(const QwtText &text, const QFont &font) const;
 };
