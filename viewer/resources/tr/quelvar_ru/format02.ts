@@ -658,7 +658,7 @@
     </message>
     <message>
         <source>Install</source>
-        <translation>Монтаж</translation>
+        <translation>Режим установки</translation>
     </message>
     <message>
         <source>Operator intervent</source>

@@ -547,7 +547,7 @@
     </message>
     <message>
         <source>Stop button</source>
-        <translation>Кнопка стоп</translation>
+        <translation>Кнопка «Стоп»</translation>
     </message>
     <message>
         <source>Signal button</source>

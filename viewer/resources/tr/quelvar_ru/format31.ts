@@ -445,11 +445,11 @@
     </message>
     <message>
         <source>Outrigger auto hang</source>
-        <translation>Автовывешивание опор</translation>
+        <translation>Автоматическое вывешивание опор</translation>
     </message>
     <message>
         <source>Outrigger auto roll</source>
-        <translation>Автосвёртывание опор</translation>
+        <translation>Автоматическое складывание опор</translation>
     </message>
     <message>
         <source>Control mode boom/platform or front/rear outriggers</source>
