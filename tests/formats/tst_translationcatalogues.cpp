@@ -201,10 +201,7 @@ void TestTranslationCatalogues::oneTranslationPerText()
         QVERIFY2(error.isEmpty(), qPrintable(path + QStringLiteral(": ") + error));
         QVERIFY2(!messages.isEmpty(), qPrintable(path + QStringLiteral(" holds no message")));
         for (const Message &m : messages) {
-            const QString key = m.comment.isEmpty()
-                                    ? QStringLiteral("%1 \"%2\"").arg(m.context, m.source)
-                                    : QStringLiteral("%1 \"%2\" (%3)").arg(m.context, m.source, m.comment);
-            QStringList &givers = translations[key][m.translation];
+            QStringList &givers = translations[messageKey(m)][m.translation];
             const QString file = QFileInfo(path).fileName();
             if (!givers.contains(file))
                 givers << file;
