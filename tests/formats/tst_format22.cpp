@@ -695,7 +695,7 @@ void TestFormat22::russianTexts()
     const auto *englishGroup = static_cast<FileSection_Records *>(english.FindSection("tpchr"))->eventGroup;
     for (int i = 0; i < group->rules.size(); ++i)
         QVERIFY(group->rules.at(i).text != englishGroup->rules.at(i).text);
-    QCOMPARE(russian.FindSection("blocknum")->description, QString::fromUtf8("Счётчики блокировок"));
+    QCOMPARE(russian.FindSection("blocknum")->description, QString::fromUtf8("Число блокировок"));
 }
 
 QTEST_GUILESS_MAIN(TestFormat22)

@@ -3,11 +3,15 @@
 // catalogue keeps one translation per context and source text, so two files that translate the
 // same text of the same context differently leave one family showing the other's wording.
 // Beyond that, a term reads alike wherever the library shows it: one Russian term for each English
-// one, and one wording for a text in all the versions of a context.
+// one, and one wording for a text in all the versions of a context. The viewer's own catalogue
+// follows its sources: every text they translate has its Russian, and nothing more.
 #include <QDir>
 #include <QFile>
 #include <QMap>
+#include <QProcess>
 #include <QRegularExpression>
+#include <QSet>
+#include <QTemporaryDir>
 #include <QXmlStreamReader>
 #include <QtTest>
 
@@ -89,6 +93,50 @@ QString describe(const QString &file, const Message &m)
     return QStringLiteral("%1 %2 \"%3\" -> \"%4\"").arg(file, m.context, m.source, m.translation);
 }
 
+QString messageKey(const Message &m)
+{
+    return m.comment.isEmpty() ? QStringLiteral("%1 \"%2\"").arg(m.context, m.source)
+                               : QStringLiteral("%1 \"%2\" (%3)").arg(m.context, m.source, m.comment);
+}
+
+#ifdef QUELVAR_LUPDATE
+// The texts the viewer's sources and forms pass through the translator, as lupdate finds them.
+QList<Message> viewerSourceTexts(QString *error)
+{
+    const QTemporaryDir scratch;
+    if (!scratch.isValid()) {
+        *error = scratch.errorString();
+        return {};
+    }
+    const QString found = scratch.filePath(QStringLiteral("viewer.ts"));
+    QProcess lupdate;
+    lupdate.setProcessChannelMode(QProcess::MergedChannels);
+    lupdate.start(QStringLiteral(QUELVAR_LUPDATE),
+                  {QStringLiteral("-silent"), QStringLiteral("-no-obsolete"), QStringLiteral("-locations"),
+                   QStringLiteral("none"), QStringLiteral("-extensions"), QStringLiteral("cpp,h,ui"),
+                   QDir::cleanPath(translationFolder() + QStringLiteral("/../..")), QStringLiteral("-ts"),
+                   found});
+    if (!lupdate.waitForFinished(120000) || lupdate.exitStatus() != QProcess::NormalExit ||
+        lupdate.exitCode() != 0) {
+        *error = QStringLiteral("lupdate failed: ") + lupdate.errorString() + QLatin1Char('\n') +
+                 QString::fromLocal8Bit(lupdate.readAll());
+        return {};
+    }
+    return readMessages(found, error);
+}
+#endif
+
+// Texts of the viewer that need no Russian of its own: the update windows load a translation of
+// their own ("updater_"), and a text that is markup alone (a form's placeholder the code replaces)
+// has no words.
+bool needsNoViewerTranslation(const Message &m)
+{
+    static const QSet<QString> updater{QStringLiteral("AppcastUpdater"), QStringLiteral("UpdateWindow"),
+                                       QStringLiteral("UpdateConfirmDialog")};
+    static const QRegularExpression markup(QStringLiteral("<[^>]*>"));
+    return updater.contains(m.context) || QString(m.source).remove(markup).trimmed().isEmpty();
+}
+
 } // namespace
 
 class TestTranslationCatalogues : public QObject
@@ -103,6 +151,7 @@ private slots:
     void oneWordingPerContextFamily();
     void oneRussianTermPerEnglishTerm_data();
     void oneRussianTermPerEnglishTerm();
+    void everyViewerTextTranslated();
 
 private:
     // The library's catalogue: file name and message.
@@ -152,10 +201,7 @@ void TestTranslationCatalogues::oneTranslationPerText()
         QVERIFY2(error.isEmpty(), qPrintable(path + QStringLiteral(": ") + error));
         QVERIFY2(!messages.isEmpty(), qPrintable(path + QStringLiteral(" holds no message")));
         for (const Message &m : messages) {
-            const QString key = m.comment.isEmpty()
-                                    ? QStringLiteral("%1 \"%2\"").arg(m.context, m.source)
-                                    : QStringLiteral("%1 \"%2\" (%3)").arg(m.context, m.source, m.comment);
-            QStringList &givers = translations[key][m.translation];
+            QStringList &givers = translations[messageKey(m)][m.translation];
             const QString file = QFileInfo(path).fileName();
             if (!givers.contains(file))
                 givers << file;
@@ -232,6 +278,8 @@ void TestTranslationCatalogues::oneRussianTermPerEnglishTerm_data()
     glossaryRow("a protection ignored or bypassed", "(?-i:^[A-Za-z].* (Ignore|Bypass)$)",
                 "^\\S.*: (игнорирование|обход)$");
     glossaryRow("Install mode", "\\binstall mode\\b", "режим установки");
+    glossaryRow("Install flag", "(?-i:^Install$)", "^режим установки$");
+    glossaryRow("IGN", "(?-i:\\bIGN\\b)", "(?<!\\w)ИГНОР\\.");
     glossaryRow("Left", "^left$", "^влево$");
     glossaryRow("Right", "^right$", "^вправо$");
     glossaryRow("Hook up", "\\bhook up\\b", "крюк вверх(?!\\w)");
@@ -247,8 +295,9 @@ void TestTranslationCatalogues::oneRussianTermPerEnglishTerm_data()
     glossaryRow("Fast hoist", "\\bfast hoist\\b", "быстрый подъём");
     glossaryRow("Ambient temp", "\\bambient temp\\b", "температура окружающей среды");
     glossaryRow("Water temp", "\\bwater temp\\b", "температура охлаждающей жидкости");
-    glossaryRow("Temp hydro", "\\btemp hydro\\b", "температура гидравлики");
-    glossaryRow("Max wind speed", "^max wind speed$", "^превышение скорости ветра$");
+    glossaryRow("Hydraulic temp", "\\btemp hydro\\b|\\bhydrosystem temp\\b", "температура гидросистемы");
+    glossaryRow("Transmission oil pressure", "\\btransmission oil press", "давление масла трансмиссии");
+    glossaryRow("Max wind speed", "^max(imum|imun)? wind speed$", "^превышение скорости ветра$");
     glossaryRow("Max radius", "^max radius$", "^макс\\. вылет$");
     glossaryRow("KD", "\\bKD\\d", "КД\\d");
     glossaryRow("OLMEK", "\\bOLMEK\\b", "ОЛМЕК");
@@ -268,6 +317,13 @@ void TestTranslationCatalogues::oneRussianTermPerEnglishTerm_data()
     glossaryRow("Hardware fault", "\\bhardware fault\\b", "аппаратная неисправность");
     glossaryRow("Setup mode", "\\bsetup mode\\b", "режим\\S* настройки");
     glossaryRow("Summary distance", "\\bsummary distance\\b", "общий пробег");
+    glossaryRow("Count", "\\bcount\\b", "(?<!\\w)число(?!\\w)");
+    glossaryRow("Counterweight index", "\\b(counterweight|CW) index\\b", "номер противовеса");
+    glossaryRow("Outriggers folded", "\\boutrigger auto roll\\b|\\bfolding outriggers\\b",
+                "складывание опор");
+    glossaryRow("Stop button", "\\b(stop button|button stop|key stop)\\b", "кнопк\\w «стоп»");
+    glossaryRow("Pilot", "\\bpilot\\b", "пилотный клапан");
+    glossaryRow("Radius speed", "\\bradius speed\\b", "скорость изменения вылета");
 }
 
 void TestTranslationCatalogues::oneRussianTermPerEnglishTerm()
@@ -297,6 +353,52 @@ void TestTranslationCatalogues::oneRussianTermPerEnglishTerm()
         qWarning("another wording: %s", qPrintable(text));
     QVERIFY2(astray.isEmpty(),
              qPrintable(QStringLiteral("%1 messages word the term otherwise").arg(astray.size())));
+}
+
+// Every text the viewer translates has its Russian in the viewer's catalogue, or in the library's
+// for the library's classes it names; and every Russian of the viewer's catalogue is for a text
+// that its sources still translate.
+void TestTranslationCatalogues::everyViewerTextTranslated()
+{
+#ifndef QUELVAR_LUPDATE
+    QSKIP("the viewer is not built, so lupdate is not at hand");
+#else
+    QString error;
+    const QList<Message> texts = viewerSourceTexts(&error);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    QVERIFY2(!texts.isEmpty(), "lupdate found no text in the viewer's sources");
+
+    const QString viewerFile = translationFolder() + QStringLiteral("/tessaron4_ru.ts");
+    const QList<Message> viewer = readMessages(viewerFile, &error);
+    QVERIFY2(error.isEmpty(), qPrintable(viewerFile + QStringLiteral(": ") + error));
+
+    QMap<QString, QString> russian;
+    for (const auto &entry : qAsConst(m_library))
+        russian.insert(messageKey(entry.second), entry.second.translation);
+    for (const Message &m : viewer)
+        russian.insert(messageKey(m), m.translation);
+
+    QSet<QString> used;
+    QStringList untranslated;
+    for (const Message &m : texts) {
+        used.insert(messageKey(m));
+        if (!needsNoViewerTranslation(m) && russian.value(messageKey(m)).isEmpty())
+            untranslated << messageKey(m);
+    }
+    QStringList unused;
+    for (const Message &m : viewer) {
+        if (!m.translation.isEmpty() && !used.contains(messageKey(m)))
+            unused << describe(QStringLiteral("tessaron4_ru.ts"), m);
+    }
+    for (const QString &text : qAsConst(untranslated))
+        qWarning("no Russian: %s", qPrintable(text));
+    for (const QString &text : qAsConst(unused))
+        qWarning("translated but unused: %s", qPrintable(text));
+    QVERIFY2(untranslated.isEmpty() && unused.isEmpty(),
+             qPrintable(QStringLiteral("%1 viewer texts without Russian, %2 translations no source uses")
+                            .arg(untranslated.size())
+                            .arg(unused.size())));
+#endif
 }
 
 QTEST_GUILESS_MAIN(TestTranslationCatalogues)

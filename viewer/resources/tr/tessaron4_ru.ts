@@ -599,6 +599,30 @@ Shift переключает режим на горизонтальный и в�
 <context>
     <name>ReportGenerator</name>
     <message>
+        <source>Writing the report</source>
+        <translation>Формирование отчёта</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Report</source>
+        <translation>Отчёт</translation>
+    </message>
+    <message>
+        <source>Writing the report: %1 lines</source>
+        <translation>Формирование отчёта, строк: %1</translation>
+    </message>
+    <message>
+        <source>Printing the report</source>
+        <translation>Печать отчёта</translation>
+    </message>
+    <message>
+        <source>Printing the report: %1 rows</source>
+        <translation>Печать отчёта, строк: %1</translation>
+    </message>
+    <message>
         <source>The earlier PDF is kept as %1.</source>
         <translation>Прежний PDF сохранён как %1.</translation>
     </message>
@@ -613,10 +637,6 @@ Shift переключает режим на горизонтальный и в�
     <message>
         <source>The report file %1 cannot be written.</source>
         <translation>Не удаётся записать файл отчёта %1.</translation>
-    </message>
-    <message>
-        <source>The report file %1 cannot be read.</source>
-        <translation>Не удаётся прочитать файл отчёта %1.</translation>
     </message>
     <message>
         <source>The report file %1 cannot be printed.</source>

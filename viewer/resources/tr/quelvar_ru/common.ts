@@ -463,7 +463,7 @@
     </message>
     <message>
         <source>%1 IGN</source>
-        <translation>%1 ИГН</translation>
+        <translation>%1 ИГНОР.</translation>
     </message>
     <message>
         <source>%1 ON; %1 Bypass ON</source>
@@ -487,7 +487,7 @@
     </message>
     <message>
         <source>%1 Bypass OFF; %1 IGN</source>
-        <translation>%1 обход ВЫКЛ; %1 ИГН</translation>
+        <translation>%1 обход ВЫКЛ; %1 ИГНОР.</translation>
     </message>
     <message>
         <source>A conversion is still running</source>
@@ -1212,7 +1212,7 @@
     </message>
     <message>
         <source>Temp hydro</source>
-        <translation>Температура гидравлики</translation>
+        <translation>Температура гидросистемы</translation>
     </message>
     <message>
         <source>Actions</source>
@@ -1467,7 +1467,7 @@
     </message>
     <message>
         <source>Temp hydro</source>
-        <translation>Температура гидравлики</translation>
+        <translation>Температура гидросистемы</translation>
     </message>
     <message>
         <source>Load weight craddle</source>

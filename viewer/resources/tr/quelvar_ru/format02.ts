@@ -392,7 +392,7 @@
     </message>
     <message>
         <source>Aux hoist is week</source>
-        <translation>Вспомогательная лебёдка ослаблена</translation>
+        <translation>Слабая вспомогательная лебёдка</translation>
     </message>
     <message>
         <source>Approach to limit</source>
@@ -455,7 +455,7 @@
     </message>
     <message>
         <source>Not setted</source>
-        <translation>Не задана</translation>
+        <translation>Не задан</translation>
     </message>
     <message>
         <source>Crane parameters</source>
@@ -658,7 +658,7 @@
     </message>
     <message>
         <source>Install</source>
-        <translation>Монтаж</translation>
+        <translation>Режим установки</translation>
     </message>
     <message>
         <source>Operator intervent</source>
@@ -682,7 +682,7 @@
     </message>
     <message>
         <source>radius speed</source>
-        <translation>скорость вылета</translation>
+        <translation>скорость изменения вылета</translation>
     </message>
     <message>
         <source>dec. radius</source>
@@ -765,7 +765,7 @@
     </message>
     <message>
         <source>radius speed</source>
-        <translation>скорость вылета</translation>
+        <translation>скорость изменения вылета</translation>
     </message>
     <message>
         <source>dec. radius</source>

@@ -220,7 +220,7 @@
     </message>
     <message>
         <source>Hook moor pressure</source>
-        <translation>Давление зачаливания крюка</translation>
+        <translation>Давление в гидросистеме крепления крюка</translation>
     </message>
 </context>
 <context>

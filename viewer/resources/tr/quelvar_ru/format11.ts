@@ -269,7 +269,7 @@
     </message>
     <message>
         <source>Pilot</source>
-        <translation>Пилот</translation>
+        <translation>Пилотный клапан</translation>
     </message>
     <message>
         <source>Sound signal</source>
@@ -547,7 +547,7 @@
     </message>
     <message>
         <source>Stop button</source>
-        <translation>Кнопка стоп</translation>
+        <translation>Кнопка «Стоп»</translation>
     </message>
     <message>
         <source>Signal button</source>
@@ -555,7 +555,7 @@
     </message>
     <message>
         <source>Pilot</source>
-        <translation>Пилот</translation>
+        <translation>Пилотный клапан</translation>
     </message>
 </context>
 </TS>

@@ -145,7 +145,7 @@
     </message>
     <message>
         <source>Temp hydro</source>
-        <translation>Температура гидравлики</translation>
+        <translation>Температура гидросистемы</translation>
     </message>
     <message>
         <source>Kren X</source>

@@ -12,14 +12,14 @@
     <name>FileSection_Cycles_19_1</name>
     <message>
         <source>Cycles count</source>
-        <translation>Количество циклов</translation>
+        <translation>Число циклов</translation>
     </message>
 </context>
 <context>
     <name>FileSection_NumBlocks_19_1</name>
     <message>
         <source>Blocks count</source>
-        <translation>Счётчики блокировок</translation>
+        <translation>Число блокировок</translation>
     </message>
     <message>
         <source>Button stop pushed</source>
@@ -51,7 +51,7 @@
     </message>
     <message>
         <source>Maximun wind speed</source>
-        <translation>Максимальная скорость ветра</translation>
+        <translation>Превышение скорости ветра</translation>
     </message>
     <message>
         <source>TQ2.8-4-26-01 program fault</source>

@@ -324,7 +324,7 @@
     </message>
     <message>
         <source>IGN</source>
-        <translation>ИГН</translation>
+        <translation>ИГНОР.</translation>
     </message>
     <message>
         <source>Bypass</source>
@@ -336,7 +336,7 @@
     </message>
     <message>
         <source>ON-&gt;IGN</source>
-        <translation>ВКЛ-&gt;ИГН</translation>
+        <translation>ВКЛ-&gt;ИГНОР.</translation>
     </message>
     <message>
         <source>ON-&gt;Bypass</source>
@@ -344,15 +344,15 @@
     </message>
     <message>
         <source>IGN-&gt;OFF</source>
-        <translation>ИГН-&gt;ВЫКЛ</translation>
+        <translation>ИГНОР.-&gt;ВЫКЛ</translation>
     </message>
     <message>
         <source>IGN-&gt;ON</source>
-        <translation>ИГН-&gt;ВКЛ</translation>
+        <translation>ИГНОР.-&gt;ВКЛ</translation>
     </message>
     <message>
         <source>IGN-&gt;Bypass</source>
-        <translation>ИГН-&gt;Обход</translation>
+        <translation>ИГНОР.-&gt;Обход</translation>
     </message>
     <message>
         <source>Bypass-&gt;OFF</source>
@@ -364,7 +364,7 @@
     </message>
     <message>
         <source>Bypass-&gt;IGN</source>
-        <translation>Обход-&gt;ИГН</translation>
+        <translation>Обход-&gt;ИГНОР.</translation>
     </message>
 </context>
 </TS>

@@ -25,7 +25,7 @@
     </message>
     <message>
         <source>Blocks count</source>
-        <translation>Счётчики блокировок</translation>
+        <translation>Число блокировок</translation>
     </message>
     <message>
         <source>Button stop pushed</source>
@@ -33,7 +33,7 @@
     </message>
     <message>
         <source>Maximun wind speed</source>
-        <translation>Максимальная скорость ветра</translation>
+        <translation>Превышение скорости ветра</translation>
     </message>
     <message>
         <source>TQ2.8-4-26-01 program fault</source>
@@ -53,7 +53,7 @@
     </message>
     <message>
         <source>Cycles count</source>
-        <translation>Количество циклов</translation>
+        <translation>Число циклов</translation>
     </message>
     <message>
         <source>Automatic deploy outriggers enabled</source>
@@ -672,7 +672,7 @@
     </message>
     <message>
         <source>Maximum wind speed</source>
-        <translation>Максимальная скорость ветра</translation>
+        <translation>Превышение скорости ветра</translation>
     </message>
     <message>
         <source>Motion blocks</source>

@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>Index mode</source>
-        <translation>Индексный режим</translation>
+        <translation>Номер режима</translation>
     </message>
     <message>
         <source>Operations</source>
@@ -17,7 +17,7 @@
     </message>
     <message>
         <source>Fast boom</source>
-        <translation>Быстрая стрела</translation>
+        <translation>Быстрый режим стрелы</translation>
     </message>
     <message>
         <source>Falling of main hook</source>

@@ -23,7 +23,7 @@
     </message>
     <message>
         <source>Total count loaded cycles</source>
-        <translation>Общее количество циклов с грузом</translation>
+        <translation>Общее число циклов с грузом</translation>
     </message>
     <message>
         <source>Total operating hours</source>

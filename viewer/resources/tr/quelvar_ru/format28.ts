@@ -81,7 +81,7 @@
     </message>
     <message>
         <source>CW index</source>
-        <translation>Индекс противовеса</translation>
+        <translation>Номер противовеса</translation>
     </message>
     <message>
         <source>Stable index</source>

@@ -105,7 +105,7 @@
     </message>
     <message>
         <source>Temp hydro</source>
-        <translation>Температура гидравлики</translation>
+        <translation>Температура гидросистемы</translation>
     </message>
     <message>
         <source>Hydro-motor limit</source>

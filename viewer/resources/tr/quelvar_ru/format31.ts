@@ -293,7 +293,7 @@
     </message>
     <message>
         <source>Steps combination</source>
-        <translation>Совмещение шагов</translation>
+        <translation>Совмещение ступеней</translation>
     </message>
     <message>
         <source>Outputs</source>
@@ -301,7 +301,7 @@
     </message>
     <message>
         <source>Platform pilot</source>
-        <translation>Пилот платформы</translation>
+        <translation>Пилотный клапан платформы</translation>
     </message>
     <message>
         <source>Column beep</source>
@@ -321,7 +321,7 @@
     </message>
     <message>
         <source>Craddle pilot</source>
-        <translation>Пилот люльки</translation>
+        <translation>Пилотный клапан люльки</translation>
     </message>
     <message>
         <source>Light finder</source>
@@ -361,7 +361,7 @@
     </message>
     <message>
         <source>Chassis pilot</source>
-        <translation>Пилот шасси</translation>
+        <translation>Пилотный клапан шасси</translation>
     </message>
     <message>
         <source>Left craddle light</source>
@@ -445,11 +445,11 @@
     </message>
     <message>
         <source>Outrigger auto hang</source>
-        <translation>Автовывешивание опор</translation>
+        <translation>Автоматическое вывешивание опор</translation>
     </message>
     <message>
         <source>Outrigger auto roll</source>
-        <translation>Автосвёртывание опор</translation>
+        <translation>Автоматическое складывание опор</translation>
     </message>
     <message>
         <source>Control mode boom/platform or front/rear outriggers</source>

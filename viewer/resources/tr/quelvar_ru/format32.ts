@@ -114,7 +114,7 @@
     </message>
     <message>
         <source>Emergency transmission oil press</source>
-        <translation>Аварийное давление масла в трансмиссии</translation>
+        <translation>Аварийное давление масла трансмиссии</translation>
     </message>
     <message>
         <source>Invalid oil level in hydro tank</source>
