@@ -107,6 +107,32 @@ void dragRightDown(QWidget *canvas, int pixels)
     sendMouse(canvas, QEvent::MouseButtonRelease, top + QPoint(0, pixels), Qt::RightButton, Qt::NoButton);
 }
 
+// Runs the process in a time zone for as long as the scope lives.
+class ZoneScope
+{
+public:
+    explicit ZoneScope(const QByteArray &zone)
+        : m_before(qgetenv("TZ")), m_had(qEnvironmentVariableIsSet("TZ"))
+    {
+        qputenv("TZ", zone);
+        tzset();
+    }
+    ~ZoneScope()
+    {
+        if (m_had)
+            qputenv("TZ", m_before);
+        else
+            qunsetenv("TZ");
+        tzset();
+    }
+    ZoneScope(const ZoneScope &) = delete;
+    ZoneScope &operator=(const ZoneScope &) = delete;
+
+private:
+    QByteArray m_before;
+    bool m_had;
+};
+
 // The scale as the next paint shows it.
 QPair<double, double> scale(QwtPlot *plot, int axis)
 {
@@ -724,7 +750,8 @@ void TestPlot::emptyModel()
     model->RebuildQuery();
     RecordsTimePlot plot(nullptr);
     QSignalSpy spy(&plot, &RecordsTimePlot::selectedSampleId);
-    // Now on the local clock, carried as record times are.
+    // Now on the local clock, carried as record times are: nine hours ahead of UTC in Tokyo.
+    const ZoneScope inZone("Asia/Tokyo");
     auto now = [] {
         const QDateTime local = QDateTime::currentDateTime();
         return double(QDateTime(local.date(), local.time(), Qt::UTC).toMSecsSinceEpoch());
@@ -1587,6 +1614,9 @@ void TestPlot::zoomOutBound_data()
     // 5 s after the epoch to 2015-06-26T10:00:20 and twice that after it.
     QTest::newRow("time from 1970") << time << int(QwtPlot::xBottom) << "1970-01-01T00:00:05" << QString()
                                     << 0.0 << 4305938450000.0;
+    // A record before 1970 stays in reach: 10 s before the epoch to twice the span after the last.
+    QTest::newRow("time from 1969") << time << int(QwtPlot::xBottom) << "1969-12-31T23:59:50" << QString()
+                                    << -10000.0 << 4305938480000.0;
     // To the last millisecond of 9999.
     QTest::newRow("time to 9990") << time << int(QwtPlot::xBottom) << QString() << "9990-01-01T00:00:00"
                                   << 0.0 << 253402300799999.0;
@@ -1616,7 +1646,7 @@ void TestPlot::zoomOutBound()
         QVERIFY(update.exec());
     }
     TableModel *model = makeModel();
-    model->SetTimeFrame(QDateTime(QDate(1970, 1, 1), QTime(0, 0), Qt::UTC),
+    model->SetTimeFrame(QDateTime(QDate(1969, 1, 1), QTime(0, 0), Qt::UTC),
                         QDateTime(QDate(9998, 12, 31), QTime(0, 0), Qt::UTC));
     model->RebuildQuery();
     QWidget tab;
@@ -1696,6 +1726,11 @@ void TestPlot::placedByStoredTime_data()
                        "2024-03-31T03:30:00"}
         << QList<double>{1711848600000.0, 1711852200000.0, 1711855800000.0};
     QTest::newRow("plain day in UTC") << QByteArray("UTC") << gap << gapX;
+    QTest::newRow("milliseconds in Santiago's skipped hour")
+        << QByteArray("America/Santiago")
+        << QStringList{"2024-09-07T23:30:00", "2024-09-08T00:30:00.250", "2024-09-08T00:15:00",
+                       "2024-09-08T01:30:00"}
+        << QList<double>{1725751800000.0, 1725755400250.0, 1725759000000.0};
 }
 
 void TestPlot::placedByStoredTime()
@@ -1703,17 +1738,7 @@ void TestPlot::placedByStoredTime()
     QFETCH(QByteArray, zone);
     QFETCH(QStringList, stored);
     QFETCH(QList<double>, expected);
-    const QByteArray zoneBefore = qgetenv("TZ");
-    const bool hadZone = qEnvironmentVariableIsSet("TZ");
-    const auto restoreZone = qScopeGuard([&] {
-        if (hadZone)
-            qputenv("TZ", zoneBefore);
-        else
-            qunsetenv("TZ");
-        tzset();
-    });
-    qputenv("TZ", zone);
-    tzset();
+    const ZoneScope inZone(zone);
     QSqlDatabase db = QSqlDatabase::database();
     QVERIFY(db.transaction());
     const auto rollback = qScopeGuard([&db] { db.rollback(); });
@@ -1737,7 +1762,7 @@ void TestPlot::placedByStoredTime()
     table->setCurrentIndex(plot.detailsModel()->index(12, 1));
     const QString time = stored.at(1);
     QCOMPARE(plot.plotPicker()->trackerTextF(QPointF(expected.at(1), 50)).text(),
-             QStringLiteral("x=%1\n%2\nAverage=50").arg(time.left(10), time.mid(11)));
+             QStringLiteral("x=%1\n%2\nAverage=50").arg(time.left(10), time.mid(11, 8)));
 }
 
 QTEST_MAIN(TestPlot)

@@ -48,14 +48,12 @@ void RecordPlotMagnifier::rescale(double factor)
             const double least = std::min(std::fabs(width), m_leastWidth[axis]);
             if (std::fabs(2.0 * half) < least)
                 half = std::copysign(0.5 * least, width);
-        } else if (bound.isValid()) {
-            const double most = std::max(std::fabs(width), bound.width());
-            if (std::fabs(2.0 * half) > most)
-                half = std::copysign(0.5 * most, width);
+        } else if (bound.isValid() && std::fabs(2.0 * half) > bound.width()) {
+            half = std::copysign(0.5 * bound.width(), width);
         }
         double lower = center - half;
         double upper = center + half;
-        if (factor > 1.0 && bound.isValid() && std::fabs(upper - lower) <= bound.width()) {
+        if (factor > 1.0 && bound.isValid()) {
             const double shift = std::max(bound.minValue() - std::min(lower, upper), 0.0) +
                                  std::min(bound.maxValue() - std::max(lower, upper), 0.0);
             lower += shift;

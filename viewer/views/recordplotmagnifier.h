@@ -7,8 +7,8 @@
 // The magnifier of the records plot: Qwt's zoom about the middle of every enabled axis, within
 // limits of each axis. Zooming in stops at a least width (where its labels would begin to
 // repeat); a scale that is already narrower keeps its width when zoomed in. Zooming out stops
-// at a bound: the scale grows no wider than the bound and is moved back inside it; a scale that
-// is already wider keeps its width. An axis without limits (the default) zooms as Qwt's does.
+// at a bound: the scale grows no wider than the bound and is moved back inside it. An axis
+// without limits (the default) zooms as Qwt's does.
 class RecordPlotMagnifier : public QwtPlotMagnifier
 {
     Q_OBJECT
