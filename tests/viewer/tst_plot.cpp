@@ -1525,7 +1525,6 @@ void TestPlot::deepZoomLabelsApart()
     QSqlDatabase db = QSqlDatabase::database();
     QVERIFY(db.transaction());
     const auto rollback = qScopeGuard([&db] { db.rollback(); });
-    TableModel *model = nullptr;
     if (million) {
         // Records 1000, 2000, ... 1000000 after the log's four: the full view's middle is 500000.5.
         QSqlQuery insert;
@@ -1534,9 +1533,9 @@ void TestPlot::deepZoomLabelsApart()
                             "is_up1, is_up2, is_fix, move_up, move_down, cur_oper, prs1, prs2, Average, "
                             "Remark) SELECT i, '2015-06-26T10:00:20', '10:00:20', '1', '0', '0', '0', '0', "
                             "'0', '', CAST(i % 997 AS TEXT), '7', CAST(i % 101 AS TEXT), '' FROM n"));
-        model = makeModel();
-    } else {
-        model = makeModel();
+    }
+    TableModel *model = makeModel();
+    if (!million) {
         model->SetTimeFrame(PlotLog99::at(20), PlotLog99::at(20));
         model->RebuildQuery();
     }
@@ -1548,7 +1547,8 @@ void TestPlot::deepZoomLabelsApart()
     QWidget *canvas = qwt->canvas();
     auto zoomIn = [&](int notches) {
         if (gesture == QLatin1String("right button")) {
-            // Five drags of 150 pixels zoom each axis in by 0.95 a pixel, twice.
+            // A drag of 150 pixels for 60 notches; each pixel zooms each axis in by 0.95, twice (the
+            // magnifier of the axis and the one of both axes).
             for (int drag = 0; drag < notches / 60; ++drag)
                 dragRightDown(canvas, 150);
             return;
@@ -1684,8 +1684,10 @@ void TestPlot::axesInTheTableForm()
     const QLocale before;
     QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
     const auto restore = qScopeGuard([&before] { QLocale::setDefault(before); });
+    QSqlDatabase db = QSqlDatabase::database();
+    QVERIFY(db.transaction());
+    const auto rollback = qScopeGuard([&db] { db.rollback(); });
     QVERIFY(storeSecondPressure("-0.5", 2));
-    const auto reset = qScopeGuard([] { QSqlQuery().exec("UPDATE tpchr SET prs1 = '15' WHERE id = 2"); });
     TableModel *model = makeModel();
     QWidget tab;
     RecordsTimePlot *plot = shownPlot(&tab, model, 0);
