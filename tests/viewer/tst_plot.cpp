@@ -31,6 +31,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QSplitter>
 #include <QSqlQuery>
@@ -41,6 +42,7 @@
 #include <QtTest>
 
 #include <cmath>
+#include <ctime>
 #include <memory>
 
 namespace {
@@ -52,10 +54,10 @@ const QList<int> kColumns = {3, 4, 5, 6, 7, 8, 10, 11, 12};
 const int kPrs1 = 6;    // ordinal of "Pressure 1"
 const int kAverage = 8; // ordinal of "Average"
 
-// A model that loses the date of its first row, as a record with a broken stamp would.
+// The x of a record time of the log: 2015-06-26T10:00:00 plus seconds, its digits read as UTC.
 double ms(int seconds)
 {
-    return double(PlotLog99::at(seconds).toMSecsSinceEpoch());
+    return 1435312800000.0 + 1000.0 * seconds;
 }
 
 QToolButton *button(RecordsTimePlot *plot, const char *name)
@@ -79,20 +81,12 @@ QList<double> xs(const QwtPlotCurve *curve)
     return list;
 }
 
-void sendWheel(QWidget *canvas, Qt::KeyboardModifiers modifiers)
-{
-    const QPoint pos = canvas->rect().center();
-    QWheelEvent event(pos, canvas->mapToGlobal(pos), QPoint(), QPoint(0, 120), Qt::NoButton, modifiers,
-                      Qt::NoScrollPhase, false);
-    QApplication::sendEvent(canvas, &event);
-}
-
 // Turns the wheel over the canvas's middle by whole notches; below 0 zooms in.
-void turnWheel(QWidget *canvas, int notches)
+void turnWheel(QWidget *canvas, int notches, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
 {
     const QPoint pos = canvas->rect().center();
     QWheelEvent event(pos, canvas->mapToGlobal(pos), QPoint(), QPoint(0, 120 * notches), Qt::NoButton,
-                      Qt::NoModifier, Qt::NoScrollPhase, false);
+                      modifiers, Qt::NoScrollPhase, false);
     QApplication::sendEvent(canvas, &event);
 }
 
@@ -102,6 +96,42 @@ void sendMouse(QWidget *widget, QEvent::Type type, const QPoint &pos, Qt::MouseB
     QMouseEvent event(type, pos, widget->mapToGlobal(pos), button, buttons, Qt::NoModifier);
     QApplication::sendEvent(widget, &event);
 }
+
+// Drags down from the canvas's top with the right button, a pixel a move: each pixel zooms in.
+void dragRightDown(QWidget *canvas, int pixels)
+{
+    const QPoint top(canvas->width() / 2, 2);
+    sendMouse(canvas, QEvent::MouseButtonPress, top, Qt::RightButton, Qt::RightButton);
+    for (int i = 1; i <= pixels; ++i)
+        sendMouse(canvas, QEvent::MouseMove, top + QPoint(0, i), Qt::NoButton, Qt::RightButton);
+    sendMouse(canvas, QEvent::MouseButtonRelease, top + QPoint(0, pixels), Qt::RightButton, Qt::NoButton);
+}
+
+// Runs the process in a time zone for as long as the scope lives.
+class ZoneScope
+{
+public:
+    explicit ZoneScope(const QByteArray &zone)
+        : m_before(qgetenv("TZ")), m_had(qEnvironmentVariableIsSet("TZ"))
+    {
+        qputenv("TZ", zone);
+        tzset();
+    }
+    ~ZoneScope()
+    {
+        if (m_had)
+            qputenv("TZ", m_before);
+        else
+            qunsetenv("TZ");
+        tzset();
+    }
+    ZoneScope(const ZoneScope &) = delete;
+    ZoneScope &operator=(const ZoneScope &) = delete;
+
+private:
+    QByteArray m_before;
+    bool m_had;
+};
 
 // The scale as the next paint shows it.
 QPair<double, double> scale(QwtPlot *plot, int axis)
@@ -161,6 +191,13 @@ private slots:
     void trackerGoneAfterPan();
     void zeroWithoutSignInDetails_data();
     void zeroWithoutSignInDetails();
+    void deepZoomLabelsApart_data();
+    void deepZoomLabelsApart();
+    void zoomOutBound_data();
+    void zoomOutBound();
+    void axesInTheTableForm();
+    void placedByStoredTime_data();
+    void placedByStoredTime();
 
 private:
     // A page of the graph's default size shown over the model; the page is a child of `tab`.
@@ -651,7 +688,7 @@ void TestPlot::modeLabelAndMagnifiers()
         plot.findChild<QToolButton *>("showAllToolButton")->click();
         const auto x0 = scale(plot.plot(), QwtPlot::xBottom);
         const auto y0 = scale(plot.plot(), QwtPlot::yLeft);
-        sendWheel(canvas, c.modifiers);
+        turnWheel(canvas, 1, c.modifiers);
         QCOMPARE(scale(plot.plot(), QwtPlot::xBottom) != x0, c.x);
         QCOMPARE(scale(plot.plot(), QwtPlot::yLeft) != y0, c.y);
     }
@@ -713,9 +750,15 @@ void TestPlot::emptyModel()
     model->RebuildQuery();
     RecordsTimePlot plot(nullptr);
     QSignalSpy spy(&plot, &RecordsTimePlot::selectedSampleId);
-    const double before = double(QDateTime::currentMSecsSinceEpoch());
+    // Now on the local clock, carried as record times are: nine hours ahead of UTC in Tokyo.
+    const ZoneScope inZone("Asia/Tokyo");
+    auto now = [] {
+        const QDateTime local = QDateTime::currentDateTime();
+        return double(QDateTime(local.date(), local.time(), Qt::UTC).toMSecsSinceEpoch());
+    };
+    const double before = now();
     plot.setModel(model, 1);
-    const double after = double(QDateTime::currentMSecsSinceEpoch());
+    const double after = now();
     QCOMPARE(plot.plotCurves().size(), kCaptions.size());
     QCOMPARE(plot.plotCurves().first()->dataSize(), size_t(0));
     QCOMPARE(spy.size(), 0);
@@ -1053,7 +1096,7 @@ void TestPlot::timeLabelsDistinct()
     // And each says the time of its tick.
     const QList<double> ticks = plot->plot()->axisScaleDiv(QwtPlot::xBottom).ticks(QwtScaleDiv::MajorTick);
     for (int i = 0; i < ticks.size(); ++i) {
-        const QDateTime at = QDateTime::fromMSecsSinceEpoch(qint64(std::llround(ticks.at(i))));
+        const QDateTime at = QDateTime::fromMSecsSinceEpoch(qint64(std::llround(ticks.at(i))), Qt::UTC);
         const QString expected = at.toString(QStringLiteral("yyyy-MM-dd\nhh:mm:ss"));
         QVERIFY2(labels.at(i).startsWith(expected),
                  qPrintable(labels.at(i) + QLatin1String(" / ") + expected));
@@ -1190,12 +1233,7 @@ void TestPlot::deepestTimeZoom()
                 turnWheel(canvas, -1);
             return;
         }
-        // Each pixel down zooms in.
-        const QPoint top(canvas->width() / 2, 2);
-        sendMouse(canvas, QEvent::MouseButtonPress, top, Qt::RightButton, Qt::RightButton);
-        for (int i = 1; i <= steps; ++i)
-            sendMouse(canvas, QEvent::MouseMove, top + QPoint(0, i), Qt::NoButton, Qt::RightButton);
-        sendMouse(canvas, QEvent::MouseButtonRelease, top + QPoint(0, steps), Qt::RightButton, Qt::NoButton);
+        dragRightDown(canvas, steps);
     };
     // Far more than the 20,000 ms need to shrink below a millisecond.
     zoomIn(150);
@@ -1224,7 +1262,7 @@ void TestPlot::deepestTimeZoom()
         // Whole milliseconds, written out.
         QVERIFY2(qAbs(ticks.at(i) - std::round(ticks.at(i))) < 1e-3,
                  qPrintable(QStringLiteral("%1 ms: %2").arg(ticks.at(i) - ms(0), 0, 'f', 4).arg(all)));
-        const QDateTime at = QDateTime::fromMSecsSinceEpoch(qint64(std::llround(ticks.at(i))));
+        const QDateTime at = QDateTime::fromMSecsSinceEpoch(qint64(std::llround(ticks.at(i))), Qt::UTC);
         QCOMPARE(labels.at(i), at.toString(QStringLiteral("yyyy-MM-dd\nhh:mm:ss.zzz")));
         QVERIFY2(i == 0 || ticks.at(i) - ticks.at(i - 1) >= 1.0 - 1e-6, qPrintable(all));
     }
@@ -1463,6 +1501,270 @@ void TestPlot::zeroWithoutSignInDetails()
     QVERIFY(update.exec("UPDATE tpchr SET prs1 = '15' WHERE id = 2"));
     QCOMPARE(listed, shown);
     QCOMPARE(tracked, QStringLiteral("x=2\nPressure 1=%1").arg(shown));
+}
+
+// Zoomed in as far as it goes on the id and value axes, over ids up to a million and over one
+// record, with the wheel (ids), Ctrl+wheel (values), Shift+wheel and the right button (both): the
+// id labels stay whole ids at least one apart, the value labels at least a millionth of a per
+// cent apart, no two alike, each the number of its tick; zooming in further changes nothing.
+void TestPlot::deepZoomLabelsApart_data()
+{
+    QTest::addColumn<bool>("million");
+    QTest::addColumn<QString>("gesture");
+    for (bool million : {true, false}) {
+        for (const char *gesture : {"wheel", "Ctrl+wheel", "Shift+wheel", "right button"})
+            QTest::addRow("%s, %s", million ? "ids to a million" : "one record", gesture)
+                << million << QString::fromLatin1(gesture);
+    }
+}
+
+void TestPlot::deepZoomLabelsApart()
+{
+    QFETCH(bool, million);
+    QFETCH(QString, gesture);
+    QSqlDatabase db = QSqlDatabase::database();
+    QVERIFY(db.transaction());
+    const auto rollback = qScopeGuard([&db] { db.rollback(); });
+    if (million) {
+        // Records 1000, 2000, ... 1000000 after the log's four: the full view's middle is 500000.5.
+        QSqlQuery insert;
+        QVERIFY(insert.exec("WITH RECURSIVE n(i) AS (SELECT 1000 UNION ALL SELECT i + 1000 FROM n "
+                            "WHERE i < 1000000) INSERT INTO tpchr (id, RecordDate, RecordTime, time_ms, "
+                            "is_up1, is_up2, is_fix, move_up, move_down, cur_oper, prs1, prs2, Average, "
+                            "Remark) SELECT i, '2015-06-26T10:00:20', '10:00:20', '1', '0', '0', '0', '0', "
+                            "'0', '', CAST(i % 997 AS TEXT), '7', CAST(i % 101 AS TEXT), '' FROM n"));
+    }
+    TableModel *model = makeModel();
+    if (!million) {
+        model->SetTimeFrame(PlotLog99::at(20), PlotLog99::at(20));
+        model->RebuildQuery();
+    }
+    QWidget tab;
+    RecordsTimePlot *plot = shownPlot(&tab, model, 0);
+    QVERIFY(plot);
+    QCOMPARE(plot->sampleStore()->count(), million ? 1004 : 1);
+    QwtPlot *qwt = plot->plot();
+    QWidget *canvas = qwt->canvas();
+    auto zoomIn = [&](int notches) {
+        if (gesture == QLatin1String("right button")) {
+            // A drag of 150 pixels for 60 notches; each pixel zooms each axis in by 0.95, twice (the
+            // magnifier of the axis and the one of both axes).
+            for (int drag = 0; drag < notches / 60; ++drag)
+                dragRightDown(canvas, 150);
+            return;
+        }
+        const Qt::KeyboardModifiers modifiers = gesture == QLatin1String("Ctrl+wheel") ? Qt::ControlModifier
+                                                : gesture == QLatin1String("Shift+wheel") ? Qt::ShiftModifier
+                                                                                          : Qt::NoModifier;
+        for (int i = 0; i < notches; ++i)
+            turnWheel(canvas, -1, modifiers);
+    };
+    // Far more than a million ids or 100 % need to shrink below a millionth.
+    zoomIn(300);
+    const auto x = scale(qwt, QwtPlot::xBottom);
+    const auto y = scale(qwt, QwtPlot::yLeft);
+    zoomIn(60);
+    QCOMPARE(scale(qwt, QwtPlot::xBottom), x);
+    QCOMPARE(scale(qwt, QwtPlot::yLeft), y);
+
+    QList<int> zoomed;
+    if (gesture != QLatin1String("Ctrl+wheel"))
+        zoomed << QwtPlot::xBottom;
+    if (gesture != QLatin1String("wheel"))
+        zoomed << QwtPlot::yLeft;
+    for (int axis : zoomed) {
+        const QStringList labels = majorLabels(qwt, axis);
+        const QString all = labels.join(QLatin1String(" | "));
+        QVERIFY2(labels.size() >= 2, qPrintable(all));
+        QVERIFY2(QSet<QString>(labels.begin(), labels.end()).size() == labels.size(), qPrintable(all));
+        const QList<double> ticks = qwt->axisScaleDiv(axis).ticks(QwtScaleDiv::MajorTick);
+        // A whole id apart, or a millionth of a per cent.
+        const double least = axis == QwtPlot::xBottom ? 1.0 : 1e-6;
+        for (int i = 0; i < ticks.size(); ++i) {
+            const QString &label = labels.at(i);
+            QVERIFY2(i == 0 || ticks.at(i) - ticks.at(i - 1) >= least * (1 - 1e-6), qPrintable(all));
+            if (axis == QwtPlot::xBottom)
+                QVERIFY2(!label.contains(QLatin1Char('.')), qPrintable(all));
+            const int point = label.indexOf(QLatin1Char('.'));
+            const int decimals = point < 0 ? 0 : label.size() - point - 1;
+            bool ok = false;
+            const double read = label.toDouble(&ok);
+            QVERIFY2(ok && std::fabs(read - ticks.at(i)) <= 0.5 * std::pow(10.0, -decimals) * (1 + 1e-6),
+                     qPrintable(QStringLiteral("%1 for %2").arg(label).arg(ticks.at(i), 0, 'f', 12)));
+        }
+    }
+}
+
+// Zoomed out as far as it goes, an axis shows twice the full view's width beside it on either
+// side, never before 1970-01-01 nor after 9999-12-31 on the time axis nor below id 0; wider than
+// that it does not go.
+void TestPlot::zoomOutBound_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<int>("axis");
+    QTest::addColumn<QString>("first"); // the stored time of record 1, when not the log's
+    QTest::addColumn<QString>("last");  // of record 4
+    QTest::addColumn<double>("lower");
+    QTest::addColumn<double>("upper");
+    const int time = 1;
+    const int id = 0;
+    // 10:00:00 to 10:00:20: 09:59:20 to 10:01:00.
+    QTest::newRow("time, 20 s") << time << int(QwtPlot::xBottom) << QString() << QString() << 1435312760000.0
+                                << 1435312860000.0;
+    // 5 s after the epoch to 2015-06-26T10:00:20 and twice that after it.
+    QTest::newRow("time from 1970") << time << int(QwtPlot::xBottom) << "1970-01-01T00:00:05" << QString()
+                                    << 0.0 << 4305938450000.0;
+    // A record before 1970 stays in reach: 10 s before the epoch to twice the span after the last.
+    QTest::newRow("time from 1969") << time << int(QwtPlot::xBottom) << "1969-12-31T23:59:50" << QString()
+                                    << -10000.0 << 4305938480000.0;
+    // To the last millisecond of 9999.
+    QTest::newRow("time to 9990") << time << int(QwtPlot::xBottom) << QString() << "9990-01-01T00:00:00"
+                                  << 0.0 << 253402300799999.0;
+    // Ids 1 to 4: from id 0 (not -5) to 10.
+    QTest::newRow("ids") << id << int(QwtPlot::xBottom) << QString() << QString() << 0.0 << 10.0;
+    QTest::newRow("values") << id << int(QwtPlot::yLeft) << QString() << QString() << -200.0 << 300.0;
+}
+
+void TestPlot::zoomOutBound()
+{
+    QFETCH(int, mode);
+    QFETCH(int, axis);
+    QFETCH(QString, first);
+    QFETCH(QString, last);
+    QFETCH(double, lower);
+    QFETCH(double, upper);
+    QSqlDatabase db = QSqlDatabase::database();
+    QVERIFY(db.transaction());
+    const auto rollback = qScopeGuard([&db] { db.rollback(); });
+    QSqlQuery update;
+    for (const auto &stored : {qMakePair(1, first), qMakePair(4, last)}) {
+        if (stored.second.isEmpty())
+            continue;
+        update.prepare("UPDATE tpchr SET RecordDate = ? WHERE id = ?");
+        update.addBindValue(stored.second);
+        update.addBindValue(stored.first);
+        QVERIFY(update.exec());
+    }
+    TableModel *model = makeModel();
+    model->SetTimeFrame(QDateTime(QDate(1969, 1, 1), QTime(0, 0), Qt::UTC),
+                        QDateTime(QDate(9998, 12, 31), QTime(0, 0), Qt::UTC));
+    model->RebuildQuery();
+    QWidget tab;
+    RecordsTimePlot *plot = shownPlot(&tab, model, mode);
+    QVERIFY(plot);
+    QwtPlot *qwt = plot->plot();
+    const Qt::KeyboardModifiers modifiers = axis == QwtPlot::yLeft ? Qt::ControlModifier : Qt::NoModifier;
+    for (int i = 0; i < 300; ++i)
+        turnWheel(qwt->canvas(), 1, modifiers);
+    const auto bound = scale(qwt, axis);
+    const QString shown = QStringLiteral("%1 .. %2").arg(bound.first, 0, 'f', 3).arg(bound.second, 0, 'f', 3);
+    QVERIFY2(std::fabs(bound.first - lower) <= 1e-12 * std::fabs(upper) &&
+                 std::fabs(bound.second - upper) <= 1e-12 * std::fabs(upper),
+             qPrintable(shown));
+    for (int i = 0; i < 20; ++i)
+        turnWheel(qwt->canvas(), 1, modifiers);
+    QCOMPARE(scale(qwt, axis), bound);
+    if (mode == 1) {
+        // Every label a date of 1970 to 9999.
+        const QStringList labels = majorLabels(qwt, axis);
+        const QString all = labels.join(QLatin1String(" | "));
+        QVERIFY2(labels.size() >= 2, qPrintable(all));
+        for (const QString &label : labels) {
+            const int year = label.left(4).toInt();
+            QVERIFY2(label.at(4) == QLatin1Char('-') && year >= 1970 && year <= 9999, qPrintable(all));
+        }
+        if (lower == 0.0)
+            QCOMPARE(labels.first(), QStringLiteral("1970-01-01\n00:00:00"));
+    }
+}
+
+// Under Russian the axes write numbers as the table writes its values: "-0.50", "400000".
+void TestPlot::axesInTheTableForm()
+{
+    const QLocale before;
+    QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
+    const auto restore = qScopeGuard([&before] { QLocale::setDefault(before); });
+    QSqlDatabase db = QSqlDatabase::database();
+    QVERIFY(db.transaction());
+    const auto rollback = qScopeGuard([&db] { db.rollback(); });
+    QVERIFY(storeSecondPressure("-0.5", 2));
+    TableModel *model = makeModel();
+    QWidget tab;
+    RecordsTimePlot *plot = shownPlot(&tab, model, 0);
+    QVERIFY(plot);
+    const QString value = model->index(1, kColumns.at(kPrs1)).data().toString();
+    QCOMPARE(value, QStringLiteral("-0.50"));
+    plot->plot()->setAxisScale(QwtPlot::yLeft, -1.0, 1.0, 0.25);
+    const QStringList values = majorLabels(plot->plot(), QwtPlot::yLeft);
+    QCOMPARE(values,
+             (QStringList{"-1.00", "-0.75", "-0.50", "-0.25", "0.00", "0.25", "0.50", "0.75", "1.00"}));
+    QVERIFY(values.contains(value));
+    plot->plot()->setAxisScale(QwtPlot::xBottom, 0.0, 1200000.0, 400000.0);
+    QCOMPARE(majorLabels(plot->plot(), QwtPlot::xBottom), (QStringList{"0", "400000", "800000", "1200000"}));
+}
+
+// Every record is placed at its stored time read as a wall clock, whatever zone the viewer runs
+// in, those of an hour the zone skips or repeats too; the axis and the tracker tell the stored
+// digits. Record 3 is earlier than record 2 and gets no point.
+void TestPlot::placedByStoredTime_data()
+{
+    QTest::addColumn<QByteArray>("zone");
+    QTest::addColumn<QStringList>("stored");
+    QTest::addColumn<QList<double>>("expected");
+    // Santiago's clocks go from 2024-09-08 00:00 to 01:00 and from 2024-04-07 00:00 back to
+    // 2024-04-06 23:00; Berlin's from 2024-03-31 02:00 to 03:00.
+    const QStringList gap = {"2024-09-07T23:30:00", "2024-09-08T00:30:00", "2024-09-08T00:15:00",
+                             "2024-09-08T01:30:00"};
+    const QList<double> gapX = {1725751800000.0, 1725755400000.0, 1725759000000.0};
+    QTest::newRow("skipped hour in Santiago") << QByteArray("America/Santiago") << gap << gapX;
+    QTest::newRow("repeated hour in Santiago")
+        << QByteArray("America/Santiago")
+        << QStringList{"2024-04-06T22:30:00", "2024-04-06T23:30:00", "2024-04-06T23:10:00",
+                       "2024-04-07T00:30:00"}
+        << QList<double>{1712442600000.0, 1712446200000.0, 1712449800000.0};
+    QTest::newRow("skipped hour in Berlin")
+        << QByteArray("Europe/Berlin")
+        << QStringList{"2024-03-31T01:30:00", "2024-03-31T02:30:00", "2024-03-31T02:10:00",
+                       "2024-03-31T03:30:00"}
+        << QList<double>{1711848600000.0, 1711852200000.0, 1711855800000.0};
+    QTest::newRow("plain day in UTC") << QByteArray("UTC") << gap << gapX;
+    QTest::newRow("milliseconds in Santiago's skipped hour")
+        << QByteArray("America/Santiago")
+        << QStringList{"2024-09-07T23:30:00", "2024-09-08T00:30:00.250", "2024-09-08T00:15:00",
+                       "2024-09-08T01:30:00"}
+        << QList<double>{1725751800000.0, 1725755400250.0, 1725759000000.0};
+}
+
+void TestPlot::placedByStoredTime()
+{
+    QFETCH(QByteArray, zone);
+    QFETCH(QStringList, stored);
+    QFETCH(QList<double>, expected);
+    const ZoneScope inZone(zone);
+    QSqlDatabase db = QSqlDatabase::database();
+    QVERIFY(db.transaction());
+    const auto rollback = qScopeGuard([&db] { db.rollback(); });
+    QSqlQuery update;
+    for (int id = 1; id <= 4; ++id) {
+        update.prepare("UPDATE tpchr SET RecordDate = ? WHERE id = ?");
+        update.addBindValue(stored.at(id - 1));
+        update.addBindValue(id);
+        QVERIFY(update.exec());
+    }
+    TableModel *model = makeModel();
+    model->SetTimeFrame(QDateTime(QDate(2024, 1, 1), QTime(0, 0), Qt::UTC),
+                        QDateTime(QDate(2024, 12, 31), QTime(0, 0), Qt::UTC));
+    model->RebuildQuery();
+    RecordsTimePlot plot(nullptr);
+    plot.setModel(model, 1);
+    QCOMPARE(xs(plot.plotCurves().first()), expected);
+    QCOMPARE(plot.sampleStore()->idAt(1), 2u);
+    // The tracker over record 2 tells its stored time and its Average, 50.
+    auto *table = plot.findChild<QTableView *>("frameDataView");
+    table->setCurrentIndex(plot.detailsModel()->index(12, 1));
+    const QString time = stored.at(1);
+    QCOMPARE(plot.plotPicker()->trackerTextF(QPointF(expected.at(1), 50)).text(),
+             QStringLiteral("x=%1\n%2\nAverage=50").arg(time.left(10), time.mid(11, 8)));
 }
 
 QTEST_MAIN(TestPlot)

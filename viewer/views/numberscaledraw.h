@@ -2,8 +2,9 @@
 
 #include <qwt_scale_draw.h>
 
-// Value-axis labels in one number form: every label of the axis written in fixed notation with
-// as many decimals as the finest of its major ticks needs, in the current locale.
+// Value-axis labels in one number form, the one of the table's texts: every label of the axis
+// written in fixed notation with as many decimals as its major ticks need to read exactly and
+// apart from one another.
 class NumberScaleDraw : public QwtScaleDraw
 {
 public:
@@ -11,6 +12,9 @@ public:
 
     QwtText label(double value) const override;
 
-    // The decimals that write every value of the list exactly (at most 9).
+    // The most decimals a label has.
+    static constexpr int MostDecimals = 9;
+    // The fewest decimals that write every value of the list exactly (to within its rounding in
+    // double) and no two different values alike; MostDecimals when none do.
     static int decimalsOf(const QList<double> &values);
 };

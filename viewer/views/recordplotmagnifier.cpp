@@ -1,12 +1,23 @@
 #include "recordplotmagnifier.h"
 
-#include <qwt_plot.h>
 #include <qwt_scale_map.h>
 
 #include <algorithm>
 #include <cmath>
 
 RecordPlotMagnifier::RecordPlotMagnifier(QWidget *canvas) : QwtPlotMagnifier(canvas) {}
+
+void RecordPlotMagnifier::setLeastWidth(int axis, double width)
+{
+    if (axis >= 0 && axis < QwtPlot::axisCnt)
+        m_leastWidth[axis] = width;
+}
+
+void RecordPlotMagnifier::setBound(int axis, const QwtInterval &bound)
+{
+    if (axis >= 0 && axis < QwtPlot::axisCnt)
+        m_bound[axis] = bound;
+}
 
 void RecordPlotMagnifier::rescale(double factor)
 {
@@ -32,12 +43,23 @@ void RecordPlotMagnifier::rescale(double factor)
         const double center = 0.5 * (map.s1() + map.s2());
         const double width = map.s2() - map.s1();
         double half = 0.5 * width * factor;
-        if (axis == QwtPlot::xBottom && factor < 1.0) {
-            const double least = std::min(std::fabs(width), m_leastBottomWidth);
+        const QwtInterval &bound = m_bound[axis];
+        if (factor < 1.0) {
+            const double least = std::min(std::fabs(width), m_leastWidth[axis]);
             if (std::fabs(2.0 * half) < least)
                 half = std::copysign(0.5 * least, width);
+        } else if (bound.isValid() && std::fabs(2.0 * half) > bound.width()) {
+            half = std::copysign(0.5 * bound.width(), width);
         }
-        plt->setAxisScale(axis, center - half, center + half);
+        double lower = center - half;
+        double upper = center + half;
+        if (factor > 1.0 && bound.isValid()) {
+            const double shift = std::max(bound.minValue() - std::min(lower, upper), 0.0) +
+                                 std::min(bound.maxValue() - std::max(lower, upper), 0.0);
+            lower += shift;
+            upper += shift;
+        }
+        plt->setAxisScale(axis, lower, upper);
         replot = true;
     }
     plt->setAutoReplot(autoReplot);

@@ -1,11 +1,14 @@
 #pragma once
 
+#include <qwt_interval.h>
+#include <qwt_plot.h>
 #include <qwt_plot_magnifier.h>
 
-// The magnifier of the records plot: Qwt's zoom about the middle of every enabled axis, except
-// that zooming in stops at a least width of the bottom axis (where its labels would begin to
-// repeat). A scale that is already narrower keeps its width when zoomed in. Without a least
-// width (the default, 0) it zooms as Qwt's does.
+// The magnifier of the records plot: Qwt's zoom about the middle of every enabled axis, within
+// limits of each axis. Zooming in stops at a least width (where its labels would begin to
+// repeat); a scale that is already narrower keeps its width when zoomed in. Zooming out stops
+// at a bound: the scale grows no wider than the bound and is moved back inside it. An axis
+// without limits (the default) zooms as Qwt's does.
 class RecordPlotMagnifier : public QwtPlotMagnifier
 {
     Q_OBJECT
@@ -13,8 +16,10 @@ class RecordPlotMagnifier : public QwtPlotMagnifier
 public:
     explicit RecordPlotMagnifier(QWidget *canvas);
 
-    void setLeastBottomWidth(double width) { m_leastBottomWidth = width; }
-    double leastBottomWidth() const { return m_leastBottomWidth; }
+    // 0: none.
+    void setLeastWidth(int axis, double width);
+    // An invalid interval: none.
+    void setBound(int axis, const QwtInterval &bound);
 
 signals:
     // After each zoom.
@@ -24,5 +29,6 @@ protected:
     void rescale(double factor) override;
 
 private:
-    double m_leastBottomWidth = 0.0;
+    double m_leastWidth[QwtPlot::axisCnt] = {};
+    QwtInterval m_bound[QwtPlot::axisCnt];
 };

@@ -11,7 +11,7 @@
 #include "recordplotpicker.h"
 #include "tablemodel.h"
 #include "timescaledraw.h"
-#include "timescaleengine.h"
+#include "wholescaleengine.h"
 
 #include <qwt_plot.h>
 #include <qwt_plot_curve.h>
@@ -61,75 +61,60 @@ const QVector<QColor> kPalette = buildPalette();
 // The most major ticks of the bottom axis.
 constexpr int kMostBottomTicks = 8;
 
+// The finest step of the value axis's ticks, in per cent: six decimals, within those a label may
+// have and far above the rounding of a value in double.
+constexpr double kFinestValueStep = 1e-6;
+
+// The x values an axis may show: times from 1970-01-01 to 9999-12-31T23:59:59.999, the 32-bit ids.
+const QwtInterval kTimeLimits(0.0, 253402300799999.0);
+const QwtInterval kIdLimits(0.0, 4294967295.0);
+
+// Zooming out ends at a few times the width of the full view about it, within the axis's limits.
+QwtInterval zoomBound(const QwtInterval &full, const QwtInterval &limits)
+{
+    const double width = full.width();
+    return QwtInterval(qMin(qMax(full.minValue() - 2 * width, limits.minValue()), full.minValue()),
+                       qMax(qMin(full.maxValue() + 2 * width, limits.maxValue()), full.maxValue()));
+}
+
 // Rows read into numbers at a time, away from the GUI thread.
 constexpr int kBlockRows = 16384;
 
-// Reads stored record times ("yyyy-MM-ddTHH:mm:ss[.zzz]", local time). The local
-// offset is looked up once per hour of the log rather than once per record: each
-// lookup asks the C library, which reads the time-zone file every time.
-struct LocalTimeReader
+// The milliseconds since the epoch of a stored record time ("yyyy-MM-ddTHH:mm:ss[.zzz]") read as
+// a wall clock: the device's digits taken as UTC, so a time the local clock skips or repeats keeps
+// its place whatever zone the viewer runs in. False when the text is no date-time.
+bool wallClockMsecs(const QByteArray &stored, qint64 *msecs)
 {
-    QDateTime read(const QVariant &stored)
-    {
-        const QString text = stored.toString();
-        if (text.size() < 19 || text.at(10) != QLatin1Char('T'))
-            return stored.toDateTime();
-        const QDate date = QDate::fromString(text.left(10), Qt::ISODate);
-        const QTime time = QTime::fromString(text.mid(11), Qt::ISODate);
-        if (!date.isValid() || !time.isValid())
-            return stored.toDateTime();
-        if (date != hourDate || time.hour() != hour) {
-            const QDateTime probe(date, QTime(time.hour(), 0), Qt::LocalTime);
-            if (!probe.isValid())
-                return stored.toDateTime();
-            hourDate = date;
-            hour = time.hour();
-            offset = probe.offsetFromUtc();
+    const char *t = stored.constData();
+    int parts[6] = {};
+    const int at[6] = {0, 5, 8, 11, 14, 17};
+    bool plain =
+        stored.size() == 19 && t[4] == '-' && t[7] == '-' && t[10] == 'T' && t[13] == ':' && t[16] == ':';
+    for (int p = 0; plain && p < 6; ++p) {
+        int value = 0;
+        for (int k = at[p]; plain && k < at[p] + (p == 0 ? 4 : 2); ++k) {
+            plain = t[k] >= '0' && t[k] <= '9';
+            value = value * 10 + (t[k] - '0');
         }
-        return QDateTime(date, time, Qt::OffsetFromUTC, offset);
+        parts[p] = value;
     }
-
-    // The milliseconds since the epoch of a stored text, false when it is no date-time;
-    // "yyyy-MM-ddTHH:mm:ss" is read digit by digit.
-    bool readMsecs(const QByteArray &stored, qint64 *msecs)
-    {
-        const char *t = stored.constData();
-        int parts[6];
-        const int at[6] = {0, 5, 8, 11, 14, 17};
-        bool plain =
-            stored.size() == 19 && t[4] == '-' && t[7] == '-' && t[10] == 'T' && t[13] == ':' && t[16] == ':';
-        for (int p = 0; plain && p < 6; ++p) {
-            int value = 0;
-            for (int k = at[p]; plain && k < at[p] + (p == 0 ? 4 : 2); ++k) {
-                plain = t[k] >= '0' && t[k] <= '9';
-                value = value * 10 + (t[k] - '0');
-            }
-            parts[p] = value;
+    QDate date;
+    QTime time;
+    if (plain) {
+        date = QDate(parts[0], parts[1], parts[2]);
+        time = QTime(parts[3], parts[4], parts[5]);
+    } else {
+        const int split = stored.indexOf('T');
+        if (split > 0) {
+            date = QDate::fromString(QString::fromLatin1(stored.left(split)), Qt::ISODate);
+            time = QTime::fromString(QString::fromLatin1(stored.mid(split + 1)), Qt::ISODate);
         }
-        const QDate date = plain ? QDate(parts[0], parts[1], parts[2]) : QDate();
-        const QTime time = plain ? QTime(parts[3], parts[4], parts[5]) : QTime();
-        if (!date.isValid() || !time.isValid() ||
-            ((date != hourDate || time.hour() != hour) &&
-             !QDateTime(date, QTime(time.hour(), 0), Qt::LocalTime).isValid())) {
-            const QDateTime other = read(stored.isNull() ? QVariant() : QVariant(QString::fromUtf8(stored)));
-            *msecs = other.isValid() ? other.toMSecsSinceEpoch() : 0;
-            return other.isValid();
-        }
-        if (date != hourDate || time.hour() != hour) {
-            hourDate = date;
-            hour = time.hour();
-            offset = QDateTime(date, QTime(time.hour(), 0), Qt::LocalTime).offsetFromUtc();
-        }
-        // As QDateTime(date, time, Qt::OffsetFromUTC, offset).toMSecsSinceEpoch().
-        *msecs = (date.toJulianDay() - QDate(1970, 1, 1).toJulianDay()) * 86400000 +
-                 time.msecsSinceStartOfDay() - qint64(offset) * 1000;
-        return true;
     }
-
-    QDate hourDate;
-    int hour = -1;
-    int offset = 0;
-};
+    if (!date.isValid() || !time.isValid())
+        return false;
+    *msecs = (date.toJulianDay() - QDate(1970, 1, 1).toJulianDay()) * 86400000 + time.msecsSinceStartOfDay();
+    return true;
+}
 
 // A stored text read as QString::toDouble reads it (0 when it is no number); both round a
 // decimal correctly, so a plain decimal ("-12.50") is read directly. *decimals gets its digits
@@ -231,7 +216,6 @@ SampleBlock readBlock(const TextBlock &block, const QVector<int> &precision, boo
     samples.ids.reserve(size_t(block.rows));
     samples.msecs.reserve(size_t(block.rows));
     samples.timed.reserve(size_t(block.rows));
-    LocalTimeReader times;
     for (size_t row = 0; row < size_t(block.rows); ++row) {
         const size_t first = row * columns;
         for (int i = 0; i < fields; ++i) {
@@ -243,7 +227,7 @@ SampleBlock readBlock(const TextBlock &block, const QVector<int> &precision, boo
                 shown >= 0 && (decimals < 0 || decimals > shown) ? roundedTo(value, shown) : value);
         }
         qint64 msecs = 0;
-        samples.timed.push_back(dated && times.readMsecs(block.at(first + 1), &msecs));
+        samples.timed.push_back(dated && wallClockMsecs(block.at(first + 1), &msecs));
         samples.msecs.push_back(msecs);
         samples.ids.push_back(uint(numberOf(block.at(first))));
     }
@@ -380,13 +364,14 @@ void RecordsTimePlot::setModel(TableModel *newModel, int mode)
     store = new PlotSampleStore();
     store->xIsId = mode == 0;
     QwtPlot *plot = ui->logLinesPlot;
+    // Labels tell milliseconds or ids apart, no finer: ticks fall on whole units.
+    plot->setAxisScaleEngine(QwtPlot::xBottom, new WholeScaleEngine());
     if (mode == 1) {
         plot->setAxisScaleDraw(QwtPlot::xBottom, timeScaleDraw);
         timeScaleDrawTaken = true;
-        // Labels tell milliseconds apart, no finer: ticks fall on whole milliseconds.
-        plot->setAxisScaleEngine(QwtPlot::xBottom, new TimeScaleEngine());
-        bottomUnit = 1.0;
-        const qint64 now = QDateTime::currentMSecsSinceEpoch();
+        // The minute before now on the local clock, carried as the record times are.
+        const QDateTime local = QDateTime::currentDateTime();
+        const qint64 now = QDateTime(local.date(), local.time(), Qt::UTC).toMSecsSinceEpoch();
         plot->setAxisScale(QwtPlot::xBottom, double(now - 60000), double(now));
     } else {
         plot->setAxisScaleDraw(QwtPlot::xBottom, new NumberScaleDraw());
@@ -446,6 +431,11 @@ void RecordsTimePlot::setModel(TableModel *newModel, int mode)
     plot->setAxisTitle(QwtPlot::xBottom, title);
 
     rescaleAxes();
+    // Zooming out ends around the full view, within the x values the axis may show.
+    plot->updateAxes();
+    const QwtInterval limits = mode == 1 ? kTimeLimits : kIdLimits;
+    bottomBound = zoomBound(plot->axisScaleDiv(QwtPlot::xBottom).interval(), limits);
+    limitZoom();
     fitDetailsTable();
 }
 
@@ -597,17 +587,18 @@ void RecordsTimePlot::loadSamples(int dateColumn, const QVector<int> &plotted, Q
         addBlock(pending.dequeue().result());
     if (streamed || r > 0)
         return;
-    LocalTimeReader times;
     // A query the model does not page: through the model.
     const int rows = model->rowCount();
     for (int row = 0; row < rows; ++row) {
         for (int i = 0; i < fields; ++i)
             values[i] = model->data(model->index(row, plotted.at(i)), Qt::DisplayRole).toDouble();
         const uint id = model->data(model->index(row, 0), Qt::DisplayRole).toUInt();
-        const QDateTime time = dateColumn >= 0
-                                   ? times.read(model->data(model->index(row, dateColumn), Qt::UserRole + 2))
-                                   : QDateTime();
-        add(values.constData(), id, time.isValid(), time.isValid() ? time.toMSecsSinceEpoch() : 0);
+        qint64 msecs = 0;
+        const bool timed =
+            dateColumn >= 0 &&
+            wallClockMsecs(model->data(model->index(row, dateColumn), Qt::UserRole + 2).toString().toUtf8(),
+                           &msecs);
+        add(values.constData(), id, timed, msecs);
     }
 }
 
@@ -771,13 +762,26 @@ void RecordsTimePlot::fitBottomLabels()
                                draw->labelSize(font, div.upperBound()).width());
     const int gap = 2 * QFontMetrics(font).averageCharWidth();
     const int room = qBound(1, int(plot->canvas()->width() / (widest + gap)), kMostBottomTicks);
-    // Zooming in stops where the ticks the room has would come closer than a unit (the time
-    // scale engine keeps them at least that far apart).
-    for (RecordPlotMagnifier *magnifier : qAsConst(magnifiers))
-        magnifier->setLeastBottomWidth(room * bottomUnit);
     if (room != plot->axisMaxMajor(QwtPlot::xBottom)) {
         plot->setAxisMaxMajor(QwtPlot::xBottom, room);
+        limitZoom();
         plot->replot();
+    }
+}
+
+void RecordsTimePlot::limitZoom()
+{
+    // Zooming in stops where the ticks an axis has room for would come closer than a whole id or
+    // millisecond (the bottom axis's engine keeps them at least that far apart), or closer than
+    // the finest value step.
+    const QwtPlot *plot = ui->logLinesPlot;
+    const QwtInterval percent(0.0, 100.0);
+    const QwtInterval leftBound = zoomBound(percent, QwtInterval(-HUGE_VAL, HUGE_VAL));
+    for (RecordPlotMagnifier *magnifier : qAsConst(magnifiers)) {
+        magnifier->setLeastWidth(QwtPlot::xBottom, plot->axisMaxMajor(QwtPlot::xBottom));
+        magnifier->setLeastWidth(QwtPlot::yLeft, plot->axisMaxMajor(QwtPlot::yLeft) * kFinestValueStep);
+        magnifier->setBound(QwtPlot::xBottom, bottomBound);
+        magnifier->setBound(QwtPlot::yLeft, leftBound);
     }
 }
 

@@ -7,6 +7,8 @@
 #include <QVector>
 #include <QWidget>
 
+#include <qwt_interval.h>
+
 class PlotSampleStore;
 class QwtPlot;
 class QwtPlotCurve;
@@ -91,6 +93,8 @@ private:
     void selectSample(uint index);
     void rescaleAxes();
     void fitBottomLabels();
+    // Hands each axis's zoom limits to the magnifiers.
+    void limitZoom();
     void registerCurve(uint column, QwtPlotCurve *curve);
     void setAllChecks(Qt::CheckState state);
     // Sizes the details list for its names and values, within reason.
@@ -104,8 +108,8 @@ private:
     QwtPlotMarker *marker = nullptr;
     RecordPlotPicker *picker = nullptr;
     QList<RecordPlotMagnifier *> magnifiers;
-    // The finest step the bottom axis labels tell apart (a millisecond in time mode); 0: none.
-    double bottomUnit = 0.0;
+    // Where zooming out the bottom axis ends; invalid until a model is loaded.
+    QwtInterval bottomBound;
     TimeScaleDraw *timeScaleDraw;
     bool timeScaleDrawTaken = false;
     TableModel *model = nullptr;

@@ -24,8 +24,9 @@ QwtText TimeScaleDraw::label(double value) const
     // Values beyond the 64-bit range are no time; they label nothing.
     if (!(value > -9.2e18 && value < 9.2e18))
         return QwtText(QString{});
-    // Ticks are sums of steps in double: the nearest millisecond, not the one below it.
-    const QDateTime at = QDateTime::fromMSecsSinceEpoch(std::llround(value));
+    // Ticks are sums of steps in double: the nearest millisecond, not the one below it. The value
+    // carries a wall-clock time as UTC: its digits are the stored ones, in any zone.
+    const QDateTime at = QDateTime::fromMSecsSinceEpoch(std::llround(value), Qt::UTC);
     const QString shown = showsMilliseconds() ? format + QStringLiteral(".zzz") : format;
     return QwtText(at.toString(shown), QwtText::AutoText);
 }

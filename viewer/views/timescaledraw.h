@@ -4,9 +4,10 @@
 
 #include <QString>
 
-// Bottom-axis labels of a time plot: the local date-time of a value in
-// milliseconds since the epoch, in the given format; with the milliseconds added
-// while the axis has ticks between whole seconds, so no two labels read alike.
+// Bottom-axis labels of a time plot: the wall-clock date-time of a value in milliseconds since
+// the epoch read as UTC (the record times as stored, whatever the zone), in the given format;
+// with the milliseconds added while the axis has ticks between whole seconds, so no two labels
+// read alike.
 class TimeScaleDraw : public QwtScaleDraw
 {
 public:

@@ -1,11 +1,11 @@
-#include "timescaleengine.h"
+#include "wholescaleengine.h"
 
 #include <qwt_interval.h>
 #include <qwt_scale_div.h>
 
 #include <cmath>
 
-double TimeScaleEngine::wholeStep(double step)
+double WholeScaleEngine::wholeStep(double step)
 {
     const double size = std::fabs(step);
     if (!std::isfinite(size) || (size >= 1.0 && std::fabs(size - std::round(size)) <= 1e-9 * size))
@@ -16,8 +16,8 @@ double TimeScaleEngine::wholeStep(double step)
     return std::copysign(whole, step);
 }
 
-QwtScaleDiv TimeScaleEngine::divideScale(double x1, double x2, int maxMajorSteps, int maxMinorSteps,
-                                         double stepSize) const
+QwtScaleDiv WholeScaleEngine::divideScale(double x1, double x2, int maxMajorSteps, int maxMinorSteps,
+                                          double stepSize) const
 {
     const QwtInterval interval = QwtInterval(x1, x2).normalized();
     if (!(interval.width() > 0.0) || !std::isfinite(interval.width()))
