@@ -16,9 +16,12 @@ namespace {
 
 const QString kDateTime = QStringLiteral("yyyy-MM-ddTHH:mm:ss");
 
+// A reading of the recorder's clock: its digits in a date-time of spec UTC.
 QDateTime at(const QString &text)
 {
-    return QDateTime::fromString(text, kDateTime);
+    QDateTime reading = QDateTime::fromString(text, kDateTime);
+    reading.setTimeSpec(Qt::UTC);
+    return reading;
 }
 
 bool exec(const QString &sql)
@@ -243,13 +246,18 @@ private slots:
         QCOMPARE(ids(model), (QList<int>{1, 2}));
     }
 
-    // A frame of two invalid ends has no date condition: every record.
-    void noFrameIsEveryRecord()
+    // Before a frame is set the query holds no record; the frame of every record has no date
+    // condition.
+    void noFrameNoRecord()
     {
         TableModel model(QStringLiteral("tpchr"), &items);
         QVERIFY(model.RebuildQuery());
-        QCOMPARE(model.rowCount(), 6);
+        QCOMPARE(model.rowCount(), 0);
         QCOMPARE(model.columnCount(), 6);
+        const QPair<QDateTime, QDateTime> every = DbQuery::EveryRecord();
+        model.SetTimeFrame(every.first, every.second);
+        QVERIFY(model.RebuildQuery());
+        QCOMPARE(model.rowCount(), 6);
     }
 
     // Record 2 has no date (its stamp could not be decoded); only the frame without a date
@@ -259,7 +267,10 @@ private slots:
         QTest::addColumn<QDateTime>("from");
         QTest::addColumn<QDateTime>("to");
         QTest::addColumn<QList<int>>("rows");
-        QTest::newRow("no frame") << QDateTime() << QDateTime() << QList<int>{1, 2, 3};
+        QTest::newRow("every record")
+            << DbQuery::EveryRecord().first << DbQuery::EveryRecord().second << QList<int>{1, 2, 3};
+        QTest::newRow("no frame") << QDateTime() << QDateTime() << QList<int>{};
+        QTest::newRow("up to the last date") << QDateTime() << at("2014-03-06T10:00:00") << QList<int>{};
         QTest::newRow("first to last date")
             << at("2014-03-05T10:00:00") << at("2014-03-06T10:00:00") << QList<int>{1, 3};
         QTest::newRow("from the first date on") << at("2014-03-05T10:00:00") << QDateTime() << QList<int>{};
@@ -848,6 +859,7 @@ private slots:
         QList<RecordItem> list{
             RecordItem(RecordItem::Date, QStringLiteral("RecordDate"), nullptr, RecordItem::Shown)};
         TableModel big(QStringLiteral("big"), &list);
+        big.SetTimeFrame(DbQuery::EveryRecord().first, DbQuery::EveryRecord().second);
         QVERIFY(big.AddFilter(RecordsFilter(QStringLiteral("id"), QStringLiteral("Id"), QStringLiteral("2"),
                                             QStringLiteral("299"))));
         QVERIFY(big.RebuildQuery());

@@ -54,8 +54,8 @@ QByteArray septemberLog()
 //    6 04-06 23:59:59   13 09-08 01:00:00
 //    7 04-07 00:00:00   14 09-08 23:59:59
 // In Santiago 04-06 has 25 hours (at 04-07 00:00 the clocks go back to 04-06 23:00) and 09-08
-// starts at 01:00; in Beirut 10-26 has 25 hours (at 10-27 00:00 back to 10-26 23:00). Converted
-// in UTC, every stamp is stored as written.
+// starts at 01:00; in Beirut 10-26 has 25 hours (at 10-27 00:00 back to 10-26 23:00). In every
+// zone, every stamp is stored as written.
 QByteArray clockChangeLog()
 {
     const int stamps[][5] = {
@@ -272,15 +272,10 @@ private slots:
                     // Date and time of the wall clock, whatever the zone while the rows are made.
                     const QDateTime from(c.day, c.start.isValid() ? c.start : QTime(0, 0), Qt::UTC);
                     const QDateTime to(c.day, c.end, Qt::UTC);
-                    // Converted in Santiago, stamps 10 to 12 name no moment of the local clock and
-                    // are stored without a date, as an impossible date is: no frame holds them.
-                    QList<uint> expected;
-                    for (const uint id : c.expected) {
-                        if (qstrcmp(convertedIn, "America/Santiago") != 0 || id < 10 || id > 12)
-                            expected << id;
-                    }
+                    // Stamps 10 to 12 name no moment of Santiago's clock; they are stored as
+                    // written all the same.
                     QTest::newRow(name.constData()) << QByteArray(convertedIn) << QByteArray(zone) << c.button
-                                                    << from << to << c.until << expected;
+                                                    << from << to << c.until << c.expected;
                 }
             }
         }
@@ -303,11 +298,9 @@ private slots:
         useZone(zone);
         auto part = [this](const char *name) { return NamedChild::of<QWidget>(changeView, name); };
         if (button == "periodRadioButton") {
-            // The edits show the local clock; the times asked for exist in every zone here.
-            qobject_cast<QDateTimeEdit *>(part("startDateTimeEdit"))
-                ->setDateTime(QDateTime(from.date(), from.time(), Qt::LocalTime));
-            qobject_cast<QDateTimeEdit *>(part("endDateTimeEdit"))
-                ->setDateTime(QDateTime(to.date(), to.time(), Qt::LocalTime));
+            // The edits hold readings of the recorder's clock.
+            qobject_cast<QDateTimeEdit *>(part("startDateTimeEdit"))->setDateTime(from);
+            qobject_cast<QDateTimeEdit *>(part("endDateTimeEdit"))->setDateTime(to);
         } else {
             qobject_cast<QCalendarWidget *>(part("calendarWidget"))->setSelectedDate(from.date());
         }
