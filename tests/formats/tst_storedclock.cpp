@@ -7,21 +7,14 @@
 #include "convertedlog.h"
 #include "decoderkit.h"
 #include "filesection_records.h"
+#include "localzone.h"
 #include "packedstampwriter.h"
 
 #include <QtTest>
 
-#include <ctime>
-
 using namespace DecoderKit;
 
 namespace {
-
-void useZone(const QByteArray &zone)
-{
-    qputenv("TZ", zone);
-    tzset();
-}
 
 struct Reading
 {
@@ -55,7 +48,7 @@ class TestStoredClock : public QObject
     Q_OBJECT
 
 private slots:
-    void cleanupTestCase() { useZone("UTC"); }
+    void cleanupTestCase() { LocalZone::use("UTC"); }
 
     void readings_data()
     {
@@ -135,7 +128,7 @@ private slots:
         QFETCH(QStringList, info);
         const QByteArray log = log99(stamps, mount, read);
         for (const QByteArray &convertedIn : {zone, QByteArray("UTC")}) {
-            useZone(convertedIn);
+            LocalZone::use(convertedIn);
             const ConvertedLog converted(log);
             QVERIFY2(converted.ok(), qPrintable(converted.error()));
             QStringList storedDates;
@@ -161,7 +154,7 @@ private slots:
     // 02:30 on the autumn day read alike.
     void unixStampsAcrossTheAutumnChange()
     {
-        useZone("Europe/Berlin");
+        LocalZone::use("Europe/Berlin");
         // 2015-10-25 00:30:00 UTC is 02:30 summer time; one hour later it is 02:30 winter time.
         const qint32 first = 1445733000;
         const QList<QPair<qint32, QString>> expected{{first - 3600, "2015-10-25T01:30:00"},

@@ -1,4 +1,5 @@
 #include "dbquery.h"
+#include "localzone.h"
 #include "recorditem.h"
 #include "tablemodel.h"
 
@@ -9,8 +10,6 @@
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QtTest>
-
-#include <ctime>
 
 namespace {
 
@@ -221,19 +220,11 @@ private slots:
                      "(5, '2024-10-26T23:30:00'), (6, '2024-10-27T00:00:00')"));
         QList<RecordItem> list{
             RecordItem(RecordItem::Date, QStringLiteral("RecordDate"), nullptr, RecordItem::Shown)};
-        const QByteArray zoneBefore = qgetenv("TZ");
-        qputenv("TZ", zone);
-        tzset();
+        const LocalZone viewing(zone);
         TableModel model(QStringLiteral("clock"), &list);
         model.SetTimeFrame(QDateTime(day, QTime(0, 0)), QDateTime(day, QTime(23, 59, 59)));
         QVERIFY(model.RebuildQuery());
-        const QList<int> shown = ids(model);
-        if (zoneBefore.isNull())
-            qunsetenv("TZ");
-        else
-            qputenv("TZ", zoneBefore);
-        tzset();
-        QCOMPARE(shown, rows);
+        QCOMPARE(ids(model), rows);
     }
 
     void frameWithMilliseconds()

@@ -1,8 +1,7 @@
 #include "eventgraph.h"
+#include "localzone.h"
 
 #include <QtTest>
-
-#include <ctime>
 
 // The state-change graph on hand-written rows: id, RecordDate, Blocks (two positions A and B).
 class TestEventGraph : public QObject
@@ -118,17 +117,13 @@ private slots:
         QFETCH(QString, on);
         QFETCH(QString, off);
         QFETCH(QString, expected);
-        qputenv("TZ", "Europe/Berlin");
-        tzset();
+        const LocalZone berlin("Europe/Berlin");
         EventGraph graph = onOffGraph();
         QList<RecordItem> list = fields();
         graph.SetItems(&list);
         graph.Evaluate(row(1, "2024-03-30T12:00:00", "00"));
         QCOMPARE(graph.Evaluate(row(2, on, "10")), QStringLiteral("A ON"));
-        const QString text = graph.Evaluate(row(3, off, "00"));
-        qputenv("TZ", "UTC");
-        tzset();
-        QCOMPARE(text, expected);
+        QCOMPARE(graph.Evaluate(row(3, off, "00")), expected);
     }
 
     void markRestartsAfterQuietSpell_data()

@@ -1,14 +1,13 @@
 #include "commonsectiondb.h"
 
 #include "dbquery.h"
+#include "localzone.h"
 #include "section_buildtp.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QSqlQuery>
 #include <QtTest>
-
-#include <ctime>
 
 // Overload lines from "tpchr": rows are (seconds from the start, Q, Mz, Psh). The
 // expected result names the "tpchr" rows (1-based) that the build copies, in order.
@@ -216,8 +215,7 @@ private slots:
     void hourCutOnTheRecordersClock()
     {
         const QDateTime start(QDate(2024, 3, 31), QTime(1, 30), Qt::UTC);
-        qputenv("TZ", "Europe/Berlin");
-        tzset();
+        const LocalZone berlin("Europe/Berlin");
         CommonSectionDb db;
         fillTpchr(Rows{{0, "1.0", "110", ""},
                        {1800, "1.0", "105", ""},
@@ -229,10 +227,7 @@ private slots:
         QList<RecordItem> items = fields(false);
         Section_BuildTp s("tp", "Overloads", &items, true);
         QTest::ignoreMessage(QtDebugMsg, "Add tp lines from tpchr, count 2");
-        const bool built = s.Process(QByteArray());
-        qputenv("TZ", "UTC");
-        tzset();
-        QVERIFY(built);
+        QVERIFY(s.Process(QByteArray()));
         const QStringList columns = s.GetItemsNames();
         QCOMPARE(rowsOf("tp", columns), rowsOf("tpchr", columns, {1, 5}));
     }

@@ -3,6 +3,7 @@
 // hours of the reading itself where it does not; the period editors and the report wizard's
 // editors take any reading typed key by key, and the view and the report hold the rows SQL finds
 // by the stored texts. Each log is converted and viewed in the zone of its row.
+#include "localzone.h"
 #include "mainwindow.h"
 #include "modaldriver.h"
 #include "namedchild.h"
@@ -26,15 +27,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include <ctime>
-
 namespace {
-
-void useZone(const QByteArray &zone)
-{
-    qputenv("TZ", zone);
-    tzset();
-}
 
 // A 1-1 log of records stamped every `step` seconds of the recorder's clock, from `first` up to
 // `last`.
@@ -49,21 +42,6 @@ QByteArray steppedLog(const QDateTime &first, const QDateTime &last, int step)
 QDateTime reading(int year, int month, int day, int hour, int minute, int second = 0)
 {
     return QDateTime(QDate(year, month, day), QTime(hour, minute, second), Qt::UTC);
-}
-
-// The ids of "tpchr" whose stored date text lies from `from` to `to`, both included.
-QList<uint> idsByText(const QString &from, const QString &to)
-{
-    QSqlQuery query;
-    query.prepare("SELECT id FROM tpchr WHERE RecordDate >= ? AND RecordDate <= ? ORDER BY id");
-    query.addBindValue(from);
-    query.addBindValue(to);
-    QList<uint> ids;
-    if (query.exec()) {
-        while (query.next())
-            ids << query.value(0).toUInt();
-    }
-    return ids;
 }
 
 QString lastStoredDate()
@@ -132,7 +110,7 @@ private slots:
     {
         delete logWindow;
         UrlOpener::setTestHook(nullptr);
-        useZone("UTC");
+        LocalZone::use("UTC");
     }
 
     // Records every 15 minutes of the clock over the four hours up to the last one; the view
@@ -142,48 +120,59 @@ private slots:
         QTest::addColumn<QByteArray>("zone");
         QTest::addColumn<QDateTime>("end");
         QTest::addColumn<QString>("from");
+        QTest::addColumn<QString>("until"); // the second after the last
         QTest::addColumn<int>("count");
 
         // Berlin 2024-03-31: 02:00 CET is followed by 03:00 CEST. 02:30 never shows: two hours of
         // the clock. 03:30 CEST is 01:30 UTC; two hours before, 23:30 UTC, is 00:30 CET.
         QTest::newRow("Berlin, end in the skipped hour")
-            << QByteArray("Europe/Berlin") << reading(2024, 3, 31, 2, 30) << "2024-03-31T00:30:00" << 9;
+            << QByteArray("Europe/Berlin") << reading(2024, 3, 31, 2, 30) << "2024-03-31T00:30:00"
+            << "2024-03-31T02:30:01" << 9;
         QTest::newRow("Berlin, end after the skipped hour")
-            << QByteArray("Europe/Berlin") << reading(2024, 3, 31, 3, 30) << "2024-03-31T00:30:00" << 13;
+            << QByteArray("Europe/Berlin") << reading(2024, 3, 31, 3, 30) << "2024-03-31T00:30:00"
+            << "2024-03-31T03:30:01" << 13;
         // Berlin 2024-10-27: 03:00 CEST is followed by 02:00 CET. 02:30 first shows as CEST,
         // 00:30 UTC; two hours before, 22:30 UTC, is 00:30 CEST. 03:30 CET is 02:30 UTC; two
         // hours before, 00:30 UTC, is 02:30 CEST.
         QTest::newRow("Berlin, end in the repeated hour")
-            << QByteArray("Europe/Berlin") << reading(2024, 10, 27, 2, 30) << "2024-10-27T00:30:00" << 9;
+            << QByteArray("Europe/Berlin") << reading(2024, 10, 27, 2, 30) << "2024-10-27T00:30:00"
+            << "2024-10-27T02:30:01" << 9;
         QTest::newRow("Berlin, end after the repeated hour")
-            << QByteArray("Europe/Berlin") << reading(2024, 10, 27, 3, 30) << "2024-10-27T02:30:00" << 5;
+            << QByteArray("Europe/Berlin") << reading(2024, 10, 27, 3, 30) << "2024-10-27T02:30:00"
+            << "2024-10-27T03:30:01" << 5;
         QTest::newRow("Berlin, a plain hour")
-            << QByteArray("Europe/Berlin") << reading(2024, 6, 15, 12, 0) << "2024-06-15T10:00:00" << 9;
+            << QByteArray("Europe/Berlin") << reading(2024, 6, 15, 12, 0) << "2024-06-15T10:00:00"
+            << "2024-06-15T12:00:01" << 9;
         // Santiago 2024-09-08 starts at 01:00 (-03); 01:30 is 04:30 UTC, two hours before that
         // 02:30 UTC, 22:30 (-04) of the 7th.
         QTest::newRow("Santiago, end in the skipped midnight")
-            << QByteArray("America/Santiago") << reading(2024, 9, 8, 0, 40) << "2024-09-07T22:40:00" << 9;
+            << QByteArray("America/Santiago") << reading(2024, 9, 8, 0, 40) << "2024-09-07T22:40:00"
+            << "2024-09-08T00:40:01" << 9;
         QTest::newRow("Santiago, end after the skipped midnight")
-            << QByteArray("America/Santiago") << reading(2024, 9, 8, 1, 30) << "2024-09-07T22:30:00" << 13;
+            << QByteArray("America/Santiago") << reading(2024, 9, 8, 1, 30) << "2024-09-07T22:30:00"
+            << "2024-09-08T01:30:01" << 13;
         // Apia skipped 2011-12-30 whole.
         QTest::newRow("Apia, end in the skipped day")
-            << QByteArray("Pacific/Apia") << reading(2011, 12, 30, 12, 0) << "2011-12-30T10:00:00" << 9;
+            << QByteArray("Pacific/Apia") << reading(2011, 12, 30, 12, 0) << "2011-12-30T10:00:00"
+            << "2011-12-30T12:00:01" << 9;
         QTest::newRow("UTC, a plain hour")
-            << QByteArray("UTC") << reading(2024, 6, 15, 12, 0) << "2024-06-15T10:00:00" << 9;
+            << QByteArray("UTC") << reading(2024, 6, 15, 12, 0) << "2024-06-15T10:00:00"
+            << "2024-06-15T12:00:01" << 9;
     }
     void lastTwoHours()
     {
         QFETCH(QByteArray, zone);
         QFETCH(QDateTime, end);
         QFETCH(QString, from);
+        QFETCH(QString, until);
         QFETCH(int, count);
-        useZone(zone);
+        LocalZone::use(zone);
         TimeFrameView *view = logWindow->open(steppedLog(end.addSecs(-4 * 3600), end, 15 * 60));
         QVERIFY(view);
         const QString last = end.toString("yyyy-MM-ddTHH:mm:ss");
         QCOMPARE(lastStoredDate(), last);
         QVERIFY(child<QRadioButton>(view, "last2HoursRadioButton")->isChecked());
-        const QList<uint> expected = idsByText(from, last);
+        const QList<uint> expected = idsByText(from, until);
         QCOMPARE(expected.size(), count);
         QCOMPARE(shownIds(child<QTableView>(view, "tableView")->model()), expected);
     }
@@ -200,6 +189,7 @@ private slots:
         QTest::addColumn<QString>("endKeys");
         QTest::addColumn<QDateTime>("start");
         QTest::addColumn<QDateTime>("end");
+        QTest::addColumn<QString>("until"); // the second after the end
         QTest::addColumn<QList<uint>>("expected");
 
         // Records 1 to 13: 2024-09-07 22:00 to 2024-09-08 02:00; 7 to 9 are 00:00, 00:20, 00:40.
@@ -207,14 +197,14 @@ private slots:
             << QByteArray("America/Santiago") << reading(2024, 9, 7, 22, 0) << reading(2024, 9, 8, 2, 0)
             << 1200 << "08Sep20240\t0000"
             << "08Sep20240\t5959" << reading(2024, 9, 8, 0, 0) << reading(2024, 9, 8, 0, 59, 59)
-            << QList<uint>{7, 8, 9};
+            << "2024-09-08T01:00:00" << QList<uint>{7, 8, 9};
         // Records 1 to 15: 2011-12-29 22:00 to 2011-12-31 02:00; 2 to 13 are the 30th's 00:00 to
         // 22:00.
         QTest::newRow("Apia, the skipped day")
             << QByteArray("Pacific/Apia") << reading(2011, 12, 29, 22, 0) << reading(2011, 12, 31, 2, 0)
             << 7200 << "30Dec20110\t0000"
             << "30Dec2011235959" << reading(2011, 12, 30, 0, 0) << reading(2011, 12, 30, 23, 59, 59)
-            << QList<uint>{2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13};
+            << "2011-12-31T00:00:00" << QList<uint>{2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13};
     }
     void typedFrames()
     {
@@ -226,13 +216,12 @@ private slots:
         QFETCH(QString, endKeys);
         QFETCH(QDateTime, start);
         QFETCH(QDateTime, end);
+        QFETCH(QString, until);
         QFETCH(QList<uint>, expected);
-        useZone(zone);
+        LocalZone::use(zone);
         TimeFrameView *view = logWindow->open(steppedLog(first, last, step));
         QVERIFY(view);
-        const QString from = start.toString("yyyy-MM-ddTHH:mm:ss");
-        const QString to = end.toString("yyyy-MM-ddTHH:mm:ss");
-        QCOMPARE(idsByText(from, to), expected);
+        QCOMPARE(idsByText(start.toString("yyyy-MM-ddTHH:mm:ss"), until), expected);
 
         auto *startEdit = child<QDateTimeEdit>(view, "startDateTimeEdit");
         auto *endEdit = child<QDateTimeEdit>(view, "endDateTimeEdit");

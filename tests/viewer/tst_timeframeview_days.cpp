@@ -2,6 +2,7 @@
 // (America/Santiago: 2024-09-08 starts at 01:00) and in one without changes, and "All" over a
 // log with a record whose date could not be decoded; day, week and period frames over the clock
 // changes of Santiago and Beirut, for logs converted in those zones and in UTC.
+#include "localzone.h"
 #include "namedchild.h"
 #include "packedstampwriter.h"
 #include "recordlogs.h"
@@ -16,15 +17,7 @@
 #include <QTableView>
 #include <QtTest>
 
-#include <ctime>
-
 namespace {
-
-void useZone(const QByteArray &zone)
-{
-    qputenv("TZ", zone);
-    tzset();
-}
 
 // Ten 1-1 records:
 //   1 2024-09-06 12:00:00    6 2024-09-08 23:59:59
@@ -70,21 +63,6 @@ QByteArray clockChangeLog()
     return RecordLogs::log11(records);
 }
 
-// The ids SQL finds by the stored date texts, from `from` up to before `until`.
-QList<uint> idsByText(const QString &from, const QString &until)
-{
-    QSqlQuery query;
-    query.prepare("SELECT id FROM tpchr WHERE RecordDate >= ? AND RecordDate < ? ORDER BY id");
-    query.addBindValue(from);
-    query.addBindValue(until);
-    QList<uint> ids;
-    if (query.exec()) {
-        while (query.next())
-            ids << query.value(0).toUInt();
-    }
-    return ids;
-}
-
 } // namespace
 
 Q_DECLARE_METATYPE(QList<uint>)
@@ -106,7 +84,7 @@ class TestTimeFrameViewDays : public QObject
 private slots:
     void initTestCase()
     {
-        useZone("America/Santiago");
+        LocalZone::use("America/Santiago");
         ViewerLogWindow::prepareApplication();
         logWindow = new ViewerLogWindow();
         QVERIFY(logWindow->waitForExposed());
@@ -116,7 +94,7 @@ private slots:
     void cleanupTestCase()
     {
         delete logWindow;
-        useZone("UTC");
+        LocalZone::use("UTC");
     }
 
     void frames_data()
@@ -148,7 +126,7 @@ private slots:
         QFETCH(QString, button);
         QFETCH(QDate, day);
         QFETCH(QList<uint>, expected);
-        useZone(zone);
+        LocalZone::use(zone);
         if (day.isValid())
             child<QCalendarWidget>("calendarWidget")->setSelectedDate(day);
         child<QRadioButton>(button.toLatin1().constData())->click();
@@ -290,12 +268,12 @@ private slots:
         QFETCH(QString, until);
         QFETCH(QList<uint>, expected);
         if (changeConvertedIn != convertedIn) {
-            useZone(convertedIn);
+            LocalZone::use(convertedIn);
             changeView = logWindow->open(clockChangeLog());
             QVERIFY(changeView);
             changeConvertedIn = convertedIn;
         }
-        useZone(zone);
+        LocalZone::use(zone);
         auto part = [this](const char *name) { return NamedChild::of<QWidget>(changeView, name); };
         if (button == "periodRadioButton") {
             // The edits hold readings of the recorder's clock.

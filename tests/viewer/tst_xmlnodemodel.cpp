@@ -1,3 +1,4 @@
+#include "localzone.h"
 #include "messagecapture.h"
 #include "qsqlxmlnodemodel.h"
 
@@ -10,8 +11,6 @@
 #include <QXmlQuery>
 #include <QXmlResultItems>
 #include <QtTest>
-
-#include <ctime>
 
 namespace {
 
@@ -212,16 +211,13 @@ private slots:
         QFETCH(QStringList, expected);
         QVERIFY(execAll({"INSERT INTO tp VALUES (4, '2024-03-31T02:30:00', '1')",
                          "INSERT INTO notes VALUES (2, '2011-12-30T12:00:00', 'skipped')"}));
-        qputenv("TZ", zone);
-        tzset();
         QXmlNamePool pool;
         QStringList shown;
         {
+            const LocalZone viewing(zone);
             QSqlXmlNodeModel model(pool, {});
             shown = evaluate(pool, model, query);
         }
-        qputenv("TZ", "UTC");
-        tzset();
         QVERIFY(execAll({"DELETE FROM tp WHERE id > 1", "DELETE FROM notes WHERE id > 1"}));
         QCOMPARE(shown, expected);
     }
