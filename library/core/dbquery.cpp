@@ -1,5 +1,7 @@
 #include "dbquery.h"
 
+#include "wallclock.h"
+
 #include <QChar>
 #include <QDebug>
 #include <QMutex>
@@ -517,7 +519,7 @@ QString DbQuery::TimeFrameCondition(const QDateTime &from, const QDateTime &to, 
         return QStringLiteral("0");
     // Counted on the wall clock: no zone moves the second after it.
     const QTime t = to.time();
-    const QDateTime end = QDateTime(to.date(), QTime(t.hour(), t.minute(), t.second()), Qt::UTC).addSecs(1);
+    const QDateTime end = WallClock::at(to.date(), QTime(t.hour(), t.minute(), t.second())).addSecs(1);
     const QString date = useDateIndex ? column : QLatin1Char('+') + column;
     return QStringLiteral("%1 >= \"%2\" AND %1 < \"%3\"").arg(date, DateText(from), DateText(end));
 }

@@ -263,6 +263,8 @@ QPair<QDateTime, QDateTime> TimeFrameView::chosenTimeFrame() const
     // next day's on the clock, also where the local clocks jump over midnight or go back before it.
     if (ui->dayRadioButton->isChecked())
         return qMakePair(WallClock::at(day, QTime(0, 0)), WallClock::at(day, QTime(23, 59, 59)));
+    // Two hours of elapsed time up to the last record; two hours of its reading where the local
+    // clock skips it.
     if (ui->last2HoursRadioButton->isChecked())
         return qMakePair(WallClock::elapsedBefore(m_fullEnd, 7200), m_fullEnd);
     if (ui->weekRadioButton->isChecked())
