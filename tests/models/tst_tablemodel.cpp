@@ -152,11 +152,14 @@ private slots:
         QVERIFY(!empty.first.isValid());
         QVERIFY(!empty.second.isValid());
 
+        // The local clock's present, as a reading.
         TableModel missing(QStringLiteral("no_such_table"), &items);
         const QDateTime before = QDateTime::currentDateTime();
         const auto now = missing.GetFullTimeInterval();
         const QDateTime after = QDateTime::currentDateTime();
-        QVERIFY(now.first >= before && now.first <= after);
+        QCOMPARE(now.first.timeSpec(), Qt::UTC);
+        QVERIFY(now.first >= at(before.toString(kDateTime)) &&
+                now.first <= at(after.toString(kDateTime)).addSecs(1));
         QCOMPARE(now.second, now.first);
     }
 
