@@ -274,6 +274,8 @@ private slots:
         QFETCH(QDateTime, from);
         QFETCH(QDateTime, to);
         QFETCH(QList<int>, rows);
+        // A row that failed before leaves its table behind.
+        QVERIFY(exec("DROP TABLE IF EXISTS undated"));
         QVERIFY(
             exec("CREATE TABLE undated (id INTEGER PRIMARY KEY, RecordDate, RecordTime, Mz, Flags, Remark)"));
         QVERIFY(exec(
