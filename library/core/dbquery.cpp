@@ -1,5 +1,7 @@
 #include "dbquery.h"
 
+#include "wallclock.h"
+
 #include <QChar>
 #include <QDebug>
 #include <QMutex>
@@ -511,16 +513,21 @@ QString DbQuery::TimeText(const QTime &time)
 QString DbQuery::TimeFrameCondition(const QDateTime &from, const QDateTime &to, bool useDateIndex,
                                     const QString &column)
 {
-    if (!from.isValid() && !to.isValid())
+    if (qMakePair(from, to) == EveryRecord())
         return QStringLiteral("1");
+    if (!from.isValid() || !to.isValid())
+        return QStringLiteral("0");
     // Counted on the wall clock: no zone moves the second after it.
-    QDateTime end;
-    if (to.isValid()) {
-        const QTime t = to.time();
-        end = QDateTime(to.date(), QTime(t.hour(), t.minute(), t.second()), Qt::UTC).addSecs(1);
-    }
+    const QTime t = to.time();
+    const QDateTime end = WallClock::at(to.date(), QTime(t.hour(), t.minute(), t.second())).addSecs(1);
     const QString date = useDateIndex ? column : QLatin1Char('+') + column;
     return QStringLiteral("%1 >= \"%2\" AND %1 < \"%3\"").arg(date, DateText(from), DateText(end));
+}
+
+QPair<QDateTime, QDateTime> DbQuery::EveryRecord()
+{
+    return qMakePair(QDateTime(QDate(1, 1, 1), QTime(0, 0), Qt::UTC),
+                     QDateTime(QDate(9999, 12, 31), QTime(23, 59, 59, 999), Qt::UTC));
 }
 
 bool DbQuery::ColumnExist(const QString &table, const QString &column)

@@ -95,7 +95,7 @@ public:
     static QVariant GetParamValue(const QString &table, const QString &name);
 
     // The text a date-time is stored as: its own wall-clock time to the second, "yyyy-MM-ddTHH:mm:ss",
-    // without a zone whatever offset it carries (the recorders write local time), so that text
+    // without a zone whatever offset it carries (the recorder's clock has none), so that text
     // comparison orders by time. Outside the years 0 to 9999 its local time in ISO form.
     static QString DateText(const QDateTime &at);
     // A time of day as stored: "HH:mm:ss"; an invalid time gives a null text.
@@ -109,10 +109,13 @@ public:
     // useDateIndex false the condition keeps SQLite off the index on RecordDate (rows then come in
     // id order). The time-frame view, the records report and the XML report model all select with
     // it, so they never disagree about what a frame holds. `column` names the date column where a
-    // join needs it qualified. A frame whose two ends are both invalid is every record, those
-    // whose date is NULL included: the condition is then always true.
+    // join needs it qualified. The frame EveryRecord has no date condition; a frame with an
+    // invalid end holds no record.
     static QString TimeFrameCondition(const QDateTime &from, const QDateTime &to, bool useDateIndex,
                                       const QString &column = QStringLiteral("RecordDate"));
+    // The frame of every record, those whose date is NULL included ("All"): from the first
+    // second of the year 1 to the last millisecond of 9999, in UTC, which no date editor reaches.
+    static QPair<QDateTime, QDateTime> EveryRecord();
 
     static bool ColumnExist(const QString &table, const QString &column);
     static bool ValueExist(const QString &table, const QString &column, const QString &value);

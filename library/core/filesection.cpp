@@ -2,6 +2,7 @@
 
 #include "dbquery.h"
 #include "htmlbuilder.h"
+#include "wallclock.h"
 
 #include <QDateTime>
 #include <QSqlQuery>
@@ -29,7 +30,7 @@ QString reportCell(const RecordItem &item, const QVariant &value)
 {
     switch (item.type) {
     case RecordItem::Date:
-        return value.toDateTime().date().toString(QStringLiteral("dd MMM yyyy"));
+        return WallClock::shownDay(value.toString());
     case RecordItem::Time:
         return value.toTime().toString(QStringLiteral("HH:mm:ss"));
     case RecordItem::Number:

@@ -1,6 +1,7 @@
 #include "decoderkit.h"
 
 #include "recorditem.h"
+#include "wallclock.h"
 
 #include <QCoreApplication>
 #include <QTextCodec>
@@ -20,38 +21,9 @@ float readF32(const void *record, int offset)
 
 namespace {
 
-// The UTC offset of one local hour, looked up once and reused for every stamp in that hour: each
-// lookup through the C library reads the time-zone file again. An hour is "plain" when its
-// start and end, and the instants an hour before and after it, all have one offset: no
-// transition, no gap and no repeated hour near it. Other hours take the exact local-time path.
-struct LocalHour
-{
-    bool matches(const QDate &d, int h) const { return h == hour && d == date; }
-    void lookUp(const QDate &d, int h)
-    {
-        date = d;
-        hour = h;
-        const QDateTime start(d, QTime(h, 0), Qt::LocalTime);
-        const QDateTime end(d, QTime(h, 59, 59), Qt::LocalTime);
-        plain =
-            start.isValid() && end.isValid() && start.time() == QTime(h, 0) && end.time() == QTime(h, 59, 59);
-        if (!plain)
-            return;
-        offset = start.offsetFromUtc();
-        const qint64 before = start.toMSecsSinceEpoch() - 3600 * 1000;
-        const qint64 after = end.toMSecsSinceEpoch() + 3600 * 1000;
-        plain = end.offsetFromUtc() == offset &&
-                QDateTime::fromMSecsSinceEpoch(before, Qt::LocalTime).offsetFromUtc() == offset &&
-                QDateTime::fromMSecsSinceEpoch(after, Qt::LocalTime).offsetFromUtc() == offset;
-    }
-
-    QDate date;
-    int hour = -1;
-    int offset = 0;
-    bool plain = false;
-};
-
-// The same for an hour counted in UTC from the epoch (unix stamps).
+// The UTC offset of one hour counted in UTC from the epoch (unix stamps), looked up once and
+// reused for every stamp in that hour: each lookup through the C library reads the time-zone
+// file again. The hour is "plain" when its end has the offset of its start.
 struct UtcHour
 {
     void lookUp(qint64 h)
@@ -68,41 +40,9 @@ struct UtcHour
 };
 
 // Per thread: the conversion worker and the GUI thread decode independently.
-thread_local LocalHour localHour;
 thread_local UtcHour utcHour;
 
-const LocalHour &hourOf(const QDate &date, const QTime &time)
-{
-    if (!localHour.matches(date, time.hour()))
-        localHour.lookUp(date, time.hour());
-    return localHour;
-}
-
 } // namespace
-
-QDateTime localDateTime(const QDate &date, const QTime &time)
-{
-    // QDateTime turns an invalid time on a valid date into midnight; such a
-    // stamp holds no time of day, so it gives no date-time at all.
-    if (!date.isValid() || !time.isValid())
-        return QDateTime();
-    const LocalHour &local = hourOf(date, time);
-    if (local.plain)
-        return QDateTime(date, time, Qt::OffsetFromUTC, local.offset);
-    return QDateTime(date, time, Qt::LocalTime);
-}
-
-QTime localTimeOfDay(const QDate &date, const QTime &time)
-{
-    if (!time.isValid())
-        return QTime();
-    if (!date.isValid())
-        return time;
-    if (hourOf(date, time).plain)
-        return time;
-    // Through the date-time, so a local-time gap moves the time as it moves the date-time.
-    return QDateTime(date, time, Qt::LocalTime).time();
-}
 
 namespace {
 void unpackStamp(const void *record, QDate *date, QTime *time)
@@ -132,7 +72,7 @@ QDateTime packedStamp(const void *record)
     QDate date;
     QTime time;
     unpackStamp(record, &date, &time);
-    return localDateTime(date, time);
+    return WallClock::at(date, time);
 }
 
 QTime packedStampTime(const void *record)
@@ -140,7 +80,7 @@ QTime packedStampTime(const void *record)
     QDate date;
     QTime time;
     unpackStamp(record, &date, &time);
-    return localTimeOfDay(date, time);
+    return time;
 }
 
 QVariant detail::stampDate(const void *record)
@@ -169,7 +109,7 @@ QDateTime dmy6Stamp(const void *record, int offset)
     QDate date;
     QTime time;
     unpackDmy6(record, offset, &date, &time);
-    return localDateTime(date, time);
+    return WallClock::at(date, time);
 }
 
 QTime dmy6TimeOfDay(const void *record, int offset)
@@ -177,7 +117,7 @@ QTime dmy6TimeOfDay(const void *record, int offset)
     QDate date;
     QTime time;
     unpackDmy6(record, offset, &date, &time);
-    return localTimeOfDay(date, time);
+    return time;
 }
 
 QString win1251Text(const void *record, int from, int zeroAt)

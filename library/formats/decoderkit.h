@@ -162,8 +162,9 @@ template <int End> constexpr FieldDecoding reads(FieldDecoder decode)
 // ---- Packed time stamp in bytes 0..3 ----
 // year = (b0 & 0x3F) + 2000, month = (b0 >> 6) << 2 | b1 >> 6,
 // day = (b2 >> 6) << 3 | b3 >> 5, hour = b3 & 0x1F, minute = b2 & 0x3F,
-// second = b1 & 0x3F. The local date-time, or a null one when the date is
-// impossible or the time of day out of range (never a made-up midnight).
+// second = b1 & 0x3F. The recorder's clock reading (WallClock) as written, whatever the local
+// zone does at that time, or a null one when the date is impossible or the time of day out of
+// range (never a made-up midnight).
 QUELVAR4_EXPORT QDateTime packedStamp(const void *record);
 // The time part of the stamp; null when the time of day is out of range.
 QUELVAR4_EXPORT QTime packedStampTime(const void *record);
@@ -174,13 +175,6 @@ QUELVAR4_EXPORT QVariant stampTime(const void *record);
 // As date-time, and as time.
 inline constexpr FieldDecoding stampDate{&detail::stampDate, 4};
 inline constexpr FieldDecoding stampTime{&detail::stampTime, 4};
-
-// Local date-time of a date and a time of day; null when either is invalid. In an hour with no
-// daylight-saving change near it, the date-time carries the local UTC offset as a fixed offset
-// (same instant, date and time as local time, without a time-zone look-up per call).
-QUELVAR4_EXPORT QDateTime localDateTime(const QDate &date, const QTime &time);
-// The time part of that date-time; when only the date is invalid, the time itself.
-QUELVAR4_EXPORT QTime localTimeOfDay(const QDate &date, const QTime &time);
 
 // Signed 32-bit seconds since 1970-01-01T00:00:00 UTC at Off, as local date-time / its time.
 QUELVAR4_EXPORT QDateTime unixStamp(const void *record, int offset);
@@ -198,7 +192,8 @@ template <int Off> QVariant unixTime(const void *r)
 template <int Off> inline constexpr FieldDecoding unixDate{&detail::unixDate<Off>, Off + 4};
 template <int Off> inline constexpr FieldDecoding unixTime{&detail::unixTime<Off>, Off + 4};
 
-// Six bytes from Off: day, month, year - 2000, second, minute, hour.
+// Six bytes from Off: day, month, year - 2000, second, minute, hour; the clock reading as
+// written, and its time of day.
 QUELVAR4_EXPORT QDateTime dmy6Stamp(const void *record, int offset);
 QUELVAR4_EXPORT QTime dmy6TimeOfDay(const void *record, int offset);
 namespace detail {

@@ -3,6 +3,7 @@
 #include "dbquery.h"
 
 #include "htmlbuilder.h"
+#include "wallclock.h"
 
 #include <QBrush>
 #include <QDebug>
@@ -148,12 +149,12 @@ QPair<QDateTime, QDateTime> TableModel::GetFullTimeInterval()
         query.setForwardOnly(true);
         if (!query.exec(sql)) {
             qDebug().noquote() << QStringLiteral("Error executing query: %1").arg(sql);
-            const QDateTime now = QDateTime::currentDateTime();
+            const QDateTime now = WallClock::now();
             return qMakePair(now, now);
         }
         if (!query.next())
             return qMakePair(QDateTime(), QDateTime());
-        bounds[i] = QDateTime::fromString(query.value(0).toString(), Qt::ISODate);
+        bounds[i] = WallClock::fromText(query.value(0).toString());
     }
     return qMakePair(bounds[0], bounds[1]);
 }
@@ -587,7 +588,7 @@ QVariant TableModel::data(const QModelIndex &index, int role) const
         case RecordItem::Number:
             return DbQuery::ShownNumber(v.toDouble(), int(d.precision));
         case RecordItem::Date:
-            return v.toDateTime().date().toString(QStringLiteral("dd MMM yyyy"));
+            return WallClock::shownDay(v.toString());
         case RecordItem::Time:
             return v.toTime().toString(QStringLiteral("HH:mm:ss"));
         default:

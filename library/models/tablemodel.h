@@ -43,9 +43,12 @@ public:
     explicit TableModel(QObject *parent = nullptr);
     ~TableModel() override;
 
+    // The frame's ends are readings of the recorder's clock (WallClock), both included;
+    // DbQuery::EveryRecord is every row, an invalid end no row.
     void SetTimeFrame(const QDateTime &from, const QDateTime &to);
     QPair<QDateTime, QDateTime> GetTimeFrame();
-    // First and last RecordDate of the whole table.
+    // First and last RecordDate of the whole table, as clock readings; two invalid ones when the
+    // table holds no date, the local clock's present twice when it cannot be read.
     QPair<QDateTime, QDateTime> GetFullTimeInterval();
 
     int VisibleColumnCount() const;

@@ -1,5 +1,7 @@
 #include "eventgraph.h"
 
+#include "wallclock.h"
+
 #include <QDateTime>
 
 EventGraph::EventGraph() {}
@@ -56,7 +58,7 @@ void EventGraph::SetItems(QList<RecordItem> *items)
 
 QString EventGraph::Evaluate(QStringList row)
 {
-    const QDateTime time = QDateTime::fromString(row.value(1), Qt::ISODate);
+    const QDateTime time = WallClock::fromText(row.value(1));
     QString result;
     for (int i = 0; i < positions.size() && i < marks.size(); ++i) {
         EventGraphMark &mark = marks[i];

@@ -2,6 +2,7 @@
 
 #include "dbquery.h"
 #include "recorditem.h"
+#include "wallclock.h"
 
 #include <QDateTime>
 #include <QLocale>
@@ -31,8 +32,10 @@ QVariant FileSection_AbstractBasicInfo::DecodeDate(const uchar *group, bool with
     const QDate date(2000 + group[3], group[4], group[5]);
     if (!date.isValid())
         return QVariant(QString());
-    // An impossible time on a valid date becomes midnight, as QDateTime makes it.
-    const QDateTime moment(date, QTime(group[2], group[1], group[0], 0), Qt::LocalTime);
+    // An impossible time on a valid date becomes midnight. The clock's reading as written: no
+    // local clock change drops or moves it.
+    const QTime time(group[2], group[1], group[0], 0);
+    const QDateTime moment = WallClock::at(date, time.isValid() ? time : QTime(0, 0));
     const QLocale *locale = RecordItem::Locale();
     if (withTime)
         return locale->toString(moment, QLocale::ShortFormat);

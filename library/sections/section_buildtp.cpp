@@ -1,6 +1,7 @@
 #include "section_buildtp.h"
 
 #include "dbquery.h"
+#include "wallclock.h"
 
 #include <QDateTime>
 #include <QDebug>
@@ -26,7 +27,7 @@ struct Columns
     float Q(const QStringList &row) const { return row.at(q).toFloat(); }
     int Mz(const QStringList &row) const { return row.at(mz).toInt(nullptr, 10); }
     float Psh(const QStringList &row) const { return row.at(psh).toFloat(); }
-    QDateTime Date(const QStringList &row) const { return QDateTime::fromString(row.at(date), Qt::ISODate); }
+    QDateTime Date(const QStringList &row) const { return WallClock::fromText(row.at(date)); }
 };
 
 // Whether the window shows the hook at rest: rows at least 21 s apart, a load that

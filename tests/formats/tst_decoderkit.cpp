@@ -256,15 +256,14 @@ void TestDecoderKit::stamp_data()
     QTest::addColumn<QTime>("time");
 
     const QByteArray example("\x4F\x9E\xE7\x4A", 4);
-    QTest::newRow("worked example") << example
-                                    << QDateTime(QDate(2015, 6, 26), QTime(10, 39, 30), Qt::LocalTime)
+    QTest::newRow("worked example") << example << QDateTime(QDate(2015, 6, 26), QTime(10, 39, 30), Qt::UTC)
                                     << QTime(10, 39, 30);
     QTest::newRow("writer agrees") << packedStampBytes(2015, 6, 26, 10, 39, 30)
-                                   << QDateTime(QDate(2015, 6, 26), QTime(10, 39, 30), Qt::LocalTime)
+                                   << QDateTime(QDate(2015, 6, 26), QTime(10, 39, 30), Qt::UTC)
                                    << QTime(10, 39, 30);
     QTest::newRow("last year, last second")
         << packedStampBytes(2063, 12, 31, 23, 59, 59)
-        << QDateTime(QDate(2063, 12, 31), QTime(23, 59, 59), Qt::LocalTime) << QTime(23, 59, 59);
+        << QDateTime(QDate(2063, 12, 31), QTime(23, 59, 59), Qt::UTC) << QTime(23, 59, 59);
     // Month 0: no date; the time of day alone is still valid.
     QTest::newRow("month 0") << QByteArray(4, '\0') << QDateTime() << QTime(0, 0, 0);
     QTest::newRow("month 13") << packedStampBytes(2015, 13, 1, 8, 0, 0) << QDateTime() << QTime(8, 0, 0);
@@ -288,7 +287,7 @@ void TestDecoderKit::stamp()
     QCOMPARE(d.userType(), int(QMetaType::QDateTime));
     QCOMPARE(t.userType(), int(QMetaType::QTime));
     QCOMPARE(d.toDateTime(), date);
-    // The local wall-clock date and time, at the local offset.
+    // The recorder's clock reading: its date and time, carried in UTC whatever the local zone.
     QCOMPARE(d.toDateTime().date(), date.date());
     QCOMPARE(d.toDateTime().time(), date.time());
     QCOMPARE(d.toDateTime().offsetFromUtc(), date.offsetFromUtc());
@@ -389,8 +388,7 @@ void TestDecoderKit::unixStamp()
 void TestDecoderKit::dmy6Stamp()
 {
     QByteArray r = record(Bytes().u8(2, 26).u8(3, 6).u8(4, 15).u8(5, 30).u8(6, 39).u8(7, 10));
-    QCOMPARE(dmy6Date<2>(r.data()).toDateTime(),
-             QDateTime(QDate(2015, 6, 26), QTime(10, 39, 30), Qt::LocalTime));
+    QCOMPARE(dmy6Date<2>(r.data()).toDateTime(), QDateTime(QDate(2015, 6, 26), QTime(10, 39, 30), Qt::UTC));
     QCOMPARE(dmy6Time<2>(r.data()).toTime(), QTime(10, 39, 30));
     r[7] = 24; // hour 24
     QVERIFY(dmy6Date<2>(r.data()).toString().isNull());

@@ -427,7 +427,7 @@ void TestFormat22::decoders_data()
     QTest::addColumn<QVariant>("expected");
 
     QTest::newRow("stamp date") << "RecordDate" << Patch{{0, 0x13}, {1, 0xED}, {2, 0x5E}, {3, 0xE8}}
-                                << QVariant(QDateTime(QDate(2019, 3, 15), QTime(8, 30, 45)));
+                                << QVariant(QDateTime(QDate(2019, 3, 15), QTime(8, 30, 45), Qt::UTC));
     QTest::newRow("stamp time") << "RecordTime" << Patch{{0, 0x13}, {1, 0xED}, {2, 0x5E}, {3, 0xE8}}
                                 << QVariant(QTime(8, 30, 45));
     QTest::newRow("boom angle -256") << "AngStr" << Patch{{5, 0xFF}, {6, 0xFF}, {7, 0xFF}} << QVariant(-1.0);

@@ -262,7 +262,7 @@ void TestFormat27::decoders_data()
     QTest::addColumn<QVariant>("expected");
     const Patch stamp = {{0, 31}, {1, 12}, {2, 24}, {3, 59}, {4, 59}, {5, 23}};
     QTest::newRow("stamp date") << "RecordDate" << stamp
-                                << QVariant(QDateTime(QDate(2024, 12, 31), QTime(23, 59, 59)));
+                                << QVariant(QDateTime(QDate(2024, 12, 31), QTime(23, 59, 59), Qt::UTC));
     QTest::newRow("stamp time") << "RecordTime" << stamp << QVariant(QTime(23, 59, 59));
     QTest::newRow("zero stamp date") << "RecordDate" << Patch{} << QVariant(QDateTime());
     QTest::newRow("zero stamp time") << "RecordTime" << Patch{} << QVariant(QTime(0, 0, 0));

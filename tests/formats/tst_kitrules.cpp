@@ -116,7 +116,7 @@ void TestKitRules::recordStampRows()
     // 2016-05-12 10:20:30: b0 = 16 | 1 << 6, b1 = 30 | 1 << 6, b2 = 20 | 1 << 6, b3 = 10 | 4 << 5.
     const QByteArray stamp("\x50\x5E\x54\x8A", 4);
     QCOMPARE(packed.at(0).decoder(stamp.constData()).toDateTime(),
-             QDateTime(QDate(2016, 5, 12), QTime(10, 20, 30)));
+             QDateTime(QDate(2016, 5, 12), QTime(10, 20, 30), Qt::UTC));
     QCOMPARE(packed.at(1).decoder(stamp.constData()).toTime(), QTime(10, 20, 30));
 
     const QList<RecordItem> sixBytes = recordStamp("TpchrTest", dmy6Date<0>, dmy6Time<0>);

@@ -1,4 +1,5 @@
 #include "dbquery.h"
+#include "localzone.h"
 #include "recorditem.h"
 #include "tablemodel.h"
 
@@ -10,15 +11,16 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include <ctime>
-
 namespace {
 
 const QString kDateTime = QStringLiteral("yyyy-MM-ddTHH:mm:ss");
 
+// A reading of the recorder's clock: its digits in a date-time of spec UTC.
 QDateTime at(const QString &text)
 {
-    return QDateTime::fromString(text, kDateTime);
+    QDateTime reading = QDateTime::fromString(text, kDateTime);
+    reading.setTimeSpec(Qt::UTC);
+    return reading;
 }
 
 bool exec(const QString &sql)
@@ -150,11 +152,14 @@ private slots:
         QVERIFY(!empty.first.isValid());
         QVERIFY(!empty.second.isValid());
 
+        // The local clock's present, as a reading.
         TableModel missing(QStringLiteral("no_such_table"), &items);
         const QDateTime before = QDateTime::currentDateTime();
         const auto now = missing.GetFullTimeInterval();
         const QDateTime after = QDateTime::currentDateTime();
-        QVERIFY(now.first >= before && now.first <= after);
+        QCOMPARE(now.first.timeSpec(), Qt::UTC);
+        QVERIFY(now.first >= at(before.toString(kDateTime)) &&
+                now.first <= at(after.toString(kDateTime)).addSecs(1));
         QCOMPARE(now.second, now.first);
     }
 
@@ -218,19 +223,11 @@ private slots:
                      "(5, '2024-10-26T23:30:00'), (6, '2024-10-27T00:00:00')"));
         QList<RecordItem> list{
             RecordItem(RecordItem::Date, QStringLiteral("RecordDate"), nullptr, RecordItem::Shown)};
-        const QByteArray zoneBefore = qgetenv("TZ");
-        qputenv("TZ", zone);
-        tzset();
+        const LocalZone viewing(zone);
         TableModel model(QStringLiteral("clock"), &list);
         model.SetTimeFrame(QDateTime(day, QTime(0, 0)), QDateTime(day, QTime(23, 59, 59)));
         QVERIFY(model.RebuildQuery());
-        const QList<int> shown = ids(model);
-        if (zoneBefore.isNull())
-            qunsetenv("TZ");
-        else
-            qputenv("TZ", zoneBefore);
-        tzset();
-        QCOMPARE(shown, rows);
+        QCOMPARE(ids(model), rows);
     }
 
     void frameWithMilliseconds()
@@ -243,13 +240,18 @@ private slots:
         QCOMPARE(ids(model), (QList<int>{1, 2}));
     }
 
-    // A frame of two invalid ends has no date condition: every record.
-    void noFrameIsEveryRecord()
+    // Before a frame is set the query holds no record; the frame of every record has no date
+    // condition.
+    void noFrameNoRecord()
     {
         TableModel model(QStringLiteral("tpchr"), &items);
         QVERIFY(model.RebuildQuery());
-        QCOMPARE(model.rowCount(), 6);
+        QCOMPARE(model.rowCount(), 0);
         QCOMPARE(model.columnCount(), 6);
+        const QPair<QDateTime, QDateTime> every = DbQuery::EveryRecord();
+        model.SetTimeFrame(every.first, every.second);
+        QVERIFY(model.RebuildQuery());
+        QCOMPARE(model.rowCount(), 6);
     }
 
     // Record 2 has no date (its stamp could not be decoded); only the frame without a date
@@ -259,7 +261,10 @@ private slots:
         QTest::addColumn<QDateTime>("from");
         QTest::addColumn<QDateTime>("to");
         QTest::addColumn<QList<int>>("rows");
-        QTest::newRow("no frame") << QDateTime() << QDateTime() << QList<int>{1, 2, 3};
+        QTest::newRow("every record")
+            << DbQuery::EveryRecord().first << DbQuery::EveryRecord().second << QList<int>{1, 2, 3};
+        QTest::newRow("no frame") << QDateTime() << QDateTime() << QList<int>{};
+        QTest::newRow("up to the last date") << QDateTime() << at("2014-03-06T10:00:00") << QList<int>{};
         QTest::newRow("first to last date")
             << at("2014-03-05T10:00:00") << at("2014-03-06T10:00:00") << QList<int>{1, 3};
         QTest::newRow("from the first date on") << at("2014-03-05T10:00:00") << QDateTime() << QList<int>{};
@@ -269,6 +274,8 @@ private slots:
         QFETCH(QDateTime, from);
         QFETCH(QDateTime, to);
         QFETCH(QList<int>, rows);
+        // A row that failed before leaves its table behind.
+        QVERIFY(exec("DROP TABLE IF EXISTS undated"));
         QVERIFY(
             exec("CREATE TABLE undated (id INTEGER PRIMARY KEY, RecordDate, RecordTime, Mz, Flags, Remark)"));
         QVERIFY(exec(
@@ -848,6 +855,7 @@ private slots:
         QList<RecordItem> list{
             RecordItem(RecordItem::Date, QStringLiteral("RecordDate"), nullptr, RecordItem::Shown)};
         TableModel big(QStringLiteral("big"), &list);
+        big.SetTimeFrame(DbQuery::EveryRecord().first, DbQuery::EveryRecord().second);
         QVERIFY(big.AddFilter(RecordsFilter(QStringLiteral("id"), QStringLiteral("Id"), QStringLiteral("2"),
                                             QStringLiteral("299"))));
         QVERIFY(big.RebuildQuery());

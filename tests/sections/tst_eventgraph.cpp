@@ -1,4 +1,5 @@
 #include "eventgraph.h"
+#include "localzone.h"
 
 #include <QtTest>
 
@@ -92,6 +93,37 @@ private slots:
         QCOMPARE(graph.Evaluate(row(3, "2015-06-26T10:01:00", "10")), QString());
         // 10:00:10 to 10:02:15 is 125 seconds.
         QCOMPARE(graph.Evaluate(row(4, "2015-06-26T10:02:15", "00")), QStringLiteral("A ON->OFF (125 sec.)"));
+    }
+
+    // Durations are counted on the recorder's clock, whatever the zone the rows are read in does.
+    void durationOnTheRecordersClock_data()
+    {
+        QTest::addColumn<QString>("on");
+        QTest::addColumn<QString>("off");
+        QTest::addColumn<QString>("expected");
+        // Berlin skips 2024-03-31 02:00-02:59 and shows 2024-10-27 02:00-02:59 twice.
+        QTest::newRow("within the skipped hour") << "2024-03-31T02:29:50"
+                                                 << "2024-03-31T02:30:32"
+                                                 << "A ON->OFF (42 sec.)";
+        QTest::newRow("across the skipped hour") << "2024-03-31T01:59:50"
+                                                 << "2024-03-31T03:00:10"
+                                                 << "A ON->OFF (3620 sec.)";
+        QTest::newRow("across the repeated hour") << "2024-10-27T01:59:50"
+                                                  << "2024-10-27T03:00:10"
+                                                  << "A ON->OFF (3620 sec.)";
+    }
+    void durationOnTheRecordersClock()
+    {
+        QFETCH(QString, on);
+        QFETCH(QString, off);
+        QFETCH(QString, expected);
+        const LocalZone berlin("Europe/Berlin");
+        EventGraph graph = onOffGraph();
+        QList<RecordItem> list = fields();
+        graph.SetItems(&list);
+        graph.Evaluate(row(1, "2024-03-30T12:00:00", "00"));
+        QCOMPARE(graph.Evaluate(row(2, on, "10")), QStringLiteral("A ON"));
+        QCOMPARE(graph.Evaluate(row(3, off, "00")), expected);
     }
 
     void markRestartsAfterQuietSpell_data()

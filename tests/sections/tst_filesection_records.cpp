@@ -1,4 +1,5 @@
 #include "containerwriter.h"
+#include "dbquery.h"
 #include "eventcondgroup.h"
 #include "filesection_records.h"
 #include "inputlogfile.h"
@@ -468,7 +469,7 @@ void TestFileSectionRecords::reportOfEmptyRange()
     QCOMPARE(section.GetReport(params), expected);
 }
 
-// "All records" comes as two invalid ends: every record, one whose date is NULL with an empty date.
+// "All records" is DbQuery::EveryRecord: every record, one whose date is NULL with an empty date.
 void TestFileSectionRecords::reportWithoutDateCondition()
 {
     CommonSectionDb db;
@@ -476,7 +477,7 @@ void TestFileSectionRecords::reportWithoutDateCondition()
     TestRecords section;
     QVERIFY(runRecords(section, {rec(0, 1000), rec(60, 2000), rec(120, 3000)}));
     QVERIFY(execSql("UPDATE tpchr SET RecordDate = NULL WHERE id = 2"));
-    const ReportParams params(qMakePair(QDateTime(), QDateTime()), {"RecordDate", "RecordTime", "Mz"});
+    const ReportParams params(DbQuery::EveryRecord(), {"RecordDate", "RecordTime", "Mz"});
     QStringList expected("<H2 ALIGN=CENTER>Records</H2>");
     expected << tableStartLine() << alignedRowLines("CENTER", {"id", "Date", "Time", "Load"})
              << plainRowLines({"1", "26 Jun 2015", "10:00:00", "1.00"})

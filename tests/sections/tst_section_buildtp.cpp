@@ -1,6 +1,7 @@
 #include "commonsectiondb.h"
 
 #include "dbquery.h"
+#include "localzone.h"
 #include "section_buildtp.h"
 
 #include <QCoreApplication>
@@ -35,7 +36,8 @@ QList<RecordItem> fields(bool withPsh)
     return items;
 }
 
-void fillTpchr(const Rows &rows)
+// Rows stamped from `start` on, each its seconds later on the clock the dates are stored in.
+void fillTpchr(const Rows &rows, const QDateTime &start = kStart)
 {
     QSqlQuery q;
     QVERIFY(q.exec(
@@ -43,7 +45,7 @@ void fillTpchr(const Rows &rows)
     QVERIFY(q.prepare("INSERT INTO tpchr (RecordDate, Q, Mz, Psh, Remark) VALUES (?, ?, ?, ?, ?)"));
     for (int i = 0; i < rows.size(); ++i) {
         const Row &r = rows.at(i);
-        q.addBindValue(kStart.addSecs(r.seconds).toString(Qt::ISODate));
+        q.addBindValue(start.addSecs(r.seconds).toString("yyyy-MM-ddTHH:mm:ss"));
         q.addBindValue(r.q);
         q.addBindValue(r.mz);
         q.addBindValue(r.psh);
@@ -206,6 +208,28 @@ private slots:
         const QStringList columns = s.GetItemsNames();
         QCOMPARE(CommonSectionDb::columns("tp"), QStringList("id") + columns);
         QCOMPARE(rowsOf("tp", columns), rowsOf("tpchr", columns, expected));
+    }
+
+    // The hour of a lift is an hour of the recorder's clock, also over Berlin's skipped hour
+    // (2024-03-31 02:00-02:59): from 01:30 the lift is cut at 02:30.
+    void hourCutOnTheRecordersClock()
+    {
+        const QDateTime start(QDate(2024, 3, 31), QTime(1, 30), Qt::UTC);
+        const LocalZone berlin("Europe/Berlin");
+        CommonSectionDb db;
+        fillTpchr(Rows{{0, "1.0", "110", ""},
+                       {1800, "1.0", "105", ""},
+                       {3599, "1.0", "108", ""},
+                       {3600, "1.0", "130", ""},
+                       {3610, "1.0", "115", ""},
+                       {3620, "0.1", "1", ""}},
+                  start);
+        QList<RecordItem> items = fields(false);
+        Section_BuildTp s("tp", "Overloads", &items, true);
+        QTest::ignoreMessage(QtDebugMsg, "Add tp lines from tpchr, count 2");
+        QVERIFY(s.Process(QByteArray()));
+        const QStringList columns = s.GetItemsNames();
+        QCOMPARE(rowsOf("tp", columns), rowsOf("tpchr", columns, {1, 5}));
     }
 
     void hookMessage()

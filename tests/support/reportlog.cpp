@@ -46,7 +46,7 @@ namespace ReportLog {
 
 QDateTime at(int day, int hour, int minute)
 {
-    return QDateTime(QDate(2015, 3, day), QTime(hour, minute, 0));
+    return QDateTime(QDate(2015, 3, day), QTime(hour, minute, 0), Qt::UTC);
 }
 
 QByteArray container()

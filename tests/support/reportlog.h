@@ -21,6 +21,7 @@ class LogFormat;
 namespace ReportLog {
 
 QByteArray container();
+// The recorder's clock reading of that day of March 2015 (a date-time of spec UTC).
 QDateTime at(int day, int hour, int minute);
 
 // The payload of the custom table "load_chart" (three points of radius 2.5, 4.0 and 7.25 m,

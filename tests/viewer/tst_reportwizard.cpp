@@ -1,4 +1,5 @@
 #include "columnsselectiondialog.h"
+#include "dbquery.h"
 #include "defaultdblog.h"
 #include "filesection.h"
 #include "formatregistry.h"
@@ -211,12 +212,12 @@ private slots:
         QCOMPARE(toEdit->dateTime(), tpchr.second);
 
         // "All records": the editors are ignored, each time table is reported without a date
-        // condition (two invalid ends), records without a date included.
+        // condition, records without a date included.
         fromEdit->setDateTime(ReportLog::at(2, 0, 0));
         toEdit->setDateTime(ReportLog::at(3, 0, 0));
         QCOMPARE(wizard.timeRange(), tpchr);
-        QCOMPARE(wizard.timeRange("tpchr"), qMakePair(QDateTime(), QDateTime()));
-        QCOMPARE(wizard.timeRange("tp"), qMakePair(QDateTime(), QDateTime()));
+        QCOMPARE(wizard.timeRange("tpchr"), DbQuery::EveryRecord());
+        QCOMPARE(wizard.timeRange("tp"), DbQuery::EveryRecord());
 
         child<QRadioButton>(&wizard, "selectedTimeFrameRadioButton")->setChecked(true);
         const QPair<QDateTime, QDateTime> typed(ReportLog::at(2, 0, 0), ReportLog::at(3, 0, 0));

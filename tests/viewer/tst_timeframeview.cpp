@@ -28,9 +28,10 @@
 
 namespace {
 
+// A reading of the recorder's clock (a date-time of spec UTC).
 QDateTime march(int day, int h, int m, int s)
 {
-    return QDateTime(QDate(2015, 3, day), QTime(h, m, s));
+    return QDateTime(QDate(2015, 3, day), QTime(h, m, s), Qt::UTC);
 }
 
 // Eight records of a 1-1 log, ids 1..8. Boom angle 25.00 deg, boom length 10.00 m and load

@@ -2,6 +2,7 @@
 // (America/Santiago: 2024-09-08 starts at 01:00) and in one without changes, and "All" over a
 // log with a record whose date could not be decoded; day, week and period frames over the clock
 // changes of Santiago and Beirut, for logs converted in those zones and in UTC.
+#include "localzone.h"
 #include "namedchild.h"
 #include "packedstampwriter.h"
 #include "recordlogs.h"
@@ -16,15 +17,7 @@
 #include <QTableView>
 #include <QtTest>
 
-#include <ctime>
-
 namespace {
-
-void useZone(const QByteArray &zone)
-{
-    qputenv("TZ", zone);
-    tzset();
-}
 
 // Ten 1-1 records:
 //   1 2024-09-06 12:00:00    6 2024-09-08 23:59:59
@@ -54,8 +47,8 @@ QByteArray septemberLog()
 //    6 04-06 23:59:59   13 09-08 01:00:00
 //    7 04-07 00:00:00   14 09-08 23:59:59
 // In Santiago 04-06 has 25 hours (at 04-07 00:00 the clocks go back to 04-06 23:00) and 09-08
-// starts at 01:00; in Beirut 10-26 has 25 hours (at 10-27 00:00 back to 10-26 23:00). Converted
-// in UTC, every stamp is stored as written.
+// starts at 01:00; in Beirut 10-26 has 25 hours (at 10-27 00:00 back to 10-26 23:00). In every
+// zone, every stamp is stored as written.
 QByteArray clockChangeLog()
 {
     const int stamps[][5] = {
@@ -68,21 +61,6 @@ QByteArray clockChangeLog()
         records << RecordLogs::record11(QDateTime(QDate(2024, s[0], s[1]), QTime(s[2], s[3], s[4]), Qt::UTC))
                        .data();
     return RecordLogs::log11(records);
-}
-
-// The ids SQL finds by the stored date texts, from `from` up to before `until`.
-QList<uint> idsByText(const QString &from, const QString &until)
-{
-    QSqlQuery query;
-    query.prepare("SELECT id FROM tpchr WHERE RecordDate >= ? AND RecordDate < ? ORDER BY id");
-    query.addBindValue(from);
-    query.addBindValue(until);
-    QList<uint> ids;
-    if (query.exec()) {
-        while (query.next())
-            ids << query.value(0).toUInt();
-    }
-    return ids;
 }
 
 } // namespace
@@ -106,7 +84,7 @@ class TestTimeFrameViewDays : public QObject
 private slots:
     void initTestCase()
     {
-        useZone("America/Santiago");
+        LocalZone::use("America/Santiago");
         ViewerLogWindow::prepareApplication();
         logWindow = new ViewerLogWindow();
         QVERIFY(logWindow->waitForExposed());
@@ -116,7 +94,7 @@ private slots:
     void cleanupTestCase()
     {
         delete logWindow;
-        useZone("UTC");
+        LocalZone::use("UTC");
     }
 
     void frames_data()
@@ -148,7 +126,7 @@ private slots:
         QFETCH(QString, button);
         QFETCH(QDate, day);
         QFETCH(QList<uint>, expected);
-        useZone(zone);
+        LocalZone::use(zone);
         if (day.isValid())
             child<QCalendarWidget>("calendarWidget")->setSelectedDate(day);
         child<QRadioButton>(button.toLatin1().constData())->click();
@@ -272,15 +250,10 @@ private slots:
                     // Date and time of the wall clock, whatever the zone while the rows are made.
                     const QDateTime from(c.day, c.start.isValid() ? c.start : QTime(0, 0), Qt::UTC);
                     const QDateTime to(c.day, c.end, Qt::UTC);
-                    // Converted in Santiago, stamps 10 to 12 name no moment of the local clock and
-                    // are stored without a date, as an impossible date is: no frame holds them.
-                    QList<uint> expected;
-                    for (const uint id : c.expected) {
-                        if (qstrcmp(convertedIn, "America/Santiago") != 0 || id < 10 || id > 12)
-                            expected << id;
-                    }
+                    // Stamps 10 to 12 name no moment of Santiago's clock; they are stored as
+                    // written all the same.
                     QTest::newRow(name.constData()) << QByteArray(convertedIn) << QByteArray(zone) << c.button
-                                                    << from << to << c.until << expected;
+                                                    << from << to << c.until << c.expected;
                 }
             }
         }
@@ -295,19 +268,17 @@ private slots:
         QFETCH(QString, until);
         QFETCH(QList<uint>, expected);
         if (changeConvertedIn != convertedIn) {
-            useZone(convertedIn);
+            LocalZone::use(convertedIn);
             changeView = logWindow->open(clockChangeLog());
             QVERIFY(changeView);
             changeConvertedIn = convertedIn;
         }
-        useZone(zone);
+        LocalZone::use(zone);
         auto part = [this](const char *name) { return NamedChild::of<QWidget>(changeView, name); };
         if (button == "periodRadioButton") {
-            // The edits show the local clock; the times asked for exist in every zone here.
-            qobject_cast<QDateTimeEdit *>(part("startDateTimeEdit"))
-                ->setDateTime(QDateTime(from.date(), from.time(), Qt::LocalTime));
-            qobject_cast<QDateTimeEdit *>(part("endDateTimeEdit"))
-                ->setDateTime(QDateTime(to.date(), to.time(), Qt::LocalTime));
+            // The edits hold readings of the recorder's clock.
+            qobject_cast<QDateTimeEdit *>(part("startDateTimeEdit"))->setDateTime(from);
+            qobject_cast<QDateTimeEdit *>(part("endDateTimeEdit"))->setDateTime(to);
         } else {
             qobject_cast<QCalendarWidget *>(part("calendarWidget"))->setSelectedDate(from.date());
         }

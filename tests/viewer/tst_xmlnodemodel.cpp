@@ -1,3 +1,4 @@
+#include "localzone.h"
 #include "messagecapture.h"
 #include "qsqlxmlnodemodel.h"
 
@@ -185,6 +186,40 @@ private slots:
         }
         QVERIFY(execAll({"DELETE FROM tp WHERE id > 1"}));
         QCOMPARE(ids, QStringList({"1", "2"}));
+    }
+
+    // Stored dates are readings of the recorder's clock, shown as stored also where the viewing
+    // zone skips them (Berlin 2024-03-31 02:00-02:59, Apia 2011-12-30).
+    void readingsTheZoneSkips_data()
+    {
+        QTest::addColumn<QByteArray>("zone");
+        QTest::addColumn<QString>("query");
+        QTest::addColumn<QStringList>("expected");
+        QTest::newRow("date and time of a time table")
+            << QByteArray("Europe/Berlin")
+            << "$db/table[@name='tp']/record[string(id) = '4']/*[position() = 2 or "
+               "position() = 3]/string()"
+            << QStringList({"31 Mar 2024", "02:30:00"});
+        QTest::newRow("text read as a date")
+            << QByteArray("Pacific/Apia") << "$db/table[@name='notes']/record[string(id) = '2']/*/string()"
+            << QStringList({"2", "30 Dec 2011 12:00:00", "skipped"});
+    }
+    void readingsTheZoneSkips()
+    {
+        QFETCH(QByteArray, zone);
+        QFETCH(QString, query);
+        QFETCH(QStringList, expected);
+        QVERIFY(execAll({"INSERT INTO tp VALUES (4, '2024-03-31T02:30:00', '1')",
+                         "INSERT INTO notes VALUES (2, '2011-12-30T12:00:00', 'skipped')"}));
+        QXmlNamePool pool;
+        QStringList shown;
+        {
+            const LocalZone viewing(zone);
+            QSqlXmlNodeModel model(pool, {});
+            shown = evaluate(pool, model, query);
+        }
+        QVERIFY(execAll({"DELETE FROM tp WHERE id > 1", "DELETE FROM notes WHERE id > 1"}));
+        QCOMPARE(shown, expected);
     }
 
     void nothingWrittenByHostileDigits()

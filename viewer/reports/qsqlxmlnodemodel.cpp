@@ -1,6 +1,7 @@
 #include "qsqlxmlnodemodel.h"
 
 #include "dbquery.h"
+#include "wallclock.h"
 
 #include <QDebug>
 #include <QSqlDatabase>
@@ -342,12 +343,12 @@ QVariant QSqlXmlNodeModel::typedValue(const QXmlNodeModelIndex &node) const
     const QVariant value = query->value(int(column));
     if (isTimeSeries(table)) {
         if (column == 1)
-            return value.toDateTime().toString(QStringLiteral("dd MMM yyyy"));
+            return WallClock::shownDay(value.toString());
         if (column == 2)
-            return value.toDateTime().toString(QStringLiteral("HH:mm:ss"));
+            return WallClock::fromText(value.toString()).toString(QStringLiteral("HH:mm:ss"));
         return value;
     }
-    const QDateTime stamp = value.toDateTime();
+    const QDateTime stamp = WallClock::fromText(value.toString());
     if (!stamp.isNull())
         return stamp.toString(QStringLiteral("dd MMM yyyy HH:mm:ss"));
     return value;

@@ -2,6 +2,7 @@
 #include "ui_reportoptionswizard.h"
 
 #include "columnsselectiondialog.h"
+#include "dbquery.h"
 #include "filesection.h"
 #include "logformat.h"
 #include "reportgenerator.h"
@@ -109,9 +110,8 @@ QPair<QDateTime, QDateTime> ReportOptionsWizard::timeRange(const QString &table)
     if (ui->selectedTimeFrameRadioButton->isChecked())
         return timeRange();
     // "All records" means every record of each table, not the records within the range of "tpchr",
-    // and those whose date could not be decoded too: a frame of two invalid ends has no date
-    // condition.
-    return qMakePair(QDateTime(), QDateTime());
+    // and those whose date could not be decoded too.
+    return DbQuery::EveryRecord();
 }
 
 QStringList ReportOptionsWizard::selectedColumns(const QString &table) const

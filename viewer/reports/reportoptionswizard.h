@@ -30,10 +30,12 @@ public:
     // Reports folder, separator, the typed name and ".html".
     QString reportFilePath() const;
     // The editors' range when "Selected time frame" is checked, else the full range of "tpchr".
+    // Both are readings of the recorder's clock (WallClock): the editors' time spec is UTC, so they
+    // hold any reading, times the local clock skips included.
     QPair<QDateTime, QDateTime> timeRange() const;
     // The range a time-table section reports: the editors' range when "Selected time frame" is
-    // checked, else two invalid date-times, the frame without a date condition (every record of
-    // the section, those without a date included).
+    // checked, else DbQuery::EveryRecord (every record of the section, those without a date
+    // included).
     QPair<QDateTime, QDateTime> timeRange(const QString &table) const;
     // The fields checked in the column dialog of that table; empty when it has none.
     QStringList selectedColumns(const QString &table) const;

@@ -2,11 +2,13 @@
 #include "ui_timeframeview.h"
 
 #include "customtablemodel.h"
+#include "dbquery.h"
 #include "mainwindow.h"
 #include "recorditem.h"
 #include "recordsfilter.h"
 #include "recordstimeplot.h"
 #include "tablemodel.h"
+#include "wallclock.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -60,12 +62,6 @@ QStringList storedTexts(const QStringList &values)
     return texts;
 }
 
-// A date and time of the wall clock, kept out of the local zone, so no clock change moves it.
-QDateTime wallClock(const QDate &date, const QTime &time)
-{
-    return QDateTime(date, time, Qt::UTC);
-}
-
 } // namespace
 
 bool isNumericText(const QString &text)
@@ -92,7 +88,7 @@ TimeFrameView::TimeFrameView(QWidget *parent) : QWidget(parent), ui(new Ui::Time
     info->setMinimumHeight(infoLines);
     const int infoHeight = ui->groupBoxTimeFrame->sizeHint().height() - info->sizeHint().height() + infoLines;
     ui->fieldInfoSplitter->setSizes({qMax(1, ui->fieldInfoSplitter->height() - infoHeight), infoHeight});
-    m_fullStart = QDateTime::currentDateTime();
+    m_fullStart = WallClock::now();
     m_fullEnd = m_fullStart;
     ui->tableView->addAction(ui->actionShowGraphId);
     ui->tableView->addAction(ui->actionShowGraphTime);
@@ -260,22 +256,22 @@ void TimeFrameView::resetModel()
 QPair<QDateTime, QDateTime> TimeFrameView::chosenTimeFrame() const
 {
     const QDate day = ui->calendarWidget->selectedDate();
-    // No date condition at all: records whose date could not be decoded are shown too.
+    // Records whose date could not be decoded are shown too.
     if (ui->allDatesRadioButton->isChecked())
-        return qMakePair(QDateTime(), QDateTime());
-    // Dates are stored as the wall clock read them: a day runs from its 00:00:00 to the next
-    // day's on the clock, also where the clocks jump over midnight or go back before it.
+        return DbQuery::EveryRecord();
+    // Dates are stored as the recorder's clock read them: a day runs from its 00:00:00 to the
+    // next day's on the clock, also where the local clocks jump over midnight or go back before it.
     if (ui->dayRadioButton->isChecked())
-        return qMakePair(wallClock(day, QTime(0, 0)), wallClock(day, QTime(23, 59, 59)));
+        return qMakePair(WallClock::at(day, QTime(0, 0)), WallClock::at(day, QTime(23, 59, 59)));
+    // Two hours of elapsed time up to the last record; two hours of its reading where the local
+    // clock skips it.
     if (ui->last2HoursRadioButton->isChecked())
-        return qMakePair(m_fullEnd.addSecs(-7200), m_fullEnd);
+        return qMakePair(WallClock::elapsedBefore(m_fullEnd, 7200), m_fullEnd);
     if (ui->weekRadioButton->isChecked())
-        return qMakePair(wallClock(day, QTime(0, 0)), wallClock(day.addDays(6), QTime(23, 59, 59)));
-    if (ui->periodRadioButton->isChecked()) {
-        const QDateTime start = ui->startDateTimeEdit->dateTime();
-        const QDateTime end = ui->endDateTimeEdit->dateTime();
-        return qMakePair(wallClock(start.date(), start.time()), wallClock(end.date(), end.time()));
-    }
+        return qMakePair(WallClock::at(day, QTime(0, 0)), WallClock::at(day.addDays(6), QTime(23, 59, 59)));
+    // The editors hold clock readings (their time spec is UTC), skipped local times included.
+    if (ui->periodRadioButton->isChecked())
+        return qMakePair(ui->startDateTimeEdit->dateTime(), ui->endDateTimeEdit->dateTime());
     return qMakePair(QDateTime(), QDateTime());
 }
 

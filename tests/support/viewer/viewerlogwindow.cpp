@@ -7,6 +7,7 @@
 #include <QtCore/QLocale>
 #include <QtCore/QStandardPaths>
 #include <QtCore/QTranslator>
+#include <QtSql/QSqlQuery>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QTabWidget>
@@ -56,6 +57,21 @@ QList<uint> shownIds(QAbstractItemModel *model)
     for (int row = 0; row < model->rowCount(); ++row)
         list << model->index(row, 0).data().toUInt();
     return list;
+}
+
+QList<uint> idsByText(const QString &from, const QString &until)
+{
+    QSqlQuery query;
+    query.prepare(
+        QStringLiteral("SELECT id FROM tpchr WHERE RecordDate >= ? AND RecordDate < ? ORDER BY id"));
+    query.addBindValue(from);
+    query.addBindValue(until);
+    QList<uint> ids;
+    if (query.exec()) {
+        while (query.next())
+            ids << query.value(0).toUInt();
+    }
+    return ids;
 }
 
 void ViewerLogWindow::useLanguage(const QString &language)

@@ -6,6 +6,7 @@
 #include <QtCore/QAbstractItemModel>
 #include <QtCore/QByteArray>
 #include <QtCore/QList>
+#include <QtCore/QString>
 #include <QtCore/QTemporaryDir>
 
 // A shown main window that opens container logs the way the Open.. command does (conversion,
@@ -35,3 +36,6 @@ private:
 
 // The ids (first column) of every row the model holds, fetched to its end.
 QList<uint> shownIds(QAbstractItemModel *model);
+// The ids of "tpchr" of the open log whose stored date text is `from` or later and before `until`,
+// as SQL finds them by the texts.
+QList<uint> idsByText(const QString &from, const QString &until);
