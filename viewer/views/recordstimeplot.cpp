@@ -11,6 +11,7 @@
 #include "recordplotpicker.h"
 #include "tablemodel.h"
 #include "timescaledraw.h"
+#include "wallclock.h"
 #include "wholescaleengine.h"
 
 #include <qwt_plot.h>
@@ -98,18 +99,15 @@ bool wallClockMsecs(const QByteArray &stored, qint64 *msecs)
         }
         parts[p] = value;
     }
-    QDate date;
-    QTime time;
-    if (plain) {
-        date = QDate(parts[0], parts[1], parts[2]);
-        time = QTime(parts[3], parts[4], parts[5]);
-    } else {
-        const int split = stored.indexOf('T');
-        if (split > 0) {
-            date = QDate::fromString(QString::fromLatin1(stored.left(split)), Qt::ISODate);
-            time = QTime::fromString(QString::fromLatin1(stored.mid(split + 1)), Qt::ISODate);
-        }
+    if (!plain) {
+        const QDateTime reading = WallClock::fromText(QString::fromLatin1(stored));
+        if (!reading.isValid())
+            return false;
+        *msecs = reading.toMSecsSinceEpoch();
+        return true;
     }
+    const QDate date(parts[0], parts[1], parts[2]);
+    const QTime time(parts[3], parts[4], parts[5]);
     if (!date.isValid() || !time.isValid())
         return false;
     *msecs = (date.toJulianDay() - QDate(1970, 1, 1).toJulianDay()) * 86400000 + time.msecsSinceStartOfDay();
@@ -370,8 +368,7 @@ void RecordsTimePlot::setModel(TableModel *newModel, int mode)
         plot->setAxisScaleDraw(QwtPlot::xBottom, timeScaleDraw);
         timeScaleDrawTaken = true;
         // The minute before now on the local clock, carried as the record times are.
-        const QDateTime local = QDateTime::currentDateTime();
-        const qint64 now = QDateTime(local.date(), local.time(), Qt::UTC).toMSecsSinceEpoch();
+        const qint64 now = WallClock::now().toMSecsSinceEpoch();
         plot->setAxisScale(QwtPlot::xBottom, double(now - 60000), double(now));
     } else {
         plot->setAxisScaleDraw(QwtPlot::xBottom, new NumberScaleDraw());
