@@ -4,6 +4,7 @@
 #include "logconversion.h"
 #include "logformatconverter.h"
 #include "outputarchive.h"
+#include "partialfile.h"
 #include "quelvar4.h"
 #include "quelvarthread.h"
 #include "recordlogs.h"
@@ -547,7 +548,7 @@ private slots:
         OutputArchive archive;
         archive.outPath = target;
         QVERIFY(archive.prepare());
-        const QString part = archive.partialPath();
+        const QString part = archive.partial->path();
         QVERIFY(QFileInfo::exists(part));
         delete archive.createFile("records.sqlite3");
         QVERIFY(QFile::remove(part));

@@ -33,11 +33,6 @@ QByteArray readFile(const QString &path)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<unreadable>");
 }
 
-QString BaseRefusal(const QString &base)
-{
-    return TempDirectory::BaseRefusal(base);
-}
-
 // A user id that is not ours, for the cases that take another owner (set as root).
 constexpr uid_t OtherUser = 4242;
 
@@ -324,6 +319,7 @@ private slots:
         auto removeBase = qScopeGuard([&] { QDir(base).removeRecursively(); });
         const QString dead = base + "/quelvar_temp_dead_1";
         QVERIFY(QDir().mkpath(dead));
+        QCOMPARE(::chmod(QFile::encodeName(dead).constData(), 0700), 0);
         QVERIFY(writeFile(dead + "/records.sqlite3", "db"));
         QCOMPARE(::chmod(QFile::encodeName(base).constData(), mode_t(mode)), 0);
         if (owner != "own")
@@ -337,7 +333,6 @@ private slots:
             TempDirectory folder("quelvar_temp_base");
             QCOMPARE(folder.ok, refusal.isEmpty());
             QCOMPARE(folder.error, refusal);
-            QCOMPARE(BaseRefusal(base), refusal);
             return;
         }
         if (!refusal.isEmpty())

@@ -4,6 +4,7 @@
 #include "logformat.h"
 #include "messagecapture.h"
 #include "modaldriver.h"
+#include "partialfile.h"
 #include "reportgenerator.h"
 #include "reportlog.h"
 #include "reportoptionswizard.h"
@@ -177,6 +178,13 @@ protected:
         }
         return false;
     }
+};
+
+// The report's two files, as the step seam tells them apart.
+enum ReportFileKind
+{
+    Html,
+    Pdf
 };
 
 } // namespace
@@ -522,13 +530,13 @@ private slots:
         // A file where the reports folder should be: the folder cannot be made.
         QTest::newRow("unwritable folder") << "fail1"
                                            << "fail1/reports" << false << "Not a directory";
-        // A folder where the HTML file should be.
+        // A folder where the HTML file should be: refused before anything is written.
         QTest::newRow("html not writable") << "fail2/reports/r.html/x"
-                                           << "fail2/reports/r.html" << false << "Is a directory";
-        // A folder where the PDF file should be: the printed file cannot be moved there, and the
-        // HTML goes with it.
+                                           << "fail2/reports/r.html" << false << "is a folder";
+        // A folder where the PDF file should be: refused before anything is written, and the HTML
+        // goes with it.
         QTest::newRow("pdf not replaceable") << "fail3/reports/r.pdf/x"
-                                             << "fail3/reports/r.pdf" << false << "Is a directory";
+                                             << "fail3/reports/r.pdf" << false << "is a folder";
     }
 
     void failures()
@@ -552,6 +560,14 @@ private slots:
         const ModalDriver::Box box = driver->boxes.last();
         QCOMPARE(box.icon, QMessageBox::Critical);
         QVERIFY2(box.text.contains(QDir::toNativeSeparators(scratch.filePath(named))), qPrintable(box.text));
+        // A target that is a folder is refused by its kind, on the second line.
+        if (reason == "is a folder") {
+            QCOMPARE(box.text.section('\n', 1),
+                     "The output file " + QDir::toNativeSeparators(scratch.filePath(named)) + " is a folder");
+            QVERIFY(!QFileInfo(folder + "/r.html").isFile());
+            QCOMPARE(QDir(folder).entryList(QDir::Files), QStringList());
+            return;
+        }
         // Always the system's reason, at the end of the second line.
         QVERIFY2(box.text.count('\n') == 1 && box.text.endsWith(": " + reason), qPrintable(box.text));
         // The folder and the system's reason on a line of their own.
@@ -737,7 +753,7 @@ private slots:
                  (QStringList{"s.html", "s.pdf"}));
         QCOMPARE(driver->boxes.size(), 2);
         QCOMPARE(driver->boxes.at(1).text,
-                 firstLine.arg(folder) + "\nCannot write to the folder " + folder + ": Is a directory");
+                 firstLine.arg(folder) + "\nThe output file " + folder + "/" + folderAt + " is a folder");
         QVERIFY(opened.isEmpty());
     }
 
@@ -746,36 +762,41 @@ private slots:
     // PDF that cannot take its name back is kept beside it, said so, never removed.
     void oldPairThroughFailedSteps_data()
     {
-        QTest::addColumn<QList<int>>("failing"); // ReportGenerator::Step, error number; in pairs
+        // PartialFile::Step, the file (Html or Pdf), error number; in threes
+        QTest::addColumn<QList<int>>("failing");
         QTest::addColumn<bool>("published");
         QTest::addColumn<QString>("firstLine");
         QTest::addColumn<QString>("reason");
         QTest::addColumn<bool>("oldPdfAside"); // the old PDF kept under a partial name
-        const int html = ReportGenerator::PublishHtml;
+        const int exchange = PartialFile::ExchangeWithOld;
+        const int back = PartialFile::ExchangeBack;
+        const int restore = PartialFile::RestoreOld;
         const QString written = "The report file %1/s.html cannot be written.";
         const QString printed = "The report file %1/s.pdf cannot be printed.";
         QTest::newRow("all steps run") << QList<int>() << true << QString() << QString() << false;
         QTest::newRow("no swap on the file system")
-            << QList<int>{ReportGenerator::ExchangePdf, EINVAL} << true << QString() << QString() << false;
-        QTest::newRow("HTML fails") << QList<int>{html, EIO} << false << written << "Input/output error"
-                                    << false;
-        QTest::newRow("HTML fails, swap back fails")
-            << QList<int>{html, EIO, ReportGenerator::ExchangeBack, EIO} << false << written
-            << "Input/output error" << false;
+            << QList<int>{exchange, Pdf, EINVAL, exchange, Html, EINVAL} << true << QString() << QString()
+            << false;
+        QTest::newRow("HTML fails") << QList<int>{exchange, Html, EIO} << false << written
+                                    << "Input/output error" << false;
+        QTest::newRow("HTML fails, swap back fails") << QList<int>{exchange, Html, EIO, back, Pdf, EIO}
+                                                     << false << written << "Input/output error" << false;
         QTest::newRow("HTML fails, nothing moves back")
-            << QList<int>{html, EIO, ReportGenerator::ExchangeBack, EIO, ReportGenerator::RestoreOldPdf, EIO}
-            << false << written << "Input/output error" << true;
-        QTest::newRow("no swap, HTML fails") << QList<int>{ReportGenerator::ExchangePdf, EINVAL, html, EIO}
+            << QList<int>{exchange, Html, EIO, back, Pdf, EIO, restore, Pdf, EIO} << false << written
+            << "Input/output error" << true;
+        QTest::newRow("no swap, HTML fails") << QList<int>{exchange, Pdf, EINVAL, exchange, Html, EIO}
                                              << false << written << "Input/output error" << false;
+        QTest::newRow("no swap, HTML moved in fails")
+            << QList<int>{exchange, Pdf, EINVAL, exchange, Html, EINVAL, PartialFile::MoveOnto, Html, EIO}
+            << false << written << "Input/output error" << false;
         QTest::newRow("no swap, HTML fails, nothing moves back")
-            << QList<int>{ReportGenerator::ExchangePdf,   EINVAL, html, EIO,
-                          ReportGenerator::RestoreOldPdf, EIO}
-            << false << written << "Input/output error" << true;
+            << QList<int>{exchange, Pdf, EINVAL, exchange, Html, EIO, restore, Pdf, EIO} << false << written
+            << "Input/output error" << true;
         QTest::newRow("no swap, no second name")
-            << QList<int>{ReportGenerator::ExchangePdf, EINVAL, ReportGenerator::KeepOldPdf, EPERM} << false
-            << printed << "Operation not permitted" << false;
-        QTest::newRow("swap fails otherwise") << QList<int>{ReportGenerator::ExchangePdf, EIO} << false
-                                              << printed << "Input/output error" << false;
+            << QList<int>{exchange, Pdf, EINVAL, PartialFile::KeepOld, Pdf, EPERM} << false << printed
+            << "Operation not permitted" << false;
+        QTest::newRow("swap fails otherwise")
+            << QList<int>{exchange, Pdf, EIO} << false << printed << "Input/output error" << false;
     }
     void oldPairThroughFailedSteps()
     {
@@ -789,23 +810,25 @@ private slots:
         QVERIFY(QDir().mkpath(folder));
         QVERIFY(writeText(folder + "/s.html", "old html"));
         QVERIFY(writeText(folder + "/s.pdf", "old pdf"));
-        QList<int> asked;
-        ReportGenerator::setStepFailure([&](ReportGenerator::Step step) {
-            asked << int(step);
-            for (int i = 0; i + 1 < failing.size(); i += 2) {
-                if (failing.at(i) == int(step))
-                    return failing.at(i + 1);
+        QList<QPair<int, int>> asked;
+        PartialFile::setStepFailure([&](PartialFile::Step step, const QString &target) {
+            const int file = target.endsWith(".pdf") ? Pdf : Html;
+            asked << qMakePair(int(step), file);
+            for (int i = 0; i + 2 < failing.size(); i += 3) {
+                if (failing.at(i) == int(step) && failing.at(i + 1) == file)
+                    return failing.at(i + 2);
             }
             return 0;
         });
-        auto resetSteps = qScopeGuard([] { ReportGenerator::setStepFailure(nullptr); });
+        auto resetSteps = qScopeGuard([] { PartialFile::setStepFailure(nullptr); });
         driver->answers << QMessageBox::Ok;
         ReportGenerator generator;
         NotesAtBox notes;
         QCOMPARE(generator.write({}, folder + "/s.html"), published ? 1 : 0);
         // Every step that fails was reached.
-        for (int i = 0; i < failing.size(); i += 2)
-            QVERIFY2(asked.contains(failing.at(i)), qPrintable(QString::number(failing.at(i))));
+        for (int i = 0; i < failing.size(); i += 3)
+            QVERIFY2(asked.contains(qMakePair(failing.at(i), failing.at(i + 1))),
+                     qPrintable(QString::number(failing.at(i))));
 
         QStringList left = QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
         QString aside;

@@ -328,11 +328,10 @@ private slots:
 
         QProcess viewer;
         QVERIFY(startChild(viewer, "open", log));
-        // Converting: the partial archive, the library's folder, and the viewer's note of it.
+        // Converting: the partial archive, and the library's folder that notes it.
         const bool converting = waitUntil(viewer, [&] {
             return entries(folder).filter(".part").size() == 1 &&
-                   LogConversion::tempFolders("quelvar_temp_").size() == 1 &&
-                   LogConversion::tempFolders("tessaron_temp_").size() == 1;
+                   LogConversion::tempFolders("quelvar_temp_").size() == 1;
         });
         if (!converting)
             stop(viewer);
