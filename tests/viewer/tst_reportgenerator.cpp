@@ -1,6 +1,7 @@
 #include "columnsselectiondialog.h"
 #include "defaultdblog.h"
 #include "filesection.h"
+#include "heldfolder.h"
 #include "logformat.h"
 #include "messagecapture.h"
 #include "modaldriver.h"
@@ -34,6 +35,8 @@
 #include <cerrno>
 #include <csignal>
 
+#include <fcntl.h>
+#include <stdio.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 
@@ -857,6 +860,134 @@ private slots:
         if (oldPdfAside)
             text += "\nThe earlier PDF is kept as " + folder + "/" + aside + ".";
         QCOMPARE(driver->boxes.at(0).text, text);
+    }
+
+    // Another user exchanges a partial file's name with an entry of theirs in the moment between
+    // the last check and its rename: the report fails, says where the file went, and the old pair
+    // stays; nothing is written through their link.
+    void exchangedJustBeforeTheRename_data()
+    {
+        QTest::addColumn<QString>("file"); // "html" or "pdf"
+        QTest::addColumn<bool>("link");
+        for (const char *file : {"html", "pdf"}) {
+            QTest::addRow("%s, a link", file) << file << true;
+            QTest::addRow("%s, another file", file) << file << false;
+        }
+    }
+    void exchangedJustBeforeTheRename()
+    {
+        QFETCH(QString, file);
+        QFETCH(bool, link);
+        const QString folder = scratch.filePath(
+            "exchanged-" + QString(QTest::currentDataTag()).replace(QRegularExpression("\\W+"), "-"));
+        QVERIFY(QDir().mkpath(folder));
+        QVERIFY(writeText(folder + "/s.html", "old html"));
+        QVERIFY(writeText(folder + "/s.pdf", "old pdf"));
+        const QString victim = folder + "-victim";
+        QVERIFY(writeText(victim, "kept"));
+        const QString theirs = folder + "/theirs";
+        if (link)
+            QVERIFY(QFile::link(victim, theirs));
+        else
+            QVERIFY(writeText(theirs, "OTHER"));
+        QString part;
+        HeldFolder::setBeforePublish([&](const HeldFolder &, const QByteArray &from, const QByteArray &) {
+            if (!part.isEmpty() || !from.startsWith("s." + file.toLatin1() + "."))
+                return;
+            part = folder + "/" + QFile::decodeName(from);
+            if (::renameat2(AT_FDCWD, QFile::encodeName(part).constData(), AT_FDCWD,
+                            QFile::encodeName(theirs).constData(), RENAME_EXCHANGE) != 0)
+                qWarning("The partial file could not be exchanged");
+        });
+        auto resetHook = qScopeGuard([] { HeldFolder::setBeforePublish(nullptr); });
+        driver->answers << QMessageBox::Ok;
+        ReportGenerator generator;
+        QCOMPARE(generator.write({}, folder + "/s.html"), 0);
+        QVERIFY(!part.isEmpty());
+        QCOMPARE(readText(victim), QString("kept"));
+        QCOMPARE(readText(folder + "/s.html"), QString("old html"));
+        QCOMPARE(readText(folder + "/s.pdf"), QString("old pdf"));
+        QVERIFY(!QFileInfo(folder + "/s.html").isSymLink() && !QFileInfo(folder + "/s.pdf").isSymLink());
+        // Their entry is theirs again, under the name it was swapped in at.
+        if (link)
+            QCOMPARE(QFileInfo(part).symLinkTarget(), victim);
+        else
+            QCOMPARE(readText(part), QString("OTHER"));
+        QCOMPARE(driver->boxes.size(), 1);
+        const QString firstLine = file == "html" ? "The report file %1/s.html cannot be written."
+                                                 : "The report file %1/s.pdf cannot be printed.";
+        QCOMPARE(driver->boxes.at(0).text, firstLine.arg(folder) + "\nThe partial file " + part +
+                                               " was replaced as it was moved onto " + folder + "/s." + file +
+                                               "; what was written is now " + theirs);
+    }
+
+    // An old PDF that is a link is kept aside as a file is, and comes back when the HTML fails.
+    void oldPdfLinkKeptWhenTheHtmlFails()
+    {
+        const QString folder = scratch.filePath("old-pdf-link");
+        QVERIFY(QDir().mkpath(folder));
+        QVERIFY(writeText(folder + "/s.html", "old html"));
+        QVERIFY(writeText(folder + "-elsewhere.pdf", "old pdf elsewhere"));
+        QVERIFY(QFile::link(folder + "-elsewhere.pdf", folder + "/s.pdf"));
+        PartialFile::setStepFailure([](PartialFile::Step step, const QString &target) {
+            return step == PartialFile::ExchangeWithOld && target.endsWith(".html") ? EIO : 0;
+        });
+        auto resetSteps = qScopeGuard([] { PartialFile::setStepFailure(nullptr); });
+        driver->answers << QMessageBox::Ok;
+        ReportGenerator generator;
+        QCOMPARE(generator.write({}, folder + "/s.html"), 0);
+        QCOMPARE(QFileInfo(folder + "/s.pdf").symLinkTarget(), folder + "-elsewhere.pdf");
+        QCOMPARE(readText(folder + "-elsewhere.pdf"), QString("old pdf elsewhere"));
+        QCOMPARE(readText(folder + "/s.html"), QString("old html"));
+        QCOMPARE(
+            QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+            (QStringList{"s.html", "s.pdf"}));
+        QCOMPARE(driver->boxes.size(), 1);
+    }
+
+    // The old PDF cannot take its name back and the note cannot be rewritten without it: the note
+    // goes whole, so that no sweep removes the PDF the message says is kept.
+    void earlierPdfKeptWhenTheNoteCannotBeRewritten()
+    {
+        const QString folder = scratch.filePath("note-rewrite");
+        QVERIFY(QDir().mkpath(folder));
+        QVERIFY(writeText(folder + "/s.html", "old html"));
+        QVERIFY(writeText(folder + "/s.pdf", "old pdf"));
+        std::unique_ptr<FileSizeLimit> noWrites;
+        const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+        PartialFile::setStepFailure([&](PartialFile::Step step, const QString &target) {
+            if (step == PartialFile::ExchangeWithOld && target.endsWith(".html"))
+                return EIO;
+            if (target.endsWith(".pdf") &&
+                (step == PartialFile::ExchangeBack || step == PartialFile::RestoreOld)) {
+                // Nothing written from here on: the note's rewrite fails.
+                if (step == PartialFile::RestoreOld)
+                    noWrites.reset(new FileSizeLimit(0));
+                return EIO;
+            }
+            return 0;
+        });
+        auto reset = qScopeGuard([&] {
+            PartialFile::setStepFailure(nullptr);
+            noWrites.reset();
+            std::signal(SIGXFSZ, previousHandler);
+        });
+        driver->answers << QMessageBox::Ok;
+        ReportGenerator generator;
+        NotesAtBox notes;
+        QCOMPARE(generator.write({}, folder + "/s.html"), 0);
+        QVERIFY(noWrites && noWrites->ok);
+        noWrites.reset();
+        const QStringList aside =
+            QDir(folder).entryList({"s.pdf.*.part"}, QDir::AllEntries | QDir::Hidden | QDir::System);
+        QCOMPARE(aside.size(), 1);
+        QCOMPARE(readText(folder + "/" + aside.first()), QString("old pdf"));
+        QCOMPARE(driver->boxes.size(), 1);
+        QVERIFY2(driver->boxes.at(0).text.endsWith("\nThe earlier PDF is kept as " + folder + "/" +
+                                                   aside.first() + "."),
+                 qPrintable(driver->boxes.at(0).text));
+        // What the message says is kept, no note names while it is shown.
+        QVERIFY2(!notes.noted.contains(folder + "/" + aside.first()), qPrintable(notes.noted.join(", ")));
     }
 
     // A link to a file of the user put at a partial name once it is made, while the HTML is written
