@@ -1,4 +1,6 @@
+#include "logformatconverter.h"
 #include "outputarchive.h"
+#include "tempconverteroutput.h"
 #include "tempdirectory.h"
 
 #include <QDir>
@@ -424,6 +426,100 @@ private slots:
         QVERIFY(!QFileInfo::exists(archive.outPath));
         QCOMPARE(tree(base), QStringList({name, name + "/records.sqlite3"}));
         QCOMPARE(readFile(base + "/" + name + "/records.sqlite3"), QByteArray("other"));
+    }
+
+    // The base is judged once and then used through the handle it was judged on: a base whose
+    // parent another user can write, swapped for a link between the check and the making of the
+    // folder, takes nothing where the link leads; the folder is made in the base that was judged.
+    void baseSwappedAfterItsCheck()
+    {
+        const QString parent = outside.filePath("theirs");
+        const QString base = parent + "/base";
+        const QString moved = parent + "/base-moved";
+        const QString rootOnly = outside.filePath("root-only");
+        QVERIFY(QDir().mkpath(base) && QDir().mkpath(rootOnly));
+        QCOMPARE(::chmod(QFile::encodeName(base).constData(), 0755), 0);
+        QCOMPARE(::chmod(QFile::encodeName(rootOnly).constData(), 0700), 0);
+        if (::getuid() == 0)
+            QCOMPARE(::chown(QFile::encodeName(parent).constData(), OtherUser, gid_t(-1)), 0);
+        auto cleanup = qScopeGuard([&] {
+            QDir(parent).removeRecursively();
+            QDir(rootOnly).removeRecursively();
+        });
+        const QByteArray previous = qgetenv("TMPDIR");
+        qputenv("TMPDIR", QFile::encodeName(base));
+        auto restore = qScopeGuard([&] { qputenv("TMPDIR", previous); });
+        int swaps = 0;
+        TempDirectory::setAfterBaseCheck([&] {
+            if (QFile::rename(base, moved) && QFile::link(rootOnly, base))
+                ++swaps;
+        });
+        auto resetHook = qScopeGuard([] { TempDirectory::setAfterBaseCheck(nullptr); });
+        {
+            TempDirectory folder("quelvar_temp_swapped");
+            QCOMPARE(swaps, 1);
+            QVERIFY2(folder.ok, qPrintable(folder.error));
+            QCOMPARE(tree(rootOnly), QStringList());
+            const QStringList made = QDir(moved).entryList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot);
+            QCOMPARE(made.size(), 1);
+            QVERIFY(made.first().startsWith("quelvar_temp_swapped_"));
+            QVERIFY(!folder.isInPlace());
+        }
+        QCOMPARE(tree(rootOnly), QStringList());
+    }
+
+    // The conversion's database is made through the folder held: with the folder's name swapped
+    // for a link, nothing is made where the link leads, and the failure gives its reason.
+    void databaseNotMadeThroughASwappedName()
+    {
+        const QString target = victim("database");
+        QVERIFY(!target.isEmpty());
+        const QStringList kept = tree(target);
+        TempConverterOutput output;
+        QVERIFY(output.prepare());
+        const QString path = output.tempDirPath();
+        const QString moved = path + "-moved";
+        QVERIFY(QFile::rename(path, moved));
+        QVERIFY(QFile::link(target, path));
+        auto cleanup = qScopeGuard([&] {
+            QFile::remove(path);
+            QDir(moved).removeRecursively();
+        });
+        LogFormatConverter converter;
+        QVERIFY(converter.SelectFormat(22, 3));
+        converter.output = &output;
+        QVERIFY(!converter.ConversionStep());
+        QVERIFY(converter.DatabaseFailed());
+        QCOMPARE(converter.DatabaseError(), "Error writing the log database in " + path +
+                                                ": Cannot write to the folder " + path +
+                                                ": The folder was moved or replaced");
+        QCOMPARE(tree(target), kept);
+        QCOMPARE(tree(moved), QStringList());
+        output.finalize();
+    }
+
+    // Only folders made as ours are (0700) are swept: a folder of root's with the name of ours but
+    // open to all (1777), put in the base by someone who could, keeps what is in it.
+    void sweepKeepsAFolderOfAnotherMode_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<bool>("swept");
+        QTest::newRow("1777") << 01777 << false;
+        QTest::newRow("0755") << 0755 << false;
+        QTest::newRow("0700") << 0700 << true;
+    }
+    void sweepKeepsAFolderOfAnotherMode()
+    {
+        QFETCH(int, mode);
+        QFETCH(bool, swept);
+        const QString dead = scratch.filePath("quelvar_temp_mode_1");
+        QVERIFY(QDir().mkpath(dead));
+        auto cleanup = qScopeGuard([&] { QDir(dead).removeRecursively(); });
+        QVERIFY(writeFile(dead + "/theirs", "theirs"));
+        QCOMPARE(::chmod(QFile::encodeName(dead).constData(), mode_t(mode)), 0);
+        QCOMPARE(TempDirectory::RemoveAbandoned({"quelvar_temp_mode_"}),
+                 swept ? QStringList{dead} : QStringList());
+        QCOMPARE(QFileInfo::exists(dead + "/theirs"), !swept);
     }
 
     // A folder made but not locked (no descriptor left for it) is removed at once, not left
