@@ -214,7 +214,7 @@ HeldFolder::Published HeldFolder::publish(const QByteArray &from, int file, cons
     // the rename did is undone where it can be, so that it stays theirs under that name.
     if (how == Exchange)
         move(from, to, Exchange);
-    else if (how == NoReplace)
+    else
         move(to, from, NoReplace);
     return Replaced;
 }

@@ -79,8 +79,8 @@ public:
         Failed    // the rename failed (errno)
     };
     // Moves the file held open from its name onto the new one, and then checks that the new name
-    // leads to it. What took the old name in the moment between is moved back where it can be
-    // (an exchange is undone; a name that was free is freed again); a plain replace cannot be.
+    // leads to it. What took the old name in the moment between is moved back there (an exchange
+    // is undone); what a replace took the place of is gone, unless the caller kept it elsewhere.
     Published publish(const QByteArray &from, int file, const QByteArray &to, Move how) const;
 
     // Writes the note: one absolute path a line, into a new file that then takes the note's name

@@ -869,15 +869,24 @@ private slots:
     {
         QTest::addColumn<QString>("file"); // "html" or "pdf"
         QTest::addColumn<bool>("link");
+        QTest::addColumn<bool>("swap"); // whether the file system swaps two names
         for (const char *file : {"html", "pdf"}) {
-            QTest::addRow("%s, a link", file) << file << true;
-            QTest::addRow("%s, another file", file) << file << false;
+            for (const bool swap : {true, false}) {
+                const char *how = swap ? "" : ", no swap";
+                QTest::addRow("%s, a link%s", file, how) << file << true << swap;
+                QTest::addRow("%s, another file%s", file, how) << file << false << swap;
+            }
         }
     }
     void exchangedJustBeforeTheRename()
     {
         QFETCH(QString, file);
         QFETCH(bool, link);
+        QFETCH(bool, swap);
+        PartialFile::setStepFailure([&](PartialFile::Step step, const QString &) {
+            return !swap && step == PartialFile::ExchangeWithOld ? EINVAL : 0;
+        });
+        auto resetSteps = qScopeGuard([] { PartialFile::setStepFailure(nullptr); });
         const QString folder = scratch.filePath(
             "exchanged-" + QString(QTest::currentDataTag()).replace(QRegularExpression("\\W+"), "-"));
         QVERIFY(QDir().mkpath(folder));
