@@ -125,7 +125,7 @@ TempDirectory::TempDirectory(const QString &name) : ok(false)
         error = qt_error_string(m_base.openError());
         return;
     }
-    error = BaseRefusal(m_base.handle());
+    error = BaseRefusal(m_base);
     if (!error.isEmpty())
         return;
     if (s_afterBaseCheck)
@@ -185,16 +185,45 @@ QString TempDirectory::TimedName(const QString &prefix)
     return prefix + QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-ddTHH-mm-ss"));
 }
 
-QString TempDirectory::BaseRefusal(int folder)
+QString TempDirectory::BaseRefusal(const HeldFolder &base)
 {
     struct stat info;
-    if (::fstat(folder, &info) != 0)
+    if (::fstat(base.handle(), &info) != 0)
         return qt_error_string(errno);
     // Its owner can rename anything in it, sticky bit or not.
     if (info.st_uid != ::getuid() && info.st_uid != 0)
         return tr("it belongs to another user");
     if ((info.st_mode & (S_IWGRP | S_IWOTH)) && !(info.st_mode & S_ISVTX))
         return tr("others can write to it and it has no sticky bit");
+    // Nor may anyone else swap what the way to it leads to: every folder on the path it was
+    // opened by, and on the path configured (which may lead there through a link), is judged
+    // alike, and a link on the way must be this user's or root's.
+    QStringList ways{base.path()};
+    const QString configured = qEnvironmentVariable("TMPDIR");
+    if (!configured.isEmpty() && QDir::isAbsolutePath(configured))
+        ways << QDir::cleanPath(configured);
+    const auto othersOwn = [](const struct stat &entry) {
+        return entry.st_uid != ::getuid() && entry.st_uid != 0;
+    };
+    for (const QString &way : qAsConst(ways)) {
+        struct stat step;
+        // The base itself is judged by its handle; a link in its place by its owner.
+        if (::lstat(QFile::encodeName(way).constData(), &step) == 0 && S_ISLNK(step.st_mode) &&
+            othersOwn(step))
+            return tr("the folder %1 on its way belongs to another user").arg(QDir::toNativeSeparators(way));
+        QString folder = way;
+        while (folder != QFileInfo(folder).path()) {
+            folder = QFileInfo(folder).path();
+            if (::lstat(QFile::encodeName(folder).constData(), &step) != 0)
+                continue;
+            if (othersOwn(step))
+                return tr("the folder %1 on its way belongs to another user")
+                    .arg(QDir::toNativeSeparators(folder));
+            if (!S_ISLNK(step.st_mode) && (step.st_mode & (S_IWGRP | S_IWOTH)) && !(step.st_mode & S_ISVTX))
+                return tr("others can write to the folder %1 on its way")
+                    .arg(QDir::toNativeSeparators(folder));
+        }
+    }
     return QString();
 }
 
@@ -274,7 +303,7 @@ QStringList TempDirectory::RemoveAbandoned(const QStringList &prefixes,
     if (!base.isOpen())
         return removed;
     // Where others can rename what is in the base, a folder of ours by name may be theirs.
-    const QString refusal = BaseRefusal(base.handle());
+    const QString refusal = BaseRefusal(base);
     if (!refusal.isEmpty()) {
         qWarning("Nothing is swept in %s: %s", qPrintable(basePath), qPrintable(refusal));
         return removed;

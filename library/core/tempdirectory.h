@@ -52,11 +52,12 @@ public:
     // is made under.
     static QString TimedName(const QString &prefix);
 
-    // Why temporary folders cannot go in the folder open at the descriptor, or empty when they
-    // can: only a folder of this user or root that nobody else can write to, or only with the
-    // sticky bit, is trusted; elsewhere others could rename what is in it. The system's reason
-    // when it cannot be read.
-    static QString BaseRefusal(int folder);
+    // Why temporary folders cannot go in the open folder, or empty when they can: only a folder
+    // of this user or root that nobody else can write to, or only with the sticky bit, is
+    // trusted, and only on a way of such folders (the path it was opened by and TMPDIR as
+    // configured, links on it this user's or root's); elsewhere others could rename what is in
+    // it or what its path leads to. The system's reason when it cannot be read.
+    static QString BaseRefusal(const HeldFolder &base);
     // For tests: called once the base is opened and judged, before the folder is made in it.
     static void setAfterBaseCheck(std::function<void()> hook);
 

@@ -428,9 +428,61 @@ private slots:
         QCOMPARE(readFile(base + "/" + name + "/records.sqlite3"), QByteArray("other"));
     }
 
-    // The base is judged once and then used through the handle it was judged on: a base whose
-    // parent another user can write, swapped for a link between the check and the making of the
-    // folder, takes nothing where the link leads; the folder is made in the base that was judged.
+    // A base is trusted only on a trusted way: a folder on its path that another user owns or
+    // that others can write to without the sticky bit, or a link of another user that the
+    // configured path goes through, lets them swap what the base's path leads to.
+    void wayToTheBase_data()
+    {
+        QTest::addColumn<QString>("way");
+        QTest::addColumn<bool>("needsRoot");
+        QTest::newRow("parent of another user") << "other parent" << true;
+        QTest::newRow("parent open to all") << "open parent" << false;
+        QTest::newRow("link of another user") << "other link" << true;
+        QTest::newRow("link of ours") << "own link" << false;
+        QTest::newRow("parent with the sticky bit") << "sticky parent" << false;
+    }
+    void wayToTheBase()
+    {
+        QFETCH(QString, way);
+        QFETCH(bool, needsRoot);
+        if (needsRoot && ::getuid() != 0)
+            QSKIP("another owner takes root to set");
+        const QString parent = outside.filePath("way-" + QString(way).replace(' ', '-'));
+        const QString base = parent + "/base";
+        QVERIFY(QDir().mkpath(base));
+        auto cleanup = qScopeGuard([&] { QDir(parent).removeRecursively(); });
+        QCOMPARE(::chmod(QFile::encodeName(base).constData(), 0755), 0);
+        QString configured = base;
+        QString refusal;
+        if (way == "other parent") {
+            QCOMPARE(::chown(QFile::encodeName(parent).constData(), OtherUser, gid_t(-1)), 0);
+            refusal = "the folder " + parent + " on its way belongs to another user";
+        } else if (way == "open parent") {
+            QCOMPARE(::chmod(QFile::encodeName(parent).constData(), 0777), 0);
+            refusal = "others can write to the folder " + parent + " on its way";
+        } else if (way == "sticky parent") {
+            QCOMPARE(::chmod(QFile::encodeName(parent).constData(), 01777), 0);
+        } else {
+            configured = parent + "/link";
+            QVERIFY(QFile::link(base, configured));
+            if (way == "other link") {
+                QCOMPARE(::lchown(QFile::encodeName(configured).constData(), OtherUser, gid_t(-1)), 0);
+                refusal = "the folder " + configured + " on its way belongs to another user";
+            }
+        }
+        const QByteArray previous = qgetenv("TMPDIR");
+        qputenv("TMPDIR", QFile::encodeName(configured));
+        auto restore = qScopeGuard([&] { qputenv("TMPDIR", previous); });
+        TempDirectory folder("quelvar_temp_way");
+        QCOMPARE(folder.error, refusal);
+        QCOMPARE(folder.ok, refusal.isEmpty());
+        QCOMPARE(QDir(base).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).size(),
+                 refusal.isEmpty() ? 1 : 0);
+    }
+
+    // The base is judged once and then used through the handle it was judged on: a base swapped
+    // for a link between the check and the making of the folder takes nothing where the link
+    // leads; the folder is made in the base that was judged.
     void baseSwappedAfterItsCheck()
     {
         const QString parent = outside.filePath("theirs");
@@ -440,8 +492,6 @@ private slots:
         QVERIFY(QDir().mkpath(base) && QDir().mkpath(rootOnly));
         QCOMPARE(::chmod(QFile::encodeName(base).constData(), 0755), 0);
         QCOMPARE(::chmod(QFile::encodeName(rootOnly).constData(), 0700), 0);
-        if (::getuid() == 0)
-            QCOMPARE(::chown(QFile::encodeName(parent).constData(), OtherUser, gid_t(-1)), 0);
         auto cleanup = qScopeGuard([&] {
             QDir(parent).removeRecursively();
             QDir(rootOnly).removeRecursively();

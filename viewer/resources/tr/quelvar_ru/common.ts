@@ -939,6 +939,14 @@
         <source>others can write to it and it has no sticky bit</source>
         <translation>в неё могут писать другие, а бит sticky не установлен</translation>
     </message>
+    <message>
+        <source>the folder %1 on its way belongs to another user</source>
+        <translation>папка %1 на пути к ней принадлежит другому пользователю</translation>
+    </message>
+    <message>
+        <source>others can write to the folder %1 on its way</source>
+        <translation>другие пользователи могут писать в папку %1 на пути к ней</translation>
+    </message>
 </context>
 <context>
     <name>Tpchr01_01</name>
