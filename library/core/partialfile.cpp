@@ -199,10 +199,13 @@ bool PartialFile::publish(bool keepOld)
                 result = m_folder.publish(m_name, m_file, m_targetName, HeldFolder::Exchange);
                 return result != HeldFolder::Failed;
             })) {
+            // Swapped back by someone meanwhile, the undoing may itself have put the file in place.
+            if (result == HeldFolder::Replaced && m_folder.leadsTo(m_targetName, m_held))
+                result = HeldFolder::Done;
             if (result != HeldFolder::Done)
                 return fail(result);
             m_exchanged = true;
-            m_oldName = m_name;
+            m_oldName = m_folder.leadsTo(m_name, m_old) ? m_name : m_folder.nameOf(m_old);
         } else if (!cannotExchange(errno)) {
             return fail(HeldFolder::Failed);
         } else {
@@ -266,23 +269,38 @@ bool PartialFile::restoreOld()
         m_folder.remove(m_targetName, m_held);
         return true;
     }
-    bool restored = false;
-    if (m_exchanged) {
-        restored = step(ExchangeBack, m_target, [&] {
-            return m_folder.leadsTo(m_oldName, m_old) && m_folder.leadsTo(m_targetName, m_held) &&
-                   m_folder.move(m_oldName, m_targetName, HeldFolder::Exchange);
-        });
-        if (restored)
-            m_folder.remove(m_oldName, m_held);
+    // Where others may rename entries of the folder, the old file may be elsewhere in it by now:
+    // it is looked for by what it is, and a move that someone's rename spoilt is undone and tried
+    // again.
+    for (int attempt = 0; attempt < 10; ++attempt) {
+        if (!m_folder.leadsTo(m_oldName, m_old))
+            m_oldName = m_folder.nameOf(m_old);
+        if (m_oldName.isEmpty())
+            return false;
+        bool exchanged = false;
+        bool moved = false;
+        if (m_exchanged && m_folder.leadsTo(m_targetName, m_held))
+            moved = exchanged = step(ExchangeBack, m_target, [&] {
+                return m_folder.move(m_oldName, m_targetName, HeldFolder::Exchange);
+            });
+        if (!moved)
+            moved = step(RestoreOld, m_target,
+                         [&] { return m_folder.move(m_oldName, m_targetName, HeldFolder::Replace); });
+        if (!moved)
+            return false;
+        if (m_folder.leadsTo(m_targetName, m_old)) {
+            if (exchanged)
+                m_folder.remove(m_oldName, m_held);
+            m_oldName.clear();
+            return true;
+        }
+        // Something else went onto the name: it goes back where it was taken from.
+        if (exchanged)
+            m_folder.move(m_oldName, m_targetName, HeldFolder::Exchange);
+        else
+            m_folder.move(m_targetName, m_oldName, HeldFolder::NoReplace);
     }
-    if (!restored)
-        restored = step(RestoreOld, m_target, [&] {
-            return m_folder.leadsTo(m_oldName, m_old) &&
-                   m_folder.move(m_oldName, m_targetName, HeldFolder::Replace);
-        });
-    if (restored)
-        m_oldName.clear();
-    return restored;
+    return false;
 }
 
 QString PartialFile::keptPath() const

@@ -58,7 +58,7 @@ public:
     void dropOld();
     // After publish: puts back what had the target's name before (or frees the name when it had
     // none) and removes the published file. False when the old file could not go back: it stays
-    // at keptPath().
+    // at keptPath(), which is empty when it is no longer in the folder.
     bool restoreOld();
     // Where what had the target's name lies after publish; empty when there was nothing.
     QString keptPath() const;

@@ -313,9 +313,9 @@ bool ReportGenerator::publishPair(PartialFile &html, PartialFile &pdf, TempDirec
     // The HTML failed, and what had its name has it again: the old PDF takes its name back too,
     // or the new one goes when there was none.
     QString reason = html.errorString();
-    if (!pdf.restoreOld()) {
+    const QString aside = pdf.restoreOld() ? QString() : pdf.keptPath();
+    if (!aside.isEmpty()) {
         // Kept where it is, and taken off the note so that no sweep removes it.
-        const QString aside = pdf.keptPath();
         if (note.forgetPartialFile(aside))
             reason += QLatin1Char('\n') + tr("The earlier PDF is kept as %1.").arg(native(aside));
         else
