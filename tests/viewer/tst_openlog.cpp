@@ -1,6 +1,7 @@
 #include "backgroundunpacker.h"
 #include "barchartcyclesview.h"
 #include "containerwriter.h"
+#include "heldfolder.h"
 #include "logconversion.h"
 #include "mainwindow.h"
 #include "messagecapture.h"
@@ -30,6 +31,8 @@
 #include <quazipfile.h>
 #include <quazipnewinfo.h>
 
+#include <fcntl.h>
+#include <stdio.h>
 #include <sys/stat.h>
 
 namespace {
@@ -802,6 +805,37 @@ private slots:
                  qPrintable(messages.messages().join('\n')));
         if (at == "backup")
             QCOMPARE(readFile(name), QByteArray("older archive"));
+    }
+
+    // The archive's name exchanged for another file just before it is moved onto the device's
+    // name: that file is neither given the name nor opened, the older archive keeps the name, and
+    // the message says where the converted log went.
+    void archiveExchangedBeforeTheRenaming()
+    {
+        QVERIFY(writeFile(path("log.zkt"), log99("KS/45717", "12 34")));
+        QVERIFY(writeFile(path(kRenamed99), "older archive"));
+        QVERIFY(writeFile(path("theirs"), "their file"));
+        int exchanges = 0;
+        HeldFolder::setBeforePublish([&](const HeldFolder &, const QByteArray &from, const QByteArray &) {
+            if (from == "log.zkt.tmv4" && ++exchanges == 1 &&
+                ::renameat2(AT_FDCWD, QFile::encodeName(path("log.zkt.tmv4")).constData(), AT_FDCWD,
+                            QFile::encodeName(path("theirs")).constData(), RENAME_EXCHANGE) != 0)
+                qWarning("The archive could not be exchanged");
+        });
+        auto resetHook = qScopeGuard([] { HeldFolder::setBeforePublish(nullptr); });
+        ModalDriver catcher;
+        openViaDialog(catcher, path("log.zkt"));
+        QCOMPARE(exchanges, 1);
+        verifyNothingOpen();
+        const QList<ModalDriver::Box> boxes = catcher.modalBoxes();
+        QCOMPARE(boxes.size(), 1);
+        QCOMPARE(boxes.first().text, "Error opening file\nThe archive " + path("log.zkt.tmv4") +
+                                         " was moved or replaced\nThe converted log is now " +
+                                         path("theirs"));
+        QCOMPARE(readFile(path(kRenamed99)), QByteArray("older archive"));
+        QCOMPARE(readFile(path("log.zkt.tmv4")), QByteArray("their file"));
+        QVERIFY(readFile(path("theirs")).startsWith("PK"));
+        QVERIFY(!QFileInfo::exists(path("KS_45717_1234_1-Feb-2015-10.20.30_old.tmv4")));
     }
 
     // While the worker runs, the commands that touch the open log are held off.
