@@ -99,15 +99,19 @@ QString HeldFolder::heldPath(const QByteArray &name) const
     return QStringLiteral("/proc/self/fd/%1/").arg(m_fd) + QFile::decodeName(name);
 }
 
-QList<QByteArray> HeldFolder::entries() const
+QList<QByteArray> HeldFolder::entries(bool *listed) const
 {
     QList<QByteArray> names;
-    const int listed = m_fd >= 0 ? ::dup(m_fd) : -1;
-    if (listed < 0)
+    if (listed)
+        *listed = false;
+    const int copy = m_fd >= 0 ? ::dup(m_fd) : -1;
+    if (copy < 0)
         return names;
-    DIR *stream = ::fdopendir(listed);
+    DIR *stream = ::fdopendir(copy);
     if (!stream) {
-        ::close(listed);
+        const int code = errno;
+        ::close(copy);
+        errno = code;
         return names;
     }
     // The duplicate shares the position of earlier listings.
@@ -118,6 +122,8 @@ QList<QByteArray> HeldFolder::entries() const
             names << name;
     }
     ::closedir(stream);
+    if (listed)
+        *listed = true;
     return names;
 }
 

@@ -45,8 +45,9 @@ public:
     int openError() const { return m_error; }
     void close();
 
-    // The entries' names, without "." and "..".
-    QList<QByteArray> entries() const;
+    // The entries' names, without "." and ".."; listed set false (errno kept) when the folder
+    // could not be read.
+    QList<QByteArray> entries(bool *listed = nullptr) const;
     // The entry itself (a link as a link); false with errno when there is none.
     bool entry(const QByteArray &name, struct stat *info) const;
     // Opens an entry, never through a link (O_NOFOLLOW, O_CLOEXEC, O_NOCTTY added); -1 with errno.

@@ -99,11 +99,13 @@ bool OutputArchive::Pack()
     // The file stays open after the ZIP is closed, to be flushed to the disk.
     zip.setAutoClose(false);
     bool ok = zip.open(QuaZip::mdCreate);
-    QList<QByteArray> names;
-    for (const QByteArray &name : tempDir->held().entries()) {
-        if (name != TempDirectory::PartialFilesNote)
-            names << name;
+    bool listed = false;
+    QList<QByteArray> names = tempDir->held().entries(&listed);
+    if (!listed) {
+        reason = qt_error_string(errno);
+        ok = false;
     }
+    names.removeAll(TempDirectory::PartialFilesNote);
     std::sort(names.begin(), names.end());
     QByteArray block(1 << 20, Qt::Uninitialized);
     for (int i = 0; ok && i < names.size(); ++i) {
