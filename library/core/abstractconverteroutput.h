@@ -22,4 +22,6 @@ public:
     virtual bool prepare() = 0;
     // Completes the output; the folder is gone afterwards.
     virtual bool finalize() = 0;
+    // Why the last step failed, in the system's words; empty when none did or nothing is known.
+    virtual QString errorString() const { return QString(); }
 };

@@ -122,19 +122,24 @@ bool LogFormatConverter::CreateNewDatabase()
     if (!output)
         return false;
     const QString name = QStringLiteral("records.sqlite3");
+    // Made and then opened through the output's folder as the output names it, never by a
+    // second look up of the folder's path.
     QFile *file = output->createFile(name);
     if (!file) {
-        // The output keeps no reason; a second try gets the system's.
-        QFile probe(output->getAbsoluteFileName(name));
-        if (!probe.open(QIODevice::WriteOnly))
-            databaseReason = probe.errorString();
+        databaseReason = output->errorString();
+        if (databaseReason.isEmpty())
+            databaseReason = QCoreApplication::translate("LogFormatConverter", "the file could not be made");
         return false;
     }
-    const QString path = QFileInfo(*file).absoluteFilePath();
+    const QString path = file->fileName();
     file->close();
     delete file;
-    if (!DbQuery::OpenDatabase(path))
+    if (!DbQuery::OpenDatabase(path)) {
+        databaseReason = DbQuery::Fault();
+        if (databaseReason.isEmpty())
+            databaseReason = QCoreApplication::translate("LogFormatConverter", "the database does not open");
         return false;
+    }
     // A scratch file until it is packed: no syncs and an in-memory journal leave its
     // contents as they are and spare one disk flush per commit.
     DbQuery::Exec(QStringLiteral("PRAGMA synchronous = OFF"));

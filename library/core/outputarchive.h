@@ -22,7 +22,7 @@ public:
     ~OutputArchive() override;
 
     // Creates the folder and the partial file beside outPath, to claim and test the path;
-    // refuses a path that is no plain file (TargetRefusal) before anything is written there.
+    // refuses a path that is no plain file (PartialFile::refusal) before anything is made.
     bool prepare() override;
     // Packs the folder into the partial file, moves that onto outPath and removes the folder.
     // False (outPath as it was, no partial file) when packing failed or was stopped, or the
@@ -30,21 +30,6 @@ public:
     bool finalize() override;
     // Removes the partial file and the folder without packing.
     void discard();
-    // The partial file's path; empty when there is none.
-    QString partialPath() const;
-
-    // Why the path cannot take an archive: something other than a plain file is there (a folder,
-    // a pipe, a device, a socket), as the entry itself or where its link leads; a link to a plain
-    // file or to nothing is replaced as a file is. Empty when nothing stands in the way.
-    static QString TargetRefusal(const QString &path);
-
-    // A fresh name beside the target, "<target>.<8 hex digits>.part", where the archive is
-    // written until it is complete. It fits wherever the target's name fits (see FittedPath).
-    static QString PartialPath(const QString &target);
-    // The path with the tail added to its file name. Where that name would be longer than a
-    // folder entry takes (255 bytes), whole characters are cut from the end of the name's base,
-    // before its last suffix, so that the tail and the suffix stay.
-    static QString FittedPath(const QString &path, const QString &tail);
 
     QString outPath;
     // The archive being written, from prepare to finalize or discard; owned.

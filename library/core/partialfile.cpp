@@ -1,29 +1,70 @@
 #include "partialfile.h"
 
 #include "fullwritefile.h"
-#include "outputarchive.h"
 #include "tempconverteroutput.h"
 #include "tempdirectory.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRandomGenerator>
 
 #include <cerrno>
 
-#ifdef Q_OS_UNIX
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
-#endif
+
+namespace {
+std::function<int(PartialFile::Step, const QString &)> s_stepFailure;
+
+// Runs a step of publish or restoreOld, unless the tests' seam fails it with an error number.
+bool step(PartialFile::Step which, const QString &target, const std::function<bool()> &run)
+{
+    if (s_stepFailure) {
+        if (const int failure = s_stepFailure(which, target)) {
+            errno = failure;
+            return false;
+        }
+    }
+    return run();
+}
+
+bool cannotExchange(int error)
+{
+    return error == EINVAL || error == ENOSYS || error == EOPNOTSUPP;
+}
+} // namespace
 
 PartialFile::PartialFile(const QString &target) : m_target(QFileInfo(target).absoluteFilePath()) {}
+
+PartialFile::PartialFile(const HeldFolder &folder, const QString &fileName)
+    : m_target(folder.filePath(QFile::encodeName(fileName))), m_targetName(QFile::encodeName(fileName)),
+      m_folder(folder.duplicate())
+{
+}
 
 PartialFile::~PartialFile()
 {
     if (!m_published)
         discard();
-    close();
+    closeFile();
+}
+
+bool PartialFile::claim()
+{
+    const QFileInfo target(m_target);
+    if (!m_folder.isOpen()) {
+        m_folder = HeldFolder(target.absolutePath());
+        if (!m_folder.isOpen()) {
+            m_error = TempConverterOutput::FolderError(target.absolutePath(),
+                                                       qt_error_string(m_folder.openError()));
+            return false;
+        }
+        m_targetName = QFile::encodeName(target.fileName());
+    }
+    m_error = refusal();
+    return m_error.isEmpty();
 }
 
 bool PartialFile::create(TempDirectory &note)
@@ -32,19 +73,13 @@ bool PartialFile::create(TempDirectory &note)
         m_error = tr("The partial file %1 is already made").arg(QDir::toNativeSeparators(m_path));
         return false;
     }
-    const QFileInfo target(m_target);
-    const QString folderPath = target.absolutePath();
-#ifdef Q_OS_UNIX
-    if (m_folder < 0)
-        m_folder = ::open(QFile::encodeName(folderPath).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (m_folder < 0) {
-        m_error = TempConverterOutput::FolderError(folderPath, qt_error_string(errno));
+    if (!claim())
         return false;
-    }
-    m_targetName = QFile::encodeName(target.fileName());
+    const QString folderPath = m_folder.path();
+    m_note = &note;
     QStringList noted = note.notedPartialFiles();
     for (int attempt = 0; attempt < 100; ++attempt) {
-        const QString path = OutputArchive::PartialPath(m_target);
+        const QString path = PartialPath(m_target);
         // Named in the note before it exists: a crash right after the creation leaves a file
         // that the next start finds.
         noted.removeAll(m_path);
@@ -60,8 +95,7 @@ bool PartialFile::create(TempDirectory &note)
         if (beforeCreation)
             beforeCreation(path);
         m_name = QFile::encodeName(QFileInfo(path).fileName());
-        m_file = ::openat(m_folder, m_name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
-                          0666);
+        m_file = m_folder.create(m_name, O_WRONLY);
         if (m_file >= 0)
             break;
         const int code = errno;
@@ -84,92 +118,258 @@ bool PartialFile::create(TempDirectory &note)
     }
     m_error.clear();
     return true;
-#else
-    Q_UNUSED(note)
-    m_error = TempConverterOutput::FolderError(folderPath, qt_error_string(ENOSYS));
-    return false;
-#endif
 }
 
 bool PartialFile::leadsToHeld() const
 {
-#ifdef Q_OS_UNIX
-    struct stat held;
-    struct stat named;
-    return m_file >= 0 && ::fstat(m_file, &held) == 0 &&
-           ::fstatat(m_folder, m_name.constData(), &named, AT_SYMLINK_NOFOLLOW) == 0 &&
-           held.st_dev == named.st_dev && held.st_ino == named.st_ino;
-#else
-    return false;
-#endif
+    return m_file >= 0 && m_folder.leadsTo(m_name, m_file);
 }
 
-bool PartialFile::publish()
+QString PartialFile::refusal() const
 {
-    if (m_file < 0) {
+    const QString name = QDir::toNativeSeparators(m_target);
+    struct stat entry;
+    if (!m_folder.entry(m_targetName, &entry))
+        return QString();
+    // A link is judged by what it leads to; one that leads nowhere is a name like any other.
+    if (S_ISLNK(entry.st_mode) && ::fstatat(m_folder.handle(), m_targetName.constData(), &entry, 0) != 0)
+        return QString();
+    if (S_ISREG(entry.st_mode))
+        return QString();
+    if (S_ISDIR(entry.st_mode))
+        return tr("The output file %1 is a folder").arg(name);
+    if (S_ISFIFO(entry.st_mode))
+        return tr("The output file %1 is a pipe").arg(name);
+    if (S_ISCHR(entry.st_mode) || S_ISBLK(entry.st_mode))
+        return tr("The output file %1 is a device").arg(name);
+    if (S_ISSOCK(entry.st_mode))
+        return tr("The output file %1 is a socket").arg(name);
+    return tr("The output file %1 is not a plain file").arg(name);
+}
+
+bool PartialFile::fail(HeldFolder::Published result)
+{
+    const QString shown = QDir::toNativeSeparators(m_path);
+    if (result == HeldFolder::Moved) {
+        m_error = tr("The partial file %1 was moved or replaced").arg(shown);
+    } else if (result == HeldFolder::Replaced) {
+        const QByteArray now = m_folder.nameOf(m_held);
+        m_error = now.isEmpty() ? tr("The partial file %1 was replaced as it was moved onto %2; what was "
+                                     "written has left the folder")
+                                      .arg(shown, QDir::toNativeSeparators(m_target))
+                                : tr("The partial file %1 was replaced as it was moved onto %2; what was "
+                                     "written is now %3")
+                                      .arg(shown, QDir::toNativeSeparators(m_target),
+                                           QDir::toNativeSeparators(m_folder.filePath(now)));
+    } else {
+        m_error = TempConverterOutput::FolderError(m_folder.path(), qt_error_string(errno));
+    }
+    return false;
+}
+
+bool PartialFile::publish(bool keepOld)
+{
+    if (m_file < 0 || m_published) {
         m_error = tr("The partial file of %1 is not open").arg(QDir::toNativeSeparators(m_target));
         return false;
     }
-#ifdef Q_OS_UNIX
-    const QString folderPath = QFileInfo(m_target).absolutePath();
+    const QString folderPath = m_folder.path();
     // On the disk before it takes the target's name: else a power cut right after could leave
     // an empty file there.
-    if (!m_device->flush() || ::fsync(m_file) != 0) {
+    if (!m_device->flush() || ::fsync(m_file) != 0 || ::fstat(m_file, &m_held) != 0) {
         const QString failure = m_device->failure();
         m_error = TempConverterOutput::FolderError(folderPath,
                                                    failure.isEmpty() ? qt_error_string(errno) : failure);
         return false;
     }
-    if (!leadsToHeld()) {
-        m_error = tr("The partial file %1 was moved or replaced").arg(QDir::toNativeSeparators(m_path));
-        return false;
-    }
+    if (!leadsToHeld())
+        return fail(HeldFolder::Moved);
     // What took the target's place meanwhile is not replaced.
-    const QString refusal = OutputArchive::TargetRefusal(m_target);
-    if (!refusal.isEmpty()) {
-        m_error = refusal;
+    m_error = refusal();
+    if (!m_error.isEmpty())
         return false;
+    m_hasOld = m_folder.entry(m_targetName, &m_old);
+    m_exchanged = false;
+    m_oldName.clear();
+    HeldFolder::Published result = HeldFolder::Failed;
+    if (m_hasOld) {
+        // Swapped with the old file in one step, so that it can come back; where the file system
+        // cannot swap, the old file is linked under a second name first.
+        if (step(ExchangeWithOld, m_target, [&] {
+                result = m_folder.publish(m_name, m_file, m_targetName, HeldFolder::Exchange);
+                return result != HeldFolder::Failed;
+            })) {
+            // Swapped back by someone meanwhile, the undoing may itself have put the file in place.
+            if (result == HeldFolder::Replaced && m_folder.leadsTo(m_targetName, m_held))
+                result = HeldFolder::Done;
+            if (result != HeldFolder::Done)
+                return fail(result);
+            m_exchanged = true;
+            m_oldName = m_folder.leadsTo(m_name, m_old) ? m_name : m_folder.nameOf(m_old);
+        } else if (!cannotExchange(errno)) {
+            return fail(HeldFolder::Failed);
+        } else {
+            const QString kept = PartialPath(m_target);
+            const QByteArray keptName = QFile::encodeName(QFileInfo(kept).fileName());
+            if (!m_note || !m_note->notePartialFiles(m_note->notedPartialFiles() << kept) ||
+                !step(KeepOld, m_target, [&] {
+                    return ::linkat(m_folder.handle(), m_targetName.constData(), m_folder.handle(),
+                                    keptName.constData(), 0) == 0;
+                }))
+                return fail(HeldFolder::Failed);
+            if (!m_folder.leadsTo(keptName, m_old)) {
+                ::unlinkat(m_folder.handle(), keptName.constData(), 0);
+                return fail(HeldFolder::Moved);
+            }
+            m_oldName = keptName;
+        }
     }
-    if (::renameat(m_folder, m_name.constData(), m_folder, m_targetName.constData()) != 0) {
-        m_error = TempConverterOutput::FolderError(folderPath, qt_error_string(errno));
-        return false;
+    if (!m_exchanged) {
+        const HeldFolder::Move how = m_hasOld ? HeldFolder::Replace : HeldFolder::NoReplace;
+        const bool ran = step(MoveOnto, m_target, [&] {
+            result = m_folder.publish(m_name, m_file, m_targetName, how);
+            return result != HeldFolder::Failed;
+        });
+        if (!ran || result != HeldFolder::Done) {
+            const int code = errno;
+            // A replace cannot be undone: the old file comes back from its second name.
+            if (result == HeldFolder::Replaced && !m_oldName.isEmpty())
+                m_folder.move(m_oldName, m_targetName, HeldFolder::Replace);
+            else if (!m_oldName.isEmpty())
+                m_folder.remove(m_oldName, m_old);
+            m_oldName.clear();
+            errno = code;
+            return fail(ran ? result : HeldFolder::Failed);
+        }
     }
     m_published = true;
     // The file is on the disk; its new name is too only once the folder is.
-    if (::fsync(m_folder) != 0)
+    if (::fsync(m_folder.handle()) != 0)
         qWarning("The folder of %s could not be flushed to the disk", qPrintable(m_target));
-    close();
+    closeFile();
+    if (!keepOld)
+        dropOld();
     m_error.clear();
     return true;
-#else
+}
+
+void PartialFile::dropOld()
+{
+    if (!m_oldName.isEmpty())
+        m_folder.remove(m_oldName, m_old);
+    m_oldName.clear();
+}
+
+bool PartialFile::restoreOld()
+{
+    if (!m_published)
+        return true;
+    m_published = false;
+    if (!m_hasOld) {
+        m_folder.remove(m_targetName, m_held);
+        return true;
+    }
+    // Where others may rename entries of the folder, the old file may be elsewhere in it by now:
+    // it is looked for by what it is, and a move that someone's rename spoilt is undone and tried
+    // again.
+    for (int attempt = 0; attempt < 10; ++attempt) {
+        if (!m_folder.leadsTo(m_oldName, m_old))
+            m_oldName = m_folder.nameOf(m_old);
+        if (m_oldName.isEmpty())
+            return false;
+        bool exchanged = false;
+        bool moved = false;
+        if (m_exchanged && m_folder.leadsTo(m_targetName, m_held))
+            moved = exchanged = step(ExchangeBack, m_target, [&] {
+                return m_folder.move(m_oldName, m_targetName, HeldFolder::Exchange);
+            });
+        if (!moved)
+            moved = step(RestoreOld, m_target,
+                         [&] { return m_folder.move(m_oldName, m_targetName, HeldFolder::Replace); });
+        if (!moved)
+            return false;
+        if (m_folder.leadsTo(m_targetName, m_old)) {
+            if (exchanged)
+                m_folder.remove(m_oldName, m_held);
+            m_oldName.clear();
+            return true;
+        }
+        // Something else went onto the name: it goes back where it was taken from.
+        if (exchanged)
+            m_folder.move(m_oldName, m_targetName, HeldFolder::Exchange);
+        else
+            m_folder.move(m_targetName, m_oldName, HeldFolder::NoReplace);
+    }
     return false;
-#endif
+}
+
+QString PartialFile::keptPath() const
+{
+    return m_oldName.isEmpty() ? QString() : m_folder.filePath(m_oldName);
 }
 
 bool PartialFile::discard()
 {
     bool removed = true;
-#ifdef Q_OS_UNIX
     if (m_file >= 0 && !m_published) {
-        removed = leadsToHeld() && ::unlinkat(m_folder, m_name.constData(), 0) == 0;
+        struct stat held;
+        removed = ::fstat(m_file, &held) == 0 && m_folder.remove(m_name, held);
         if (!removed && m_error.isEmpty())
             m_error = tr("The partial file %1 was moved or replaced").arg(QDir::toNativeSeparators(m_path));
     }
-#endif
-    close();
+    closeFile();
     return removed;
 }
 
-void PartialFile::close()
+void PartialFile::closeFile()
 {
     delete m_device;
     m_device = nullptr;
-#ifdef Q_OS_UNIX
     if (m_file >= 0)
         ::close(m_file);
     m_file = -1;
-    if (m_folder >= 0)
-        ::close(m_folder);
-    m_folder = -1;
-#endif
+}
+
+QString PartialFile::PartialPath(const QString &target)
+{
+    QString path;
+    do {
+        path = FittedPath(
+            target,
+            QStringLiteral(".%1.part").arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0')));
+    } while (QFileInfo::exists(path) || QFileInfo(path).isSymLink());
+    return path;
+}
+
+QString PartialFile::FittedPath(const QString &path, const QString &tail)
+{
+    // What most file systems take for one name, in the bytes the system is given.
+    const int nameMax = 255;
+    const auto fits = [&](const QString &name) { return QFile::encodeName(name + tail).size() <= nameMax; };
+    const int slash = path.lastIndexOf(QLatin1Char('/'));
+    const QString folder = path.left(slash + 1);
+    const QString name = path.mid(slash + 1);
+    if (fits(name))
+        return path + tail;
+    const int dot = name.lastIndexOf(QLatin1Char('.'));
+    QString base = dot > 0 ? name.left(dot) : name;
+    QString suffix = dot > 0 ? name.mid(dot) : QString();
+    if (!fits(suffix)) {
+        base = name;
+        suffix.clear();
+    }
+    while (!base.isEmpty() && !fits(base + suffix)) {
+        // Never half of a surrogate pair.
+        const int cut = base.size() >= 2 && base.at(base.size() - 1).isLowSurrogate() &&
+                                base.at(base.size() - 2).isHighSurrogate()
+                            ? 2
+                            : 1;
+        base.chop(cut);
+    }
+    return folder + base + suffix + tail;
+}
+
+void PartialFile::setStepFailure(std::function<int(Step, const QString &)> failure)
+{
+    s_stepFailure = std::move(failure);
 }

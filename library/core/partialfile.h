@@ -2,6 +2,8 @@
 
 #include "quelvar4global.h"
 
+#include "heldfolder.h"
+
 #include <QCoreApplication>
 #include <QString>
 
@@ -10,25 +12,30 @@
 #include "fullwritefile.h"
 class TempDirectory;
 
-// A file written beside its target under a name of its own (OutputArchive::PartialPath) and
-// moved onto the target once complete. Its name is noted in a held folder's note before the
-// file exists, so a sweep after a crash removes it; it is made exclusively (O_CREAT|O_EXCL,
-// no link followed, never an existing entry) and written only through the handle of that
-// creation. Publishing and removal act through the folder opened at creation and only while
-// the partial name still leads to the file held: a link or another file put at the name is
-// never written through, published or removed.
+// A file written beside its target under a name of its own (PartialPath) and moved onto the
+// target once complete. Its name is noted in a held folder's note before the file exists, so a
+// sweep after a crash removes it; it is made exclusively (O_CREAT|O_EXCL, no link followed,
+// never an existing entry) and written only through the handle of that creation. Everything
+// acts through the target's folder, opened once (HeldFolder): the file is published only while
+// the partial name leads to it, and counts as published only when the target's name leads to it
+// afterwards. What had the target's name is kept aside until the publishing is settled.
 class QUELVAR4_EXPORT PartialFile
 {
     Q_DECLARE_TR_FUNCTIONS(PartialFile)
 
 public:
     explicit PartialFile(const QString &target);
+    // The file of that name in the open folder, which it keeps a handle of its own to.
+    PartialFile(const HeldFolder &folder, const QString &fileName);
     // Removes the partial file unless it was published (discard).
     ~PartialFile();
 
+    // Opens the target's folder and refuses a target that cannot be replaced (refusal()).
+    // create does this itself when not done before.
+    bool claim();
     // Notes a fresh partial name in the folder's note, beside the names noted there already,
     // then creates the file under it (0666 less the umask). False with errorString() when the
-    // note or the file could not be written.
+    // target is refused or the note or the file could not be written.
     bool create(TempDirectory &note);
 
     bool isOpen() const { return m_file >= 0; }
@@ -41,31 +48,78 @@ public:
     int handle() const { return m_file; }
 
     // Puts the file on the disk and moves it onto the target, while its name still leads to
-    // the file held and nothing but a plain file (or a link, replaced itself) is at the target.
-    // False with errorString() otherwise; the file is then still held.
-    bool publish();
+    // the file held and nothing but a plain file or a link (the link itself replaced) is at the
+    // target; then checks that the target's name leads to the file. What had the name stays
+    // aside (keptPath) until dropOld or restoreOld, or, unless keepOld, is removed at once.
+    // False with errorString() otherwise (saying where the file went when the check fails);
+    // the target then holds what it held.
+    bool publish(bool keepOld = false);
+    // After publish: removes what had the target's name before.
+    void dropOld();
+    // After publish: puts back what had the target's name before (or frees the name when it had
+    // none) and removes the published file. False when the old file could not go back: it stays
+    // at keptPath(), which is empty when it is no longer in the folder.
+    bool restoreOld();
+    // Where what had the target's name lies after publish; empty when there was nothing.
+    QString keptPath() const;
     // Closes the file and removes its name while that still leads to it. False when the name
     // leads elsewhere now (it is then left alone) or could not be removed.
     bool discard();
 
     QString errorString() const { return m_error; }
 
+    // Why the target cannot be replaced by a file: something other than a plain file is there
+    // (a folder, a pipe, a device, a socket), as the entry itself or where its link leads; a
+    // link to a plain file or to nothing is replaced as a file is. Empty when nothing stands
+    // in the way. Judged in the target's open folder.
+    QString refusal() const;
+
+    // A fresh name beside the target, "<target>.<8 hex digits>.part". It fits wherever the
+    // target's name fits (see FittedPath).
+    static QString PartialPath(const QString &target);
+    // The path with the tail added to its file name. Where that name would be longer than a
+    // folder entry takes (255 bytes), whole characters are cut from the end of the name's base,
+    // before its last suffix, so that the tail and the suffix stay.
+    static QString FittedPath(const QString &path, const QString &tail);
+
     // Called with the partial path once it is noted and before the file is made.
     std::function<void(const QString &path)> beforeCreation;
+
+    // The moves of publish and restoreOld, for tests.
+    enum Step
+    {
+        ExchangeWithOld, // the file swapped with what has the target's name
+        KeepOld,         // what has the name linked under a second name, where it cannot be swapped
+        MoveOnto,        // the file moved onto the target's name
+        ExchangeBack,    // swapped back by restoreOld
+        RestoreOld       // the old file moved back onto its name by restoreOld
+    };
+    // Asked before each step with the target's path; an error number other than 0 fails the step
+    // as the system would with it. Null: every step runs.
+    static void setStepFailure(std::function<int(Step, const QString &target)> failure);
 
 private:
     Q_DISABLE_COPY(PartialFile)
 
     bool leadsToHeld() const;
-    void close();
+    // Sets the error that the result of a publish step gives; false.
+    bool fail(HeldFolder::Published result);
+    void closeFile();
 
     QString m_target;
     QString m_path;
     QByteArray m_name;
     QByteArray m_targetName;
-    int m_folder = -1;
+    HeldFolder m_folder;
+    TempDirectory *m_note = nullptr;
     int m_file = -1;
     FullWriteFile *m_device = nullptr;
     bool m_published = false;
+    // The published file, and what had the target's name before it.
+    struct stat m_held = {};
+    struct stat m_old = {};
+    bool m_hasOld = false;
+    bool m_exchanged = false;
+    QByteArray m_oldName;
     QString m_error;
 };

@@ -76,19 +76,10 @@ bool Quelvar4::startConversion(const QString &inputPath, const QString &outputPa
         return false;
     }
 
-    // Refused before anything is written: the archive would take the place of a device, a pipe,
-    // a socket or a folder.
-    const QString refusal = OutputArchive::TargetRefusal(outputPath);
-    if (!refusal.isEmpty()) {
-        error = QCoreApplication::translate("QObject", "Error preparing output file %1").arg(outputPath) +
-                QLatin1Char('\n') + refusal;
-        input.close();
-        return false;
-    }
-
     archive = new OutputArchive(nullptr);
     archive->outPath = outputPath;
-    // The folder that could not be written, and why, follows the target's name.
+    // The folder that could not be written, and why, follows the target's name. A target that
+    // is no plain file (a device, a pipe, a socket, a folder) is refused before anything is made.
     if (!archive->prepare()) {
         error = QCoreApplication::translate("QObject", "Error preparing output file %1").arg(outputPath) +
                 QLatin1Char('\n') + archive->errorString();

@@ -32,35 +32,33 @@ namespace {
 // when it cannot be opened.
 int openIn(const TempDirectory *folder, const QString &name, int flags)
 {
-#ifdef Q_OS_UNIX
-    if (!folder || folder->handle() < 0 || name.isEmpty() || name.contains(QLatin1Char('/'))) {
+    if (!folder || !folder->ok) {
         errno = EINVAL;
         return -1;
     }
-    return ::openat(folder->handle(), QFile::encodeName(name).constData(), flags | O_NOFOLLOW | O_CLOEXEC,
-                    0666);
-#else
-    Q_UNUSED(folder)
-    Q_UNUSED(name)
-    Q_UNUSED(flags)
-    errno = ENOSYS;
-    return -1;
-#endif
+    return folder->held().open(QFile::encodeName(name), flags);
 }
 } // namespace
 
 QFile *TempConverterOutput::createFile(const QString &name)
 {
-    // Never into whatever took the folder's name: made through the folder held, no link followed.
-    if (!tempDir || !tempDir->isInPlace())
+    // Never into a folder that was moved: it is not packed. Made through the folder held, no
+    // link followed; its user (SQLite) takes a path, and that path leads there through the held
+    // folder too, whatever the folder's name leads to now.
+    if (tempDir && tempDir->ok && !tempDir->isInPlace()) {
+        error = FolderError(tempDir->dir.absolutePath(), tr("The folder was moved or replaced"));
         return nullptr;
+    }
     const int fd = openIn(tempDir, name, O_WRONLY | O_CREAT | O_TRUNC);
-    if (fd < 0)
+    if (fd < 0) {
+        error = FolderError(tempDir ? tempDir->dir.absolutePath() : TempDirectory::BasePath(),
+                            qt_error_string(errno));
         return nullptr;
+    }
     ::close(fd);
-    // Its user (SQLite) takes the path; a file opened on a handle has none.
-    auto *file = new QFile(getAbsoluteFileName(name));
-    if (!tempDir->isInPlace() || !file->open(QIODevice::WriteOnly)) {
+    auto *file = new QFile(tempDir->held().heldPath(QFile::encodeName(name)));
+    if (!file->open(QIODevice::WriteOnly)) {
+        error = FolderError(tempDir->dir.absolutePath(), file->errorString());
         delete file;
         return nullptr;
     }

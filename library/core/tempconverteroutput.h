@@ -12,9 +12,9 @@ class TempDirectory;
 // Conversion output in a fresh temporary folder "quelvar_temp_<time>_<random>".
 // prepare creates the folder, finalize removes it with its files. Destroying
 // the object leaves the folder alone. Files are made, copied in and read through the folder held
-// (TempDirectory::handle), never following a link, so a folder swapped meanwhile is never
-// written into or read from; only the database, which SQLite opens by its path, is written
-// there by path once it is made. prepare runs on the GUI thread,
+// (TempDirectory::held), never following a link, so a folder swapped meanwhile is never
+// written into or read from; the database, which SQLite opens by a path, gets one through the
+// held folder (/proc/self/fd/N/name). prepare runs on the GUI thread,
 // copyFile, createFile and finalize on the worker; never at the same time.
 class QUELVAR4_EXPORT TempConverterOutput : public QObject, public AbstractConverterOutput
 {
@@ -24,6 +24,9 @@ public:
     explicit TempConverterOutput(QObject *parent = nullptr);
     ~TempConverterOutput() override;
 
+    // The file is made through the held folder, never through a link, and opened by the path
+    // that leads there through the held folder, which is its name. Null with errorString() on
+    // failure.
     QFile *createFile(const QString &name) override;
     QString getAbsoluteFileName(const QString &name) override;
     bool prepare() override;
@@ -45,7 +48,7 @@ public:
     bool openFile(const QString &name, QFile &file);
     // Why the last prepare, copyFile or finalize failed: the folder that could not be written
     // and the system's reason, translated. Empty when nothing failed.
-    QString errorString() const { return error; }
+    QString errorString() const override { return error; }
     // "Cannot write to the folder <folder>: <reason>".
     static QString FolderError(const QString &folder, const QString &reason);
 

@@ -3,21 +3,18 @@
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
+#include <QRandomGenerator>
 #include <QRegularExpression>
-#include <QTemporaryDir>
 
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <ctime>
 
-#ifdef Q_OS_UNIX
-#include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
-#endif
 
 const char *const TempDirectory::PartialFilesNote = "partial-files";
 const char *const TempDirectory::ViewerPrefix = "tessaron_temp_";
@@ -25,39 +22,14 @@ const char *const TempDirectory::LibraryPrefix = "quelvar_temp_";
 
 namespace {
 
-#ifdef Q_OS_UNIX
 // A folder made but not yet named: what a sweep passes over until it is this old.
 constexpr time_t UnnamedFolderSeconds = 10 * 60;
 // The note of a build before notes named several files.
 const char *const OlderNote = "partial-archive";
-constexpr int NoteBytes = 64 * 1024;
+// The mode the folders are made with; a sweep takes no folder of another.
+constexpr mode_t FolderMode = 0700;
 
-int openFolderAt(int parent, const QByteArray &name)
-{
-    return ::openat(parent, name.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-}
-
-// The names in the open folder, without "." and "..".
-QList<QByteArray> folderEntries(int folder)
-{
-    QList<QByteArray> names;
-    const int listed = ::dup(folder);
-    if (listed < 0)
-        return names;
-    DIR *stream = ::fdopendir(listed);
-    if (!stream) {
-        ::close(listed);
-        return names;
-    }
-    ::rewinddir(stream);
-    while (const dirent *item = ::readdir(stream)) {
-        const QByteArray name(item->d_name);
-        if (name != "." && name != "..")
-            names << name;
-    }
-    ::closedir(stream);
-    return names;
-}
+std::function<void()> s_afterBaseCheck;
 
 // What clearFolder removes of a folder's entries.
 enum class Clear
@@ -70,15 +42,16 @@ enum class Clear
 // Removes entries of the open folder by their names in it, subfolders with everything in them: a
 // link goes, its target stays. False when something of the kind asked for, or a subfolder left
 // by Files, stayed.
-bool clearFolder(int folder, Clear what)
+bool clearFolder(const HeldFolder &folder, Clear what)
 {
     bool cleared = true;
-    for (const QByteArray &name : folderEntries(folder)) {
+    for (const QByteArray &name : folder.entries()) {
         struct stat info;
-        if (::fstatat(folder, name.constData(), &info, AT_SYMLINK_NOFOLLOW) != 0)
+        if (!folder.entry(name, &info))
             continue;
         if (!S_ISDIR(info.st_mode)) {
-            if (what != Clear::Subfolders && ::unlinkat(folder, name.constData(), 0) != 0 && errno != ENOENT)
+            if (what != Clear::Subfolders && ::unlinkat(folder.handle(), name.constData(), 0) != 0 &&
+                errno != ENOENT)
                 cleared = false;
             continue;
         }
@@ -86,31 +59,21 @@ bool clearFolder(int folder, Clear what)
             cleared = false;
             continue;
         }
-        const int sub = openFolderAt(folder, name);
-        if (sub >= 0) {
+        const HeldFolder sub(folder, name);
+        if (sub.isOpen())
             clearFolder(sub, Clear::Everything);
-            ::close(sub);
-        }
-        if (::unlinkat(folder, name.constData(), AT_REMOVEDIR) != 0 && errno != ENOENT)
+        if (::unlinkat(folder.handle(), name.constData(), AT_REMOVEDIR) != 0 && errno != ENOENT)
             cleared = false;
     }
     return cleared;
 }
 
-bool sameFile(const struct stat &a, const struct stat &b)
-{
-    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
-}
-
 // Removes the open folder's name from its parent, only while that name still leads to it.
-bool removeFolderName(int parent, const QByteArray &name, int folder)
+bool removeFolderName(const HeldFolder &parent, const QByteArray &name, const HeldFolder &folder)
 {
     struct stat held;
-    struct stat named;
-    if (::fstat(folder, &held) != 0 ||
-        ::fstatat(parent, name.constData(), &named, AT_SYMLINK_NOFOLLOW) != 0 || !sameFile(held, named))
-        return false;
-    return ::unlinkat(parent, name.constData(), AT_REMOVEDIR) == 0;
+    return ::fstat(folder.handle(), &held) == 0 && parent.leadsTo(name, held) &&
+           ::unlinkat(parent.handle(), name.constData(), AT_REMOVEDIR) == 0;
 }
 
 // Removes a partial file a note names: an absolute, clean path of the partial form, a regular
@@ -122,71 +85,29 @@ bool removePartialFile(const QString &path)
     const QFileInfo info(path);
     if (!TempDirectory::IsPartialFileName(info.fileName()))
         return false;
-    const int parent = ::open(QFile::encodeName(info.path()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (parent < 0)
-        return false;
+    const HeldFolder parent(info.path());
     const QByteArray name = QFile::encodeName(info.fileName());
     struct stat file;
-    const bool removed = ::fstatat(parent, name.constData(), &file, AT_SYMLINK_NOFOLLOW) == 0 &&
-                         S_ISREG(file.st_mode) && file.st_uid == ::getuid() &&
-                         ::unlinkat(parent, name.constData(), 0) == 0;
-    ::close(parent);
-    return removed;
+    return parent.isOpen() && parent.entry(name, &file) && S_ISREG(file.st_mode) &&
+           file.st_uid == ::getuid() && ::unlinkat(parent.handle(), name.constData(), 0) == 0;
 }
 
-// The paths a note in the open folder names; none when it is no regular file. Never waits.
-QStringList readNote(int folder, const char *noteName)
+// A name nobody can guess: the prefix and six random letters or digits.
+QByteArray randomName(const QByteArray &prefix)
 {
-    const int note = ::openat(folder, noteName, O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY);
-    if (note < 0)
-        return QStringList();
-    QByteArray text;
-    struct stat info;
-    if (::fstat(note, &info) == 0 && S_ISREG(info.st_mode)) {
-        text.resize(NoteBytes);
-        qsizetype size = 0;
-        while (size < text.size()) {
-            const ssize_t got = ::read(note, text.data() + size, size_t(text.size() - size));
-            if (got < 0 && errno == EINTR)
-                continue;
-            if (got <= 0)
-                break;
-            size += got;
-        }
-        text.truncate(int(size));
-    }
-    ::close(note);
-    QStringList paths;
-    for (const QByteArray &line : text.split('\n')) {
-        if (!line.isEmpty())
-            paths << QFile::decodeName(line);
-    }
-    return paths;
+    static const char letters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    QByteArray name = prefix;
+    for (int i = 0; i < 6; ++i)
+        name += letters[QRandomGenerator::system()->bounded(int(sizeof letters) - 1)];
+    return name;
 }
-
-bool writeAll(int file, const QByteArray &bytes)
-{
-    qsizetype done = 0;
-    while (done < bytes.size()) {
-        const ssize_t put = ::write(file, bytes.constData() + done, size_t(bytes.size() - done));
-        if (put < 0 && errno == EINTR)
-            continue;
-        if (put <= 0)
-            return false;
-        done += put;
-    }
-    return true;
-}
-
-#endif
 
 } // namespace
 
 TempDirectory::TempDirectory(const QString &name) : ok(false)
 {
-    // The name is predictable (a prefix and the time), so the folder gets a
-    // random suffix and is made with mkdtemp: exclusive and owner-only. An
-    // existing folder is never taken over.
+    // The name is predictable (a prefix and the time), so the folder gets a random suffix and is
+    // made exclusively and owner-only. An existing folder is never taken over.
     if (name.isEmpty() || name.contains(QLatin1Char('/')) || name.contains(QLatin1Char('\\')) ||
         name == QLatin1String("..") || name == QLatin1String("."))
         return;
@@ -197,79 +118,61 @@ TempDirectory::TempDirectory(const QString &name) : ok(false)
         error = qt_error_string(ENOENT);
         return;
     }
-#ifdef Q_OS_UNIX
-    base = ::open(QFile::encodeName(basePath).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (base < 0) {
-        error = qt_error_string(errno);
+    // Opened and judged once; everything after goes through this handle, whatever the path
+    // leads to meanwhile.
+    m_base = HeldFolder(basePath);
+    if (!m_base.isOpen()) {
+        error = qt_error_string(m_base.openError());
         return;
     }
-    error = BaseRefusal(base);
+    error = BaseRefusal(m_base);
     if (!error.isEmpty())
         return;
+    if (s_afterBaseCheck)
+        s_afterBaseCheck();
     const QByteArray encoded = QFile::encodeName(name);
-    for (int attempt = 0; attempt < 100 && lock < 0; ++attempt) {
+    for (int attempt = 0; attempt < 100 && !m_folder.isOpen(); ++attempt) {
         // Made and locked under a hidden name, then named: a sweep never sees it unlocked.
-        QByteArray hidden = QFile::encodeName(basePath) + "/." + encoded + "_XXXXXX";
-        if (!::mkdtemp(hidden.data())) {
+        const QByteArray hidden = randomName("." + encoded + "_");
+        if (::mkdirat(m_base.handle(), hidden.constData(), FolderMode) != 0) {
+            if (errno == EEXIST)
+                continue;
             error = qt_error_string(errno);
             return;
         }
-        const QByteArray suffix = hidden.right(6);
-        hidden = "." + encoded + "_" + suffix;
-        const int folder = openFolderAt(base, hidden);
-        if (folder < 0 || ::flock(folder, LOCK_EX | LOCK_NB) != 0) {
-            error = qt_error_string(errno);
+        HeldFolder folder(m_base, hidden);
+        // Exactly the mode a sweep looks for, whatever the umask.
+        if (!folder.isOpen() || ::fchmod(folder.handle(), FolderMode) != 0 ||
+            ::flock(folder.handle(), LOCK_EX | LOCK_NB) != 0) {
+            error = qt_error_string(folder.isOpen() ? errno : folder.openError());
             // Not left for a sweep ten minutes later: the folder just made goes now.
-            if (folder >= 0) {
-                removeFolderName(base, hidden, folder);
-                ::close(folder);
-            } else {
-                ::unlinkat(base, hidden.constData(), AT_REMOVEDIR);
-            }
+            if (folder.isOpen())
+                removeFolderName(m_base, hidden, folder);
+            else
+                ::unlinkat(m_base.handle(), hidden.constData(), AT_REMOVEDIR);
             return;
         }
         // Never over an existing entry: a name taken is tried again with another suffix.
-        const QByteArray named = encoded + "_" + suffix;
-        int reason = 0;
-        if (::renameat2(base, hidden.constData(), base, named.constData(), RENAME_NOREPLACE) != 0)
-            reason = errno;
-        // A file system that cannot refuse to replace: a name seen taken is not replaced.
-        struct stat info;
-        if (reason == EINVAL) {
-            if (::fstatat(base, named.constData(), &info, AT_SYMLINK_NOFOLLOW) == 0)
-                reason = EEXIST;
-            else
-                reason = ::renameat(base, hidden.constData(), base, named.constData()) == 0 ? 0 : errno;
-        }
-        if (reason != 0) {
-            removeFolderName(base, hidden, folder);
-            ::close(folder);
+        const QByteArray named = encoded + hidden.right(7);
+        if (!m_base.move(hidden, named, HeldFolder::NoReplace)) {
+            const int reason = errno;
+            removeFolderName(m_base, hidden, folder);
             if (reason != EEXIST && reason != ENOTEMPTY) {
                 error = qt_error_string(reason);
                 return;
             }
             continue;
         }
-        lock = folder;
+        m_folder = std::move(folder);
         entry = named;
     }
-    if (lock < 0) {
+    if (!m_folder.isOpen()) {
         error = qt_error_string(EEXIST);
         return;
     }
     dir = QDir(basePath + QLatin1Char('/') + QFile::decodeName(entry));
     error.clear();
     ok = true;
-#else
-    QTemporaryDir created(basePath + QLatin1Char('/') + name + QStringLiteral("_XXXXXX"));
-    if (!created.isValid()) {
-        error = created.errorString();
-        return;
-    }
-    created.setAutoRemove(false);
-    dir = QDir(created.path());
-    ok = dir.exists();
-#endif
 }
 
 QStringList TempDirectory::Prefixes()
@@ -282,126 +185,105 @@ QString TempDirectory::TimedName(const QString &prefix)
     return prefix + QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-ddTHH-mm-ss"));
 }
 
-QString TempDirectory::BaseRefusal(const QString &folder)
+QString TempDirectory::BaseRefusal(const HeldFolder &base)
 {
-#ifdef Q_OS_UNIX
-    const int base = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (base < 0)
-        return qt_error_string(errno);
-    const QString refusal = BaseRefusal(base);
-    ::close(base);
-    return refusal;
-#else
-    Q_UNUSED(folder)
-    return QString();
-#endif
-}
-
-QString TempDirectory::BaseRefusal(int folder)
-{
-#ifdef Q_OS_UNIX
     struct stat info;
-    if (::fstat(folder, &info) != 0)
+    if (::fstat(base.handle(), &info) != 0)
         return qt_error_string(errno);
     // Its owner can rename anything in it, sticky bit or not.
     if (info.st_uid != ::getuid() && info.st_uid != 0)
         return tr("it belongs to another user");
     if ((info.st_mode & (S_IWGRP | S_IWOTH)) && !(info.st_mode & S_ISVTX))
         return tr("others can write to it and it has no sticky bit");
+    // Nor may anyone else swap what the way to it leads to: every folder on the path it was
+    // opened by, and on the path configured (which may lead there through a link), is judged
+    // alike, and a link on the way must be this user's or root's.
+    QStringList ways{base.path()};
+    const QString configured = qEnvironmentVariable("TMPDIR");
+    if (!configured.isEmpty() && QDir::isAbsolutePath(configured))
+        ways << QDir::cleanPath(configured);
+    const auto othersOwn = [](const struct stat &entry) {
+        return entry.st_uid != ::getuid() && entry.st_uid != 0;
+    };
+    for (const QString &way : qAsConst(ways)) {
+        struct stat step;
+        // The base itself is judged by its handle; a link in its place by its owner.
+        if (::lstat(QFile::encodeName(way).constData(), &step) == 0 && S_ISLNK(step.st_mode) &&
+            othersOwn(step))
+            return tr("the folder %1 on its way belongs to another user").arg(QDir::toNativeSeparators(way));
+        QString folder = way;
+        while (folder != QFileInfo(folder).path()) {
+            folder = QFileInfo(folder).path();
+            if (::lstat(QFile::encodeName(folder).constData(), &step) != 0)
+                continue;
+            if (othersOwn(step))
+                return tr("the folder %1 on its way belongs to another user")
+                    .arg(QDir::toNativeSeparators(folder));
+            if (!S_ISLNK(step.st_mode) && (step.st_mode & (S_IWGRP | S_IWOTH)) && !(step.st_mode & S_ISVTX))
+                return tr("others can write to the folder %1 on its way")
+                    .arg(QDir::toNativeSeparators(folder));
+        }
+    }
     return QString();
-#else
-    Q_UNUSED(folder)
-    return QString();
-#endif
+}
+
+void TempDirectory::setAfterBaseCheck(std::function<void()> hook)
+{
+    s_afterBaseCheck = std::move(hook);
 }
 
 QString TempDirectory::BasePath()
 {
     const QString path = QDir::tempPath();
-#ifdef Q_OS_UNIX
     if (path.isEmpty())
         return QDir::cleanPath(qEnvironmentVariable("TMPDIR"));
-#endif
     return path;
 }
 
 TempDirectory::~TempDirectory()
 {
-#ifdef Q_OS_UNIX
     // Through the held folder: its links go, their targets stay; subfolders cannot go this way,
-    // so a folder holding one stays too.
-    if (ok && lock >= 0 && clearFolder(lock, Clear::Files))
-        removeFolderName(base, entry, lock);
-    // Let go only now: the folder is gone, or stays for its owner's next start to remove.
-    if (lock >= 0)
-        ::close(lock);
-    if (base >= 0)
-        ::close(base);
-#else
-    if (ok) {
-        const QFileInfoList entries = dir.entryInfoList(QDir::Files | QDir::AllDirs | QDir::Hidden |
-                                                            QDir::System | QDir::NoDotAndDotDot,
-                                                        QDir::DirsFirst);
-        for (const QFileInfo &entry : entries) {
-            if (entry.isDir() && !entry.isSymLink())
-                continue;
-            QFile::remove(entry.absoluteFilePath());
-        }
-        dir.rmdir(dir.absolutePath());
-    }
-#endif
+    // so a folder holding one stays too. The lock goes with the handle, only now: the folder is
+    // gone, or stays for its owner's next start to remove.
+    if (ok && m_folder.isOpen() && clearFolder(m_folder, Clear::Files))
+        removeFolderName(m_base, entry, m_folder);
 }
 
 bool TempDirectory::isInPlace() const
 {
     if (!ok)
         return false;
-#ifdef Q_OS_UNIX
     struct stat held;
     struct stat named;
-    return ::fstat(lock, &held) == 0 &&
-           ::fstatat(base, entry.constData(), &named, AT_SYMLINK_NOFOLLOW) == 0 && sameFile(held, named) &&
-           ::stat(QFile::encodeName(dir.absolutePath()).constData(), &named) == 0 && sameFile(held, named);
-#else
-    return dir.exists();
-#endif
+    return ::fstat(m_folder.handle(), &held) == 0 && m_base.leadsTo(entry, held) &&
+           ::stat(QFile::encodeName(dir.absolutePath()).constData(), &named) == 0 &&
+           HeldFolder::SameFile(held, named);
 }
 
 bool TempDirectory::removeSubfolders()
 {
-    if (!ok)
-        return false;
-#ifdef Q_OS_UNIX
-    return clearFolder(lock, Clear::Subfolders);
-#else
-    bool cleared = true;
-    const QFileInfoList subfolders =
-        dir.entryInfoList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot | QDir::NoSymLinks);
-    for (const QFileInfo &sub : subfolders)
-        cleared = QDir(sub.absoluteFilePath()).removeRecursively() && cleared;
-    return cleared;
-#endif
+    return ok && clearFolder(m_folder, Clear::Subfolders);
 }
 
 bool TempDirectory::notePartialFiles(const QStringList &paths)
 {
-    if (!ok)
+    if (!ok || !m_folder.writeNote(PartialFilesNote, paths))
         return false;
     noted = paths;
-    QByteArray text;
-    for (const QString &path : paths)
-        text += QFile::encodeName(QFileInfo(path).absoluteFilePath()) + '\n';
-#ifdef Q_OS_UNIX
-    const int note =
-        ::openat(lock, PartialFilesNote, O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0600);
-    if (note < 0)
-        return false;
-    const bool written = writeAll(note, text);
-    return ::close(note) == 0 && written;
-#else
-    QFile note(dir.absoluteFilePath(QLatin1String(PartialFilesNote)));
-    return note.open(QIODevice::WriteOnly) && note.write(text) == text.size() && note.flush();
-#endif
+    return true;
+}
+
+bool TempDirectory::forgetPartialFile(const QString &path)
+{
+    QStringList rest = noted;
+    rest.removeAll(path);
+    if (notePartialFiles(rest))
+        return true;
+    // No note at all names nothing.
+    if (!ok || ::unlinkat(m_folder.handle(), PartialFilesNote, 0) != 0)
+        return !noted.contains(path);
+    noted.clear();
+    return true;
 }
 
 bool TempDirectory::IsPartialFileName(const QString &fileName)
@@ -414,49 +296,45 @@ QStringList TempDirectory::RemoveAbandoned(const QStringList &prefixes,
                                            const std::function<void(const QDir &)> &beforeRemoval)
 {
     QStringList removed;
-#ifdef Q_OS_UNIX
     const QString basePath = BasePath();
     if (basePath.isEmpty() || prefixes.isEmpty())
         return removed;
-    const int base = ::open(QFile::encodeName(basePath).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (base < 0)
+    const HeldFolder base(basePath);
+    if (!base.isOpen())
         return removed;
     // Where others can rename what is in the base, a folder of ours by name may be theirs.
     const QString refusal = BaseRefusal(base);
     if (!refusal.isEmpty()) {
         qWarning("Nothing is swept in %s: %s", qPrintable(basePath), qPrintable(refusal));
-        ::close(base);
         return removed;
     }
     QList<QByteArray> encoded;
     for (const QString &prefix : prefixes)
         encoded << QFile::encodeName(prefix);
     const time_t now = ::time(nullptr);
-    for (const QByteArray &name : folderEntries(base)) {
+    for (const QByteArray &name : base.entries()) {
         // Folders of the prefixes, and those a process died in before it named them.
         const bool unnamed = name.startsWith('.');
         const QByteArray plain = unnamed ? name.mid(1) : name;
         if (!std::any_of(encoded.cbegin(), encoded.cend(),
                          [&](const QByteArray &prefix) { return plain.startsWith(prefix); }))
             continue;
-        const int folder = openFolderAt(base, name);
-        if (folder < 0)
+        const HeldFolder folder(base, name);
+        if (!folder.isOpen())
             continue;
-        // Only an unheld folder of this user, still in place: others' are theirs to clean, and
-        // everything is judged and removed through the folder just opened, so a folder swapped
-        // in meanwhile is not the one touched.
+        // Only an unheld folder of this user made as ours are, still in place: others' are
+        // theirs to clean, and everything is judged and removed through the folder just opened,
+        // so a folder swapped in meanwhile is not the one touched.
         struct stat info;
-        if (::flock(folder, LOCK_EX | LOCK_NB) != 0 || ::fstat(folder, &info) != 0 ||
-            info.st_uid != ::getuid() || info.st_nlink == 0 ||
-            (unnamed && now - info.st_mtime < UnnamedFolderSeconds)) {
-            ::close(folder);
+        if (::flock(folder.handle(), LOCK_EX | LOCK_NB) != 0 || ::fstat(folder.handle(), &info) != 0 ||
+            info.st_uid != ::getuid() || (info.st_mode & 07777) != FolderMode || info.st_nlink == 0 ||
+            (unnamed && now - info.st_mtime < UnnamedFolderSeconds))
             continue;
-        }
         const QString path = basePath + QLatin1Char('/') + QFile::decodeName(name);
         if (beforeRemoval)
             beforeRemoval(QDir(path));
         for (const char *note : {PartialFilesNote, OlderNote}) {
-            for (const QString &partial : readNote(folder, note)) {
+            for (const QString &partial : folder.readNote(note)) {
                 if (removePartialFile(partial))
                     removed << partial;
             }
@@ -464,12 +342,6 @@ QStringList TempDirectory::RemoveAbandoned(const QStringList &prefixes,
         clearFolder(folder, Clear::Everything);
         if (removeFolderName(base, name, folder))
             removed << path;
-        ::close(folder);
     }
-    ::close(base);
-#else
-    Q_UNUSED(prefixes)
-    Q_UNUSED(beforeRemoval)
-#endif
     return removed;
 }

@@ -2,6 +2,8 @@
 
 #include "quelvar4global.h"
 
+#include "heldfolder.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QString>
@@ -23,11 +25,12 @@
 // name that RemoveAbandoned passes over, and only then given its name, so no
 // sweep ever sees it unlocked.
 //
-// Everything is removed through the open folder (openat/unlinkat, never
-// following a link), never by its path: a name swapped meanwhile for a link or
-// another folder is never what gets deleted. Only a trusted base is used or
-// swept (BaseRefusal): one where nobody but this user and root can rename what
-// is in it, since others could swap the folder's name there while it is written.
+// Everything is made and removed through the open base and folder (HeldFolder:
+// mkdirat/openat/unlinkat, never following a link), never by its path: a name
+// swapped meanwhile for a link or another folder is never what gets written or
+// deleted. Only a trusted base is used or swept (BaseRefusal): one where nobody
+// but this user and root can rename what is in it, since others could swap the
+// folder's name there while it is written. The base is opened and judged once.
 class QUELVAR4_EXPORT TempDirectory
 {
     Q_DECLARE_TR_FUNCTIONS(TempDirectory)
@@ -49,19 +52,22 @@ public:
     // is made under.
     static QString TimedName(const QString &prefix);
 
-    // Why temporary folders cannot go in the folder, or empty when they can: only a folder of
-    // this user or root that nobody else can write to, or only with the sticky bit, is trusted;
-    // elsewhere others could rename what is in it. The system's reason when it cannot be read.
-    static QString BaseRefusal(const QString &folder);
-    // The same for a folder open at the descriptor.
-    static QString BaseRefusal(int folder);
+    // Why temporary folders cannot go in the open folder, or empty when they can: only a folder
+    // of this user or root that nobody else can write to, or only with the sticky bit, is
+    // trusted, and only on a way of such folders (the path it was opened by and TMPDIR as
+    // configured, links on it this user's or root's); elsewhere others could rename what is in
+    // it or what its path leads to. The system's reason when it cannot be read.
+    static QString BaseRefusal(const HeldFolder &base);
+    // For tests: called once the base is opened and judged, before the folder is made in it.
+    static void setAfterBaseCheck(std::function<void()> hook);
 
     // Whether the folder's path still leads to the folder held (not moved, nor swapped for a
     // link or another folder).
     bool isInPlace() const;
 
     // The held folder's descriptor, to act inside it without its path (openat); -1 when none.
-    int handle() const { return lock; }
+    int handle() const { return m_folder.handle(); }
+    const HeldFolder &held() const { return m_folder; }
 
     // Removes the subfolders, with everything in them, through the held folder; false when
     // something stayed.
@@ -69,9 +75,13 @@ public:
 
     // The note in a folder that names the partial files written elsewhere while the folder is
     // held (a conversion's archive, a report's two files), so that a sweep after a crash removes
-    // them. Written through the held folder, one absolute path a line; false when it cannot be.
+    // them. Written through the held folder, one absolute path a line, in one step; false when
+    // it cannot be (the note is then as it was).
     bool notePartialFiles(const QStringList &paths);
-    // The paths the note names now (the last list notePartialFiles was given).
+    // Takes a path off the note, so that no sweep removes that file; where the note cannot be
+    // written, it is removed whole. False when the note on the disk still names the path.
+    bool forgetPartialFile(const QString &path);
+    // The paths the note on the disk names now.
     QStringList notedPartialFiles() const { return noted; }
     static const char *const PartialFilesNote;
     // Whether a file name is of the form partial files get: the target's name, "." and 8 hex
@@ -79,7 +89,8 @@ public:
     static bool IsPartialFileName(const QString &fileName);
 
     // Removes, with everything in them, the folders under BasePath() whose names start with
-    // one of the prefixes, that belong to this user and that no living TempDirectory holds,
+    // one of the prefixes, that belong to this user, have the mode the folders are made with
+    // (0700) and that no living TempDirectory holds,
     // when the base is trusted (BaseRefusal; nothing is swept in one that is not):
     // those of a process that crashed or was killed, and the partial files their notes name (a
     // regular file of this user of the partial form only; a note is read only when it is a
@@ -97,10 +108,10 @@ public:
 private:
     Q_DISABLE_COPY(TempDirectory)
 
-    // The open folder that carries the lock; -1 when none.
-    int lock = -1;
+    // The open folder that carries the lock.
+    HeldFolder m_folder;
     // The open temporary path the folder was made in, and the folder's name there.
-    int base = -1;
+    HeldFolder m_base;
     QByteArray entry;
     QStringList noted;
 };

@@ -1,9 +1,11 @@
 #include "containerwriter.h"
 #include "dbquery.h"
+#include "heldfolder.h"
 #include "inputlogfile.h"
 #include "logconversion.h"
 #include "logformatconverter.h"
 #include "outputarchive.h"
+#include "partialfile.h"
 #include "quelvar4.h"
 #include "quelvarthread.h"
 #include "recordlogs.h"
@@ -21,6 +23,8 @@
 
 #include <quazip/JlCompress.h>
 
+#include <fcntl.h>
+#include <stdio.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
@@ -547,7 +551,7 @@ private slots:
         OutputArchive archive;
         archive.outPath = target;
         QVERIFY(archive.prepare());
-        const QString part = archive.partialPath();
+        const QString part = archive.partial->path();
         QVERIFY(QFileInfo::exists(part));
         delete archive.createFile("records.sqlite3");
         QVERIFY(QFile::remove(part));
@@ -567,6 +571,69 @@ private slots:
         QCOMPARE(leftovers({"victim", QFileInfo(part).fileName()}), QStringList());
         QFile::remove(part);
         QFile::remove(path("victim"));
+    }
+
+    // Another user exchanges the partial archive's name with an entry of theirs in the moment
+    // between the last check and the rename: the run fails and says where the archive went; the
+    // target holds what it held (an older archive, or nothing), and their entry is theirs again.
+    void exchangedJustBeforeTheRename_data()
+    {
+        QTest::addColumn<bool>("older");
+        QTest::addColumn<bool>("link");
+        for (const bool older : {false, true}) {
+            QTest::addRow("%s, a link", older ? "older archive" : "no archive") << older << true;
+            QTest::addRow("%s, another file", older ? "older archive" : "no archive") << older << false;
+        }
+    }
+    void exchangedJustBeforeTheRename()
+    {
+        QFETCH(bool, older);
+        QFETCH(bool, link);
+        QVERIFY(writeFile(path("victim"), "VICTIM"));
+        const QString target = path("exchanged.tmv4");
+        const QString theirs = path("theirs");
+        if (older)
+            QVERIFY(writeFile(target, "older archive"));
+        if (link)
+            QVERIFY(QFile::link(path("victim"), theirs));
+        else
+            QVERIFY(writeFile(theirs, "OTHER"));
+        OutputArchive archive;
+        archive.outPath = target;
+        QVERIFY(archive.prepare());
+        const QString part = archive.partial->path();
+        delete archive.createFile("records.sqlite3");
+        int exchanges = 0;
+        HeldFolder::setBeforePublish([&](const HeldFolder &, const QByteArray &from, const QByteArray &) {
+            if (QFile::decodeName(from) == QFileInfo(part).fileName() && ++exchanges == 1)
+                QCOMPARE(::renameat2(AT_FDCWD, QFile::encodeName(part).constData(), AT_FDCWD,
+                                     QFile::encodeName(theirs).constData(), RENAME_EXCHANGE),
+                         0);
+        });
+        auto resetHook = qScopeGuard([] { HeldFolder::setBeforePublish(nullptr); });
+        QVERIFY(!archive.finalize());
+        QCOMPARE(exchanges, 1);
+        QCOMPARE(archive.errorString(),
+                 QStringLiteral("The partial file %1 was replaced as it was moved onto "
+                                "%2; what was written is now %3")
+                     .arg(part, target, theirs));
+        QCOMPARE(readFile(path("victim")), QByteArray("VICTIM"));
+        if (older)
+            QCOMPARE(readFile(target), QByteArray("older archive"));
+        else
+            QVERIFY(!QFileInfo::exists(target) && !QFileInfo(target).isSymLink());
+        // Their entry is back under the name it was swapped in at; the archive lies where theirs was.
+        if (link)
+            QCOMPARE(QFileInfo(part).symLinkTarget(), path("victim"));
+        else
+            QCOMPARE(readFile(part), QByteArray("OTHER"));
+        QVERIFY(readFile(theirs).startsWith("PK"));
+        const QStringList expected =
+            older ? QStringList{"exchanged.tmv4", "theirs", "victim", QFileInfo(part).fileName()}
+                  : QStringList{"theirs", "victim", QFileInfo(part).fileName()};
+        QCOMPARE(leftovers(expected), QStringList());
+        for (const QString &name : expected)
+            QFile::remove(path(name));
     }
 };
 

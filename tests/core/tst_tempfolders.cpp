@@ -1,4 +1,6 @@
+#include "logformatconverter.h"
 #include "outputarchive.h"
+#include "tempconverteroutput.h"
 #include "tempdirectory.h"
 
 #include <QDir>
@@ -31,11 +33,6 @@ QByteArray readFile(const QString &path)
 {
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<unreadable>");
-}
-
-QString BaseRefusal(const QString &base)
-{
-    return TempDirectory::BaseRefusal(base);
 }
 
 // A user id that is not ours, for the cases that take another owner (set as root).
@@ -324,6 +321,7 @@ private slots:
         auto removeBase = qScopeGuard([&] { QDir(base).removeRecursively(); });
         const QString dead = base + "/quelvar_temp_dead_1";
         QVERIFY(QDir().mkpath(dead));
+        QCOMPARE(::chmod(QFile::encodeName(dead).constData(), 0700), 0);
         QVERIFY(writeFile(dead + "/records.sqlite3", "db"));
         QCOMPARE(::chmod(QFile::encodeName(base).constData(), mode_t(mode)), 0);
         if (owner != "own")
@@ -337,7 +335,6 @@ private slots:
             TempDirectory folder("quelvar_temp_base");
             QCOMPARE(folder.ok, refusal.isEmpty());
             QCOMPARE(folder.error, refusal);
-            QCOMPARE(BaseRefusal(base), refusal);
             return;
         }
         if (!refusal.isEmpty())
@@ -429,6 +426,150 @@ private slots:
         QVERIFY(!QFileInfo::exists(archive.outPath));
         QCOMPARE(tree(base), QStringList({name, name + "/records.sqlite3"}));
         QCOMPARE(readFile(base + "/" + name + "/records.sqlite3"), QByteArray("other"));
+    }
+
+    // A base is trusted only on a trusted way: a folder on its path that another user owns or
+    // that others can write to without the sticky bit, or a link of another user that the
+    // configured path goes through, lets them swap what the base's path leads to.
+    void wayToTheBase_data()
+    {
+        QTest::addColumn<QString>("way");
+        QTest::addColumn<bool>("needsRoot");
+        QTest::newRow("parent of another user") << "other parent" << true;
+        QTest::newRow("parent open to all") << "open parent" << false;
+        QTest::newRow("link of another user") << "other link" << true;
+        QTest::newRow("link of ours") << "own link" << false;
+        QTest::newRow("parent with the sticky bit") << "sticky parent" << false;
+    }
+    void wayToTheBase()
+    {
+        QFETCH(QString, way);
+        QFETCH(bool, needsRoot);
+        if (needsRoot && ::getuid() != 0)
+            QSKIP("another owner takes root to set");
+        const QString parent = outside.filePath("way-" + QString(way).replace(' ', '-'));
+        const QString base = parent + "/base";
+        QVERIFY(QDir().mkpath(base));
+        auto cleanup = qScopeGuard([&] { QDir(parent).removeRecursively(); });
+        QCOMPARE(::chmod(QFile::encodeName(base).constData(), 0755), 0);
+        QString configured = base;
+        QString refusal;
+        if (way == "other parent") {
+            QCOMPARE(::chown(QFile::encodeName(parent).constData(), OtherUser, gid_t(-1)), 0);
+            refusal = "the folder " + parent + " on its way belongs to another user";
+        } else if (way == "open parent") {
+            QCOMPARE(::chmod(QFile::encodeName(parent).constData(), 0777), 0);
+            refusal = "others can write to the folder " + parent + " on its way";
+        } else if (way == "sticky parent") {
+            QCOMPARE(::chmod(QFile::encodeName(parent).constData(), 01777), 0);
+        } else {
+            configured = parent + "/link";
+            QVERIFY(QFile::link(base, configured));
+            if (way == "other link") {
+                QCOMPARE(::lchown(QFile::encodeName(configured).constData(), OtherUser, gid_t(-1)), 0);
+                refusal = "the folder " + configured + " on its way belongs to another user";
+            }
+        }
+        const QByteArray previous = qgetenv("TMPDIR");
+        qputenv("TMPDIR", QFile::encodeName(configured));
+        auto restore = qScopeGuard([&] { qputenv("TMPDIR", previous); });
+        TempDirectory folder("quelvar_temp_way");
+        QCOMPARE(folder.error, refusal);
+        QCOMPARE(folder.ok, refusal.isEmpty());
+        QCOMPARE(QDir(base).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).size(),
+                 refusal.isEmpty() ? 1 : 0);
+    }
+
+    // The base is judged once and then used through the handle it was judged on: a base swapped
+    // for a link between the check and the making of the folder takes nothing where the link
+    // leads; the folder is made in the base that was judged.
+    void baseSwappedAfterItsCheck()
+    {
+        const QString parent = outside.filePath("theirs");
+        const QString base = parent + "/base";
+        const QString moved = parent + "/base-moved";
+        const QString rootOnly = outside.filePath("root-only");
+        QVERIFY(QDir().mkpath(base) && QDir().mkpath(rootOnly));
+        QCOMPARE(::chmod(QFile::encodeName(base).constData(), 0755), 0);
+        QCOMPARE(::chmod(QFile::encodeName(rootOnly).constData(), 0700), 0);
+        auto cleanup = qScopeGuard([&] {
+            QDir(parent).removeRecursively();
+            QDir(rootOnly).removeRecursively();
+        });
+        const QByteArray previous = qgetenv("TMPDIR");
+        qputenv("TMPDIR", QFile::encodeName(base));
+        auto restore = qScopeGuard([&] { qputenv("TMPDIR", previous); });
+        int swaps = 0;
+        TempDirectory::setAfterBaseCheck([&] {
+            if (QFile::rename(base, moved) && QFile::link(rootOnly, base))
+                ++swaps;
+        });
+        auto resetHook = qScopeGuard([] { TempDirectory::setAfterBaseCheck(nullptr); });
+        {
+            TempDirectory folder("quelvar_temp_swapped");
+            QCOMPARE(swaps, 1);
+            QVERIFY2(folder.ok, qPrintable(folder.error));
+            QCOMPARE(tree(rootOnly), QStringList());
+            const QStringList made = QDir(moved).entryList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot);
+            QCOMPARE(made.size(), 1);
+            QVERIFY(made.first().startsWith("quelvar_temp_swapped_"));
+            QVERIFY(!folder.isInPlace());
+        }
+        QCOMPARE(tree(rootOnly), QStringList());
+    }
+
+    // The conversion's database is made through the folder held: with the folder's name swapped
+    // for a link, nothing is made where the link leads, and the failure gives its reason.
+    void databaseNotMadeThroughASwappedName()
+    {
+        const QString target = victim("database");
+        QVERIFY(!target.isEmpty());
+        const QStringList kept = tree(target);
+        TempConverterOutput output;
+        QVERIFY(output.prepare());
+        const QString path = output.tempDirPath();
+        const QString moved = path + "-moved";
+        QVERIFY(QFile::rename(path, moved));
+        QVERIFY(QFile::link(target, path));
+        auto cleanup = qScopeGuard([&] {
+            QFile::remove(path);
+            QDir(moved).removeRecursively();
+        });
+        LogFormatConverter converter;
+        QVERIFY(converter.SelectFormat(22, 3));
+        converter.output = &output;
+        QVERIFY(!converter.ConversionStep());
+        QVERIFY(converter.DatabaseFailed());
+        QCOMPARE(converter.DatabaseError(), "Error writing the log database in " + path +
+                                                ": Cannot write to the folder " + path +
+                                                ": The folder was moved or replaced");
+        QCOMPARE(tree(target), kept);
+        QCOMPARE(tree(moved), QStringList());
+        output.finalize();
+    }
+
+    // Only folders made as ours are (0700) are swept: a folder of root's with the name of ours but
+    // open to all (1777), put in the base by someone who could, keeps what is in it.
+    void sweepKeepsAFolderOfAnotherMode_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<bool>("swept");
+        QTest::newRow("1777") << 01777 << false;
+        QTest::newRow("0755") << 0755 << false;
+        QTest::newRow("0700") << 0700 << true;
+    }
+    void sweepKeepsAFolderOfAnotherMode()
+    {
+        QFETCH(int, mode);
+        QFETCH(bool, swept);
+        const QString dead = scratch.filePath("quelvar_temp_mode_1");
+        QVERIFY(QDir().mkpath(dead));
+        auto cleanup = qScopeGuard([&] { QDir(dead).removeRecursively(); });
+        QVERIFY(writeFile(dead + "/theirs", "theirs"));
+        QCOMPARE(::chmod(QFile::encodeName(dead).constData(), mode_t(mode)), 0);
+        QCOMPARE(TempDirectory::RemoveAbandoned({"quelvar_temp_mode_"}),
+                 swept ? QStringList{dead} : QStringList());
+        QCOMPARE(QFileInfo::exists(dead + "/theirs"), !swept);
     }
 
     // A folder made but not locked (no descriptor left for it) is removed at once, not left

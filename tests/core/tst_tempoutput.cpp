@@ -1,4 +1,5 @@
 #include "outputarchive.h"
+#include "partialfile.h"
 #include "tempconverteroutput.h"
 #include "tempdirectory.h"
 
@@ -250,7 +251,7 @@ private slots:
         archive.outPath = target;
         QVERIFY(archive.prepare());
         // Claimed beside the target, under a partial name; the target comes at the end.
-        const QString part = archive.partialPath();
+        const QString part = archive.partial->path();
         QVERIFY(part.startsWith(target + "."));
         QCOMPARE(QFileInfo(part).size(), qint64(0));
         QVERIFY(!QFileInfo::exists(target));
@@ -280,12 +281,10 @@ private slots:
         OutputArchive archive;
         archive.outPath = QDir(QDir::tempPath()).filePath("no/such/folder/log.tmv4");
         QVERIFY(!archive.prepare());
-        // The temporary folder was made before the target failed.
-        const QString folder = archive.tempDirPath();
-        QVERIFY(QFileInfo(folder).isDir());
+        // The target is claimed first: no temporary folder is made for it.
+        QVERIFY(archive.tempDirPath().isEmpty());
         // Without a claimed target nothing is packed.
         QVERIFY(!archive.finalize());
-        QVERIFY(!QFileInfo::exists(folder));
         QVERIFY(!QFileInfo::exists(QDir(QDir::tempPath()).filePath("no")));
     }
 
@@ -297,7 +296,7 @@ private slots:
         archive.outPath = QDir(QDir::tempPath()).filePath("taken.tmv4");
         QVERIFY(archive.prepare());
         const QString folder = archive.tempDirPath();
-        const QString part = archive.partialPath();
+        const QString part = archive.partial->path();
         delete archive.createFile("records.sqlite3");
         QVERIFY(QDir(QDir::tempPath()).mkdir("taken.tmv4"));
         QVERIFY(!archive.finalize());
@@ -437,7 +436,7 @@ private slots:
         QFETCH(QString, path);
         QFETCH(QString, tail);
         QFETCH(QString, expected);
-        QCOMPARE(OutputArchive::FittedPath(path, tail), expected);
+        QCOMPARE(PartialFile::FittedPath(path, tail), expected);
     }
 
     void throughTheInterface()

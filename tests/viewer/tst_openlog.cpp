@@ -1,6 +1,7 @@
 #include "backgroundunpacker.h"
 #include "barchartcyclesview.h"
 #include "containerwriter.h"
+#include "heldfolder.h"
 #include "logconversion.h"
 #include "mainwindow.h"
 #include "messagecapture.h"
@@ -30,6 +31,8 @@
 #include <quazipfile.h>
 #include <quazipnewinfo.h>
 
+#include <fcntl.h>
+#include <stdio.h>
 #include <sys/stat.h>
 
 namespace {
@@ -725,6 +728,114 @@ private slots:
         QVERIFY(S_ISFIFO(entry.st_mode));
         if (taken != kRenamed99)
             QCOMPARE(readFile(path(kRenamed99)), QByteArray("older archive"));
+    }
+
+    // What another user plants under the device's name or its backup's in a folder of theirs,
+    // knowing the name in advance: a plain file follows the renaming's rule; a link, wherever it
+    // leads, is refused by its name and the archive keeps its first one. Nothing where a link
+    // leads is created, written, replaced or copied out.
+    void plantsAtTheRenamedNames_data()
+    {
+        QTest::addColumn<QString>("at");    // "name" or "backup"
+        QTest::addColumn<QString>("plant"); // what is put there
+        for (const char *at : {"name", "backup"}) {
+            for (const char *plant : {"plain file", "dangling link", "link to a file", "link to a folder"})
+                QTest::addRow("%s, %s", plant, at) << at << plant;
+        }
+    }
+    void plantsAtTheRenamedNames()
+    {
+        QFETCH(QString, at);
+        QFETCH(QString, plant);
+        if (::getuid() != 0)
+            QSKIP("a folder of another user takes root to make");
+        // Root's own files, out of the other user's reach.
+        const QString own = path("root");
+        QVERIFY(QDir().mkpath(own + "/folder"));
+        QVERIFY(::chmod(QFile::encodeName(own).constData(), 0700) == 0);
+        QVERIFY(writeFile(own + "/secret", "root's secret"));
+        // The other user's folder, where the log lies.
+        const QString theirs = path("theirs");
+        QVERIFY(QDir().mkpath(theirs));
+        QVERIFY(::chown(QFile::encodeName(theirs).constData(), 4242, 4242) == 0);
+        const QString name = theirs + "/" + kRenamed99;
+        const QString backup = theirs + "/KS_45717_1234_1-Feb-2015-10.20.30_old.tmv4";
+        const QString planted = at == "name" ? name : backup;
+        if (at == "backup")
+            QVERIFY(writeFile(name, "older archive"));
+        if (plant == "plain file")
+            QVERIFY(writeFile(planted, "their file"));
+        else if (plant == "dangling link")
+            QVERIFY(QFile::link(own + "/missing", planted));
+        else if (plant == "link to a file")
+            QVERIFY(QFile::link(own + "/secret", planted));
+        else
+            QVERIFY(QFile::link(own + "/folder", planted));
+        QVERIFY(writeFile(theirs + "/log.zkt", log99("KS/45717", "12 34")));
+
+        ModalDriver catcher;
+        MessageCapture messages;
+        openViaDialog(catcher, theirs + "/log.zkt");
+        QVERIFY(catcher.modalBoxes().isEmpty());
+        QVERIFY(window->isLogOpen());
+        // Root's files as they were, and nothing new among them.
+        QCOMPARE(readFile(own + "/secret"), QByteArray("root's secret"));
+        QCOMPARE(QDir(own).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+                 (QStringList{"folder", "secret"}));
+        QCOMPARE(QDir(own + "/folder").entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                 QStringList());
+        // Nothing of root's copied out into their folder.
+        const QStringList there = QDir(theirs).entryList(QDir::Files | QDir::Hidden | QDir::System |
+                                                         QDir::NoSymLinks | QDir::NoDotAndDotDot);
+        for (const QString &file : there)
+            QVERIFY2(readFile(theirs + "/" + file) != "root's secret", qPrintable(file));
+        if (plant == "plain file") {
+            // The renaming's rule: a file of the name goes to the backup's, an older backup goes.
+            QCOMPARE(window->fileName(), name);
+            QVERIFY(readFile(name).startsWith("PK"));
+            QCOMPARE(readFile(backup), at == "name" ? QByteArray("their file") : QByteArray("older archive"));
+            QCOMPARE(there, (QStringList{"KS_45717_1234_1-Feb-2015-10.20.30.tmv4",
+                                         "KS_45717_1234_1-Feb-2015-10.20.30_old.tmv4", "log.zkt"}));
+            return;
+        }
+        QCOMPARE(window->fileName(), theirs + "/log.zkt.tmv4");
+        QVERIFY(readFile(theirs + "/log.zkt.tmv4").startsWith("PK"));
+        QVERIFY(QFileInfo(planted).isSymLink());
+        QVERIFY2(messages.contains(planted + ": it is a symbolic link; the archive keeps its name"),
+                 qPrintable(messages.messages().join('\n')));
+        if (at == "backup")
+            QCOMPARE(readFile(name), QByteArray("older archive"));
+    }
+
+    // The archive's name exchanged for another file just before it is moved onto the device's
+    // name: that file is neither given the name nor opened, the older archive keeps the name, and
+    // the message says where the converted log went.
+    void archiveExchangedBeforeTheRenaming()
+    {
+        QVERIFY(writeFile(path("log.zkt"), log99("KS/45717", "12 34")));
+        QVERIFY(writeFile(path(kRenamed99), "older archive"));
+        QVERIFY(writeFile(path("theirs"), "their file"));
+        int exchanges = 0;
+        HeldFolder::setBeforePublish([&](const HeldFolder &, const QByteArray &from, const QByteArray &) {
+            if (from == "log.zkt.tmv4" && ++exchanges == 1 &&
+                ::renameat2(AT_FDCWD, QFile::encodeName(path("log.zkt.tmv4")).constData(), AT_FDCWD,
+                            QFile::encodeName(path("theirs")).constData(), RENAME_EXCHANGE) != 0)
+                qWarning("The archive could not be exchanged");
+        });
+        auto resetHook = qScopeGuard([] { HeldFolder::setBeforePublish(nullptr); });
+        ModalDriver catcher;
+        openViaDialog(catcher, path("log.zkt"));
+        QCOMPARE(exchanges, 1);
+        verifyNothingOpen();
+        const QList<ModalDriver::Box> boxes = catcher.modalBoxes();
+        QCOMPARE(boxes.size(), 1);
+        QCOMPARE(boxes.first().text, "Error opening file\nThe archive " + path("log.zkt.tmv4") +
+                                         " was moved or replaced\nThe converted log is now " +
+                                         path("theirs"));
+        QCOMPARE(readFile(path(kRenamed99)), QByteArray("older archive"));
+        QCOMPARE(readFile(path("log.zkt.tmv4")), QByteArray("their file"));
+        QVERIFY(readFile(path("theirs")).startsWith("PK"));
+        QVERIFY(!QFileInfo::exists(path("KS_45717_1234_1-Feb-2015-10.20.30_old.tmv4")));
     }
 
     // While the worker runs, the commands that touch the open log are held off.

@@ -12,6 +12,13 @@
 #include <quazipfile.h>
 #include <quazipnewinfo.h>
 
+#include <atomic>
+#include <thread>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace {
 struct Entry
 {
@@ -489,6 +496,54 @@ private slots:
         const QString out = scratch.filePath("out");
         QVERIFY(QDir().mkpath(out));
         QCOMPARE(ArchiveUnpacker::unpack(path, out), ArchiveUnpacker::NotReadable);
+        QVERIFY(filesUnder(out).isEmpty());
+    }
+
+    // Anything but a plain file in the archive's place is refused at once, by its kind: a pipe
+    // without a writer is not waited on, and a link is not followed (not even to an archive).
+    void archiveNotAPlainFile_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("pipe") << "pipe"
+                              << "it is a pipe";
+        QTest::newRow("folder") << "folder"
+                                << "it is a folder";
+        QTest::newRow("device") << "device"
+                                << "it is a device";
+        QTest::newRow("link to an archive") << "link"
+                                            << "it is a symbolic link";
+    }
+    void archiveNotAPlainFile()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, reason);
+        QTemporaryDir scratch;
+        const QString real = scratch.filePath("real.tmv4");
+        QVERIFY(writeZip(real, {{"records.sqlite3", "db-bytes"}, {"source.zkt", "QORZKT"}}));
+        QString path = scratch.filePath("x.tmv4");
+        if (kind == "pipe")
+            QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        else if (kind == "folder")
+            QVERIFY(QDir().mkpath(path));
+        else if (kind == "device")
+            path = "/dev/null";
+        else
+            QVERIFY(QFile::link(real, path));
+        const QString out = scratch.filePath("out");
+        QVERIFY(QDir().mkpath(out));
+        std::atomic<int> result{-1};
+        QString why;
+        std::thread unpacking([&] { result = ArchiveUnpacker::unpack(path, out, &why); });
+        // Ten seconds are far more than a refusal takes; a reader waiting on the pipe is let go
+        // by a writer, so that the test ends either way.
+        const bool ended = QTest::qWaitFor([&] { return result >= 0; }, 10000);
+        if (!ended && kind == "pipe")
+            ::close(::open(QFile::encodeName(path).constData(), O_WRONLY | O_NONBLOCK));
+        unpacking.join();
+        QVERIFY(ended);
+        QCOMPARE(result.load(), int(ArchiveUnpacker::NotReadable));
+        QCOMPARE(why, "Cannot read " + path + ": " + reason);
         QVERIFY(filesUnder(out).isEmpty());
     }
 };

@@ -1,9 +1,11 @@
 #include "columnsselectiondialog.h"
 #include "defaultdblog.h"
 #include "filesection.h"
+#include "heldfolder.h"
 #include "logformat.h"
 #include "messagecapture.h"
 #include "modaldriver.h"
+#include "partialfile.h"
 #include "reportgenerator.h"
 #include "reportlog.h"
 #include "reportoptionswizard.h"
@@ -33,6 +35,8 @@
 #include <cerrno>
 #include <csignal>
 
+#include <fcntl.h>
+#include <stdio.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 
@@ -177,6 +181,13 @@ protected:
         }
         return false;
     }
+};
+
+// The report's two files, as the step seam tells them apart.
+enum ReportFileKind
+{
+    Html,
+    Pdf
 };
 
 } // namespace
@@ -522,13 +533,13 @@ private slots:
         // A file where the reports folder should be: the folder cannot be made.
         QTest::newRow("unwritable folder") << "fail1"
                                            << "fail1/reports" << false << "Not a directory";
-        // A folder where the HTML file should be.
+        // A folder where the HTML file should be: refused before anything is written.
         QTest::newRow("html not writable") << "fail2/reports/r.html/x"
-                                           << "fail2/reports/r.html" << false << "Is a directory";
-        // A folder where the PDF file should be: the printed file cannot be moved there, and the
-        // HTML goes with it.
+                                           << "fail2/reports/r.html" << false << "is a folder";
+        // A folder where the PDF file should be: refused before anything is written, and the HTML
+        // goes with it.
         QTest::newRow("pdf not replaceable") << "fail3/reports/r.pdf/x"
-                                             << "fail3/reports/r.pdf" << false << "Is a directory";
+                                             << "fail3/reports/r.pdf" << false << "is a folder";
     }
 
     void failures()
@@ -552,6 +563,14 @@ private slots:
         const ModalDriver::Box box = driver->boxes.last();
         QCOMPARE(box.icon, QMessageBox::Critical);
         QVERIFY2(box.text.contains(QDir::toNativeSeparators(scratch.filePath(named))), qPrintable(box.text));
+        // A target that is a folder is refused by its kind, on the second line.
+        if (reason == "is a folder") {
+            QCOMPARE(box.text.section('\n', 1),
+                     "The output file " + QDir::toNativeSeparators(scratch.filePath(named)) + " is a folder");
+            QVERIFY(!QFileInfo(folder + "/r.html").isFile());
+            QCOMPARE(QDir(folder).entryList(QDir::Files), QStringList());
+            return;
+        }
         // Always the system's reason, at the end of the second line.
         QVERIFY2(box.text.count('\n') == 1 && box.text.endsWith(": " + reason), qPrintable(box.text));
         // The folder and the system's reason on a line of their own.
@@ -737,7 +756,7 @@ private slots:
                  (QStringList{"s.html", "s.pdf"}));
         QCOMPARE(driver->boxes.size(), 2);
         QCOMPARE(driver->boxes.at(1).text,
-                 firstLine.arg(folder) + "\nCannot write to the folder " + folder + ": Is a directory");
+                 firstLine.arg(folder) + "\nThe output file " + folder + "/" + folderAt + " is a folder");
         QVERIFY(opened.isEmpty());
     }
 
@@ -746,36 +765,41 @@ private slots:
     // PDF that cannot take its name back is kept beside it, said so, never removed.
     void oldPairThroughFailedSteps_data()
     {
-        QTest::addColumn<QList<int>>("failing"); // ReportGenerator::Step, error number; in pairs
+        // PartialFile::Step, the file (Html or Pdf), error number; in threes
+        QTest::addColumn<QList<int>>("failing");
         QTest::addColumn<bool>("published");
         QTest::addColumn<QString>("firstLine");
         QTest::addColumn<QString>("reason");
         QTest::addColumn<bool>("oldPdfAside"); // the old PDF kept under a partial name
-        const int html = ReportGenerator::PublishHtml;
+        const int exchange = PartialFile::ExchangeWithOld;
+        const int back = PartialFile::ExchangeBack;
+        const int restore = PartialFile::RestoreOld;
         const QString written = "The report file %1/s.html cannot be written.";
         const QString printed = "The report file %1/s.pdf cannot be printed.";
         QTest::newRow("all steps run") << QList<int>() << true << QString() << QString() << false;
         QTest::newRow("no swap on the file system")
-            << QList<int>{ReportGenerator::ExchangePdf, EINVAL} << true << QString() << QString() << false;
-        QTest::newRow("HTML fails") << QList<int>{html, EIO} << false << written << "Input/output error"
-                                    << false;
-        QTest::newRow("HTML fails, swap back fails")
-            << QList<int>{html, EIO, ReportGenerator::ExchangeBack, EIO} << false << written
-            << "Input/output error" << false;
+            << QList<int>{exchange, Pdf, EINVAL, exchange, Html, EINVAL} << true << QString() << QString()
+            << false;
+        QTest::newRow("HTML fails") << QList<int>{exchange, Html, EIO} << false << written
+                                    << "Input/output error" << false;
+        QTest::newRow("HTML fails, swap back fails") << QList<int>{exchange, Html, EIO, back, Pdf, EIO}
+                                                     << false << written << "Input/output error" << false;
         QTest::newRow("HTML fails, nothing moves back")
-            << QList<int>{html, EIO, ReportGenerator::ExchangeBack, EIO, ReportGenerator::RestoreOldPdf, EIO}
-            << false << written << "Input/output error" << true;
-        QTest::newRow("no swap, HTML fails") << QList<int>{ReportGenerator::ExchangePdf, EINVAL, html, EIO}
+            << QList<int>{exchange, Html, EIO, back, Pdf, EIO, restore, Pdf, EIO} << false << written
+            << "Input/output error" << true;
+        QTest::newRow("no swap, HTML fails") << QList<int>{exchange, Pdf, EINVAL, exchange, Html, EIO}
                                              << false << written << "Input/output error" << false;
+        QTest::newRow("no swap, HTML moved in fails")
+            << QList<int>{exchange, Pdf, EINVAL, exchange, Html, EINVAL, PartialFile::MoveOnto, Html, EIO}
+            << false << written << "Input/output error" << false;
         QTest::newRow("no swap, HTML fails, nothing moves back")
-            << QList<int>{ReportGenerator::ExchangePdf,   EINVAL, html, EIO,
-                          ReportGenerator::RestoreOldPdf, EIO}
-            << false << written << "Input/output error" << true;
+            << QList<int>{exchange, Pdf, EINVAL, exchange, Html, EIO, restore, Pdf, EIO} << false << written
+            << "Input/output error" << true;
         QTest::newRow("no swap, no second name")
-            << QList<int>{ReportGenerator::ExchangePdf, EINVAL, ReportGenerator::KeepOldPdf, EPERM} << false
-            << printed << "Operation not permitted" << false;
-        QTest::newRow("swap fails otherwise") << QList<int>{ReportGenerator::ExchangePdf, EIO} << false
-                                              << printed << "Input/output error" << false;
+            << QList<int>{exchange, Pdf, EINVAL, PartialFile::KeepOld, Pdf, EPERM} << false << printed
+            << "Operation not permitted" << false;
+        QTest::newRow("swap fails otherwise")
+            << QList<int>{exchange, Pdf, EIO} << false << printed << "Input/output error" << false;
     }
     void oldPairThroughFailedSteps()
     {
@@ -789,23 +813,25 @@ private slots:
         QVERIFY(QDir().mkpath(folder));
         QVERIFY(writeText(folder + "/s.html", "old html"));
         QVERIFY(writeText(folder + "/s.pdf", "old pdf"));
-        QList<int> asked;
-        ReportGenerator::setStepFailure([&](ReportGenerator::Step step) {
-            asked << int(step);
-            for (int i = 0; i + 1 < failing.size(); i += 2) {
-                if (failing.at(i) == int(step))
-                    return failing.at(i + 1);
+        QList<QPair<int, int>> asked;
+        PartialFile::setStepFailure([&](PartialFile::Step step, const QString &target) {
+            const int file = target.endsWith(".pdf") ? Pdf : Html;
+            asked << qMakePair(int(step), file);
+            for (int i = 0; i + 2 < failing.size(); i += 3) {
+                if (failing.at(i) == int(step) && failing.at(i + 1) == file)
+                    return failing.at(i + 2);
             }
             return 0;
         });
-        auto resetSteps = qScopeGuard([] { ReportGenerator::setStepFailure(nullptr); });
+        auto resetSteps = qScopeGuard([] { PartialFile::setStepFailure(nullptr); });
         driver->answers << QMessageBox::Ok;
         ReportGenerator generator;
         NotesAtBox notes;
         QCOMPARE(generator.write({}, folder + "/s.html"), published ? 1 : 0);
         // Every step that fails was reached.
-        for (int i = 0; i < failing.size(); i += 2)
-            QVERIFY2(asked.contains(failing.at(i)), qPrintable(QString::number(failing.at(i))));
+        for (int i = 0; i < failing.size(); i += 3)
+            QVERIFY2(asked.contains(qMakePair(failing.at(i), failing.at(i + 1))),
+                     qPrintable(QString::number(failing.at(i))));
 
         QStringList left = QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
         QString aside;
@@ -834,6 +860,143 @@ private slots:
         if (oldPdfAside)
             text += "\nThe earlier PDF is kept as " + folder + "/" + aside + ".";
         QCOMPARE(driver->boxes.at(0).text, text);
+    }
+
+    // Another user exchanges a partial file's name with an entry of theirs in the moment between
+    // the last check and its rename: the report fails, says where the file went, and the old pair
+    // stays; nothing is written through their link.
+    void exchangedJustBeforeTheRename_data()
+    {
+        QTest::addColumn<QString>("file"); // "html" or "pdf"
+        QTest::addColumn<bool>("link");
+        QTest::addColumn<bool>("swap"); // whether the file system swaps two names
+        for (const char *file : {"html", "pdf"}) {
+            for (const bool swap : {true, false}) {
+                const char *how = swap ? "" : ", no swap";
+                QTest::addRow("%s, a link%s", file, how) << file << true << swap;
+                QTest::addRow("%s, another file%s", file, how) << file << false << swap;
+            }
+        }
+    }
+    void exchangedJustBeforeTheRename()
+    {
+        QFETCH(QString, file);
+        QFETCH(bool, link);
+        QFETCH(bool, swap);
+        PartialFile::setStepFailure([&](PartialFile::Step step, const QString &) {
+            return !swap && step == PartialFile::ExchangeWithOld ? EINVAL : 0;
+        });
+        auto resetSteps = qScopeGuard([] { PartialFile::setStepFailure(nullptr); });
+        const QString folder = scratch.filePath(
+            "exchanged-" + QString(QTest::currentDataTag()).replace(QRegularExpression("\\W+"), "-"));
+        QVERIFY(QDir().mkpath(folder));
+        QVERIFY(writeText(folder + "/s.html", "old html"));
+        QVERIFY(writeText(folder + "/s.pdf", "old pdf"));
+        const QString victim = folder + "-victim";
+        QVERIFY(writeText(victim, "kept"));
+        const QString theirs = folder + "/theirs";
+        if (link)
+            QVERIFY(QFile::link(victim, theirs));
+        else
+            QVERIFY(writeText(theirs, "OTHER"));
+        QString part;
+        HeldFolder::setBeforePublish([&](const HeldFolder &, const QByteArray &from, const QByteArray &) {
+            if (!part.isEmpty() || !from.startsWith("s." + file.toLatin1() + "."))
+                return;
+            part = folder + "/" + QFile::decodeName(from);
+            if (::renameat2(AT_FDCWD, QFile::encodeName(part).constData(), AT_FDCWD,
+                            QFile::encodeName(theirs).constData(), RENAME_EXCHANGE) != 0)
+                qWarning("The partial file could not be exchanged");
+        });
+        auto resetHook = qScopeGuard([] { HeldFolder::setBeforePublish(nullptr); });
+        driver->answers << QMessageBox::Ok;
+        ReportGenerator generator;
+        QCOMPARE(generator.write({}, folder + "/s.html"), 0);
+        QVERIFY(!part.isEmpty());
+        QCOMPARE(readText(victim), QString("kept"));
+        QCOMPARE(readText(folder + "/s.html"), QString("old html"));
+        QCOMPARE(readText(folder + "/s.pdf"), QString("old pdf"));
+        QVERIFY(!QFileInfo(folder + "/s.html").isSymLink() && !QFileInfo(folder + "/s.pdf").isSymLink());
+        // Their entry is theirs again, under the name it was swapped in at.
+        if (link)
+            QCOMPARE(QFileInfo(part).symLinkTarget(), victim);
+        else
+            QCOMPARE(readText(part), QString("OTHER"));
+        QCOMPARE(driver->boxes.size(), 1);
+        const QString firstLine = file == "html" ? "The report file %1/s.html cannot be written."
+                                                 : "The report file %1/s.pdf cannot be printed.";
+        QCOMPARE(driver->boxes.at(0).text, firstLine.arg(folder) + "\nThe partial file " + part +
+                                               " was replaced as it was moved onto " + folder + "/s." + file +
+                                               "; what was written is now " + theirs);
+    }
+
+    // An old PDF that is a link is kept aside as a file is, and comes back when the HTML fails.
+    void oldPdfLinkKeptWhenTheHtmlFails()
+    {
+        const QString folder = scratch.filePath("old-pdf-link");
+        QVERIFY(QDir().mkpath(folder));
+        QVERIFY(writeText(folder + "/s.html", "old html"));
+        QVERIFY(writeText(folder + "-elsewhere.pdf", "old pdf elsewhere"));
+        QVERIFY(QFile::link(folder + "-elsewhere.pdf", folder + "/s.pdf"));
+        PartialFile::setStepFailure([](PartialFile::Step step, const QString &target) {
+            return step == PartialFile::ExchangeWithOld && target.endsWith(".html") ? EIO : 0;
+        });
+        auto resetSteps = qScopeGuard([] { PartialFile::setStepFailure(nullptr); });
+        driver->answers << QMessageBox::Ok;
+        ReportGenerator generator;
+        QCOMPARE(generator.write({}, folder + "/s.html"), 0);
+        QCOMPARE(QFileInfo(folder + "/s.pdf").symLinkTarget(), folder + "-elsewhere.pdf");
+        QCOMPARE(readText(folder + "-elsewhere.pdf"), QString("old pdf elsewhere"));
+        QCOMPARE(readText(folder + "/s.html"), QString("old html"));
+        QCOMPARE(
+            QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+            (QStringList{"s.html", "s.pdf"}));
+        QCOMPARE(driver->boxes.size(), 1);
+    }
+
+    // The old PDF cannot take its name back and the note cannot be rewritten without it: the note
+    // goes whole, so that no sweep removes the PDF the message says is kept.
+    void earlierPdfKeptWhenTheNoteCannotBeRewritten()
+    {
+        const QString folder = scratch.filePath("note-rewrite");
+        QVERIFY(QDir().mkpath(folder));
+        QVERIFY(writeText(folder + "/s.html", "old html"));
+        QVERIFY(writeText(folder + "/s.pdf", "old pdf"));
+        std::unique_ptr<FileSizeLimit> noWrites;
+        const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+        PartialFile::setStepFailure([&](PartialFile::Step step, const QString &target) {
+            if (step == PartialFile::ExchangeWithOld && target.endsWith(".html"))
+                return EIO;
+            if (target.endsWith(".pdf") &&
+                (step == PartialFile::ExchangeBack || step == PartialFile::RestoreOld)) {
+                // Nothing written from here on: the note's rewrite fails.
+                if (step == PartialFile::RestoreOld)
+                    noWrites.reset(new FileSizeLimit(0));
+                return EIO;
+            }
+            return 0;
+        });
+        auto reset = qScopeGuard([&] {
+            PartialFile::setStepFailure(nullptr);
+            noWrites.reset();
+            std::signal(SIGXFSZ, previousHandler);
+        });
+        driver->answers << QMessageBox::Ok;
+        ReportGenerator generator;
+        NotesAtBox notes;
+        QCOMPARE(generator.write({}, folder + "/s.html"), 0);
+        QVERIFY(noWrites && noWrites->ok);
+        noWrites.reset();
+        const QStringList aside =
+            QDir(folder).entryList({"s.pdf.*.part"}, QDir::AllEntries | QDir::Hidden | QDir::System);
+        QCOMPARE(aside.size(), 1);
+        QCOMPARE(readText(folder + "/" + aside.first()), QString("old pdf"));
+        QCOMPARE(driver->boxes.size(), 1);
+        QVERIFY2(driver->boxes.at(0).text.endsWith("\nThe earlier PDF is kept as " + folder + "/" +
+                                                   aside.first() + "."),
+                 qPrintable(driver->boxes.at(0).text));
+        // What the message says is kept, no note names while it is shown.
+        QVERIFY2(!notes.noted.contains(folder + "/" + aside.first()), qPrintable(notes.noted.join(", ")));
     }
 
     // A link to a file of the user put at a partial name once it is made, while the HTML is written

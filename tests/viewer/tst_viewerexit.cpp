@@ -231,11 +231,11 @@ class TestViewerExit : public QObject
         return process.waitForStarted();
     }
 
-    static bool waitForLine(QProcess &process, const QByteArray &line)
+    static bool waitForLine(QProcess &process, const QByteArray &line, qint64 limit = 300000)
     {
         QElapsedTimer timer;
         timer.start();
-        while (timer.elapsed() < 300000) {
+        while (timer.elapsed() < limit) {
             while (process.canReadLine()) {
                 if (process.readLine().trimmed() == line)
                     return true;
@@ -328,11 +328,10 @@ private slots:
 
         QProcess viewer;
         QVERIFY(startChild(viewer, "open", log));
-        // Converting: the partial archive, the library's folder, and the viewer's note of it.
+        // Converting: the partial archive, and the library's folder that notes it.
         const bool converting = waitUntil(viewer, [&] {
             return entries(folder).filter(".part").size() == 1 &&
-                   LogConversion::tempFolders("quelvar_temp_").size() == 1 &&
-                   LogConversion::tempFolders("tessaron_temp_").size() == 1;
+                   LogConversion::tempFolders("quelvar_temp_").size() == 1;
         });
         if (!converting)
             stop(viewer);
@@ -383,6 +382,26 @@ private slots:
         QCOMPARE(counts.size(), 4);
         QVERIFY2(counts.at(1).toLongLong() < counts.at(3).toLongLong() / 2, lines.value(1).constData());
         QCOMPARE(entries(folder), QStringList{"log.tmv4"});
+    }
+
+    // An archive that is a pipe with no writer is refused without waiting for one, and a stop
+    // signal then ends the viewer with its status, nothing of it left.
+    void pipeArchiveRefusedAtOnce()
+    {
+        const QString folder = scratch.filePath("pipe");
+        QVERIFY(QDir().mkpath(folder));
+        const QString archive = folder + "/x.tmv4";
+        QCOMPARE(::mkfifo(QFile::encodeName(archive).constData(), 0600), 0);
+        QProcess viewer;
+        QVERIFY(startChild(viewer, "open", archive));
+        // A guard far above a refusal's time: a viewer stuck in the open never gets there.
+        const bool refused = waitForLine(viewer, "closed", 30000);
+        if (!refused)
+            stop(viewer);
+        QVERIFY(refused);
+        endsCleanlyOn(viewer, SIGTERM);
+        QCOMPARE(entries(folder), QStringList{"x.tmv4"});
+        QCOMPARE(viewerFolders(), QStringList());
     }
 
     // A stop signal during a report stops it: neither report file nor a partial one stays, the

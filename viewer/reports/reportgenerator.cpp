@@ -2,9 +2,9 @@
 
 #include "filesection.h"
 #include "fullwritefile.h"
+#include "heldfolder.h"
 #include "htmlbuilder.h"
 #include "logformat.h"
-#include "outputarchive.h"
 #include "partialfile.h"
 #include "reportoptionswizard.h"
 #include "reportparams.h"
@@ -21,7 +21,6 @@
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QProgressDialog>
-#include <QScopeGuard>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QUrl>
@@ -122,48 +121,6 @@ bool makeFolder(const QString &folder, QString *failed, QString *reason)
 #endif
     *failed = info.absoluteFilePath();
     return false;
-}
-
-std::function<int(ReportGenerator::Step)> s_stepFailure;
-
-// Runs a step that moves the report's files, unless the tests' seam fails it with an error number.
-bool step(ReportGenerator::Step which, const std::function<bool()> &run)
-{
-    if (s_stepFailure) {
-        if (const int failure = s_stepFailure(which)) {
-            errno = failure;
-            return false;
-        }
-    }
-    return run();
-}
-
-struct stat entryOf(int folder, const QByteArray &name, bool *found)
-{
-    struct stat info = {};
-    *found = ::fstatat(folder, name.constData(), &info, AT_SYMLINK_NOFOLLOW) == 0;
-    return info;
-}
-
-bool sameFile(const struct stat &a, const struct stat &b)
-{
-    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
-}
-
-// Whether the name in the folder leads to the file (no link followed).
-bool leadsTo(int folder, const QByteArray &name, const struct stat &file)
-{
-    bool found = false;
-    const struct stat named = entryOf(folder, name, &found);
-    return found && sameFile(named, file);
-}
-
-// Removes the second name an old PDF was kept under, while it still leads there.
-void dropKept(int folder, const QString &kept, const struct stat &old)
-{
-    const QByteArray name = QFile::encodeName(QFileInfo(kept).fileName());
-    if (!kept.isEmpty() && leadsTo(folder, name, old))
-        ::unlinkat(folder, name.constData(), 0);
 }
 
 // Where a file could not be written and why, as one line.
@@ -293,12 +250,18 @@ bool ReportGenerator::writeReport(const QList<QPair<FileSection *, ReportParams>
                         TempConverterOutput::FolderError(TempDirectory::BasePath(), note.error));
         return false;
     }
-    PartialFile html(htmlPath);
+    // Both files go into the folder as opened here, once.
+    const HeldFolder folder(QFileInfo(htmlPath).absolutePath());
+    if (!folder.isOpen()) {
+        showFileFailure(HtmlFile, htmlPath, folderLine(htmlPath, qt_error_string(folder.openError())));
+        return false;
+    }
+    PartialFile html(folder, QFileInfo(htmlPath).fileName());
     if (!html.create(note)) {
         showFileFailure(HtmlFile, htmlPath, html.errorString());
         return false;
     }
-    PartialFile pdf(pdfPath);
+    PartialFile pdf(folder, QFileInfo(pdfPath).fileName());
     if (!pdf.create(note)) {
         showFileFailure(PdfFile, pdfPath, pdf.errorString());
         return false;
@@ -329,121 +292,37 @@ bool ReportGenerator::writeReport(const QList<QPair<FileSection *, ReportParams>
 
 bool ReportGenerator::publishPair(PartialFile &html, PartialFile &pdf, TempDirectory &note)
 {
-    const QString htmlPath = html.target();
-    const QString pdfPath = pdf.target();
-    const QString folderPath = QFileInfo(pdfPath).absolutePath();
-    // A folder in either's place is refused before anything moves.
-    if (QFileInfo(htmlPath).isDir()) {
-        showFileFailure(HtmlFile, htmlPath, folderLine(htmlPath, qt_error_string(EISDIR)));
-        return false;
-    }
-    if (QFileInfo(pdfPath).isDir()) {
-        showFileFailure(PdfFile, pdfPath, folderLine(pdfPath, qt_error_string(EISDIR)));
-        return false;
-    }
-    const int folder = ::open(QFile::encodeName(folderPath).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (folder < 0) {
-        showFileFailure(PdfFile, pdfPath, folderLine(pdfPath, qt_error_string(errno)));
-        return false;
-    }
-    const auto closeFolder = qScopeGuard([folder] { ::close(folder); });
-    const QByteArray pdfName = QFile::encodeName(QFileInfo(pdfPath).fileName());
-    const QByteArray partName = QFile::encodeName(QFileInfo(pdf.path()).fileName());
-    const QString moved = PartialFile::tr("The partial file %1 was moved or replaced");
-    // The new PDF on the disk before it takes the name.
-    struct stat created;
-    if (!pdf.device()->flush() || ::fsync(pdf.handle()) != 0 || ::fstat(pdf.handle(), &created) != 0) {
-        showFileFailure(PdfFile, pdfPath, folderLine(pdfPath, qt_error_string(errno)));
-        return false;
-    }
-    bool hasOld = false;
-    const struct stat old = entryOf(folder, pdfName, &hasOld);
-    hasOld = hasOld && S_ISREG(old.st_mode);
-
-    // With an old PDF: swapped with the new one in one step, so that it can come back should the
-    // HTML fail; where the file system cannot swap, linked under a second name until then.
-    bool exchanged = false;
-    QString kept;
-    if (hasOld) {
-        if (!leadsTo(folder, partName, created)) {
-            showFileFailure(PdfFile, pdfPath, moved.arg(native(pdf.path())));
-            return false;
-        }
-        exchanged = step(ExchangePdf, [&] {
-            return ::renameat2(folder, partName.constData(), folder, pdfName.constData(), RENAME_EXCHANGE) ==
-                   0;
-        });
-        const int why = errno;
-        if (exchanged && !leadsTo(folder, pdfName, created)) {
-            // Something else took the partial name meanwhile: it goes back where it was.
-            ::renameat2(folder, partName.constData(), folder, pdfName.constData(), RENAME_EXCHANGE);
-            showFileFailure(PdfFile, pdfPath, moved.arg(native(pdf.path())));
-            return false;
-        }
-        if (!exchanged && why != EINVAL && why != ENOSYS && why != EOPNOTSUPP) {
-            showFileFailure(PdfFile, pdfPath, folderLine(pdfPath, qt_error_string(why)));
-            return false;
-        }
-        if (!exchanged) {
-            kept = OutputArchive::PartialPath(pdfPath);
-            const QByteArray keptName = QFile::encodeName(QFileInfo(kept).fileName());
-            if (!note.notePartialFiles(note.notedPartialFiles() << kept) || !step(KeepOldPdf, [&] {
-                    return ::linkat(folder, pdfName.constData(), folder, keptName.constData(), 0) == 0;
-                })) {
-                showFileFailure(PdfFile, pdfPath, folderLine(pdfPath, qt_error_string(errno)));
-                return false;
-            }
-            if (!leadsTo(folder, keptName, old)) {
-                ::unlinkat(folder, keptName.constData(), 0);
-                showFileFailure(PdfFile, pdfPath, moved.arg(native(pdfPath)));
-                return false;
-            }
-        }
-    }
-    if (!exchanged) {
-        if (!pdf.publish()) {
-            dropKept(folder, kept, old);
-            showFileFailure(PdfFile, pdfPath, pdf.errorString());
+    // What stands in the way of either is refused before anything moves.
+    for (PartialFile *file : {&html, &pdf}) {
+        const QString refusal = file->refusal();
+        if (!refusal.isEmpty()) {
+            showFileFailure(file == &html ? HtmlFile : PdfFile, file->target(), refusal);
             return false;
         }
     }
-    // The old PDF, aside under the partial name or the kept one.
-    const QByteArray asideName = exchanged ? partName : QFile::encodeName(QFileInfo(kept).fileName());
-
-    const bool published = step(PublishHtml, [&] { return html.publish(); });
-    if (published) {
-        if (hasOld && leadsTo(folder, asideName, old))
-            ::unlinkat(folder, asideName.constData(), 0);
+    // Each keeps what had its name aside until both are in place.
+    if (!pdf.publish(true)) {
+        showFileFailure(PdfFile, pdf.target(), pdf.errorString());
+        return false;
+    }
+    if (html.publish(true)) {
+        pdf.dropOld();
+        html.dropOld();
         return true;
     }
+    // The HTML failed, and what had its name has it again: the old PDF takes its name back too,
+    // or the new one goes when there was none.
     QString reason = html.errorString();
-    if (reason.isEmpty())
-        reason = folderLine(htmlPath, qt_error_string(errno));
-
-    // The HTML failed: the old PDF takes its name back, or the new one goes when there was none.
-    bool restored = !hasOld;
-    if (!hasOld && leadsTo(folder, pdfName, created))
-        ::unlinkat(folder, pdfName.constData(), 0);
-    if (exchanged)
-        restored = step(ExchangeBack, [&] {
-            return leadsTo(folder, asideName, old) && leadsTo(folder, pdfName, created) &&
-                   ::renameat2(folder, asideName.constData(), folder, pdfName.constData(), RENAME_EXCHANGE) ==
-                       0;
-        });
-    if (hasOld && !restored)
-        restored = step(RestoreOldPdf, [&] {
-            return leadsTo(folder, asideName, old) &&
-                   ::renameat(folder, asideName.constData(), folder, pdfName.constData()) == 0;
-        });
-    if (hasOld && !restored) {
+    const QString aside = pdf.restoreOld() ? QString() : pdf.keptPath();
+    if (!aside.isEmpty()) {
         // Kept where it is, and taken off the note so that no sweep removes it.
-        const QString aside = folderPath + QLatin1Char('/') + QFile::decodeName(asideName);
-        QStringList noted = note.notedPartialFiles();
-        noted.removeAll(aside);
-        note.notePartialFiles(noted);
-        reason += QLatin1Char('\n') + tr("The earlier PDF is kept as %1.").arg(native(aside));
+        if (note.forgetPartialFile(aside))
+            reason += QLatin1Char('\n') + tr("The earlier PDF is kept as %1.").arg(native(aside));
+        else
+            reason +=
+                QLatin1Char('\n') + tr("The earlier PDF is at %1 until the next start.").arg(native(aside));
     }
-    showFileFailure(HtmlFile, htmlPath, reason);
+    showFileFailure(HtmlFile, html.target(), reason);
     return false;
 }
 
@@ -524,11 +403,6 @@ void ReportGenerator::showFileFailure(FileKind kind, const QString &path, const 
     const QString what = kind == HtmlFile ? tr("The report file %1 cannot be written.")
                                           : tr("The report file %1 cannot be printed.");
     showFailure(what.arg(native(path)) + QLatin1Char('\n') + reasonLine);
-}
-
-void ReportGenerator::setStepFailure(std::function<int(Step)> failure)
-{
-    s_stepFailure = std::move(failure);
 }
 
 void ReportGenerator::showFailure(const QString &text)

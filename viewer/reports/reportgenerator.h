@@ -36,9 +36,9 @@ QString reportPdfPath(const QString &htmlPath);
 // the failure is shown with the file, its folder and the system's reason. Each partial file is
 // named in the note of a held temporary folder of the viewer before it is made, so that the next
 // start removes it when the viewer is killed meanwhile, and it is written, read and moved only
-// through the handle of its exclusive creation. An old PDF is swapped with the new one in one
-// step (RENAME_EXCHANGE), or, where the file system cannot, kept under a second name until the
-// HTML is in place; should the HTML then fail, the old PDF takes its name back.
+// through the handle of its exclusive creation, in the reports folder opened once. Each new file
+// is swapped with the old one of its name (PartialFile::publish), which is kept aside until both
+// are in place; should the HTML then fail, the old PDF takes its name back.
 // GUI thread only; generate returns when the PDF is handed over, processing events meanwhile.
 class ReportGenerator : public QObject
 {
@@ -61,19 +61,6 @@ public:
     void cancel();
     // The progress window of the report being written, or null.
     QProgressDialog *progressDialog() const { return m_progress; }
-
-    // The steps that put an old PDF aside and back while the new pair is moved into place.
-    enum Step
-    {
-        ExchangePdf,  // the new PDF swapped with the old one
-        KeepOldPdf,   // the old PDF linked under a second name, where it cannot be swapped
-        PublishHtml,  // the new HTML moved onto its name
-        ExchangeBack, // the old PDF swapped back after the HTML failed
-        RestoreOldPdf // the old PDF moved back onto its name
-    };
-    // For tests: asked before each step; an error number other than 0 fails the step as the
-    // system would with it. Null: every step runs.
-    static void setStepFailure(std::function<int(Step)> failure);
 
 private:
     QList<QPair<FileSection *, ReportParams>> partsOf(LogFormat *format, ReportOptionsWizard &wizard);

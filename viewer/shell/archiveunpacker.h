@@ -8,13 +8,14 @@
 #include <functional>
 
 // Unpacks the two files of a converted archive that the viewer reads, "records.sqlite3" and
-// "source.zkt", into a folder; every other entry is left in the archive. An archive that names
-// an absolute path, a parent folder ("..") or a symbolic link is refused whole, before anything
-// is written. So is one whose files would not fit (see fits()). While unpacking, no entry writes
-// more bytes than it declared. A refused, failed or cancelled unpack removes what it wrote before
-// it returns: the folder is left as it was found. The files are made and removed relative to the
-// open folder, never following a link, so a folder whose name is swapped meanwhile is not the
-// one written. Plain function object; any thread.
+// "source.zkt", into a folder; every other entry is left in the archive. The archive is opened
+// once, without waiting and without following a link, and read on that handle only when it is a
+// plain file: a pipe, a device, a folder or a link in its place is refused at once, by its kind. An archive
+// that names an absolute path, a parent folder ("..") or a symbolic link is refused whole, before anything is
+// written. So is one whose files would not fit (see fits()). While unpacking, no entry writes more bytes than
+// it declared. A refused, failed or cancelled unpack removes what it wrote before it returns: the folder is
+// left as it was found. The files are made and removed relative to the open folder, never following a link,
+// so a folder whose name is swapped meanwhile is not the one written. Plain function object; any thread.
 class ArchiveUnpacker
 {
     Q_DECLARE_TR_FUNCTIONS(ArchiveUnpacker)

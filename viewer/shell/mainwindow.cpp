@@ -12,9 +12,10 @@
 #include "filesection.h"
 #include "filesection_bboxformat.h"
 #include "fittedtableview.h"
+#include "heldfolder.h"
 #include "logformat.h"
 #include "logformatconverter.h"
-#include "outputarchive.h"
+#include "partialfile.h"
 #include "quelvar4.h"
 #include "quelvarthread.h"
 #include "startup.h"
@@ -43,6 +44,7 @@
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QMessageBox>
+#include <QScopeGuard>
 #include <QScopedPointer>
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -54,6 +56,12 @@
 #include <QThread>
 #include <QTimer>
 #include <QUrl>
+
+#include <cerrno>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 MainWindow *s_instance = nullptr;
@@ -372,7 +380,7 @@ void MainWindow::openPath(const QString &selected)
     QString path = selected;
     if (QFileInfo(path).suffix().toLower() == QLatin1String("zkt")) {
         // Shortened where the name would grow too long for the folder.
-        const QString output = OutputArchive::FittedPath(path, QStringLiteral(".tmv4"));
+        const QString output = PartialFile::FittedPath(path, QStringLiteral(".tmv4"));
         if (!m_facade->startConversion(path, output)) {
             showError(tr("Log conversion error\n%1").arg(m_facade->errorString()));
             return;
@@ -387,13 +395,9 @@ void MainWindow::openPath(const QString &selected)
         reading->setModal(false);
         reading->show();
 
-        // While the worker runs, a folder of the viewer's names its partial archive, so that a
-        // start after a crash can remove it.
-        if (m_facade->archive && createTempFolder())
-            m_tempDir->notePartialFiles({m_facade->archive->partialPath()});
-
+        // The partial archive is noted in the conversion's own folder: nothing of the worker's
+        // is touched here until it has ended.
         waitForConversion();
-        dropTempFolder();
         setBusy(false);
         if (m_closeWhenConverted) {
             // The archive stays under its first name; nothing is opened.
@@ -574,37 +578,66 @@ QString MainWindow::renameConvertedFile(const QString &path)
     const QString target = source.absolutePath() + QLatin1Char('/') + filtered + QStringLiteral(".tmv4");
     if (QFileInfo(target).absoluteFilePath() == source.absoluteFilePath())
         return target;
-
-    // What is no plain file under the new name or its backup's (a pipe, a device) is neither
-    // moved nor replaced: the archive keeps its first name.
     QString older = target;
     older.insert(older.size() - 5, QStringLiteral("_old"));
-    for (const QString &taken : {target, older}) {
-        const QString refusal = OutputArchive::TargetRefusal(taken);
-        if (!refusal.isEmpty()) {
-            qWarning("Unable to rename %s to %s: %s; the archive keeps its name", qPrintable(path),
-                     qPrintable(target), qPrintable(refusal));
-            return path;
-        }
-    }
 
-    QString backup;
-    if (QFile::exists(target)) {
-        backup = older;
-        if (QFile::exists(backup))
-            QFile::remove(backup);
-        if (!QFile::rename(target, backup))
-            backup.clear();
-    }
-    if (!QFile::rename(path, target)) {
-        // Open the archive where it lies and put the older one back.
-        qWarning("Unable to rename %s to %s; the archive keeps its name", qPrintable(path),
-                 qPrintable(target));
-        if (!backup.isEmpty())
-            QFile::rename(backup, target);
+    // Everything through the archive's folder, opened once, and the archive itself held open: a
+    // name of the folder swapped meanwhile for a link never leads a move, a removal or a write
+    // elsewhere, and the archive is never copied.
+    const HeldFolder folder(source.absolutePath());
+    const auto keepName = [&](const QString &why) {
+        qWarning("Unable to rename %s to %s: %s; the archive keeps its name", qPrintable(path),
+                 qPrintable(target), qPrintable(why));
         return path;
+    };
+    if (!folder.isOpen())
+        return keepName(qt_error_string(folder.openError()));
+    const QByteArray archiveName = QFile::encodeName(source.fileName());
+    const QByteArray targetName = QFile::encodeName(QFileInfo(target).fileName());
+    const QByteArray olderName = QFile::encodeName(QFileInfo(older).fileName());
+    const int archive = folder.open(archiveName, O_RDONLY | O_NONBLOCK);
+    if (archive < 0)
+        return keepName(qt_error_string(errno));
+    const auto closeArchive = qScopeGuard([archive] { ::close(archive); });
+
+    // Only plain files are moved aside or replaced: a link, a pipe, a device or a folder under
+    // either name stays as it is.
+    struct stat taken;
+    struct stat backup;
+    const bool hasTarget = folder.entry(targetName, &taken);
+    const bool hasBackup = folder.entry(olderName, &backup);
+    if (hasTarget && !S_ISREG(taken.st_mode))
+        return keepName(QDir::toNativeSeparators(target) + QStringLiteral(": ") +
+                        HeldFolder::KindReason(taken.st_mode));
+    if (hasBackup && !S_ISREG(backup.st_mode))
+        return keepName(QDir::toNativeSeparators(older) + QStringLiteral(": ") +
+                        HeldFolder::KindReason(backup.st_mode));
+    if (hasTarget) {
+        if (hasBackup && !folder.remove(olderName, backup))
+            return keepName(qt_error_string(errno));
+        if (!folder.move(targetName, olderName, HeldFolder::NoReplace))
+            return keepName(qt_error_string(errno));
     }
-    return target;
+    const HeldFolder::Published moved =
+        folder.publish(archiveName, archive, targetName, HeldFolder::NoReplace);
+    if (moved == HeldFolder::Done)
+        return target;
+    const int code = errno;
+    // The older archive takes its name back.
+    if (hasTarget)
+        folder.move(olderName, targetName, HeldFolder::NoReplace);
+    if (moved == HeldFolder::Failed && folder.leadsTo(archiveName, archive))
+        return keepName(qt_error_string(code));
+    // The archive is no longer where its name leads: whatever is there now is not opened.
+    struct stat held;
+    const QByteArray now = ::fstat(archive, &held) == 0 ? folder.nameOf(held) : QByteArray();
+    QString reason = tr("The archive %1 was moved or replaced").arg(QDir::toNativeSeparators(path));
+    if (!now.isEmpty())
+        reason += QLatin1Char('\n') +
+                  tr("The converted log is now %1").arg(QDir::toNativeSeparators(folder.filePath(now)));
+    qWarning("Archive %s not renamed: %s", qPrintable(path), qPrintable(reason));
+    showError(tr("Error opening file") + QLatin1Char('\n') + reason);
+    return QString();
 }
 
 void MainWindow::openArchive(const QString &path)
@@ -670,7 +703,8 @@ void MainWindow::on_actionOpenRemoteData_triggered()
         return;
     }
 
-    if (!DbQuery::OpenDatabase(m_remoteOutput->getAbsoluteFileName(QStringLiteral("records.sqlite3")))) {
+    if (!m_remoteOutput->tempDir || !m_remoteOutput->tempDir->ok ||
+        !DbQuery::OpenDatabase(m_remoteOutput->tempDir->held().heldPath("records.sqlite3"))) {
         qWarning("The remote log's database does not open");
         return;
     }

@@ -363,6 +363,14 @@ Quelvar версия %5</translation>
         <translation>Ошибка открытия файла</translation>
     </message>
     <message>
+        <source>The archive %1 was moved or replaced</source>
+        <translation>Архив %1 перемещён или заменён</translation>
+    </message>
+    <message>
+        <source>The converted log is now %1</source>
+        <translation>Преобразованный журнал теперь находится в %1</translation>
+    </message>
+    <message>
         <source>The window closes once the conversion has ended</source>
         <translation>Окно закроется после окончания преобразования</translation>
     </message>
@@ -625,6 +633,10 @@ Shift переключает режим на горизонтальный и в�
     <message>
         <source>The earlier PDF is kept as %1.</source>
         <translation>Прежний PDF сохранён как %1.</translation>
+    </message>
+    <message>
+        <source>The earlier PDF is at %1 until the next start.</source>
+        <translation>Прежний PDF находится в %1 до следующего запуска.</translation>
     </message>
     <message>
         <source>The reports folder %1 cannot be created.</source>

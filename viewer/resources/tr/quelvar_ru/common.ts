@@ -287,6 +287,33 @@
     </message>
 </context>
 <context>
+    <name>HeldFolder</name>
+    <message>
+        <source>it is a folder</source>
+        <translation>это папка</translation>
+    </message>
+    <message>
+        <source>it is a symbolic link</source>
+        <translation>это символическая ссылка</translation>
+    </message>
+    <message>
+        <source>it is a pipe</source>
+        <translation>это канал</translation>
+    </message>
+    <message>
+        <source>it is a device</source>
+        <translation>это устройство</translation>
+    </message>
+    <message>
+        <source>it is a socket</source>
+        <translation>это сокет</translation>
+    </message>
+    <message>
+        <source>it is not a plain file</source>
+        <translation>это не обычный файл</translation>
+    </message>
+</context>
+<context>
     <name>InputLogFile</name>
     <message>
         <source>%1 is a folder, not a log file</source>
@@ -393,6 +420,14 @@
         <source>Error writing the log database in %1: %2</source>
         <translation>Ошибка записи базы данных журнала в папке %1: %2</translation>
     </message>
+    <message>
+        <source>the database does not open</source>
+        <translation>база данных не открывается</translation>
+    </message>
+    <message>
+        <source>the file could not be made</source>
+        <translation>не удаётся создать файл</translation>
+    </message>
 </context>
 <context>
     <name>OutputArchive</name>
@@ -407,6 +442,25 @@
     <message>
         <source>ZIP error %1</source>
         <translation>Ошибка ZIP %1</translation>
+    </message>
+</context>
+<context>
+    <name>PartialFile</name>
+    <message>
+        <source>The partial file %1 could not be noted</source>
+        <translation>Не удаётся записать в список временных файлов частичный файл %1</translation>
+    </message>
+    <message>
+        <source>The partial file %1 is already made</source>
+        <translation>Частичный файл %1 уже создан</translation>
+    </message>
+    <message>
+        <source>The partial file %1 was moved or replaced</source>
+        <translation>Частичный файл %1 перемещён или заменён</translation>
+    </message>
+    <message>
+        <source>The partial file of %1 is not open</source>
+        <translation>Частичный файл для %1 не открыт</translation>
     </message>
     <message>
         <source>The output file %1 is a folder</source>
@@ -428,24 +482,13 @@
         <source>The output file %1 is not a plain file</source>
         <translation>Выходной файл %1 не является обычным файлом</translation>
     </message>
-</context>
-<context>
-    <name>PartialFile</name>
     <message>
-        <source>The partial file %1 could not be noted</source>
-        <translation>Не удаётся записать в список временных файлов частичный файл %1</translation>
+        <source>The partial file %1 was replaced as it was moved onto %2; what was written has left the folder</source>
+        <translation>Частичный файл %1 был подменён при перемещении на место %2; записанный файл оказался вне папки</translation>
     </message>
     <message>
-        <source>The partial file %1 is already made</source>
-        <translation>Частичный файл %1 уже создан</translation>
-    </message>
-    <message>
-        <source>The partial file %1 was moved or replaced</source>
-        <translation>Частичный файл %1 перемещён или заменён</translation>
-    </message>
-    <message>
-        <source>The partial file of %1 is not open</source>
-        <translation>Частичный файл для %1 не открыт</translation>
+        <source>The partial file %1 was replaced as it was moved onto %2; what was written is now %3</source>
+        <translation>Частичный файл %1 был подменён при перемещении на место %2; записанный файл теперь находится в %3</translation>
     </message>
 </context>
 <context>
@@ -895,6 +938,14 @@
     <message>
         <source>others can write to it and it has no sticky bit</source>
         <translation>в неё могут писать другие, а бит sticky не установлен</translation>
+    </message>
+    <message>
+        <source>the folder %1 on its way belongs to another user</source>
+        <translation>папка %1 на пути к ней принадлежит другому пользователю</translation>
+    </message>
+    <message>
+        <source>others can write to the folder %1 on its way</source>
+        <translation>другие пользователи могут писать в папку %1 на пути к ней</translation>
     </message>
 </context>
 <context>

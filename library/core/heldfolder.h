@@ -1,0 +1,110 @@
+#pragma once
+
+#include "quelvar4global.h"
+
+#include <QByteArray>
+#include <QCoreApplication>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+#include <sys/stat.h>
+
+// A folder opened once and then acted in only through its descriptor: entries are listed,
+// opened, made, moved and removed relative to it (openat, renameat2, unlinkat), and no link is
+// ever followed. Whoever renames the folder itself or swaps an entry for a link meanwhile never
+// leads a write, a read or a removal elsewhere. Entry names are single path parts (no '/').
+// Owns its descriptor; movable, not copyable.
+class QUELVAR4_EXPORT HeldFolder
+{
+    Q_DECLARE_TR_FUNCTIONS(HeldFolder)
+
+public:
+    HeldFolder() = default;
+    // Opens the folder at the path, once: what the path leads to later is never looked at again.
+    explicit HeldFolder(const QString &path);
+    // Opens the subfolder of that name in the open folder, no link followed.
+    HeldFolder(const HeldFolder &parent, const QByteArray &name);
+    HeldFolder(HeldFolder &&other) noexcept;
+    // The same folder on a descriptor of its own.
+    HeldFolder duplicate() const;
+    HeldFolder &operator=(HeldFolder &&other) noexcept;
+    ~HeldFolder();
+
+    bool isOpen() const { return m_fd >= 0; }
+    int handle() const { return m_fd; }
+    // The path it was opened by; shown in messages, never acted on.
+    QString path() const { return m_path; }
+    QString filePath(const QByteArray &name) const;
+    // A path that leads to the entry through the held folder ("/proc/self/fd/N/name"), for what
+    // only takes a path (SQLite, a printer).
+    QString heldPath(const QByteArray &name) const;
+    // The system's error number of a failed open; 0 when open.
+    int openError() const { return m_error; }
+    void close();
+
+    // The entries' names, without "." and ".."; listed set false (errno kept) when the folder
+    // could not be read.
+    QList<QByteArray> entries(bool *listed = nullptr) const;
+    // The entry itself (a link as a link); false with errno when there is none.
+    bool entry(const QByteArray &name, struct stat *info) const;
+    // Opens an entry, never through a link (O_NOFOLLOW, O_CLOEXEC, O_NOCTTY added); -1 with errno.
+    int open(const QByteArray &name, int flags, mode_t mode = 0666) const;
+    // Makes a new file, never over an existing entry (O_CREAT|O_EXCL added to open's).
+    int create(const QByteArray &name, int flags, mode_t mode = 0666) const;
+    // Whether the name leads to that file itself, not to a link or another file put there.
+    bool leadsTo(const QByteArray &name, int file) const;
+    bool leadsTo(const QByteArray &name, const struct stat &file) const;
+    // The name under which the file lies in this folder now; empty when it is in none.
+    QByteArray nameOf(const struct stat &file) const;
+    // Removes the name while it leads to that file; a link there goes, its target stays.
+    bool remove(const QByteArray &name, const struct stat &file) const;
+
+    enum Move
+    {
+        Replace,   // whatever has the new name is replaced
+        NoReplace, // fails with EEXIST when the new name is taken
+        Exchange   // the two entries swap names at once
+    };
+    // Renames within the folder; false with errno. Where the file system cannot refuse to
+    // replace, a name seen taken is not replaced.
+    bool move(const QByteArray &from, const QByteArray &to, Move how) const;
+
+    enum Published
+    {
+        Done,     // the new name leads to the file
+        Moved,    // the old name no longer led to it: nothing was renamed
+        Replaced, // something else took the old name just before the rename; it was put back
+        Failed    // the rename failed (errno)
+    };
+    // Moves the file held open from its name onto the new one, and then checks that the new name
+    // leads to it. What took the old name in the moment between is moved back there (an exchange
+    // is undone); what a replace took the place of is gone, unless the caller kept it elsewhere.
+    Published publish(const QByteArray &from, int file, const QByteArray &to, Move how) const;
+
+    // Writes the note: one absolute path a line, into a new file that then takes the note's name
+    // in one step, so the note on the disk is the old one or the new one, never cut. False when
+    // it could not be written; the old note is then as it was.
+    bool writeNote(const char *note, const QStringList &paths) const;
+    // The paths a note names; none when it is no regular file. Reads only its first 64 KiB and
+    // never waits.
+    QStringList readNote(const char *note) const;
+
+    static bool SameFile(const struct stat &a, const struct stat &b);
+    // What the entry is when it is no plain file: "it is a folder", "it is a symbolic link", ...
+    static QString KindReason(mode_t mode);
+
+    // For tests: called right before publish renames, after its last check.
+    using MoveHook =
+        std::function<void(const HeldFolder &folder, const QByteArray &from, const QByteArray &to)>;
+    static void setBeforePublish(MoveHook hook);
+
+private:
+    Q_DISABLE_COPY(HeldFolder)
+
+    int m_fd = -1;
+    int m_error = 0;
+    QString m_path;
+};
