@@ -7,6 +7,7 @@
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlRecord>
+#include <QThread>
 
 #include <sqlite3.h>
 
@@ -18,10 +19,15 @@ namespace {
 std::atomic<int> queriesStopped{0};
 static_assert(std::atomic<int>::is_always_lock_free, "a signal handler sets the flag");
 
-// SQLite's progress handler: a non-zero result ends the statement (SQLITE_INTERRUPT).
+// SQLite's progress handler of every connection: a non-zero result ends the statement
+// (SQLITE_INTERRUPT) once the process is ending or the thread that runs it is asked to stop. A
+// connection is used only on the thread that opened it, so that is the thread asked.
 int stopWhenAsked(void *)
 {
-    return queriesStopped.load(std::memory_order_relaxed);
+    return queriesStopped.load(std::memory_order_relaxed) ||
+                   QThread::currentThread()->isInterruptionRequested()
+               ? 1
+               : 0;
 }
 
 // The first fault of the default connection; the GUI thread reads it only after the worker that
@@ -157,7 +163,7 @@ bool DbQuery::OpenDatabase(const QString &path)
             NoteFault(db.lastError().databaseText());
             return false;
         }
-        // However long a statement of the database runs, a stop ends it.
+        // However long a statement of the database runs, a stop ends it: the only progress handler.
         if (sqlite3 *native = NativeHandle(db))
             sqlite3_progress_handler(native, 1000, stopWhenAsked, nullptr);
         return AddCustomFunctions(db);

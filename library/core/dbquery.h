@@ -27,6 +27,8 @@ class QUELVAR4_EXPORT DbQuery
 {
 public:
     // Opens (or creates) the database on the default connection and registers the functions below.
+    // A statement of the connection ends (SQLITE_INTERRUPT) once its thread is asked to stop
+    // (QThread::requestInterruption) or StopQueries was called.
     static bool OpenDatabase(const QString &path);
     // Registers the SQL functions the record filters use on an open SQLite connection:
     // num_to_bits(x), states_match(x, pattern) (the state digits against a pattern of digits and
