@@ -6,9 +6,11 @@
 #include <QDebug>
 #include <QMutex>
 #include <QMutexLocker>
+#include <QSet>
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlRecord>
+#include <QThread>
 
 #include <sqlite3.h>
 
@@ -20,10 +22,15 @@ namespace {
 std::atomic<int> queriesStopped{0};
 static_assert(std::atomic<int>::is_always_lock_free, "a signal handler sets the flag");
 
-// SQLite's progress handler: a non-zero result ends the statement (SQLITE_INTERRUPT).
+// SQLite's progress handler of every connection: a non-zero result ends the statement
+// (SQLITE_INTERRUPT) once the process is ending or the thread that runs it is asked to stop. A
+// connection is used only on the thread that opened it, so that is the thread asked.
 int stopWhenAsked(void *)
 {
-    return queriesStopped.load(std::memory_order_relaxed);
+    return queriesStopped.load(std::memory_order_relaxed) ||
+                   QThread::currentThread()->isInterruptionRequested()
+               ? 1
+               : 0;
 }
 
 // The first fault of the default connection; the GUI thread reads it only after the worker that
@@ -124,14 +131,6 @@ bool execNoting(QSqlQuery &query)
     return false;
 }
 
-bool execNoting(QSqlQuery &query, const QString &sql)
-{
-    if (query.exec(sql))
-        return true;
-    DbQuery::NoteFault(query.lastError());
-    return false;
-}
-
 // A name as SQLite compares names: ASCII letters without regard to case.
 QString asciiFolded(const QString &name)
 {
@@ -141,6 +140,59 @@ QString asciiFolded(const QString &name)
             c = QChar(c.unicode() + ('a' - 'A'));
     }
     return folded;
+}
+
+// Whether a table's definition makes a plain table: "CREATE" and "TABLE" as SQLite reads its
+// words, across spaces and comments. "CREATE VIRTUAL TABLE" does not, whatever page the schema
+// gives it, nor does anything else.
+bool definesPlainTable(const QString &sql)
+{
+    QStringList words;
+    int i = 0;
+    while (words.size() < 2 && i < sql.size()) {
+        const QChar c = sql.at(i);
+        if (c == QLatin1Char(' ') || (c >= QLatin1Char('\t') && c <= QLatin1Char('\r'))) {
+            ++i;
+        } else if (sql.midRef(i, 2) == QLatin1String("--")) {
+            i = sql.indexOf(QLatin1Char('\n'), i);
+            if (i < 0)
+                break;
+        } else if (sql.midRef(i, 2) == QLatin1String("/*")) {
+            const int end = sql.indexOf(QLatin1String("*/"), i + 2);
+            i = end < 0 ? sql.size() : end + 2;
+        } else if (c.isLetterOrNumber() || c == QLatin1Char('_') || c == QLatin1Char('$') ||
+                   c.unicode() > 127) {
+            const int start = i;
+            while (i < sql.size() && (sql.at(i).isLetterOrNumber() || sql.at(i) == QLatin1Char('_') ||
+                                      sql.at(i) == QLatin1Char('$') || sql.at(i).unicode() > 127))
+                ++i;
+            words << asciiFolded(sql.mid(start, i - start));
+        } else {
+            break;
+        }
+    }
+    return words == QStringList{QStringLiteral("create"), QStringLiteral("table")};
+}
+
+// Why SQLite cannot read every column of a table and order by each as its collation says (a
+// collation or a function it does not know); null when it can. The statements are prepared,
+// never run.
+QString readFailure(sqlite3 *native, const QString &table)
+{
+    QByteArray sql = "SELECT * FROM \"" + table.toUtf8().replace('"', "\"\"") + '"';
+    sqlite3_stmt *statement = nullptr;
+    int code = sqlite3_prepare_v2(native, sql.constData(), sql.size(), &statement, nullptr);
+    const int columns = statement ? sqlite3_column_count(statement) : 0;
+    sqlite3_finalize(statement);
+    if (code == SQLITE_OK && columns > 0) {
+        sql += " ORDER BY 1";
+        for (int column = 2; column <= columns; ++column)
+            sql += ", " + QByteArray::number(column);
+        statement = nullptr;
+        code = sqlite3_prepare_v2(native, sql.constData(), sql.size(), &statement, nullptr);
+        sqlite3_finalize(statement);
+    }
+    return code == SQLITE_OK ? QString() : QString::fromUtf8(sqlite3_errmsg(native));
 }
 
 } // namespace
@@ -159,7 +211,7 @@ bool DbQuery::OpenDatabase(const QString &path)
             NoteFault(db.lastError().databaseText());
             return false;
         }
-        // However long a statement of the database runs, a stop ends it.
+        // However long a statement of the database runs, a stop ends it: the only progress handler.
         if (sqlite3 *native = NativeHandle(db))
             sqlite3_progress_handler(native, 1000, stopWhenAsked, nullptr);
         return AddCustomFunctions(db);
@@ -171,23 +223,51 @@ void DbQuery::StopQueries()
     queriesStopped.store(1, std::memory_order_relaxed);
 }
 
-QString DbQuery::FirstNotPlainTable(const QStringList &tables)
+DbQuery::TableState DbQuery::CheckTables(const QStringList &tables, QString *table, QString *reason)
 {
-    // A virtual table is a table without pages of its own; SQLite folds only ASCII in names.
-    QStringList unplain;
+    table->clear();
+    reason->clear();
+    // A view or a trigger is known by its type (SQLite refuses a schema whose types and definitions
+    // disagree), a virtual table only by its definition.
+    QSet<QString> present;
+    QSet<QString> unplain;
     QSqlQuery query = freshQuery();
     query.setForwardOnly(true);
-    if (execNoting(query, QStringLiteral("SELECT CASE type WHEN 'trigger' THEN tbl_name ELSE name END "
-                                         "FROM sqlite_master WHERE type IN ('view', 'trigger') "
-                                         "OR (type = 'table' AND rootpage = 0)"))) {
-        while (query.next())
-            unplain << asciiFolded(query.value(0).toString());
+    if (query.exec(QStringLiteral("SELECT type, name, tbl_name, sql FROM sqlite_master"))) {
+        while (query.next()) {
+            const QString type = query.value(0).toString();
+            if (type == QLatin1String("trigger")) {
+                unplain << asciiFolded(query.value(2).toString());
+            } else if (type != QLatin1String("index")) {
+                const QString name = asciiFolded(query.value(1).toString());
+                present << name;
+                if (type != QLatin1String("table") || !definesPlainTable(query.value(3).toString()))
+                    unplain << name;
+            }
+        }
     }
-    for (const QString &table : tables) {
-        if (unplain.contains(asciiFolded(table)))
-            return table;
+    sqlite3 *native = NativeHandle();
+    if (query.lastError().isValid() || !native) {
+        const QSqlError error = query.lastError();
+        *reason = error.databaseText().isEmpty() ? error.text() : error.databaseText();
+        return TableState::Unchecked;
     }
-    return QString();
+    for (const QString &name : tables) {
+        if (unplain.contains(asciiFolded(name))) {
+            *table = name;
+            return TableState::NotPlain;
+        }
+    }
+    for (const QString &name : tables) {
+        if (!present.contains(asciiFolded(name)))
+            continue;
+        *reason = readFailure(native, name);
+        if (!reason->isNull()) {
+            *table = name;
+            return TableState::Unreadable;
+        }
+    }
+    return TableState::Usable;
 }
 
 QString DbQuery::ShownNumber(double value, int decimals, const QLocale &locale)

@@ -27,6 +27,8 @@ class QUELVAR4_EXPORT DbQuery
 {
 public:
     // Opens (or creates) the database on the default connection and registers the functions below.
+    // A statement of the connection ends (SQLITE_INTERRUPT) once its thread is asked to stop
+    // (QThread::requestInterruption) or StopQueries was called.
     static bool OpenDatabase(const QString &path);
     // Registers the SQL functions the record filters use on an open SQLite connection:
     // num_to_bits(x), states_match(x, pattern) (the state digits against a pattern of digits and
@@ -43,10 +45,19 @@ public:
     // signal handler may call it.
     static void StopQueries();
 
-    // The first of the tables that is not a plain table of the database: a view, a virtual table
-    // or a table with a trigger (names compared as SQLite does, without regard to case); empty
-    // when each is a plain table or missing.
-    static QString FirstNotPlainTable(const QStringList &tables);
+    // What CheckTables finds of the tables a reader is about to read.
+    enum class TableState
+    {
+        Usable,     // each is a plain table SQLite can read, or missing
+        NotPlain,   // a view, a virtual table or a table with a trigger
+        Unreadable, // a table SQLite cannot read: a collation or a function it does not know
+        Unchecked,  // the schema could not be read, so nothing is known of the tables
+    };
+    // Checks the tables before anything reads them: `table` gets the first that is not plain, else
+    // the first that SQLite cannot read, and `reason` SQLite's words (where it gave them). A table
+    // is virtual by its definition, whatever page the schema gives it; names compare as SQLite
+    // compares them, without regard to ASCII case. Nothing of the tables is run.
+    static TableState CheckTables(const QStringList &tables, QString *table, QString *reason);
 
     // A number as tables, lists and reports show it: `decimals` digits after the point, and no
     // minus sign on a value that rounds to zero ("0.00", never "-0.00").

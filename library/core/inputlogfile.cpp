@@ -18,6 +18,8 @@ namespace {
 
 const char Magic[7] = {'Q', 'O', 'R', 'Z', 'K', 'T', '\0'};
 
+std::function<void(const QString &)> openHook;
+
 quint32 readLe32(const char *p)
 {
     const auto *u = reinterpret_cast<const uchar *>(p);
@@ -113,6 +115,8 @@ void InputLogFile::close()
 
 bool InputLogFile::open()
 {
+    // Opened on its handle, the file forgets its name: kept for the messages and a later open.
+    openedName = fileName();
     QString reason;
     if (OpenRegularFile(*this, &reason))
         return true;
@@ -124,43 +128,40 @@ bool InputLogFile::OpenRegularFile(QFile &file, QString *reason)
 {
     const QString name = QDir::toNativeSeparators(file.fileName());
 #ifdef Q_OS_UNIX
-    // Judged by what a probe that never waits opens: a pipe without a writer would hold a plain
-    // open. The file itself is then opened by its name (one opened from a handle forgets it) and
-    // must be the one the probe saw.
-    const QByteArray path = QFile::encodeName(file.fileName());
-    const int probe = ::open(path.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (probe < 0) {
+    // Opened once, following no link and never waiting (a pipe without a writer would hold a
+    // plain open), then judged by what was opened: a name exchanged meanwhile changes nothing.
+    if (openHook)
+        openHook(file.fileName());
+    const int fd = ::open(QFile::encodeName(file.fileName()).constData(),
+                          O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) {
+        const int code = errno;
+        *reason =
+            code == ELOOP ? tr("%1 is a symbolic link, not a log file").arg(name) : qt_error_string(code);
+        return false;
+    }
+    struct stat info;
+    if (::fstat(fd, &info) != 0) {
         *reason = qt_error_string(errno);
+        ::close(fd);
         return false;
     }
-    struct stat probed;
-    const bool known = ::fstat(probe, &probed) == 0;
-    const int code = errno;
-    ::close(probe);
-    if (!known) {
-        *reason = qt_error_string(code);
-        return false;
-    }
-    if (!S_ISREG(probed.st_mode)) {
-        if (S_ISDIR(probed.st_mode))
+    if (!S_ISREG(info.st_mode)) {
+        ::close(fd);
+        if (S_ISDIR(info.st_mode))
             *reason = tr("%1 is a folder, not a log file").arg(name);
-        else if (S_ISFIFO(probed.st_mode))
+        else if (S_ISFIFO(info.st_mode))
             *reason = tr("%1 is a pipe, not a log file").arg(name);
-        else if (S_ISCHR(probed.st_mode) || S_ISBLK(probed.st_mode))
+        else if (S_ISCHR(info.st_mode) || S_ISBLK(info.st_mode))
             *reason = tr("%1 is a device, not a log file").arg(name);
         else
             *reason = tr("%1 is not a plain file").arg(name);
         return false;
     }
-    if (!file.open(QIODevice::ReadOnly)) {
-        *reason = file.errorString();
-        return false;
-    }
-    struct stat opened;
-    if (::fstat(file.handle(), &opened) != 0 || opened.st_dev != probed.st_dev ||
-        opened.st_ino != probed.st_ino) {
-        file.close();
-        *reason = tr("%1 is not a plain file").arg(name);
+    if (::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK) != 0 ||
+        !file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        *reason = file.error() != QFileDevice::NoError ? file.errorString() : qt_error_string(errno);
+        ::close(fd);
         return false;
     }
     return true;
@@ -175,6 +176,17 @@ bool InputLogFile::OpenRegularFile(QFile &file, QString *reason)
     }
     return true;
 #endif
+}
+
+void InputLogFile::SetOpenHook(std::function<void(const QString &)> hook)
+{
+    openHook = std::move(hook);
+}
+
+QString InputLogFile::fileName() const
+{
+    const QString own = QFile::fileName();
+    return own.isEmpty() ? openedName : own;
 }
 
 QString InputLogFile::errorString() const

@@ -5,6 +5,8 @@
 
 #include <QFile>
 
+#include <functional>
+
 // Reader of a container log file (*.zkt): "QORZKT\0", then named sections
 // back to back (name length, name, data size, data). Every lookup scans from
 // the start; a record section is read to its end before another lookup.
@@ -29,6 +31,8 @@ public:
     void close() override;
     // Opens the file read-only through OpenRegularFile; errorString() says why it did not open.
     bool open() override;
+    // The name the file was given, also while it is open on its handle and once it is closed.
+    QString fileName() const override;
     QString errorString() const override;
     void reserved() override;
 
@@ -37,12 +41,17 @@ public:
     // Reads the first length bytes of a section; rest gets S minus length.
     bool readSectionHead(const QByteArray &name, char *buffer, unsigned int length, unsigned int *rest);
 
-    // Opens a file read-only only when it is a plain file: a folder, a pipe or a device is refused
-    // with a reason that says what it is, judged before the file is opened, so that a pipe
-    // without a writer never holds the caller. False with the reason, the system's when it could
-    // not be opened at all.
+    // Opens a file read-only on the handle of one open of its name, only when that is a plain
+    // file: a link, a folder, a pipe or a device is refused with a reason that says what it is,
+    // and a pipe without a writer never holds the caller. The file then has no name of its own
+    // (InputLogFile keeps it). False with the reason, the system's when it could not be opened.
     static bool OpenRegularFile(QFile &file, QString *reason);
+    // Tests: called with the name just before OpenRegularFile opens it; an empty hook for none.
+    static void SetOpenHook(std::function<void(const QString &)> hook);
 
     unsigned int recordSize;
     unsigned int recordsLeft;
+
+private:
+    QString openedName;
 };

@@ -10,8 +10,6 @@
 #include <QVariant>
 #include <QVector>
 
-#include <sqlite3.h>
-
 #include "abstractconverterinput.h"
 #include "abstractconverteroutput.h"
 #include "dbquery.h"
@@ -19,15 +17,6 @@
 #include "filesection_records.h"
 #include "formatregistry.h"
 #include "logformat.h"
-
-namespace {
-// SQLite's progress handler: a long statement (an index, the event pass) ends with
-// SQLITE_INTERRUPT once the thread that runs the conversion is asked to stop.
-int stopStatement(void *thread)
-{
-    return static_cast<QThread *>(thread)->isInterruptionRequested() ? 1 : 0;
-}
-} // namespace
 
 LogFormatConverter::LogFormatConverter()
     : current(-1), input(nullptr), output(nullptr), step(0), databaseFault(false), stopped(false)
@@ -144,8 +133,6 @@ bool LogFormatConverter::CreateNewDatabase()
     // contents as they are and spare one disk flush per commit.
     DbQuery::Exec(QStringLiteral("PRAGMA synchronous = OFF"));
     DbQuery::Exec(QStringLiteral("PRAGMA journal_mode = MEMORY"));
-    if (sqlite3 *native = DbQuery::NativeHandle())
-        sqlite3_progress_handler(native, 1000, stopStatement, QThread::currentThread());
     return DbQuery::Fault().isEmpty();
 }
 

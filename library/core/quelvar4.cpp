@@ -62,9 +62,9 @@ bool Quelvar4::startConversion(const QString &inputPath, const QString &outputPa
     thread = nullptr;
 
     input.setFileName(inputPath);
-    QString reason;
-    if (!InputLogFile::OpenRegularFile(input, &reason)) {
-        error = QCoreApplication::translate("QObject", "Error opening input file %1").arg(reason);
+    if (!input.open()) {
+        error =
+            QCoreApplication::translate("QObject", "Error opening input file %1").arg(input.errorString());
         return false;
     }
     // Refused before anything is written: the archive would take the place of its own log.

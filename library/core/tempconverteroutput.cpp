@@ -105,10 +105,10 @@ bool TempConverterOutput::prepare()
 
 bool TempConverterOutput::copyFile(const QString &from, const QString &name)
 {
-    QFile source(from);
-    QString reason;
-    if (!InputLogFile::OpenRegularFile(source, &reason)) {
-        error = tr("Cannot read %1: %2").arg(QDir::toNativeSeparators(from), reason);
+    InputLogFile source;
+    source.setFileName(from);
+    if (!source.open()) {
+        error = tr("Cannot read %1: %2").arg(QDir::toNativeSeparators(from), source.errorString());
         return false;
     }
     return copyFile(source, source.size(), name);

@@ -23,6 +23,12 @@
 
 #include <quazip/JlCompress.h>
 
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+
 #include <fcntl.h>
 #include <stdio.h>
 #include <sys/socket.h>
@@ -159,6 +165,46 @@ void removeLaid(const QString &path)
     if (!QFile::remove(path))
         QDir(path).removeRecursively();
 }
+
+// Opens the writing end of a pipe should a reader still wait on it five seconds on, so that an
+// open that would hold for ever ends the test as failed instead; finish() tells whether it had to.
+class PipeRelease
+{
+public:
+    explicit PipeRelease(const QString &pipe)
+        : m_thread([this, name = QFile::encodeName(pipe)] {
+              std::unique_lock<std::mutex> lock(m_lock);
+              if (m_done.wait_for(lock, std::chrono::seconds(5), [this] { return m_finished; }))
+                  return;
+              // Succeeds only while a reader waits.
+              const int fd = ::open(name.constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+              if (fd >= 0) {
+                  m_released = true;
+                  ::close(fd);
+              }
+          })
+    {
+    }
+    ~PipeRelease() { finish(); }
+    bool finish()
+    {
+        {
+            std::lock_guard<std::mutex> lock(m_lock);
+            m_finished = true;
+        }
+        m_done.notify_one();
+        if (m_thread.joinable())
+            m_thread.join();
+        return m_released;
+    }
+
+private:
+    std::mutex m_lock;
+    std::condition_variable m_done;
+    bool m_finished = false;
+    std::atomic<bool> m_released{false};
+    std::thread m_thread;
+};
 } // namespace
 
 // The paths a conversion is given: inputs that are no log file, an output that is the input
@@ -211,6 +257,10 @@ private slots:
             << "folder.zkt"
             << "folder.tmv4"
             << "Error opening input file %1/folder.zkt is a folder, not a log file";
+        QTest::newRow("a link as input")
+            << "link.tmv4"
+            << "out.tmv4"
+            << "Error opening input file %1/link.tmv4 is a symbolic link, not a log file";
         QTest::newRow("a device as input")
             << "/dev/null"
             << "null.tmv4"
@@ -259,6 +309,47 @@ private slots:
         QVERIFY(QDir(path("folder.zkt")).isEmpty());
         for (const QString &name : laid)
             QVERIFY(QFile::remove(path(name)) || QDir(scratch.path()).rmdir(name));
+    }
+
+    // An input exchanged, just before it is opened, for a pipe without a writer or for a link to
+    // a log: refused at once with what it is (the open never waits on the pipe) and no link is
+    // followed.
+    void exchangedBeforeOpen_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("a pipe") << "pipe"
+                                << "Error opening input file %1 is a pipe, not a log file";
+        QTest::newRow("a link to a log") << "link"
+                                         << "Error opening input file %1 is a symbolic link, not a log file";
+    }
+    void exchangedBeforeOpen()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, expected);
+        QVERIFY(writeFile(path("log.zkt"), log));
+        const QString input = path("exchanged.zkt");
+        QVERIFY(writeFile(input, log));
+        bool exchanged = false;
+        InputLogFile::SetOpenHook([&](const QString &name) {
+            exchanged = name == input && QFile::remove(name) &&
+                        (kind == "pipe" ? ::mkfifo(QFile::encodeName(name).constData(), 0600) == 0
+                                        : QFile::link(path("log.zkt"), name));
+        });
+        const auto unhook = qScopeGuard([&] {
+            InputLogFile::SetOpenHook(nullptr);
+            QFile::remove(input);
+        });
+
+        PipeRelease release(input);
+        Quelvar4 facade(nullptr);
+        const bool started = facade.startConversion(input, path("exchanged.tmv4"));
+        QVERIFY(!release.finish());
+        QVERIFY(exchanged);
+        QVERIFY(!started);
+        QCOMPARE(facade.errorString(), expected.arg(input));
+        QCOMPARE(readFile(path("log.zkt")), log);
+        QCOMPARE(leftovers({"log.zkt", "exchanged.zkt"}), QStringList());
     }
 
     // The partial archive beside the target fits wherever the target's own name does.

@@ -87,32 +87,6 @@ private slots:
         QCOMPARE(older.readAll(), QByteArray("older archive"));
     }
 
-    // A long statement (an index, the event pass) is cut short; a stop is no database fault.
-    void stopInsideStatement()
-    {
-        TempConverterOutput output;
-        QVERIFY(output.prepare());
-        bool executed = true;
-        QString fault = QStringLiteral("not run");
-        QThread *thread = QThread::create([&] {
-            LogFormatConverter converter;
-            converter.output = &output;
-            if (!converter.ConversionStep())
-                return;
-            QThread::currentThread()->requestInterruption();
-            executed = DbQuery::Exec(QStringLiteral("WITH RECURSIVE c(x) AS (SELECT 1 UNION ALL SELECT x + 1 "
-                                                    "FROM c WHERE x < 20000000) SELECT count(*) FROM c"));
-            fault = DbQuery::Fault();
-            DbQuery::CloseDatabase();
-        });
-        thread->start();
-        QVERIFY(thread->wait(120000));
-        delete thread;
-        QVERIFY(!executed);
-        QCOMPARE(fault, QString());
-        output.finalize();
-    }
-
     void stopWhilePacking()
     {
         OutputArchive archive;
@@ -132,6 +106,44 @@ private slots:
         delete thread;
         QVERIFY(!packed);
         QVERIFY(!QFile::exists(archive.outPath));
+    }
+
+    // A long statement (an index, the event pass) is cut short by a stop of the conversion's
+    // thread and by the stop of every query a stop signal sets; a stop is no database fault. The
+    // latter lasts for the rest of the process: the last row of the last test.
+    void stopInsideStatement_data()
+    {
+        QTest::addColumn<bool>("signalled");
+        QTest::newRow("the thread asked to stop") << false;
+        QTest::newRow("every query stopped") << true;
+    }
+    void stopInsideStatement()
+    {
+        QFETCH(bool, signalled);
+        TempConverterOutput output;
+        QVERIFY(output.prepare());
+        bool executed = true;
+        QString fault = QStringLiteral("not run");
+        QThread *thread = QThread::create([&] {
+            LogFormatConverter converter;
+            converter.output = &output;
+            if (!converter.ConversionStep())
+                return;
+            if (signalled)
+                DbQuery::StopQueries();
+            else
+                QThread::currentThread()->requestInterruption();
+            executed = DbQuery::Exec(QStringLiteral("WITH RECURSIVE c(x) AS (SELECT 1 UNION ALL SELECT x + 1 "
+                                                    "FROM c WHERE x < 20000000) SELECT count(*) FROM c"));
+            fault = DbQuery::Fault();
+            DbQuery::CloseDatabase();
+        });
+        thread->start();
+        QVERIFY(thread->wait(120000));
+        delete thread;
+        QVERIFY(!executed);
+        QCOMPARE(fault, QString());
+        output.finalize();
     }
 };
 

@@ -38,6 +38,8 @@ QString typeOf(const QString &sql)
 
 } // namespace
 
+Q_DECLARE_METATYPE(DbQuery::TableState)
+
 class TestDbQuery : public QObject
 {
     Q_OBJECT
@@ -160,36 +162,98 @@ private slots:
     }
 
     // The tables the viewer reads: a view or a virtual table in the place of one, or a trigger on
-    // one, is named; names compare as SQLite compares them, ASCII letters without case.
-    void firstNotPlainTable_data()
+    // one, is named; names compare as SQLite compares them, ASCII letters without case. A table is
+    // virtual by its definition, whatever page the schema gives it. Then a table SQLite cannot
+    // read is named with SQLite's reason. The schema is edited as a hostile author would, and the
+    // database opened again as the viewer opens it.
+    void checkTables_data()
     {
         QTest::addColumn<QStringList>("statements");
         QTest::addColumn<QStringList>("tables");
+        QTest::addColumn<DbQuery::TableState>("state");
         QTest::addColumn<QString>("named");
+        QTest::addColumn<QString>("reason");
         const QStringList both{"tp", "tpchr"};
-        QTest::newRow("plain tables") << QStringList() << both << "";
-        QTest::newRow("a missing table") << QStringList() << QStringList{"gone", "tp"} << "";
+        const auto usable = DbQuery::TableState::Usable;
+        const auto notPlain = DbQuery::TableState::NotPlain;
+        const auto unreadable = DbQuery::TableState::Unreadable;
+        const QString edit = "PRAGMA writable_schema = ON";
+        QTest::newRow("plain tables") << QStringList() << both << usable << ""
+                                      << "";
+        QTest::newRow("a missing table") << QStringList() << QStringList{"gone", "tp"} << usable << ""
+                                         << "";
         QTest::newRow("a view") << QStringList{"DROP TABLE tpchr", "CREATE VIEW tpchr AS SELECT * FROM tp"}
-                                << both << "tpchr";
+                                << both << notPlain << "tpchr"
+                                << "";
         QTest::newRow("a view in capitals")
-            << QStringList{"DROP TABLE tp", "CREATE VIEW TP AS SELECT * FROM tpchr"} << both << "tp";
+            << QStringList{"DROP TABLE tp", "CREATE VIEW TP AS SELECT * FROM tpchr"} << both << notPlain
+            << "tp"
+            << "";
         QTest::newRow("a virtual table")
-            << QStringList{"DROP TABLE tp", "CREATE VIRTUAL TABLE tp USING fts4(a)"} << both << "tp";
+            << QStringList{"DROP TABLE tp", "CREATE VIRTUAL TABLE tp USING fts4(a)"} << both << notPlain
+            << "tp"
+            << "";
+        QTest::newRow("a virtual table whose page was edited")
+            << QStringList{"DROP TABLE tp", "CREATE VIRTUAL TABLE tp USING fts5(a)", edit,
+                           "UPDATE sqlite_master SET rootpage = 2 WHERE name = 'tp'"}
+            << both << notPlain << "tp"
+            << "";
+        QTest::newRow("a virtual table defined across comments")
+            << QStringList{"DROP TABLE tp", "CREATE VIRTUAL TABLE tp USING fts5(a)", edit,
+                           "UPDATE sqlite_master SET rootpage = 2, sql = 'CREATE/* a */VIRTUAL -- b\n"
+                           "TABLE tp USING fts5(a)' WHERE name = 'tp'"}
+            << both << notPlain << "tp"
+            << "";
+        QTest::newRow("a plain table defined across comments")
+            << QStringList{edit, "UPDATE sqlite_master SET sql = 'CREATE -- a\n/* b */TABLE tp (a)' "
+                                 "WHERE name = 'tp'"}
+            << both << usable << ""
+            << "";
         QTest::newRow("a trigger")
-            << QStringList{"CREATE TRIGGER t AFTER INSERT ON tpchr BEGIN SELECT 1; END"} << both << "tpchr";
+            << QStringList{"CREATE TRIGGER t AFTER INSERT ON tpchr BEGIN SELECT 1; END"} << both << notPlain
+            << "tpchr"
+            << "";
         QTest::newRow("a trigger on a table in capitals")
-            << QStringList{"CREATE TRIGGER t AFTER INSERT ON TPCHR BEGIN SELECT 1; END"} << both << "tpchr";
+            << QStringList{"CREATE TRIGGER t AFTER INSERT ON TPCHR BEGIN SELECT 1; END"} << both << notPlain
+            << "tpchr"
+            << "";
         QTest::newRow("the first of two")
             << QStringList{"CREATE TRIGGER t AFTER INSERT ON tpchr BEGIN SELECT 1; END", "DROP TABLE tp",
                            "CREATE VIEW tp AS SELECT 1"}
-            << both << "tp";
+            << both << notPlain << "tp"
+            << "";
         QTest::newRow("a view of another name")
-            << QStringList{"CREATE VIEW other AS SELECT * FROM tp"} << both << "";
-        QTest::newRow("an index") << QStringList{"CREATE INDEX tp_a ON tp (a)"} << both << "";
+            << QStringList{"CREATE VIEW other AS SELECT * FROM tp"} << both << usable << ""
+            << "";
+        QTest::newRow("an index") << QStringList{"CREATE INDEX tp_a ON tp (a)"} << both << usable << ""
+                                  << "";
         QTest::newRow("a non-ASCII letter is not folded")
-            << QStringList{"CREATE VIEW \"\u00c9t\" AS SELECT 1"} << QStringList{"\u00e9t"} << "";
+            << QStringList{"CREATE VIEW \"\u00c9t\" AS SELECT 1"} << QStringList{"\u00e9t"} << usable << ""
+            << "";
+        QTest::newRow("a collation SQLite does not know")
+            << QStringList{edit, "UPDATE sqlite_master SET sql = 'CREATE TABLE tpchr (id, a COLLATE nosuch)' "
+                                 "WHERE name = 'tpchr'"}
+            << both << unreadable << "tpchr"
+            << "no such collation sequence: nosuch";
+        QTest::newRow("a function SQLite does not know")
+            << QStringList{edit, "UPDATE sqlite_master SET sql = 'CREATE TABLE tp (id, a AS (nosuch(id)))' "
+                                 "WHERE name = 'tp'"}
+            << both << unreadable << "tp"
+            << "unknown function: nosuch()";
+        QTest::newRow("not plain comes first")
+            << QStringList{edit,
+                           "UPDATE sqlite_master SET sql = 'CREATE TABLE tp (id, a COLLATE nosuch)' WHERE "
+                           "name = 'tp'",
+                           "CREATE TRIGGER t AFTER INSERT ON tpchr BEGIN SELECT 1; END"}
+            << both << notPlain << "tpchr"
+            << "";
+        QTest::newRow("an unreadable table the reader does not read")
+            << QStringList{edit, "UPDATE sqlite_master SET sql = 'CREATE TABLE tpchr (id, a COLLATE nosuch)' "
+                                 "WHERE name = 'tpchr'"}
+            << QStringList{"tp"} << usable << ""
+            << "";
     }
-    void firstNotPlainTable()
+    void checkTables()
     {
         QFETCH(QStringList, statements);
         QFETCH(QStringList, tables);
@@ -197,7 +261,36 @@ private slots:
         QVERIFY(DbQuery::AddTable("tpchr", {"a"}));
         for (const QString &sql : statements)
             QVERIFY2(DbQuery::Exec(sql), qPrintable(sql));
-        QTEST(DbQuery::FirstNotPlainTable(tables), "named");
+        DbQuery::CloseDatabase();
+        QVERIFY(DbQuery::OpenDatabase(scratch.filePath(QStringLiteral("records%1.sqlite3").arg(counter))));
+        QString table = "before";
+        QString reason = "before";
+        QTEST(DbQuery::CheckTables(tables, &table, &reason), "state");
+        QTEST(table, "named");
+        QTEST(reason, "reason");
+    }
+
+    // A check that cannot read the schema says so, with SQLite's reason: its tables are not taken
+    // for plain ones.
+    void checkTablesFails()
+    {
+        QVERIFY(DbQuery::AddTable("tp", {"a"}));
+        QVERIFY(DbQuery::Exec("PRAGMA busy_timeout = 0"));
+        QString table;
+        QString reason;
+        {
+            QSqlDatabase locker = QSqlDatabase::addDatabase("QSQLITE", "locker");
+            locker.setDatabaseName(scratch.filePath(QStringLiteral("records%1.sqlite3").arg(counter)));
+            QVERIFY(locker.open());
+            QSqlQuery lock(locker);
+            QVERIFY(lock.exec("BEGIN EXCLUSIVE"));
+            QCOMPARE(DbQuery::CheckTables({"tp"}, &table, &reason), DbQuery::TableState::Unchecked);
+            QCOMPARE(table, QString());
+            QCOMPARE(reason, QString("database is locked"));
+            QVERIFY(lock.exec("ROLLBACK"));
+        }
+        QSqlDatabase::removeDatabase("locker");
+        QCOMPARE(DbQuery::CheckTables({"tp"}, &table, &reason), DbQuery::TableState::Usable);
     }
 
     void customFunctionsNeedAnOpenSqliteHandle()

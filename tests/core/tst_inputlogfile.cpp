@@ -401,17 +401,22 @@ private slots:
         QCOMPARE(input.recordsLeft, 1u);
     }
 
+    // The file keeps its name while it is open on its handle (messages name it) and once closed.
     void closeAndReopen()
     {
         ContainerWriter w;
         w.section("a", "1");
         InputLogFile input;
         QVERIFY(openBytes(input, w.bytes()));
+        const QString name = scratch.filePath(QStringLiteral("log%1.zkt").arg(fileCounter));
+        const QFile &file = input;
+        QCOMPARE(file.fileName(), name);
         AbstractConverterInput *source = &input;
         source->close();
         QVERIFY(!input.isOpen());
         QVERIFY(source->open());
         QVERIFY(input.openMode() == QIODevice::ReadOnly);
+        QCOMPARE(file.fileName(), name);
         QCOMPARE(source->readSection("a"), QByteArray("1"));
     }
 

@@ -239,47 +239,69 @@ private slots:
         QVERIFY(!QFileInfo::exists(scratch->filePath("escaped")));
     }
 
-    // The tables the viewer reads are plain tables, or the archive is refused before any of
-    // them is read: a view (an endless one among them) or a virtual table in place of one, or a
-    // trigger on one, is named in the message. The tables are those of the log's format.
-    void notPlainTables_data()
+    // The tables the viewer reads are plain tables that SQLite can read, or the archive is refused
+    // before any of them is read: a view (an endless one among them) or a virtual table in place of
+    // one (whatever page its schema row gives it), or a trigger on one, is named in the message, as
+    // is a table SQLite cannot read, with SQLite's reason. The tables are those of the log's format.
+    void tablesRefused_data()
     {
         QTest::addColumn<QStringList>("statements");
-        QTest::addColumn<QString>("table"); // the table named, empty when the log opens
+        QTest::addColumn<QString>("text"); // the message below "Error opening file", empty when the log opens
+        const QString notPlain =
+            "The table %1 of the log database in the archive is a view or a virtual table, "
+            "or has a trigger";
+        const QString unreadable = "The table %1 of the log database in the archive cannot be read: %2";
         QTest::newRow("a view in place of a records table")
-            << QStringList{"DROP TABLE tp", "CREATE VIEW tp AS SELECT * FROM tpchr"} << "tp";
+            << QStringList{"DROP TABLE tp", "CREATE VIEW tp AS SELECT * FROM tpchr"} << notPlain.arg("tp");
         QTest::newRow("an endless recursive view")
             << QStringList{"DROP TABLE tp",
                            "CREATE VIEW tp AS WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM "
                            "n) "
                            "SELECT n.i AS id, t.* FROM n, (SELECT * FROM tpchr LIMIT 1) AS t"}
-            << "tp";
+            << notPlain.arg("tp");
         QTest::newRow("a view named in capitals")
-            << QStringList{"DROP TABLE tp", "CREATE VIEW TP AS SELECT * FROM tpchr"} << "tp";
+            << QStringList{"DROP TABLE tp", "CREATE VIEW TP AS SELECT * FROM tpchr"} << notPlain.arg("tp");
         QTest::newRow("a virtual table")
             << QStringList{"DROP TABLE tpchr",
                            "CREATE VIRTUAL TABLE tpchr USING fts4(RecordDate, RecordTime)"}
-            << "tpchr";
+            << notPlain.arg("tpchr");
+        QTest::newRow("a virtual table whose page was edited")
+            << QStringList{"DROP TABLE tpchr",
+                           "CREATE VIRTUAL TABLE tpchr USING fts5(RecordDate, RecordTime)",
+                           "PRAGMA writable_schema = ON",
+                           "UPDATE sqlite_master SET rootpage = 2 WHERE name = 'tpchr'"}
+            << notPlain.arg("tpchr");
         QTest::newRow("a trigger on a table")
-            << QStringList{"CREATE TRIGGER kept AFTER DELETE ON tpchr BEGIN SELECT 1; END"} << "tpchr";
+            << QStringList{"CREATE TRIGGER kept AFTER DELETE ON tpchr BEGIN SELECT 1; END"}
+            << notPlain.arg("tpchr");
         QTest::newRow("a view in place of the format table")
             << QStringList{"ALTER TABLE format RENAME TO format_rows",
                            "CREATE VIEW format AS SELECT * FROM format_rows"}
-            << "format";
+            << notPlain.arg("format");
         QTest::newRow("an endless view in place of the format table")
             << QStringList{"DROP TABLE format", "CREATE VIEW format AS WITH RECURSIVE n(i) AS (SELECT 1 "
                                                 "UNION ALL SELECT i + 1 FROM n) "
                                                 "SELECT i AS id, 'p' || i AS param, '' AS value FROM n"}
-            << "format";
+            << notPlain.arg("format");
+        QTest::newRow("a records column of a collation SQLite does not know")
+            << QStringList{"PRAGMA writable_schema = ON", "UPDATE sqlite_master SET sql = replace(sql, ', "
+                                                          "RecordTime', ', RecordTime COLLATE "
+                                                          "nosuch') WHERE name = 'tpchr'"}
+            << unreadable.arg("tpchr", "no such collation sequence: nosuch");
+        QTest::newRow("a format column of a collation SQLite does not know")
+            << QStringList{"PRAGMA writable_schema = ON",
+                           "UPDATE sqlite_master SET sql = replace(sql, ', value', ', value COLLATE nosuch') "
+                           "WHERE name = 'format'"}
+            << unreadable.arg("format", "no such collation sequence: nosuch");
         QTest::newRow("an index and a table of its own: plain")
             << QStringList{"CREATE INDEX tp_by_time ON tp (RecordTime)", "CREATE TABLE notes (text)"} << "";
         QTest::newRow("a view the viewer does not read: plain")
             << QStringList{"CREATE VIEW notes AS SELECT * FROM tpchr"} << "";
     }
-    void notPlainTables()
+    void tablesRefused()
     {
         QFETCH(QStringList, statements);
-        QFETCH(QString, table);
+        QFETCH(QString, text);
         QString error;
         QVERIFY(QDir(scratch->path()).mkpath("log"));
         const QString database = LogConversion::convertAndUnpack(
@@ -302,16 +324,14 @@ private slots:
             window.openPath(archive);
         }
         const QList<ModalDriver::Box> boxes = catcher.modalBoxes();
-        if (table.isEmpty()) {
+        if (text.isEmpty()) {
             QVERIFY(boxes.isEmpty());
             QVERIFY(window.isLogOpen());
             return;
         }
         QCOMPARE(boxes.size(), 1);
         QCOMPARE(boxes.first().title, QString("Error"));
-        QCOMPARE(boxes.first().text, "Error opening file\nThe table " + table +
-                                         " of the log database in the archive is a view or a virtual table, "
-                                         "or has a trigger");
+        QCOMPARE(boxes.first().text, "Error opening file\n" + text);
         QVERIFY(!window.isLogOpen());
     }
 };

@@ -47,8 +47,6 @@
 #include <QScopeGuard>
 #include <QScopedPointer>
 #include <QSqlDatabase>
-#include <QSqlError>
-#include <QSqlQuery>
 #include <QStandardPaths>
 #include <QStyle>
 #include <QTableView>
@@ -534,28 +532,32 @@ bool MainWindow::openUnpackedDatabase(QString *reason)
         *reason = tr("The log database in the archive does not open");
         return false;
     }
-    // SQLite reads a file only when asked: a damaged database shows up at its first query.
-    QSqlQuery probe;
-    if (!probe.exec(QStringLiteral("SELECT count(*) FROM sqlite_master"))) {
-        qWarning("The archive's database cannot be read: %s", qPrintable(probe.lastError().text()));
-        *reason =
-            tr("The log database in the archive cannot be read: %1").arg(probe.lastError().databaseText());
-        return false;
-    }
+    // SQLite reads a file only when asked: a damaged database shows up at the check of its tables.
     // The format is read first: its table must be a plain one before anything reads it.
-    *reason = notPlainTableReason({FileSection_BBoxFormat(false).table});
+    *reason = tablesRefusal({FileSection_BBoxFormat(false).table});
     return reason->isEmpty();
 }
 
-QString MainWindow::notPlainTableReason(const QStringList &tables) const
+QString MainWindow::tablesRefusal(const QStringList &tables) const
 {
-    const QString table = DbQuery::FirstNotPlainTable(tables);
-    if (table.isEmpty())
+    QString table;
+    QString reason;
+    switch (DbQuery::CheckTables(tables, &table, &reason)) {
+    case DbQuery::TableState::Usable:
         return QString();
-    qWarning("The archive's table %s is no plain table", qPrintable(table));
-    return tr("The table %1 of the log database in the archive is a view or a virtual table, or has a "
-              "trigger")
-        .arg(table);
+    case DbQuery::TableState::NotPlain:
+        qWarning("The archive's table %s is no plain table", qPrintable(table));
+        return tr("The table %1 of the log database in the archive is a view or a virtual table, or has a "
+                  "trigger")
+            .arg(table);
+    case DbQuery::TableState::Unreadable:
+        qWarning("The archive's table %s cannot be read: %s", qPrintable(table), qPrintable(reason));
+        return tr("The table %1 of the log database in the archive cannot be read: %2").arg(table, reason);
+    case DbQuery::TableState::Unchecked:
+        break;
+    }
+    qWarning("The archive's database cannot be read: %s", qPrintable(reason));
+    return tr("The log database in the archive cannot be read: %1").arg(reason);
 }
 
 QString MainWindow::renameConvertedFile(const QString &path)
@@ -655,7 +657,7 @@ void MainWindow::openArchive(const QString &path)
         if (section)
             tables << section->table;
     }
-    const QString refusal = notPlainTableReason(tables);
+    const QString refusal = tablesRefusal(tables);
     if (!refusal.isEmpty()) {
         dropUnpacked();
         showError(tr("Error opening file") + QLatin1Char('\n') + refusal);

@@ -100,8 +100,9 @@ private:
     // when it is no readable SQLite database.
     bool openUnpackedDatabase(QString *reason);
     // Why the log database cannot be trusted with these tables: one of them is no plain table
-    // (a view or a virtual table in its place, or a trigger on it); empty when all are plain.
-    QString notPlainTableReason(const QStringList &tables) const;
+    // (a view or a virtual table in its place, or a trigger on it) or cannot be read, or the
+    // database itself cannot be read; empty when all are plain tables that read.
+    QString tablesRefusal(const QStringList &tables) const;
     void dropUnpacked();
     void setBusy(bool busy);
     bool waitForConversion();

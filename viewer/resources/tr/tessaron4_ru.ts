@@ -163,6 +163,10 @@
         <translation>Таблица %1 базы данных журнала в архиве является представлением или виртуальной таблицей либо имеет триггер</translation>
     </message>
     <message>
+        <source>The table %1 of the log database in the archive cannot be read: %2</source>
+        <translation>Не удаётся прочитать таблицу %1 базы данных журнала в архиве: %2</translation>
+    </message>
+    <message>
         <source>Tessaron4</source>
         <translation>Tessaron4</translation>
     </message>

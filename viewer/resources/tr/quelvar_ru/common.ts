@@ -324,6 +324,10 @@
         <translation>%1 — канал, а не файл журнала</translation>
     </message>
     <message>
+        <source>%1 is a symbolic link, not a log file</source>
+        <translation>%1 — символическая ссылка, а не файл журнала</translation>
+    </message>
+    <message>
         <source>%1 is a device, not a log file</source>
         <translation>%1 — устройство, а не файл журнала</translation>
     </message>
