@@ -272,6 +272,33 @@ QStringList HeldFolder::readNote(const char *noteName) const
     return paths;
 }
 
+int HeldFolder::OpenPlainFile(const QString &path, mode_t *kind)
+{
+    *kind = 0;
+    const int file = ::open(QFile::encodeName(path).constData(),
+                            O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC);
+    if (file < 0) {
+        if (errno == ELOOP)
+            *kind = S_IFLNK;
+        return -1;
+    }
+    const auto refuse = [file](int code) {
+        ::close(file);
+        errno = code;
+        return -1;
+    };
+    struct stat info;
+    if (::fstat(file, &info) != 0)
+        return refuse(errno);
+    if (!S_ISREG(info.st_mode)) {
+        *kind = info.st_mode & S_IFMT;
+        return refuse(EINVAL);
+    }
+    if (::fcntl(file, F_SETFL, ::fcntl(file, F_GETFL) & ~O_NONBLOCK) != 0)
+        return refuse(errno);
+    return file;
+}
+
 QString HeldFolder::KindReason(mode_t mode)
 {
     if (S_ISDIR(mode))

@@ -93,6 +93,10 @@ public:
     QStringList readNote(const char *note) const;
 
     static bool SameFile(const struct stat &a, const struct stat &b);
+    // Opens a file by its path once for reading: no link followed as its last part, no wait on
+    // a pipe, and only a plain file kept (blocking again). -1 with errno otherwise; *kind gets
+    // the entry's type when it is no plain file (S_IFLNK for a link), else 0.
+    static int OpenPlainFile(const QString &path, mode_t *kind);
     // What the entry is when it is no plain file: "it is a folder", "it is a symbolic link", ...
     static QString KindReason(mode_t mode);
 

@@ -1,5 +1,7 @@
 #include "inputlogfile.h"
 
+#include "heldfolder.h"
+
 #include <QDebug>
 #include <QDir>
 #include <QFileInfo>
@@ -132,34 +134,24 @@ bool InputLogFile::OpenRegularFile(QFile &file, QString *reason)
     // plain open), then judged by what was opened: a name exchanged meanwhile changes nothing.
     if (openHook)
         openHook(file.fileName());
-    const int fd = ::open(QFile::encodeName(file.fileName()).constData(),
-                          O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC);
+    mode_t kind = 0;
+    const int fd = HeldFolder::OpenPlainFile(file.fileName(), &kind);
     if (fd < 0) {
-        const int code = errno;
-        *reason =
-            code == ELOOP ? tr("%1 is a symbolic link, not a log file").arg(name) : qt_error_string(code);
-        return false;
-    }
-    struct stat info;
-    if (::fstat(fd, &info) != 0) {
-        *reason = qt_error_string(errno);
-        ::close(fd);
-        return false;
-    }
-    if (!S_ISREG(info.st_mode)) {
-        ::close(fd);
-        if (S_ISDIR(info.st_mode))
+        if (S_ISLNK(kind))
+            *reason = tr("%1 is a symbolic link, not a log file").arg(name);
+        else if (S_ISDIR(kind))
             *reason = tr("%1 is a folder, not a log file").arg(name);
-        else if (S_ISFIFO(info.st_mode))
+        else if (S_ISFIFO(kind))
             *reason = tr("%1 is a pipe, not a log file").arg(name);
-        else if (S_ISCHR(info.st_mode) || S_ISBLK(info.st_mode))
+        else if (S_ISCHR(kind) || S_ISBLK(kind))
             *reason = tr("%1 is a device, not a log file").arg(name);
-        else
+        else if (kind != 0)
             *reason = tr("%1 is not a plain file").arg(name);
+        else
+            *reason = qt_error_string(errno);
         return false;
     }
-    if (::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK) != 0 ||
-        !file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
         *reason = file.error() != QFileDevice::NoError ? file.errorString() : qt_error_string(errno);
         ::close(fd);
         return false;

@@ -240,25 +240,15 @@ ArchiveUnpacker::Result ArchiveUnpacker::unpackFiles(const QString &archivePath,
     const QString shownPath = QDir::toNativeSeparators(archivePath);
     // Opened once, without waiting (a pipe in its place would block the open) and without
     // following a link; only a plain file is read, on that handle.
-    const int handle = ::open(QFile::encodeName(archivePath).constData(),
-                              O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC);
-    struct stat info;
-    if (handle < 0 || ::fstat(handle, &info) != 0) {
+    mode_t kind = 0;
+    const int handle = HeldFolder::OpenPlainFile(archivePath, &kind);
+    QFile file;
+    if (handle < 0 || !file.open(handle, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
         const int code = errno;
-        *reason =
-            tr("Cannot read %1: %2")
-                .arg(shownPath, code == ELOOP ? HeldFolder::KindReason(S_IFLNK) : qt_error_string(code));
+        *reason = tr("Cannot read %1: %2")
+                      .arg(shownPath, kind ? HeldFolder::KindReason(kind) : qt_error_string(code));
         if (handle >= 0)
             ::close(handle);
-        return NotReadable;
-    }
-    QFile file;
-    if (!S_ISREG(info.st_mode) || ::fcntl(handle, F_SETFL, O_RDONLY) != 0 ||
-        !file.open(handle, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
-        *reason = tr("Cannot read %1: %2")
-                      .arg(shownPath, S_ISREG(info.st_mode) ? qt_error_string(errno)
-                                                            : HeldFolder::KindReason(info.st_mode));
-        ::close(handle);
         return NotReadable;
     }
     const QString notZip = tr("%1 is no ZIP archive, or it is damaged or cut short").arg(shownPath);
