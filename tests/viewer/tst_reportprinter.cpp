@@ -1,12 +1,15 @@
 #include "containerwriter.h"
 #include "defaultdblog.h"
 #include "filesection.h"
+#include "formatregistry.h"
 #include "logformat07.h"
 #include "logformat22.h"
 #include "packedstampwriter.h"
 #include "reportgenerator.h"
+#include "viewerlogwindow.h"
 
 #include <QProcess>
+#include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -187,6 +190,243 @@ QList<QList<TextLine>> linesOf(const QString &pdf)
     return pages;
 }
 
+// A log of `count` "tpchr" records of the registered version, a minute apart from 2019-03-15
+// 08:00:30: records cycle through all zeros, a byte pattern 0x11 * (k % 15 + 1), all zeros
+// again and random bytes (a fixed seed), so that nearly every record changes many states and
+// its remark names them. Record k has the id k + 1 and the date and time of its stamp.
+QByteArray cycledLog(const LogFormat &format, int count)
+{
+    const FileSection *tpchr = format.FindSection("tpchr");
+    QRandomGenerator random(61);
+    QList<QByteArray> records;
+    for (int k = 0; k < count; ++k) {
+        Bytes record(tpchr->reach, k % 4 == 1 ? char(0x11 * (k % 15 + 1)) : char(0));
+        if (k % 4 == 3) {
+            for (int i = 4; i < tpchr->reach; ++i)
+                record.u8(i, quint8(random.bounded(256)));
+        }
+        const QDateTime at = QDateTime(QDate(2019, 3, 15), QTime(8, 0, 30)).addSecs(60 * k);
+        record.put(0, packedStampBytes(at.date().year(), at.date().month(), at.date().day(), at.time().hour(),
+                                       at.time().minute(), at.time().second()));
+        records << record.data();
+    }
+    ContainerWriter writer;
+    writer.formatSection("CYCLE", quint16(format.major), quint16(format.minor));
+    writer.recordSection("tpchr", quint32(tpchr->reach), records);
+    return writer.bytes();
+}
+
+QString unescaped(QString text)
+{
+    return text.replace("&lt;", "<").replace("&gt;", ">").replace("&quot;", "\"").replace("&amp;", "&");
+}
+
+// The cells of the first table of a report's HTML after the heading given, row by row, the
+// header row first: the printer's input.
+QList<QStringList> htmlTable(const QString &path, const QString &heading)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return {};
+    const QRegularExpression cell("^<TD[^>]*>(.*)</TD>$");
+    QList<QStringList> rows;
+    bool found = false;
+    while (!file.atEnd()) {
+        const QString line = QString::fromUtf8(file.readLine()).trimmed();
+        if (!found) {
+            found = line.contains(">" + heading + "<");
+            continue;
+        }
+        if (line == "<TR>")
+            rows << QStringList();
+        else if (line.startsWith("</TABLE>"))
+            break;
+        const QRegularExpressionMatch match = cell.match(line);
+        if (match.hasMatch() && !rows.isEmpty())
+            rows.last() << unescaped(match.captured(1));
+    }
+    return rows;
+}
+
+// A PDF as pdftotext -bbox reads it: per page, its words with their boxes, in points.
+struct Word
+{
+    qreal left;
+    qreal top;
+    qreal right;
+    qreal bottom;
+    QString text;
+};
+struct PdfPages
+{
+    QSizeF size;
+    QList<QList<Word>> pages;
+    QString text; // all the words, for the characters they hold
+};
+PdfPages wordsOf(const QString &pdf)
+{
+    PdfPages read;
+    const QString bbox = run("pdftotext", {"-bbox", pdf, "-"});
+    const QRegularExpression page("<page width=\"([\\d.]+)\" height=\"([\\d.]+)\">");
+    const QRegularExpression word("<word xMin=\"([-\\d.]+)\" yMin=\"([-\\d.]+)\" xMax=\"([-\\d.]+)\" "
+                                  "yMax=\"([-\\d.]+)\">([^<]*)</word>");
+    const QStringList texts = bbox.split("</page>");
+    for (const QString &text : texts) {
+        const QRegularExpressionMatch size = page.match(text);
+        if (!size.hasMatch())
+            continue;
+        read.size = QSizeF(size.captured(1).toDouble(), size.captured(2).toDouble());
+        QList<Word> words;
+        for (auto found = word.globalMatch(text); found.hasNext();) {
+            const QRegularExpressionMatch match = found.next();
+            words << Word{match.captured(1).toDouble(), match.captured(2).toDouble(),
+                          match.captured(3).toDouble(), match.captured(4).toDouble(),
+                          unescaped(match.captured(5))};
+            read.text += words.last().text + ' ';
+        }
+        read.pages << words;
+    }
+    return read;
+}
+
+// Where each page's ink ends left and right above the foot's margin (its page number), in
+// points, from the page drawn at 36 dots per inch.
+QList<QPair<qreal, qreal>> inkOf(const QString &pdf, const QString &prefix)
+{
+    QList<QPair<qreal, qreal>> pages;
+    if (QProcess::execute("pdftoppm", {"-r", "36", "-gray", pdf, prefix}) != 0)
+        return pages;
+    const QFileInfo info(prefix);
+    QStringList files = info.dir().entryList({info.fileName() + "-*.pgm"}, QDir::Files, QDir::Name);
+    std::sort(files.begin(), files.end(), [](const QString &a, const QString &b) {
+        return a.section('-', -1).section('.', 0, 0).toInt() < b.section('-', -1).section('.', 0, 0).toInt();
+    });
+    for (const QString &name : qAsConst(files)) {
+        QFile file(info.dir().filePath(name));
+        if (!file.open(QIODevice::ReadOnly))
+            return {};
+        // P5, width, height, 255, one byte a dot.
+        QList<int> header;
+        while (header.size() < 3) {
+            const QByteArray line = file.readLine().trimmed();
+            if (line.startsWith('#'))
+                continue;
+            for (const QByteArray &field : line.split(' ')) {
+                if (field != "P5")
+                    header << field.toInt();
+            }
+        }
+        const int width = header.at(0);
+        const int height = header.at(1);
+        const QByteArray dots = file.read(qint64(width) * height);
+        int left = width;
+        int right = -1;
+        const int foot = height - int(2 / 2.54 * 36);
+        for (int row = 0; row < foot; ++row) {
+            for (int column = 0; column < width; ++column) {
+                if (quint8(dots.at(row * width + column)) < 160) {
+                    left = qMin(left, column);
+                    right = qMax(right, column + 1);
+                }
+            }
+        }
+        pages << qMakePair(left * 72 / 36.0, right * 72 / 36.0);
+        file.remove();
+    }
+    return pages;
+}
+
+// One printed line of a table row: the row's id, date and time opening it.
+struct RowStart
+{
+    int page;
+    QString id;
+    qreal top;
+};
+
+// The words of each printed part of a table's rows: a part runs from the line its id, date and
+// time open down to the next such line or the page's end (the page number apart).
+QList<QPair<RowStart, QStringList>> rowParts(const PdfPages &pdf, QStringList *unplaced)
+{
+    static const QRegularExpression number("^\\d+$");
+    static const QRegularExpression time("^\\d\\d:\\d\\d:\\d\\d$");
+    QList<QPair<RowStart, QStringList>> parts;
+    for (int page = 0; page < pdf.pages.size(); ++page) {
+        QList<Word> words = pdf.pages.at(page);
+        std::sort(words.begin(), words.end(), [](const Word &a, const Word &b) {
+            return qAbs(a.top - b.top) > 0.5 ? a.top < b.top : a.left < b.left;
+        });
+        // The page number stands alone in the foot.
+        words.erase(std::remove_if(words.begin(), words.end(),
+                                   [&](const Word &word) {
+                                       return word.bottom > pdf.size.height() - 2 / 2.54 * 72 + 1;
+                                   }),
+                    words.end());
+        QList<RowStart> starts;
+        for (int i = 0; i + 4 < words.size(); ++i) {
+            const auto sameLine = [&](int j) { return qAbs(words.at(j).top - words.at(i).top) < 0.5; };
+            if (number.match(words.at(i).text).hasMatch() && sameLine(i + 4) &&
+                words.at(i + 3).text == "2019" && time.match(words.at(i + 4).text).hasMatch() &&
+                (i == 0 || !sameLine(i - 1)))
+                starts << RowStart{page, words.at(i).text, words.at(i).top - 0.5};
+        }
+        // A table's header row (its "id" first) or a group's name ends the part above it.
+        int next = 0;
+        bool open = false;
+        for (int i = 0; i < words.size(); ++i) {
+            const Word &word = words.at(i);
+            const bool lineStart = i == 0 || qAbs(words.at(i - 1).top - word.top) >= 0.5;
+            while (next < starts.size() && word.top >= starts.at(next).top) {
+                parts << qMakePair(starts.at(next++), QStringList());
+                open = true;
+            }
+            if (lineStart && (word.text == "id" || word.text == "Columns" || word.text == QString("Столбцы")))
+                open = false;
+            if (open)
+                parts.last().second << word.text;
+            else
+                *unplaced << word.text;
+        }
+    }
+    return parts;
+}
+
+// The names of a table's groups of columns on the pages: page, first and last column, the
+// count of columns, and the page the table starts on (0 for the first group).
+struct GroupName
+{
+    int page;
+    int first;
+    int last;
+    int columns;
+    int from;
+};
+QList<GroupName> groupNames(const PdfPages &pdf)
+{
+    static const QRegularExpression name(
+        QString("^(Columns|Столбцы) (\\d+)-(\\d+) (of|из) (\\d+)(, (continued "
+                "from page|продолжение таблицы со страницы) (\\d+))?$"));
+    QList<GroupName> names;
+    for (int page = 0; page < pdf.pages.size(); ++page) {
+        QList<Word> words = pdf.pages.at(page);
+        std::sort(words.begin(), words.end(), [](const Word &a, const Word &b) {
+            return qAbs(a.top - b.top) > 0.5 ? a.top < b.top : a.left < b.left;
+        });
+        QStringList line;
+        for (int i = 0; i <= words.size(); ++i) {
+            if (i == words.size() || (i > 0 && qAbs(words.at(i - 1).top - words.at(i).top) >= 0.5)) {
+                const QRegularExpressionMatch match = name.match(line.join(' '));
+                if (match.hasMatch())
+                    names << GroupName{page + 1, match.captured(2).toInt(), match.captured(3).toInt(),
+                                       match.captured(5).toInt(), match.captured(8).toInt()};
+                line.clear();
+            }
+            if (i < words.size())
+                line << words.at(i).text;
+        }
+    }
+    return names;
+}
 } // namespace
 
 class TestReportPrinter : public QObject
@@ -280,6 +520,127 @@ private slots:
             QVERIFY2(!lines.isEmpty() && lines.first().startsWith("id "),
                      qPrintable(QString("page %1: %2").arg(page + 1).arg(lines.value(0))));
         }
+    }
+
+    // Reports of 2,000 records of wide and narrower formats, in English and in Russian, read back
+    // from the PDF: each row is printed whole on one page in each group of columns (its id, date
+    // and time opening it), every word of every cell stands in its row, no ink is past the page's
+    // margins, each group of columns is named on the page it starts on, and no letters are joined
+    // into a ligature.
+    void rowsPrintedWhole_data()
+    {
+        QTest::addColumn<int>("major");
+        QTest::addColumn<int>("minor");
+        QTest::addColumn<bool>("russian");
+        QTest::addColumn<bool>("grouped");
+        QTest::newRow("22-3") << 22 << 3 << false << true;
+        QTest::newRow("21-1") << 21 << 1 << false << false;
+        QTest::newRow("24-3") << 24 << 3 << false << false;
+        QTest::newRow("22-3, Russian") << 22 << 3 << true << true;
+    }
+    void rowsPrintedWhole()
+    {
+        QFETCH(int, major);
+        QFETCH(int, minor);
+        QFETCH(bool, russian);
+        QFETCH(bool, grouped);
+        static constexpr int Records = 2000;
+        ViewerLogWindow::useLanguage(russian ? "Russian" : "English");
+        const auto english = qScopeGuard([] { ViewerLogWindow::useLanguage("English"); });
+        std::unique_ptr<LogFormat> format;
+        for (LogFormat *each : FormatRegistry::Build()) {
+            if (int(each->major) == major && int(each->minor) == minor && !format)
+                format.reset(each);
+            else
+                delete each;
+        }
+        QVERIFY(format);
+        DefaultDbLog log(cycledLog(*format, Records));
+        QVERIFY2(log.ok(), qPrintable(log.error()));
+        FileSection *tpchr = format->FindSection("tpchr");
+        const QString name = QString("whole-%1-%2%3/records").arg(major).arg(minor).arg(russian ? "-ru" : "");
+        ReportGenerator generator;
+        QCOMPARE(generator.write({qMakePair(tpchr, ReportParams(qMakePair(QDateTime(), QDateTime()),
+                                                                tpchr->GetItemsNames()))},
+                                 scratch.filePath(name + ".html")),
+                 1);
+        const QList<QStringList> table = htmlTable(scratch.filePath(name + ".html"), tpchr->description);
+        QCOMPARE(table.size(), Records + 1);
+        const PdfPages pdf = wordsOf(scratch.filePath(name + ".pdf"));
+        QVERIFY(pdf.pages.size() > 10);
+
+        // The groups of columns: named where they start, one after another, the table's start
+        // page named by those after the first.
+        const QList<GroupName> names = groupNames(pdf);
+        QCOMPARE(names.size() > 1, grouped);
+        for (int i = 0; i < names.size(); ++i) {
+            QCOMPARE(names.at(i).first, i == 0 ? 1 : names.at(i - 1).last + 1);
+            QCOMPARE(names.at(i).columns, table.first().size());
+            QCOMPARE(names.at(i).from, i == 0 ? 0 : names.first().page);
+        }
+        if (grouped)
+            QCOMPARE(names.last().last, table.first().size());
+        const int groups = qMax(1, names.size());
+
+        QStringList unplaced;
+        const QList<QPair<RowStart, QStringList>> parts = rowParts(pdf, &unplaced);
+        QMap<QString, QList<QPair<RowStart, QStringList>>> byId;
+        QMap<int, int> partsOnPage;
+        for (const auto &part : parts) {
+            byId[part.first.id] << part;
+            ++partsOnPage[part.first.page];
+        }
+        for (int k = 0; k < Records; ++k) {
+            const QString id = QString::number(k + 1);
+            const QDateTime at = QDateTime(QDate(2019, 3, 15), QTime(8, 0, 30)).addSecs(60 * k);
+            const QStringList cells = table.at(k + 1);
+            const QStringList date = cells.value(1).split(' ');
+            QCOMPARE(date.size(), 3);
+            const QStringList keys{id, at.toString("dd"), date.at(1), "2019", at.toString("HH:mm:ss")};
+            QCOMPARE(cells.mid(0, 3), (QStringList{keys.at(0), keys.mid(1, 3).join(' '), keys.at(4)}));
+            const QList<QPair<RowStart, QStringList>> printed = byId.value(id);
+            // Once in each group; more parts only for a row that fills its pages.
+            QVERIFY2(printed.size() >= groups, qPrintable(id));
+            QStringList words;
+            for (const auto &part : printed) {
+                if (printed.size() > groups)
+                    QVERIFY2(partsOnPage.value(part.first.page) == 1, qPrintable(id));
+                QCOMPARE(part.second.mid(0, 5), keys);
+                words << part.second.mid(5);
+            }
+            QStringList expected;
+            for (const QString &cell : cells.mid(3))
+                expected << cell.split(' ', Qt::SkipEmptyParts);
+            std::sort(words.begin(), words.end());
+            std::sort(expected.begin(), expected.end());
+            if (words != expected) {
+                QStringList extra = words;
+                for (const QString &word : qAsConst(expected))
+                    extra.removeOne(word);
+                QStringList missing = expected;
+                for (const QString &word : qAsConst(words))
+                    missing.removeOne(word);
+                QFAIL(qPrintable(QString("row %1 (page %2): printed besides its cells: %3; not printed: %4")
+                                     .arg(id)
+                                     .arg(printed.first().first.page + 1)
+                                     .arg(extra.join(' '), missing.join(' '))));
+            }
+        }
+        QCOMPARE(parts.size(), Records * groups);
+
+        const qreal margin = 2 / 2.54 * 72;
+        const QList<QPair<qreal, qreal>> ink =
+            inkOf(scratch.filePath(name + ".pdf"), scratch.filePath(name + "-page"));
+        QCOMPARE(ink.size(), pdf.pages.size());
+        for (int page = 0; page < ink.size(); ++page) {
+            QVERIFY2(ink.at(page).first >= margin - 2 && ink.at(page).second <= pdf.size.width() - margin + 2,
+                     qPrintable(QString("page %1: ink from %2 to %3 pt")
+                                    .arg(page + 1)
+                                    .arg(ink.at(page).first)
+                                    .arg(ink.at(page).second)));
+        }
+        for (const QChar c : pdf.text)
+            QVERIFY2(c.unicode() < 0xFB00 || c.unicode() > 0xFB06, qPrintable(QString(c)));
     }
 
     // Every section of a log, its records table of so many rows that the headings after it fall
