@@ -2,12 +2,15 @@
 #include "defaultdblog.h"
 #include "filesection.h"
 #include "formatregistry.h"
+#include "htmlbuilder.h"
 #include "logformat07.h"
 #include "logformat22.h"
 #include "packedstampwriter.h"
 #include "reportgenerator.h"
+#include "reportprinter.h"
 #include "viewerlogwindow.h"
 
+#include <QBuffer>
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QRegularExpression>
@@ -427,6 +430,66 @@ QList<GroupName> groupNames(const PdfPages &pdf)
     }
     return names;
 }
+
+// What is wrong with the rows of a table in its PDF, or nothing: each row (its cells given) must
+// stand once in each of the groups of columns, whole on one page, its parts opened by its id,
+// date and time, all its words printed; only a row that fills its pages may come in more parts.
+QString rowFaults(const PdfPages &pdf, const QList<QStringList> &rows, int groups)
+{
+    QStringList unplaced;
+    const QList<QPair<RowStart, QStringList>> parts = rowParts(pdf, &unplaced);
+    QMap<QString, QList<int>> byId;
+    for (int i = 0; i < parts.size(); ++i)
+        byId[parts.at(i).first.id] << i;
+    const auto pageOf = [&](int i) { return i >= 0 && i < parts.size() ? parts.at(i).first.page : -1; };
+    for (const QStringList &cells : rows) {
+        const QString id = cells.value(0);
+        const QStringList keys = cells.mid(0, 3).join(' ').split(' ');
+        const QList<int> printed = byId.value(id);
+        if (printed.size() < groups)
+            return QString("row %1: %2 parts for %3 groups").arg(id).arg(printed.size()).arg(groups);
+        QStringList words;
+        for (int p = 0; p < printed.size(); ++p) {
+            const auto &part = parts.at(printed.at(p));
+            // A row in more parts ends its pages but the last and opens them but the first.
+            const bool endsPage = pageOf(printed.at(p) + 1) != part.first.page;
+            const bool opensPage = pageOf(printed.at(p) - 1) != part.first.page;
+            if (printed.size() > groups && ((p + 1 < printed.size() && !endsPage) || (p > 0 && !opensPage)))
+                return QString("row %1 broken on page %2 between other rows")
+                    .arg(id)
+                    .arg(part.first.page + 1);
+            if (part.second.mid(0, keys.size()) != keys)
+                return QString("row %1 on page %2 opens with %3")
+                    .arg(id)
+                    .arg(part.first.page + 1)
+                    .arg(part.second.mid(0, keys.size()).join(' '));
+            words << part.second.mid(keys.size());
+        }
+        QStringList expected;
+        for (const QString &cell : cells.mid(3))
+            expected << cell.split(' ', Qt::SkipEmptyParts);
+        std::sort(words.begin(), words.end());
+        std::sort(expected.begin(), expected.end());
+        if (words != expected) {
+            QStringList extra = words;
+            for (const QString &word : qAsConst(expected))
+                extra.removeOne(word);
+            QStringList missing = expected;
+            for (const QString &word : qAsConst(words))
+                missing.removeOne(word);
+            return QString("row %1 (page %2): printed besides its cells: %3; not printed: %4")
+                .arg(id)
+                .arg(parts.at(printed.first()).first.page + 1)
+                .arg(extra.join(' ').left(200), missing.join(' ').left(200));
+        }
+    }
+    if (parts.size() < rows.size() * groups)
+        return QString("%1 parts of rows for %2 rows in %3 groups")
+            .arg(parts.size())
+            .arg(rows.size())
+            .arg(groups);
+    return QString();
+}
 } // namespace
 
 class TestReportPrinter : public QObject
@@ -582,51 +645,19 @@ private slots:
             QCOMPARE(names.last().last, table.first().size());
         const int groups = qMax(1, names.size());
 
-        QStringList unplaced;
-        const QList<QPair<RowStart, QStringList>> parts = rowParts(pdf, &unplaced);
-        QMap<QString, QList<QPair<RowStart, QStringList>>> byId;
-        QMap<int, int> partsOnPage;
-        for (const auto &part : parts) {
-            byId[part.first.id] << part;
-            ++partsOnPage[part.first.page];
-        }
+        // The id, date and time of each record as its stamp gives them (the month's name as the
+        // language writes it).
         for (int k = 0; k < Records; ++k) {
-            const QString id = QString::number(k + 1);
             const QDateTime at = QDateTime(QDate(2019, 3, 15), QTime(8, 0, 30)).addSecs(60 * k);
             const QStringList cells = table.at(k + 1);
-            const QStringList date = cells.value(1).split(' ');
-            QCOMPARE(date.size(), 3);
-            const QStringList keys{id, at.toString("dd"), date.at(1), "2019", at.toString("HH:mm:ss")};
-            QCOMPARE(cells.mid(0, 3), (QStringList{keys.at(0), keys.mid(1, 3).join(' '), keys.at(4)}));
-            const QList<QPair<RowStart, QStringList>> printed = byId.value(id);
-            // Once in each group; more parts only for a row that fills its pages.
-            QVERIFY2(printed.size() >= groups, qPrintable(id));
-            QStringList words;
-            for (const auto &part : printed) {
-                if (printed.size() > groups)
-                    QVERIFY2(partsOnPage.value(part.first.page) == 1, qPrintable(id));
-                QCOMPARE(part.second.mid(0, 5), keys);
-                words << part.second.mid(5);
-            }
-            QStringList expected;
-            for (const QString &cell : cells.mid(3))
-                expected << cell.split(' ', Qt::SkipEmptyParts);
-            std::sort(words.begin(), words.end());
-            std::sort(expected.begin(), expected.end());
-            if (words != expected) {
-                QStringList extra = words;
-                for (const QString &word : qAsConst(expected))
-                    extra.removeOne(word);
-                QStringList missing = expected;
-                for (const QString &word : qAsConst(words))
-                    missing.removeOne(word);
-                QFAIL(qPrintable(QString("row %1 (page %2): printed besides its cells: %3; not printed: %4")
-                                     .arg(id)
-                                     .arg(printed.first().first.page + 1)
-                                     .arg(extra.join(' '), missing.join(' '))));
-            }
+            QCOMPARE(cells.value(0), QString::number(k + 1));
+            QVERIFY2(
+                QRegularExpression("^" + at.toString("dd") + " \\S+ 2019$").match(cells.value(1)).hasMatch(),
+                qPrintable(cells.value(1)));
+            QCOMPARE(cells.value(2), at.toString("HH:mm:ss"));
         }
-        QCOMPARE(parts.size(), Records * groups);
+        const QString fault = rowFaults(pdf, table.mid(1), groups);
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
 
         const qreal margin = 2 / 2.54 * 72;
         const QList<QPair<qreal, qreal>> ink =
@@ -641,6 +672,47 @@ private slots:
         }
         for (const QChar c : pdf.text)
             QVERIFY2(c.unicode() < 0xFB00 || c.unicode() > 0xFB06, qPrintable(QString(c)));
+    }
+
+    // A row taller than a page breaks between its lines, each part alone on its page and opened
+    // by the row's id, date and time; the rows around it are whole, every word printed once.
+    void rowTallerThanAPage()
+    {
+        QStringList remark;
+        for (int i = 1; i <= 2500; ++i)
+            remark << QString("w%1").arg(i, 4, 10, QLatin1Char('0'));
+        QList<QStringList> rows;
+        HtmlBuilder html;
+        html.StartDocument("Tall row");
+        html.AddHeader("Records", 2);
+        html.StartTable(QString(), false, HtmlBuilder::AlignCenter, 2, 0);
+        html.AddLineToTable(HtmlBuilder::AlignCenter, {"id", "Record Date", "Record Time", "Load", "Remark"},
+                            0, 0);
+        for (int id = 1; id <= 6; ++id) {
+            rows << QStringList{QString::number(id), "15 Mar 2019", clock(8, id, 30),
+                                QString("%1.50").arg(id),
+                                id == 3 ? remark.join(' ') : QString("Remark of row %1").arg(id)};
+            html.AddLineToTable(rows.last(), {false, true});
+        }
+        html.EndTable();
+        html.EndDocument();
+        QByteArray bytes = html.lines.join('\n').toUtf8();
+        QBuffer input(&bytes);
+        QVERIFY(input.open(QIODevice::ReadOnly));
+        QFile output(scratch.filePath("tall.pdf"));
+        QVERIFY(output.open(QIODevice::WriteOnly));
+        ReportPrinter printer([] { return true; }, [](qint64) { return true; });
+        QVERIFY(printer.print(&input, &output));
+        output.close();
+        const PdfPages pdf = wordsOf(output.fileName());
+        const QString fault = rowFaults(pdf, rows, 1);
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
+        QStringList unplaced;
+        int parts = 0;
+        for (const auto &part : rowParts(pdf, &unplaced))
+            parts += part.first.id == "3" ? 1 : 0;
+        QVERIFY2(parts > 1, qPrintable(QString::number(parts)));
+        QCOMPARE(pdf.pages.size(), parts + 1);
     }
 
     // Every section of a log, its records table of so many rows that the headings after it fall

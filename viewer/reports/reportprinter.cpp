@@ -493,6 +493,8 @@ struct PieceTable
 class PagePrinter
 {
     static constexpr int NoTable = std::numeric_limits<int>::min();
+    // How far lines may overlap, in the printer's units.
+    static constexpr qreal LineOverlap = 4;
 
 public:
     PagePrinter(QPagedPaintDevice *printer, const QFont &font, const QVector<TablePlan> &plans,
@@ -616,6 +618,13 @@ private:
         QVector<Unit> units;
         QVector<Table> tables;
     };
+    // A block of a document's table drawn again, at a place on the page.
+    struct KeyText
+    {
+        std::shared_ptr<QTextDocument> document;
+        QTextBlock block;
+        QPointF at;
+    };
     // A part of a document drawn on the page.
     struct Slice
     {
@@ -735,14 +744,13 @@ private:
         return qMax(0.0, top - lastBottom);
     }
 
-    void put(qreal top, qreal bottom, qreal left = 0, qreal right = -1)
+    void put(qreal top, qreal bottom)
     {
         const qreal at = y + spaceAbove(top);
-        const QRectF source(left, top, (right < 0 ? contentWidth() : right) - left, bottom - top);
+        const QRectF source(0, top, contentWidth(), bottom - top);
         if (!slices.isEmpty()) {
             Slice &previous = slices.last();
-            if (previous.document == piece().document && previous.source.left() == source.left() &&
-                previous.source.width() == source.width() &&
+            if (previous.document == piece().document &&
                 qFuzzyCompare(previous.source.bottom() + 1, top + 1) &&
                 qFuzzyCompare(previous.at + previous.source.height() + 1, at + 1)) {
                 previous.source.setBottom(bottom);
@@ -880,11 +888,13 @@ private:
         // Taller than a page: broken between lines, each part after the first with the key
         // columns of the row's start beside it.
         const int keys = table.piece.plan >= 0 ? plans.at(table.piece.plan).keys : 0;
-        qreal keysRight = -1;
-        if (keys > 0 && keys < table.table->columns()) {
-            const QTextBlock block = table.table->cellAt(unit.row, keys).firstCursorPosition().block();
-            keysRight = piece.document->documentLayout()->blockBoundingRect(block).left() -
-                        table.table->format().cellPadding() * scale.x() / 2;
+        QVector<QTextBlock> keyBlocks;
+        for (int column = 0; column < keys && column < table.table->columns(); ++column) {
+            const QTextTableCell cell = table.table->cellAt(unit.row, column);
+            for (auto it = cell.begin(); !it.atEnd(); ++it) {
+                if (it.currentBlock().isValid())
+                    keyBlocks << it.currentBlock();
+            }
         }
         QVector<QPair<qreal, qreal>> lines;
         for (int column = 0; column < table.table->columns(); ++column) {
@@ -899,29 +909,33 @@ private:
             const qreal room = contentBottom - y;
             qreal to = unit.bottom;
             if (to - from > room) {
-                // The lowest end of a line within the room that no other line runs across.
+                // The lowest end of a line within the room that no other line runs across (the
+                // lines of a block overlap by a rounding).
                 to = from;
                 for (const auto &line : qAsConst(lines)) {
                     const qreal end = line.second;
                     if (end <= to || end > from + room)
                         continue;
                     if (std::none_of(lines.cbegin(), lines.cend(), [&](const QPair<qreal, qreal> &other) {
-                            return other.first < end && other.second > end;
+                            return other.first < end - LineOverlap && other.second > end + LineOverlap;
                         }))
                         to = end;
                 }
                 if (to <= from)
                     to = from + room;
             }
-            if (from > unit.top && keysRight > 0) {
+            if (from > unit.top) {
+                // The key cells' text drawn as it stands at the row's start.
                 const qreal at = y;
-                put(unit.top, unit.top + (to - from), 0, keysRight);
-                y = at;
-                lastDocument = nullptr;
-                put(from, to, keysRight);
-            } else {
-                put(from, to);
+                for (const QTextBlock &block : qAsConst(keyBlocks)) {
+                    const QPointF origin =
+                        piece.document->documentLayout()->blockBoundingRect(block).topLeft() -
+                        block.layout()->boundingRect().topLeft();
+                    keyTexts << KeyText{piece.document, block,
+                                        QPointF(origin.x(), at + origin.y() - unit.top)};
+                }
             }
+            put(from, to);
             if (to >= unit.bottom)
                 return;
             from = to;
@@ -944,11 +958,17 @@ private:
                 QRectF(left + slice.source.left(), slice.at, slice.source.width(), slice.source.height()));
             painter.translate(left, slice.at - slice.source.top());
             QAbstractTextDocumentLayout::PaintContext context;
-            context.clip = slice.source;
+            // The layout draws no line that runs past the clip's bottom, but one that only touches
+            // its top (the line above a broken row's part): its text would stand hidden in the
+            // PDF beside the text drawn on the page before.
+            context.clip = slice.source.adjusted(0, LineOverlap, 0, 0);
             context.palette.setColor(QPalette::Text, Qt::black);
             slice.document->documentLayout()->draw(&painter, context);
             painter.restore();
         }
+        painter.setPen(Qt::black);
+        for (const KeyText &key : qAsConst(keyTexts))
+            key.block.layout()->draw(&painter, key.at + QPointF(left, 0));
         painter.setFont(font);
         for (const auto &caption : qAsConst(captions))
             painter.drawText(caption.first, caption.second);
@@ -957,6 +977,7 @@ private:
             QPointF(numberAt.x() - QFontMetricsF(font, printer).horizontalAdvance(number), numberAt.y()),
             number);
         slices.clear();
+        keyTexts.clear();
         captions.clear();
         y = contentTop;
         pageEmpty = true;
@@ -985,6 +1006,7 @@ private:
     int unknownSerial = 0;
     // The page being made.
     QVector<Slice> slices;
+    QVector<KeyText> keyTexts;
     QVector<QPair<QPointF, QString>> captions;
     qreal y = 0;
     bool pageEmpty = true;
