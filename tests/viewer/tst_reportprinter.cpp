@@ -571,14 +571,15 @@ private slots:
                 QCOMPARE(words.value(word), expectedWords.value(word));
         }
 
-        // The rows' pages: the first line, the headings apart, is the header row's.
+        // The rows' pages: the first line, the headings and a group's name apart, is the header row's.
         const QRegularExpression rowLine("^\\d+ " + QRegularExpression::escape(records.rows.at(0).date));
         for (int page = 0; page < pages.size(); ++page) {
             QStringList lines = pages.at(page);
             if (lines.filter(rowLine).isEmpty())
                 continue;
             while (!lines.isEmpty() &&
-                   (lines.first() == "Params logger report" || lines.first() == tpchr->description))
+                   (lines.first() == "Params logger report" || lines.first() == tpchr->description ||
+                    lines.first().startsWith("Columns ")))
                 lines.removeFirst();
             QVERIFY2(!lines.isEmpty() && lines.first().startsWith("id "),
                      qPrintable(QString("page %1: %2").arg(page + 1).arg(lines.value(0))));
