@@ -451,13 +451,12 @@ QString rowFaults(const PdfPages &pdf, const QList<QStringList> &rows, int group
         QStringList words;
         for (int p = 0; p < printed.size(); ++p) {
             const auto &part = parts.at(printed.at(p));
-            // A row in more parts ends its pages but the last and opens them but the first.
+            // A row in more parts fills its pages: each part stands alone on its page, but the
+            // last one, which opens its page.
             const bool endsPage = pageOf(printed.at(p) + 1) != part.first.page;
             const bool opensPage = pageOf(printed.at(p) - 1) != part.first.page;
-            if (printed.size() > groups && ((p + 1 < printed.size() && !endsPage) || (p > 0 && !opensPage)))
-                return QString("row %1 broken on page %2 between other rows")
-                    .arg(id)
-                    .arg(part.first.page + 1);
+            if (printed.size() > groups && (!opensPage || (p + 1 < printed.size() && !endsPage)))
+                return QString("row %1 broken on page %2 beside other rows").arg(id).arg(part.first.page + 1);
             if (part.second.mid(0, keys.size()) != keys)
                 return QString("row %1 on page %2 opens with %3")
                     .arg(id)
@@ -489,6 +488,66 @@ QString rowFaults(const PdfPages &pdf, const QList<QStringList> &rows, int group
             .arg(rows.size())
             .arg(groups);
     return QString();
+}
+
+// A report of one records table laid out by the library's HTML builder (the date cells kept on
+// one line), printed to the PDF given.
+bool printTable(const QStringList &header, const QList<QStringList> &rows, const QString &pdf)
+{
+    HtmlBuilder html;
+    html.StartDocument("Table");
+    html.AddHeader("Records", 2);
+    html.StartTable(QString(), false, HtmlBuilder::AlignCenter, 2, 0);
+    html.AddLineToTable(HtmlBuilder::AlignCenter, header, 0, 0);
+    for (const QStringList &row : rows)
+        html.AddLineToTable(row, {false, true});
+    html.EndTable();
+    html.EndDocument();
+    QByteArray bytes = html.lines.join('\n').toUtf8();
+    QBuffer input(&bytes);
+    QFile output(pdf);
+    if (!input.open(QIODevice::ReadOnly) || !output.open(QIODevice::WriteOnly))
+        return false;
+    ReportPrinter printer([] { return true; }, [](qint64) { return true; });
+    return printer.print(&input, &output);
+}
+
+// The first page whose ink runs into the page's margins of 2 cm left or right, or nothing.
+QString inkFault(const QString &pdf, const QSizeF &size, int pages)
+{
+    const qreal margin = 2 / 2.54 * 72;
+    const QList<QPair<qreal, qreal>> ink = inkOf(pdf, pdf + "-page");
+    if (ink.size() != pages)
+        return QString("%1 pages drawn of %2").arg(ink.size()).arg(pages);
+    for (int page = 0; page < ink.size(); ++page) {
+        // A dot is 2 points.
+        if (ink.at(page).first < margin - 2 || ink.at(page).second > size.width() - margin + 2)
+            return QString("page %1: ink from %2 to %3 pt")
+                .arg(page + 1)
+                .arg(ink.at(page).first)
+                .arg(ink.at(page).second);
+    }
+    return QString();
+}
+
+// The pages the row of id 1 is printed on, once for each group of columns.
+QList<int> firstRowPages(const PdfPages &pdf)
+{
+    QStringList unplaced;
+    QList<int> pages;
+    for (const auto &part : rowParts(pdf, &unplaced)) {
+        if (part.first.id == "1")
+            pages << part.first.page + 1;
+    }
+    return pages;
+}
+
+QList<int> pagesOf(const QList<GroupName> &names)
+{
+    QList<int> pages;
+    for (const GroupName &name : names)
+        pages << name.page;
+    return pages;
 }
 } // namespace
 
@@ -644,6 +703,7 @@ private slots:
         }
         if (grouped)
             QCOMPARE(names.last().last, table.first().size());
+        QCOMPARE(firstRowPages(pdf).mid(0, names.size()), pagesOf(names));
         const int groups = qMax(1, names.size());
 
         // The id, date and time of each record as its stamp gives them (the month's name as the
@@ -660,17 +720,8 @@ private slots:
         const QString fault = rowFaults(pdf, table.mid(1), groups);
         QVERIFY2(fault.isEmpty(), qPrintable(fault));
 
-        const qreal margin = 2 / 2.54 * 72;
-        const QList<QPair<qreal, qreal>> ink =
-            inkOf(scratch.filePath(name + ".pdf"), scratch.filePath(name + "-page"));
-        QCOMPARE(ink.size(), pdf.pages.size());
-        for (int page = 0; page < ink.size(); ++page) {
-            QVERIFY2(ink.at(page).first >= margin - 2 && ink.at(page).second <= pdf.size.width() - margin + 2,
-                     qPrintable(QString("page %1: ink from %2 to %3 pt")
-                                    .arg(page + 1)
-                                    .arg(ink.at(page).first)
-                                    .arg(ink.at(page).second)));
-        }
+        const QString ink = inkFault(scratch.filePath(name + ".pdf"), pdf.size, pdf.pages.size());
+        QVERIFY2(ink.isEmpty(), qPrintable(ink));
         for (const QChar c : pdf.text)
             QVERIFY2(c.unicode() < 0xFB00 || c.unicode() > 0xFB06, qPrintable(QString(c)));
     }
@@ -683,29 +734,13 @@ private slots:
         for (int i = 1; i <= 2500; ++i)
             remark << QString("w%1").arg(i, 4, 10, QLatin1Char('0'));
         QList<QStringList> rows;
-        HtmlBuilder html;
-        html.StartDocument("Tall row");
-        html.AddHeader("Records", 2);
-        html.StartTable(QString(), false, HtmlBuilder::AlignCenter, 2, 0);
-        html.AddLineToTable(HtmlBuilder::AlignCenter, {"id", "Record Date", "Record Time", "Load", "Remark"},
-                            0, 0);
-        for (int id = 1; id <= 6; ++id) {
+        for (int id = 1; id <= 6; ++id)
             rows << QStringList{QString::number(id), "15 Mar 2019", clock(8, id, 30),
                                 QString("%1.50").arg(id),
                                 id == 3 ? remark.join(' ') : QString("Remark of row %1").arg(id)};
-            html.AddLineToTable(rows.last(), {false, true});
-        }
-        html.EndTable();
-        html.EndDocument();
-        QByteArray bytes = html.lines.join('\n').toUtf8();
-        QBuffer input(&bytes);
-        QVERIFY(input.open(QIODevice::ReadOnly));
-        QFile output(scratch.filePath("tall.pdf"));
-        QVERIFY(output.open(QIODevice::WriteOnly));
-        ReportPrinter printer([] { return true; }, [](qint64) { return true; });
-        QVERIFY(printer.print(&input, &output));
-        output.close();
-        const PdfPages pdf = wordsOf(output.fileName());
+        QVERIFY(printTable({"id", "Record Date", "Record Time", "Load", "Remark"}, rows,
+                           scratch.filePath("tall.pdf")));
+        const PdfPages pdf = wordsOf(scratch.filePath("tall.pdf"));
         const QString fault = rowFaults(pdf, rows, 1);
         QVERIFY2(fault.isEmpty(), qPrintable(fault));
         QStringList unplaced;
@@ -714,6 +749,31 @@ private slots:
             parts += part.first.id == "3" ? 1 : 0;
         QVERIFY2(parts > 1, qPrintable(QString::number(parts)));
         QCOMPARE(pdf.pages.size(), parts + 1);
+    }
+
+    // A table of numbers only, too wide for a page: its groups of columns fill the width between
+    // the margins as the layout sets columns, never past them, every number whole in its row.
+    void unbreakableGroupsInsideMargins()
+    {
+        QStringList header{"id", "Record Date", "Record Time"};
+        for (int column = 1; column <= 150; ++column)
+            header << QString("C%1").arg(column);
+        QList<QStringList> rows;
+        for (int id = 1; id <= 20; ++id) {
+            rows << QStringList{QString::number(id), "15 Mar 2019", clock(9, id, 0)};
+            for (int column = 1; column <= 150; ++column)
+                rows.last() << QString("%1%2").arg(id).arg(column * 7, 6, 10, QLatin1Char('0'));
+        }
+        QVERIFY(printTable(header, rows, scratch.filePath("numbers.pdf")));
+        const PdfPages pdf = wordsOf(scratch.filePath("numbers.pdf"));
+        const QList<GroupName> names = groupNames(pdf);
+        QVERIFY(names.size() > 1);
+        QCOMPARE(names.last().last, 153);
+        QCOMPARE(firstRowPages(pdf), pagesOf(names));
+        const QString fault = rowFaults(pdf, rows, names.size());
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
+        const QString ink = inkFault(scratch.filePath("numbers.pdf"), pdf.size, pdf.pages.size());
+        QVERIFY2(ink.isEmpty(), qPrintable(ink));
     }
 
     // Every section of a log, its records table of so many rows that the headings after it fall

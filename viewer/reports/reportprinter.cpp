@@ -148,9 +148,6 @@ struct PageRoom
     qreal width = 0;      // for a table, between the margins
     qreal deviceUnit = 1; // the printer's units in one of the document's
     qreal pointSize = 0;  // the document's type
-    // What the layout adds to a table's columns (each and all together), beyond their WIDTH,
-    // per table tag.
-    std::function<QPointF(const QString &tag)> tableExtra;
 };
 
 // The width of the column in the given type: its text, its padding and borders.
@@ -179,10 +176,7 @@ void planTable(TablePlan &table, const PageRoom &room)
     const int padding = attribute(table.tag, QStringLiteral("CELLPADDING"));
     const int spacing = attribute(table.tag, QStringLiteral("CELLSPACING"));
     const qreal cellExtra = 2 * padding + (border ? 2 : 0) + spacing + 1;
-    // A column takes its WIDTH, whole units of it, and what the layout adds to each.
-    const QPointF extra = room.tableExtra(table.tag);
-    const qreal available = room.width - extra.y();
-    const auto taken = [&](qreal width) { return std::ceil(width) + extra.x(); };
+    const qreal available = room.width - (border ? 2 : 0) - spacing - 4;
 
     // The columns every group repeats: the id, and the dates and times that follow it.
     QVector<int> keys;
@@ -195,13 +189,13 @@ void planTable(TablePlan &table, const PageRoom &room)
         QVector<QVector<int>> groups;
         qreal keyWidth = 0;
         for (int key : qAsConst(keys))
-            keyWidth += taken(columnWidth(table.unbroken.at(key), size, room, cellExtra));
+            keyWidth += columnWidth(table.unbroken.at(key), size, room, cellExtra);
         QVector<int> group = keys;
         qreal used = keyWidth;
         for (int column = 0; column < columns; ++column) {
             if (keys.contains(column))
                 continue;
-            const qreal width = taken(columnWidth(table.unbroken.at(column), size, room, cellExtra));
+            const qreal width = columnWidth(table.unbroken.at(column), size, room, cellExtra);
             if (used + width > available && group.size() > keys.size()) {
                 groups << group;
                 group = keys;
@@ -234,10 +228,10 @@ void planTable(TablePlan &table, const PageRoom &room)
         qreal leastSum = 0;
         qreal mostSum = 0;
         for (int column : group) {
-            least << std::ceil(columnWidth(table.unbroken.at(column), size, room, cellExtra));
-            most << qMax(least.last(), std::ceil(columnWidth(table.whole.at(column), size, room, cellExtra)));
-            leastSum += least.last() + extra.x();
-            mostSum += most.last() + extra.x();
+            least << columnWidth(table.unbroken.at(column), size, room, cellExtra);
+            most << qMax(least.last(), columnWidth(table.whole.at(column), size, room, cellExtra));
+            leastSum += least.last();
+            mostSum += most.last();
         }
         QVector<int> widths;
         QVector<int> position(columns, -1);
@@ -246,9 +240,9 @@ void planTable(TablePlan &table, const PageRoom &room)
             if (mostSum > available) {
                 const qreal share =
                     mostSum > leastSum ? qMax(0.0, available - leastSum) / (mostSum - leastSum) : 0;
-                width = std::floor(least.at(i) + (most.at(i) - least.at(i)) * share);
+                width = least.at(i) + (most.at(i) - least.at(i)) * share;
             }
-            widths << int(width);
+            widths << int(std::ceil(width));
             position[group.at(i)] = i;
         }
         table.widths << widths;
@@ -526,33 +520,6 @@ public:
     qreal textWidth() const { return contentWidth() / scale.x(); }
     qreal deviceUnit() const { return scale.x(); }
 
-    // What the layout adds to the columns of a table of this tag beyond their WIDTH, in the
-    // document's units: to each column (x) and once to the table (y).
-    QPointF tableExtra(const QString &tag)
-    {
-        const auto known = extras.constFind(tag);
-        if (known != extras.constEnd())
-            return known.value();
-        const auto width = [&](int columns) {
-            QTextDocument document;
-            document.setDefaultFont(font);
-            document.documentLayout()->setPaintDevice(printer);
-            document.setHtml(tag + QStringLiteral("<TR>") +
-                             QStringLiteral("<TD WIDTH=100>0</TD>").repeated(columns) +
-                             QStringLiteral("</TR></TABLE>"));
-            document.setTextWidth(contentWidth());
-            const QList<QTextFrame *> frames = document.rootFrame()->childFrames();
-            return frames.isEmpty()
-                       ? 100.0 * columns
-                       : document.documentLayout()->frameBoundingRect(frames.first()).width() / scale.x();
-        };
-        const qreal one = width(1);
-        const qreal each = (width(11) - one) / 10 - 100;
-        const QPointF extra(qMax(0.0, each), qMax(0.0, one - 100 - each));
-        extras.insert(tag, extra);
-        return extra;
-    }
-
     // Lays out a piece and prints the pages it fills; the last piece prints its last page too.
     // False once the caller said to stop.
     bool print(const QString &html, const QVector<PieceTable> &pieceTables, bool last)
@@ -727,7 +694,7 @@ private:
             piece.units << Unit{Unit::Header, frame.top(), header < rows ? rowTop(header) : frame.bottom(),
                                 t};
         }
-        qreal top = rowTop(header);
+        qreal top = header < rows ? rowTop(header) : frame.bottom();
         for (int row = header; row < rows; ++row) {
             const qreal bottom = row + 1 < rows ? rowTop(row + 1) : frame.bottom();
             piece.units << Unit{Unit::Row, top, bottom, t, row};
@@ -999,7 +966,6 @@ private:
     qreal contentTop = 0;
     qreal contentBottom = 0;
     qreal lineSpacing = 0;
-    QHash<QString, QPointF> extras;
     qint64 layoutMilliseconds = 0;
 
     const Piece *current = nullptr;
@@ -1127,7 +1093,6 @@ bool ReportPrinter::print(QIODevice *html, QIODevice *pdf)
     room.width = pages.textWidth();
     room.deviceUnit = pages.deviceUnit();
     room.pointSize = font.pointSizeF() > 0 ? font.pointSizeF() : QFontInfo(font).pointSizeF();
-    room.tableExtra = [&pages](const QString &tag) { return pages.tableExtra(tag); };
     const qint64 start = html->pos();
     bool ok = true;
     {
