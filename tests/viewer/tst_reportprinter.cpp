@@ -293,11 +293,11 @@ PdfPages wordsOf(const QString &pdf)
 }
 
 // Where each page's ink ends left and right above the foot's margin (its page number), in
-// points, from the page drawn at 36 dots per inch.
+// points, from the page drawn at 72 dots per inch.
 QList<QPair<qreal, qreal>> inkOf(const QString &pdf, const QString &prefix)
 {
     QList<QPair<qreal, qreal>> pages;
-    if (QProcess::execute("pdftoppm", {"-r", "36", "-gray", pdf, prefix}) != 0)
+    if (QProcess::execute("pdftoppm", {"-r", "72", "-gray", pdf, prefix}) != 0)
         return pages;
     const QFileInfo info(prefix);
     QStringList files = info.dir().entryList({info.fileName() + "-*.pgm"}, QDir::Files, QDir::Name);
@@ -324,7 +324,7 @@ QList<QPair<qreal, qreal>> inkOf(const QString &pdf, const QString &prefix)
         const QByteArray dots = file.read(qint64(width) * height);
         int left = width;
         int right = -1;
-        const int foot = height - int(2 / 2.54 * 36);
+        const int foot = height - int(2 / 2.54 * 72);
         for (int row = 0; row < foot; ++row) {
             for (int column = 0; column < width; ++column) {
                 if (quint8(dots.at(row * width + column)) < 160) {
@@ -333,7 +333,7 @@ QList<QPair<qreal, qreal>> inkOf(const QString &pdf, const QString &prefix)
                 }
             }
         }
-        pages << qMakePair(left * 72 / 36.0, right * 72 / 36.0);
+        pages << qMakePair(left, right);
         file.remove();
     }
     return pages;
@@ -520,8 +520,8 @@ QString inkFault(const QString &pdf, const QSizeF &size, int pages)
     if (ink.size() != pages)
         return QString("%1 pages drawn of %2").arg(ink.size()).arg(pages);
     for (int page = 0; page < ink.size(); ++page) {
-        // A dot is 2 points.
-        if (ink.at(page).first < margin - 2 || ink.at(page).second > size.width() - margin + 2)
+        // A dot is a point.
+        if (ink.at(page).first < margin - 1 || ink.at(page).second > size.width() - margin + 1)
             return QString("page %1: ink from %2 to %3 pt")
                 .arg(page + 1)
                 .arg(ink.at(page).first)

@@ -148,6 +148,9 @@ struct PageRoom
     qreal width = 0;      // for a table, between the margins
     qreal deviceUnit = 1; // the printer's units in one of the document's
     qreal pointSize = 0;  // the document's type
+    // What the layout adds to a table's columns beyond their WIDTH (x: to each; y: to the
+    // table), per table tag.
+    std::function<QPointF(const QString &tag)> tableExtra;
 };
 
 // The width of the column in the given type: its text, its padding and borders.
@@ -176,7 +179,10 @@ void planTable(TablePlan &table, const PageRoom &room)
     const int padding = attribute(table.tag, QStringLiteral("CELLPADDING"));
     const int spacing = attribute(table.tag, QStringLiteral("CELLSPACING"));
     const qreal cellExtra = 2 * padding + (border ? 2 : 0) + spacing + 1;
-    const qreal available = room.width - (border ? 2 : 0) - spacing - 4;
+    // A column takes its WIDTH, whole units of it, and what the layout adds to each.
+    const QPointF extra = room.tableExtra(table.tag);
+    const qreal available = room.width - extra.y();
+    const auto taken = [&](qreal width) { return std::ceil(width) + extra.x(); };
 
     // The columns every group repeats: the id, and the dates and times that follow it.
     QVector<int> keys;
@@ -189,13 +195,13 @@ void planTable(TablePlan &table, const PageRoom &room)
         QVector<QVector<int>> groups;
         qreal keyWidth = 0;
         for (int key : qAsConst(keys))
-            keyWidth += columnWidth(table.unbroken.at(key), size, room, cellExtra);
+            keyWidth += taken(columnWidth(table.unbroken.at(key), size, room, cellExtra));
         QVector<int> group = keys;
         qreal used = keyWidth;
         for (int column = 0; column < columns; ++column) {
             if (keys.contains(column))
                 continue;
-            const qreal width = columnWidth(table.unbroken.at(column), size, room, cellExtra);
+            const qreal width = taken(columnWidth(table.unbroken.at(column), size, room, cellExtra));
             if (used + width > available && group.size() > keys.size()) {
                 groups << group;
                 group = keys;
@@ -228,10 +234,10 @@ void planTable(TablePlan &table, const PageRoom &room)
         qreal leastSum = 0;
         qreal mostSum = 0;
         for (int column : group) {
-            least << columnWidth(table.unbroken.at(column), size, room, cellExtra);
-            most << qMax(least.last(), columnWidth(table.whole.at(column), size, room, cellExtra));
-            leastSum += least.last();
-            mostSum += most.last();
+            least << std::ceil(columnWidth(table.unbroken.at(column), size, room, cellExtra));
+            most << qMax(least.last(), std::ceil(columnWidth(table.whole.at(column), size, room, cellExtra)));
+            leastSum += least.last() + extra.x();
+            mostSum += most.last() + extra.x();
         }
         QVector<int> widths;
         QVector<int> position(columns, -1);
@@ -240,9 +246,9 @@ void planTable(TablePlan &table, const PageRoom &room)
             if (mostSum > available) {
                 const qreal share =
                     mostSum > leastSum ? qMax(0.0, available - leastSum) / (mostSum - leastSum) : 0;
-                width = least.at(i) + (most.at(i) - least.at(i)) * share;
+                width = std::floor(least.at(i) + (most.at(i) - least.at(i)) * share);
             }
-            widths << int(std::ceil(width));
+            widths << int(width);
             position[group.at(i)] = i;
         }
         table.widths << widths;
@@ -520,6 +526,33 @@ public:
     qreal textWidth() const { return contentWidth() / scale.x(); }
     qreal deviceUnit() const { return scale.x(); }
 
+    // What the layout adds to the columns of a table of this tag beyond their WIDTH, in the
+    // document's units: to each column (x) and once to the table (y).
+    QPointF tableExtra(const QString &tag)
+    {
+        const auto known = extras.constFind(tag);
+        if (known != extras.constEnd())
+            return known.value();
+        const auto width = [&](int columns) {
+            QTextDocument document;
+            document.setDefaultFont(font);
+            document.documentLayout()->setPaintDevice(printer);
+            document.setHtml(tag + QStringLiteral("<TR>") +
+                             QStringLiteral("<TD WIDTH=100>0</TD>").repeated(columns) +
+                             QStringLiteral("</TR></TABLE>"));
+            document.setTextWidth(contentWidth());
+            const QList<QTextFrame *> frames = document.rootFrame()->childFrames();
+            if (frames.isEmpty())
+                return 100.0 * columns;
+            return document.documentLayout()->frameBoundingRect(frames.first()).width() / scale.x();
+        };
+        const qreal one = width(1);
+        const qreal each = (width(11) - one) / 10 - 100;
+        const QPointF extra(qMax(0.0, each), qMax(0.0, one - 100 - each));
+        extras.insert(tag, extra);
+        return extra;
+    }
+
     // Lays out a piece and prints the pages it fills; the last piece prints its last page too.
     // False once the caller said to stop.
     bool print(const QString &html, const QVector<PieceTable> &pieceTables, bool last)
@@ -714,7 +747,7 @@ private:
     void put(qreal top, qreal bottom)
     {
         const qreal at = y + spaceAbove(top);
-        const QRectF source(0, top, contentWidth(), bottom - top);
+        const QRectF source(-horizontalMargin * scale.x(), top, body.width(), bottom - top);
         if (!slices.isEmpty()) {
             Slice &previous = slices.last();
             if (previous.document == piece().document &&
@@ -921,8 +954,8 @@ private:
         const qreal left = horizontalMargin * scale.x();
         for (const Slice &slice : qAsConst(slices)) {
             painter.save();
-            painter.setClipRect(
-                QRectF(left + slice.source.left(), slice.at, slice.source.width(), slice.source.height()));
+            // Across the whole page: what runs into a margin shows.
+            painter.setClipRect(QRectF(0, slice.at, body.width(), slice.source.height()));
             painter.translate(left, slice.at - slice.source.top());
             QAbstractTextDocumentLayout::PaintContext context;
             // The layout draws no line that runs past the clip's bottom, but one that only touches
@@ -966,6 +999,7 @@ private:
     qreal contentTop = 0;
     qreal contentBottom = 0;
     qreal lineSpacing = 0;
+    QHash<QString, QPointF> extras;
     qint64 layoutMilliseconds = 0;
 
     const Piece *current = nullptr;
@@ -1093,6 +1127,7 @@ bool ReportPrinter::print(QIODevice *html, QIODevice *pdf)
     room.width = pages.textWidth();
     room.deviceUnit = pages.deviceUnit();
     room.pointSize = font.pointSizeF() > 0 ? font.pointSizeF() : QFontInfo(font).pointSizeF();
+    room.tableExtra = [&pages](const QString &tag) { return pages.tableExtra(tag); };
     const qint64 start = html->pos();
     bool ok = true;
     {
