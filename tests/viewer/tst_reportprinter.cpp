@@ -704,6 +704,8 @@ private slots:
         if (grouped)
             QCOMPARE(names.last().last, table.first().size());
         QCOMPARE(firstRowPages(pdf).mid(0, names.size()), pagesOf(names));
+        // The names in the report's language.
+        QCOMPARE(pdf.text.contains(QString("Столбцы 1-")), russian && grouped);
         const int groups = qMax(1, names.size());
 
         // The id, date and time of each record as its stamp gives them (the month's name as the
