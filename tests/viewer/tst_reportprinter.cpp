@@ -403,6 +403,7 @@ struct GroupName
     int last;
     int columns;
     int from;
+    qreal gap; // the room above the name, in its line's heights; 0 at a page's top
 };
 QList<GroupName> groupNames(const PdfPages &pdf)
 {
@@ -416,13 +417,24 @@ QList<GroupName> groupNames(const PdfPages &pdf)
             return qAbs(a.top - b.top) > 0.5 ? a.top < b.top : a.left < b.left;
         });
         QStringList line;
+        int lineStart = 0;
+        qreal above = -1; // the bottom of the line above
         for (int i = 0; i <= words.size(); ++i) {
             if (i == words.size() || (i > 0 && qAbs(words.at(i - 1).top - words.at(i).top) >= 0.5)) {
                 const QRegularExpressionMatch match = name.match(line.join(' '));
-                if (match.hasMatch())
-                    names << GroupName{page + 1, match.captured(2).toInt(), match.captured(3).toInt(),
-                                       match.captured(5).toInt(), match.captured(8).toInt()};
+                if (match.hasMatch()) {
+                    const Word &first = words.at(lineStart);
+                    names << GroupName{page + 1,
+                                       match.captured(2).toInt(),
+                                       match.captured(3).toInt(),
+                                       match.captured(5).toInt(),
+                                       match.captured(8).toInt(),
+                                       above < 0 ? 0 : (first.top - above) / (first.bottom - first.top)};
+                }
+                for (int j = lineStart; j < i; ++j)
+                    above = qMax(above, words.at(j).bottom);
                 line.clear();
+                lineStart = i;
             }
             if (i < words.size())
                 line << words.at(i).text;
@@ -542,12 +554,27 @@ QList<int> firstRowPages(const PdfPages &pdf)
     return pages;
 }
 
-QList<int> pagesOf(const QList<GroupName> &names)
+// What is wrong with the names of a table's groups of columns, or nothing: the groups follow one
+// another up to the table's last column, each named on the page of its first row, those after
+// the first with the page the table starts on, on a fresh page or under a clear gap.
+QString groupFaults(const PdfPages &pdf, const QList<GroupName> &names, int columns)
 {
-    QList<int> pages;
-    for (const GroupName &name : names)
-        pages << name.page;
-    return pages;
+    const QList<int> pages = firstRowPages(pdf);
+    for (int i = 0; i < names.size(); ++i) {
+        const GroupName &name = names.at(i);
+        const QString what = QString("group %1 on page %2: ").arg(i + 1).arg(name.page);
+        if (name.first != (i == 0 ? 1 : names.at(i - 1).last + 1) || name.columns != columns)
+            return what + QString("columns %1-%2 of %3").arg(name.first).arg(name.last).arg(name.columns);
+        if (name.from != (i == 0 ? 0 : names.first().page))
+            return what + QString("continued from page %1").arg(name.from);
+        if (name.page != pages.value(i))
+            return what + QString("its first row on page %1").arg(pages.value(i));
+        if (i > 0 && name.gap > 0 && name.gap < 1.2)
+            return what + QString("%1 lines above it").arg(name.gap);
+    }
+    if (!names.isEmpty() && names.last().last != columns)
+        return QString("the last group ends at column %1").arg(names.last().last);
+    return QString();
 }
 } // namespace
 
@@ -696,14 +723,8 @@ private slots:
         // page named by those after the first.
         const QList<GroupName> names = groupNames(pdf);
         QCOMPARE(names.size() > 1, grouped);
-        for (int i = 0; i < names.size(); ++i) {
-            QCOMPARE(names.at(i).first, i == 0 ? 1 : names.at(i - 1).last + 1);
-            QCOMPARE(names.at(i).columns, table.first().size());
-            QCOMPARE(names.at(i).from, i == 0 ? 0 : names.first().page);
-        }
-        if (grouped)
-            QCOMPARE(names.last().last, table.first().size());
-        QCOMPARE(firstRowPages(pdf).mid(0, names.size()), pagesOf(names));
+        const QString named = groupFaults(pdf, names, table.first().size());
+        QVERIFY2(named.isEmpty(), qPrintable(named));
         // The names in the report's language.
         QCOMPARE(pdf.text.contains(QString("Столбцы 1-")), russian && grouped);
         const int groups = qMax(1, names.size());
@@ -770,8 +791,8 @@ private slots:
         const PdfPages pdf = wordsOf(scratch.filePath("numbers.pdf"));
         const QList<GroupName> names = groupNames(pdf);
         QVERIFY(names.size() > 1);
-        QCOMPARE(names.last().last, 153);
-        QCOMPARE(firstRowPages(pdf), pagesOf(names));
+        const QString named = groupFaults(pdf, names, header.size());
+        QVERIFY2(named.isEmpty(), qPrintable(named));
         const QString fault = rowFaults(pdf, rows, names.size());
         QVERIFY2(fault.isEmpty(), qPrintable(fault));
         const QString ink = inkFault(scratch.filePath("numbers.pdf"), pdf.size, pdf.pages.size());
