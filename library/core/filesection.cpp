@@ -130,14 +130,18 @@ QStringList FileSection::ReportCells(const QSqlQuery &query, const QList<RecordI
     return cells;
 }
 
+QVector<bool> FileSection::OneLineCells(const QList<RecordItem> &columns)
+{
+    QVector<bool> oneLine;
+    oneLine.reserve(columns.size());
+    for (const RecordItem &column : columns)
+        oneLine << (column.type == RecordItem::Date);
+    return oneLine;
+}
+
 void FileSection::AddReportRows(HtmlBuilder &html, QSqlQuery &query, const QList<RecordItem> &columns)
 {
-    const int count = columns.size();
-    for (bool valid = query.first(); valid; valid = query.next()) {
-        QStringList cells;
-        cells.reserve(count);
-        for (int i = 0; i < count; ++i)
-            cells << reportCell(columns.at(i), query.value(i));
-        html.AddLineToTable(cells);
-    }
+    const QVector<bool> oneLine = OneLineCells(columns);
+    for (bool valid = query.first(); valid; valid = query.next())
+        html.AddLineToTable(ReportCells(query, columns), oneLine);
 }

@@ -80,6 +80,8 @@ public:
     static void AddReportRows(HtmlBuilder &html, QSqlQuery &query, const QList<RecordItem> &columns);
     // The report cells of the query's current row, as AddReportRows writes them.
     static QStringList ReportCells(const QSqlQuery &query, const QList<RecordItem> &columns);
+    // Per column: its cells stay on one line (the dates, whose words would wrap).
+    static QVector<bool> OneLineCells(const QList<RecordItem> &columns);
 
     QString fileName;
     QString table;

@@ -51,9 +51,15 @@ void HtmlBuilder::AddLineToTable(HtmlAlign align, QStringList cells, int count, 
 
 void HtmlBuilder::AddLineToTable(QStringList cells)
 {
+    AddLineToTable(cells, {});
+}
+
+void HtmlBuilder::AddLineToTable(const QStringList &cells, const QVector<bool> &oneLine)
+{
     lines << QStringLiteral("<TR>");
-    for (const QString &cell : cells)
-        lines << QStringLiteral("<TD>%2</TD>").arg(cell);
+    for (int i = 0; i < cells.size(); ++i)
+        lines << (oneLine.value(i) ? QStringLiteral("<TD NOWRAP>") : QStringLiteral("<TD>")) + cells.at(i) +
+                     QStringLiteral("</TD>");
     lines << QStringLiteral("</TR>");
 }
 

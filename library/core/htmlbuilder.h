@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <QVector>
 
 // Collects the lines of an HTML report from fixed tag templates. Texts are
 // inserted as they stand: callers escape data texts themselves.
@@ -28,6 +29,8 @@ public:
     // count 0: one cell per text; fontSize 0: no font tag.
     void AddLineToTable(HtmlAlign align, QStringList cells, int count, int fontSize);
     void AddLineToTable(QStringList cells);
+    // One cell per text; a cell flagged in oneLine never wraps (NOWRAP), in a browser either.
+    void AddLineToTable(const QStringList &cells, const QVector<bool> &oneLine);
     void EndTable();
     void AddParamPair(int widthPercent, QString name, QString value, int fontSize);
     void AddCustom(QString line);

@@ -285,9 +285,10 @@ bool FileSection_Records::WriteReport(ReportParams params,
     QSqlQuery query;
     query.setForwardOnly(true);
     query.exec(rangeSql(table, columns, qMakePair(params.from, params.to)));
+    const QVector<bool> oneLine = OneLineCells(columns);
     int rows = 0;
     while (query.next()) {
-        html.AddLineToTable(ReportCells(query, columns));
+        html.AddLineToTable(ReportCells(query, columns), oneLine);
         if (++rows % ReportBlockRows == 0) {
             if (!piece(html.lines))
                 return false;

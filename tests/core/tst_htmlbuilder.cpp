@@ -130,6 +130,15 @@ private slots:
         QCOMPARE(b.lines, (QStringList{"<TR>", "<TD>1</TD>", "<TD>%1</TD>", "</TR>", "<TR>", "</TR>"}));
     }
 
+    // A flagged cell stays on one line in a browser; a missing flag is none.
+    void oneLineCells()
+    {
+        HtmlBuilder b;
+        b.AddLineToTable(QStringList{"7", "14 May 2019", "10:00:00"}, {false, true});
+        QCOMPARE(b.lines, (QStringList{"<TR>", "<TD>7</TD>", "<TD NOWRAP>14 May 2019</TD>",
+                                       "<TD>10:00:00</TD>", "</TR>"}));
+    }
+
     void paramPair()
     {
         HtmlBuilder b;

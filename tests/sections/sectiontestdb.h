@@ -78,11 +78,12 @@ inline QStringList pairLines(const QString &name, const QString &value)
             QStringLiteral("</TABLE>")};
 }
 
-inline QStringList plainRowLines(const QStringList &cells)
+// The cell at oneLine (a date) is written NOWRAP.
+inline QStringList plainRowLines(const QStringList &cells, int oneLine = -1)
 {
     QStringList lines(QStringLiteral("<TR>"));
-    for (const QString &c : cells)
-        lines << QStringLiteral("<TD>%1</TD>").arg(c);
+    for (int i = 0; i < cells.size(); ++i)
+        lines << QStringLiteral("<TD%1>%2</TD>").arg(i == oneLine ? " NOWRAP" : "", cells.at(i));
     lines << QStringLiteral("</TR>");
     return lines;
 }

@@ -224,8 +224,8 @@ void TestFileSectionCustomTable::report()
     QVERIFY(section.Process(QByteArray(1, '\0')));
     QStringList expected("<H2 ALIGN=CENTER>Preset</H2>");
     expected << tableStartLine() << alignedRowLines("CENTER", {"Value", "Day", "At", "<Note>"})
-             << plainRowLines({"3.14", "26 Jun 2015", "10:39:30", "a&lt;b"})
-             << plainRowLines({"2.00", "02 Jan 2016", "23:59:59", ""}) << "</TABLE>";
+             << plainRowLines({"3.14", "26 Jun 2015", "10:39:30", "a&lt;b"}, 1)
+             << plainRowLines({"2.00", "02 Jan 2016", "23:59:59", ""}, 1) << "</TABLE>";
     QCOMPARE(section.GetReport(ReportParams()), expected);
 }
 

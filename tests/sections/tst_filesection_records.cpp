@@ -451,8 +451,8 @@ void TestFileSectionRecords::reportOfTimeRange()
     QStringList expected("<H2 ALIGN=CENTER>Records</H2>");
     expected << tableStartLine()
              << alignedRowLines("CENTER", {"id", "Date", "Load", "Time", "State", "Remark"})
-             << plainRowLines({"1", "26 Jun 2015", "12.35", "10:00:00", "101", ""})
-             << plainRowLines({"2", "26 Jun 2015", "0.50", "11:00:00", "010", "&lt;Stop&gt; &amp; go"})
+             << plainRowLines({"1", "26 Jun 2015", "12.35", "10:00:00", "101", ""}, 1)
+             << plainRowLines({"2", "26 Jun 2015", "0.50", "11:00:00", "010", "&lt;Stop&gt; &amp; go"}, 1)
              << "</TABLE>";
     QCOMPARE(section.GetReport(params), expected);
 }
@@ -480,9 +480,9 @@ void TestFileSectionRecords::reportWithoutDateCondition()
     const ReportParams params(DbQuery::EveryRecord(), {"RecordDate", "RecordTime", "Mz"});
     QStringList expected("<H2 ALIGN=CENTER>Records</H2>");
     expected << tableStartLine() << alignedRowLines("CENTER", {"id", "Date", "Time", "Load"})
-             << plainRowLines({"1", "26 Jun 2015", "10:00:00", "1.00"})
-             << plainRowLines({"2", "", "10:01:00", "2.00"})
-             << plainRowLines({"3", "26 Jun 2015", "10:02:00", "3.00"}) << "</TABLE>";
+             << plainRowLines({"1", "26 Jun 2015", "10:00:00", "1.00"}, 1)
+             << plainRowLines({"2", "", "10:01:00", "2.00"}, 1)
+             << plainRowLines({"3", "26 Jun 2015", "10:02:00", "3.00"}, 1) << "</TABLE>";
     QCOMPARE(section.GetReport(params), expected);
 }
 

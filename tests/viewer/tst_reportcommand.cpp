@@ -67,7 +67,7 @@ private slots:
         QVERIFY(html.open(QIODevice::ReadOnly));
         const QString text = QString::fromUtf8(html.readAll());
         QVERIFY(text.contains("<font size=\"4\">KS-3577</font>"));
-        QVERIFY(text.contains("<TD>01 Mar 2015</TD>"));
+        QVERIFY(text.contains("<TD NOWRAP>01 Mar 2015</TD>"));
         QVERIFY(driver.boxes.isEmpty());
     }
 

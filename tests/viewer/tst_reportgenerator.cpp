@@ -364,18 +364,19 @@ private slots:
         const QString tpchr = part(html, "Последние часы работы");
         QVERIFY(tpchr.contains("<TR>\n<TD ALIGN=CENTER>id</TD>\n<TD ALIGN=CENTER>Record Date</TD>\n"
                                "<TD ALIGN=CENTER>Record Time</TD>\n<TD ALIGN=CENTER>Boom angle</TD>"));
-        QVERIFY(tpchr.contains("<TR>\n<TD>1</TD>\n<TD>05 Mar 2015</TD>\n<TD>10:00:00</TD>\n<TD>25.00</TD>\n"
-                               "<TD>10.00</TD>\n"));
+        QVERIFY(tpchr.contains(
+            "<TR>\n<TD>1</TD>\n<TD NOWRAP>05 Mar 2015</TD>\n<TD>10:00:00</TD>\n<TD>25.00</TD>\n"
+            "<TD>10.00</TD>\n"));
         QVERIFY(tpchr.contains("<TD>3.00</TD>"));
         QVERIFY(tpchr.contains("<TD>00000010</TD>"));
-        QVERIFY(tpchr.contains("<TR>\n<TD>2</TD>\n<TD>05 Mar 2015</TD>\n<TD>11:00:00</TD>"));
-        QVERIFY(tpchr.contains("<TR>\n<TD>3</TD>\n<TD>06 Mar 2015</TD>\n<TD>12:00:00</TD>"));
+        QVERIFY(tpchr.contains("<TR>\n<TD>2</TD>\n<TD NOWRAP>05 Mar 2015</TD>\n<TD>11:00:00</TD>"));
+        QVERIFY(tpchr.contains("<TR>\n<TD>3</TD>\n<TD NOWRAP>06 Mar 2015</TD>\n<TD>12:00:00</TD>"));
         QVERIFY(tpchr.contains("<TD>5.00</TD>"));
         // "All records" reaches the overload record older than every "tpchr" record.
         const QString tp = part(html, "Таблица перегрузок");
-        QVERIFY(tp.contains("<TR>\n<TD>1</TD>\n<TD>01 Mar 2015</TD>\n<TD>08:00:00</TD>"));
+        QVERIFY(tp.contains("<TR>\n<TD>1</TD>\n<TD NOWRAP>01 Mar 2015</TD>\n<TD>08:00:00</TD>"));
         QVERIFY(tp.contains("<TD>10.00</TD>"));
-        QVERIFY(tp.contains("<TR>\n<TD>2</TD>\n<TD>05 Mar 2015</TD>\n<TD>10:30:00</TD>"));
+        QVERIFY(tp.contains("<TR>\n<TD>2</TD>\n<TD NOWRAP>05 Mar 2015</TD>\n<TD>10:30:00</TD>"));
         // Build section: the field documentation.
         QVERIFY(part(html, "Field descriptions")
                     .contains("<TD ALIGN=LEFT>Actions</TD>\n<TD ALIGN=LEFT>0 = Off</TD>\n<TD "
@@ -422,13 +423,14 @@ private slots:
         // A list section ignores the time frame.
         QVERIFY(html.contains("<font size=\"4\">20</font>"));
         const QString tpchr = part(html, "Последние часы работы");
-        QVERIFY(tpchr.contains("<TR>\n<TD ALIGN=CENTER>id</TD>\n<TD ALIGN=CENTER>Record Date</TD>\n"
-                               "<TD ALIGN=CENTER>Load weight</TD>\n</TR>\n"
-                               "<TR>\n<TD>2</TD>\n<TD>05 Mar 2015</TD>\n<TD>2.50</TD>\n</TR>\n"
-                               "<TR>\n<TD>3</TD>\n<TD>06 Mar 2015</TD>\n<TD>5.00</TD>\n</TR>\n</TABLE>"));
+        QVERIFY(
+            tpchr.contains("<TR>\n<TD ALIGN=CENTER>id</TD>\n<TD ALIGN=CENTER>Record Date</TD>\n"
+                           "<TD ALIGN=CENTER>Load weight</TD>\n</TR>\n"
+                           "<TR>\n<TD>2</TD>\n<TD NOWRAP>05 Mar 2015</TD>\n<TD>2.50</TD>\n</TR>\n"
+                           "<TR>\n<TD>3</TD>\n<TD NOWRAP>06 Mar 2015</TD>\n<TD>5.00</TD>\n</TR>\n</TABLE>"));
         // The other time table uses the same frame and keeps all its fields.
         const QString tp = part(html, "Таблица перегрузок");
-        QVERIFY(tp.contains("<TR>\n<TD>2</TD>\n<TD>05 Mar 2015</TD>\n<TD>10:30:00</TD>"));
+        QVERIFY(tp.contains("<TR>\n<TD>2</TD>\n<TD NOWRAP>05 Mar 2015</TD>\n<TD>10:30:00</TD>"));
         QVERIFY(!tp.contains("01 Mar 2015"));
         QVERIFY(html.endsWith("</TABLE>" + End));
 

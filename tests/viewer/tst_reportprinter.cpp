@@ -1,12 +1,18 @@
 #include "containerwriter.h"
 #include "defaultdblog.h"
 #include "filesection.h"
+#include "formatregistry.h"
+#include "htmlbuilder.h"
 #include "logformat07.h"
 #include "logformat22.h"
 #include "packedstampwriter.h"
 #include "reportgenerator.h"
+#include "reportprinter.h"
+#include "viewerlogwindow.h"
 
+#include <QBuffer>
 #include <QProcess>
+#include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -187,6 +193,389 @@ QList<QList<TextLine>> linesOf(const QString &pdf)
     return pages;
 }
 
+// A log of `count` "tpchr" records of the registered version, a minute apart from 2019-03-15
+// 08:00:30: records cycle through all zeros, a byte pattern 0x11 * (k % 15 + 1), all zeros
+// again and random bytes (a fixed seed), so that nearly every record changes many states and
+// its remark names them. Record k has the id k + 1 and the date and time of its stamp.
+QByteArray cycledLog(const LogFormat &format, int count)
+{
+    const FileSection *tpchr = format.FindSection("tpchr");
+    QRandomGenerator random(61);
+    QList<QByteArray> records;
+    for (int k = 0; k < count; ++k) {
+        Bytes record(tpchr->reach, k % 4 == 1 ? char(0x11 * (k % 15 + 1)) : char(0));
+        if (k % 4 == 3) {
+            for (int i = 4; i < tpchr->reach; ++i)
+                record.u8(i, quint8(random.bounded(256)));
+        }
+        const QDateTime at = QDateTime(QDate(2019, 3, 15), QTime(8, 0, 30)).addSecs(60 * k);
+        record.put(0, packedStampBytes(at.date().year(), at.date().month(), at.date().day(), at.time().hour(),
+                                       at.time().minute(), at.time().second()));
+        records << record.data();
+    }
+    ContainerWriter writer;
+    writer.formatSection("CYCLE", quint16(format.major), quint16(format.minor));
+    writer.recordSection("tpchr", quint32(tpchr->reach), records);
+    return writer.bytes();
+}
+
+QString unescaped(QString text)
+{
+    return text.replace("&lt;", "<").replace("&gt;", ">").replace("&quot;", "\"").replace("&amp;", "&");
+}
+
+// The cells of the first table of a report's HTML after the heading given, row by row, the
+// header row first: the printer's input.
+QList<QStringList> htmlTable(const QString &path, const QString &heading)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return {};
+    const QRegularExpression cell("^<TD[^>]*>(.*)</TD>$");
+    QList<QStringList> rows;
+    bool found = false;
+    while (!file.atEnd()) {
+        const QString line = QString::fromUtf8(file.readLine()).trimmed();
+        if (!found) {
+            found = line.contains(">" + heading + "<");
+            continue;
+        }
+        if (line == "<TR>")
+            rows << QStringList();
+        else if (line.startsWith("</TABLE>"))
+            break;
+        const QRegularExpressionMatch match = cell.match(line);
+        if (match.hasMatch() && !rows.isEmpty())
+            rows.last() << unescaped(match.captured(1));
+    }
+    return rows;
+}
+
+// A PDF as pdftotext -bbox reads it: per page, its words with their boxes, in points.
+struct Word
+{
+    qreal left;
+    qreal top;
+    qreal right;
+    qreal bottom;
+    QString text;
+};
+struct PdfPages
+{
+    QSizeF size;
+    QList<QList<Word>> pages;
+    QString text; // all the words, for the characters they hold
+};
+PdfPages wordsOf(const QString &pdf)
+{
+    PdfPages read;
+    const QString bbox = run("pdftotext", {"-bbox", pdf, "-"});
+    const QRegularExpression page("<page width=\"([\\d.]+)\" height=\"([\\d.]+)\">");
+    const QRegularExpression word("<word xMin=\"([-\\d.]+)\" yMin=\"([-\\d.]+)\" xMax=\"([-\\d.]+)\" "
+                                  "yMax=\"([-\\d.]+)\">([^<]*)</word>");
+    const QStringList texts = bbox.split("</page>");
+    for (const QString &text : texts) {
+        const QRegularExpressionMatch size = page.match(text);
+        if (!size.hasMatch())
+            continue;
+        read.size = QSizeF(size.captured(1).toDouble(), size.captured(2).toDouble());
+        QList<Word> words;
+        for (auto found = word.globalMatch(text); found.hasNext();) {
+            const QRegularExpressionMatch match = found.next();
+            words << Word{match.captured(1).toDouble(), match.captured(2).toDouble(),
+                          match.captured(3).toDouble(), match.captured(4).toDouble(),
+                          unescaped(match.captured(5))};
+            read.text += words.last().text + ' ';
+        }
+        read.pages << words;
+    }
+    return read;
+}
+
+// Where each page's ink ends left and right above the foot's margin (its page number), in
+// points, from the page drawn at 72 dots per inch.
+QList<QPair<qreal, qreal>> inkOf(const QString &pdf, const QString &prefix)
+{
+    QList<QPair<qreal, qreal>> pages;
+    if (QProcess::execute("pdftoppm", {"-r", "72", "-gray", pdf, prefix}) != 0)
+        return pages;
+    const QFileInfo info(prefix);
+    QStringList files = info.dir().entryList({info.fileName() + "-*.pgm"}, QDir::Files, QDir::Name);
+    std::sort(files.begin(), files.end(), [](const QString &a, const QString &b) {
+        return a.section('-', -1).section('.', 0, 0).toInt() < b.section('-', -1).section('.', 0, 0).toInt();
+    });
+    for (const QString &name : qAsConst(files)) {
+        QFile file(info.dir().filePath(name));
+        if (!file.open(QIODevice::ReadOnly))
+            return {};
+        // P5, width, height, 255, one byte a dot.
+        QList<int> header;
+        while (header.size() < 3) {
+            const QByteArray line = file.readLine().trimmed();
+            if (line.startsWith('#'))
+                continue;
+            for (const QByteArray &field : line.split(' ')) {
+                if (field != "P5")
+                    header << field.toInt();
+            }
+        }
+        const int width = header.at(0);
+        const int height = header.at(1);
+        const QByteArray dots = file.read(qint64(width) * height);
+        int left = width;
+        int right = -1;
+        const int foot = height - int(2 / 2.54 * 72);
+        for (int row = 0; row < foot; ++row) {
+            for (int column = 0; column < width; ++column) {
+                if (quint8(dots.at(row * width + column)) < 160) {
+                    left = qMin(left, column);
+                    right = qMax(right, column + 1);
+                }
+            }
+        }
+        pages << qMakePair(left, right);
+        file.remove();
+    }
+    return pages;
+}
+
+// One printed line of a table row: the row's id, date and time opening it.
+struct RowStart
+{
+    int page;
+    QString id;
+    qreal top;
+};
+
+// The words of each printed part of a table's rows: a part runs from the line its id, date and
+// time open down to the next such line or the page's end (the page number apart).
+QList<QPair<RowStart, QStringList>> rowParts(const PdfPages &pdf, QStringList *unplaced)
+{
+    static const QRegularExpression number("^\\d+$");
+    static const QRegularExpression time("^\\d\\d:\\d\\d:\\d\\d$");
+    QList<QPair<RowStart, QStringList>> parts;
+    for (int page = 0; page < pdf.pages.size(); ++page) {
+        QList<Word> words = pdf.pages.at(page);
+        std::sort(words.begin(), words.end(), [](const Word &a, const Word &b) {
+            return qAbs(a.top - b.top) > 0.5 ? a.top < b.top : a.left < b.left;
+        });
+        // The page number stands alone in the foot.
+        words.erase(std::remove_if(words.begin(), words.end(),
+                                   [&](const Word &word) {
+                                       return word.bottom > pdf.size.height() - 2 / 2.54 * 72 + 1;
+                                   }),
+                    words.end());
+        QList<RowStart> starts;
+        for (int i = 0; i + 4 < words.size(); ++i) {
+            const auto sameLine = [&](int j) { return qAbs(words.at(j).top - words.at(i).top) < 0.5; };
+            if (number.match(words.at(i).text).hasMatch() && sameLine(i + 4) &&
+                words.at(i + 3).text == "2019" && time.match(words.at(i + 4).text).hasMatch() &&
+                (i == 0 || !sameLine(i - 1)))
+                starts << RowStart{page, words.at(i).text, words.at(i).top - 0.5};
+        }
+        // A table's header row (its "id" first) or a group's name ends the part above it.
+        int next = 0;
+        bool open = false;
+        for (int i = 0; i < words.size(); ++i) {
+            const Word &word = words.at(i);
+            const bool lineStart = i == 0 || qAbs(words.at(i - 1).top - word.top) >= 0.5;
+            while (next < starts.size() && word.top >= starts.at(next).top) {
+                parts << qMakePair(starts.at(next++), QStringList());
+                open = true;
+            }
+            if (lineStart && (word.text == "id" || word.text == "Columns" || word.text == QString("Столбцы")))
+                open = false;
+            if (open)
+                parts.last().second << word.text;
+            else
+                *unplaced << word.text;
+        }
+    }
+    return parts;
+}
+
+// The names of a table's groups of columns on the pages: page, first and last column, the
+// count of columns, and the page the table starts on (0 for the first group).
+struct GroupName
+{
+    int page;
+    int first;
+    int last;
+    int columns;
+    int from;
+    qreal gap; // the room above the name, in its line's heights; 0 at a page's top
+};
+QList<GroupName> groupNames(const PdfPages &pdf)
+{
+    static const QRegularExpression name(
+        QString("^(Columns|Столбцы) (\\d+)-(\\d+) (of|из) (\\d+)(, (continued "
+                "from page|продолжение таблицы со страницы) (\\d+))?$"));
+    QList<GroupName> names;
+    for (int page = 0; page < pdf.pages.size(); ++page) {
+        QList<Word> words = pdf.pages.at(page);
+        std::sort(words.begin(), words.end(), [](const Word &a, const Word &b) {
+            return qAbs(a.top - b.top) > 0.5 ? a.top < b.top : a.left < b.left;
+        });
+        QStringList line;
+        int lineStart = 0;
+        qreal above = -1; // the bottom of the line above
+        for (int i = 0; i <= words.size(); ++i) {
+            if (i == words.size() || (i > 0 && qAbs(words.at(i - 1).top - words.at(i).top) >= 0.5)) {
+                const QRegularExpressionMatch match = name.match(line.join(' '));
+                if (match.hasMatch()) {
+                    const Word &first = words.at(lineStart);
+                    names << GroupName{page + 1,
+                                       match.captured(2).toInt(),
+                                       match.captured(3).toInt(),
+                                       match.captured(5).toInt(),
+                                       match.captured(8).toInt(),
+                                       above < 0 ? 0 : (first.top - above) / (first.bottom - first.top)};
+                }
+                for (int j = lineStart; j < i; ++j)
+                    above = qMax(above, words.at(j).bottom);
+                line.clear();
+                lineStart = i;
+            }
+            if (i < words.size())
+                line << words.at(i).text;
+        }
+    }
+    return names;
+}
+
+// What is wrong with the rows of a table in its PDF, or nothing: each row (its cells given) must
+// stand once in each of the groups of columns, whole on one page, its parts opened by its id,
+// date and time, all its words printed; only a row that fills its pages may come in more parts.
+QString rowFaults(const PdfPages &pdf, const QList<QStringList> &rows, int groups)
+{
+    QStringList unplaced;
+    const QList<QPair<RowStart, QStringList>> parts = rowParts(pdf, &unplaced);
+    QMap<QString, QList<int>> byId;
+    for (int i = 0; i < parts.size(); ++i)
+        byId[parts.at(i).first.id] << i;
+    const auto pageOf = [&](int i) { return i >= 0 && i < parts.size() ? parts.at(i).first.page : -1; };
+    for (const QStringList &cells : rows) {
+        const QString id = cells.value(0);
+        const QStringList keys = cells.mid(0, 3).join(' ').split(' ');
+        const QList<int> printed = byId.value(id);
+        if (printed.size() < groups)
+            return QString("row %1: %2 parts for %3 groups").arg(id).arg(printed.size()).arg(groups);
+        QStringList words;
+        for (int p = 0; p < printed.size(); ++p) {
+            const auto &part = parts.at(printed.at(p));
+            // A row in more parts fills its pages: each part stands alone on its page, but the
+            // last one, which opens its page.
+            const bool endsPage = pageOf(printed.at(p) + 1) != part.first.page;
+            const bool opensPage = pageOf(printed.at(p) - 1) != part.first.page;
+            if (printed.size() > groups && (!opensPage || (p + 1 < printed.size() && !endsPage)))
+                return QString("row %1 broken on page %2 beside other rows").arg(id).arg(part.first.page + 1);
+            if (part.second.mid(0, keys.size()) != keys)
+                return QString("row %1 on page %2 opens with %3")
+                    .arg(id)
+                    .arg(part.first.page + 1)
+                    .arg(part.second.mid(0, keys.size()).join(' '));
+            words << part.second.mid(keys.size());
+        }
+        QStringList expected;
+        for (const QString &cell : cells.mid(3))
+            expected << cell.split(' ', Qt::SkipEmptyParts);
+        std::sort(words.begin(), words.end());
+        std::sort(expected.begin(), expected.end());
+        if (words != expected) {
+            QStringList extra = words;
+            for (const QString &word : qAsConst(expected))
+                extra.removeOne(word);
+            QStringList missing = expected;
+            for (const QString &word : qAsConst(words))
+                missing.removeOne(word);
+            return QString("row %1 (page %2): printed besides its cells: %3; not printed: %4")
+                .arg(id)
+                .arg(parts.at(printed.first()).first.page + 1)
+                .arg(extra.join(' ').left(200), missing.join(' ').left(200));
+        }
+    }
+    if (parts.size() < rows.size() * groups)
+        return QString("%1 parts of rows for %2 rows in %3 groups")
+            .arg(parts.size())
+            .arg(rows.size())
+            .arg(groups);
+    return QString();
+}
+
+// A report of one records table laid out by the library's HTML builder (the date cells kept on
+// one line), printed to the PDF given.
+bool printTable(const QStringList &header, const QList<QStringList> &rows, const QString &pdf)
+{
+    HtmlBuilder html;
+    html.StartDocument("Table");
+    html.AddHeader("Records", 2);
+    html.StartTable(QString(), false, HtmlBuilder::AlignCenter, 2, 0);
+    html.AddLineToTable(HtmlBuilder::AlignCenter, header, 0, 0);
+    for (const QStringList &row : rows)
+        html.AddLineToTable(row, {false, true});
+    html.EndTable();
+    html.EndDocument();
+    QByteArray bytes = html.lines.join('\n').toUtf8();
+    QBuffer input(&bytes);
+    QFile output(pdf);
+    if (!input.open(QIODevice::ReadOnly) || !output.open(QIODevice::WriteOnly))
+        return false;
+    ReportPrinter printer([] { return true; }, [](qint64) { return true; });
+    return printer.print(&input, &output);
+}
+
+// The first page whose ink runs into the page's margins of 2 cm left or right, or nothing.
+QString inkFault(const QString &pdf, const QSizeF &size, int pages)
+{
+    const qreal margin = 2 / 2.54 * 72;
+    const QList<QPair<qreal, qreal>> ink = inkOf(pdf, pdf + "-page");
+    if (ink.size() != pages)
+        return QString("%1 pages drawn of %2").arg(ink.size()).arg(pages);
+    for (int page = 0; page < ink.size(); ++page) {
+        // A dot is a point.
+        if (ink.at(page).first < margin - 1 || ink.at(page).second > size.width() - margin + 1)
+            return QString("page %1: ink from %2 to %3 pt")
+                .arg(page + 1)
+                .arg(ink.at(page).first)
+                .arg(ink.at(page).second);
+    }
+    return QString();
+}
+
+// The pages the row of id 1 is printed on, once for each group of columns.
+QList<int> firstRowPages(const PdfPages &pdf)
+{
+    QStringList unplaced;
+    QList<int> pages;
+    for (const auto &part : rowParts(pdf, &unplaced)) {
+        if (part.first.id == "1")
+            pages << part.first.page + 1;
+    }
+    return pages;
+}
+
+// What is wrong with the names of a table's groups of columns, or nothing: the groups follow one
+// another up to the table's last column, each named on the page of its first row, those after
+// the first with the page the table starts on, on a fresh page or under a clear gap.
+QString groupFaults(const PdfPages &pdf, const QList<GroupName> &names, int columns)
+{
+    const QList<int> pages = firstRowPages(pdf);
+    for (int i = 0; i < names.size(); ++i) {
+        const GroupName &name = names.at(i);
+        const QString what = QString("group %1 on page %2: ").arg(i + 1).arg(name.page);
+        if (name.first != (i == 0 ? 1 : names.at(i - 1).last + 1) || name.columns != columns)
+            return what + QString("columns %1-%2 of %3").arg(name.first).arg(name.last).arg(name.columns);
+        if (name.from != (i == 0 ? 0 : names.first().page))
+            return what + QString("continued from page %1").arg(name.from);
+        if (name.page != pages.value(i))
+            return what + QString("its first row on page %1").arg(pages.value(i));
+        if (i > 0 && name.gap > 0 && name.gap < 1.2)
+            return what + QString("%1 lines above it").arg(name.gap);
+    }
+    if (!names.isEmpty() && names.last().last != columns)
+        return QString("the last group ends at column %1").arg(names.last().last);
+    return QString();
+}
 } // namespace
 
 class TestReportPrinter : public QObject
@@ -268,18 +657,146 @@ private slots:
                 QCOMPARE(words.value(word), expectedWords.value(word));
         }
 
-        // The rows' pages: the first line, the headings apart, is the header row's.
+        // The rows' pages: the first line, the headings and a group's name apart, is the header row's.
         const QRegularExpression rowLine("^\\d+ " + QRegularExpression::escape(records.rows.at(0).date));
         for (int page = 0; page < pages.size(); ++page) {
             QStringList lines = pages.at(page);
             if (lines.filter(rowLine).isEmpty())
                 continue;
             while (!lines.isEmpty() &&
-                   (lines.first() == "Params logger report" || lines.first() == tpchr->description))
+                   (lines.first() == "Params logger report" || lines.first() == tpchr->description ||
+                    lines.first().startsWith("Columns ")))
                 lines.removeFirst();
             QVERIFY2(!lines.isEmpty() && lines.first().startsWith("id "),
                      qPrintable(QString("page %1: %2").arg(page + 1).arg(lines.value(0))));
         }
+    }
+
+    // Reports of 2,000 records of wide and narrower formats, in English and in Russian, read back
+    // from the PDF: each row is printed whole on one page in each group of columns (its id, date
+    // and time opening it), every word of every cell stands in its row, no ink is past the page's
+    // margins, each group of columns is named on the page it starts on, and no letters are joined
+    // into a ligature.
+    void rowsPrintedWhole_data()
+    {
+        QTest::addColumn<int>("major");
+        QTest::addColumn<int>("minor");
+        QTest::addColumn<bool>("russian");
+        QTest::addColumn<bool>("grouped");
+        QTest::newRow("22-3") << 22 << 3 << false << true;
+        QTest::newRow("21-1") << 21 << 1 << false << false;
+        QTest::newRow("24-3") << 24 << 3 << false << false;
+        QTest::newRow("22-3, Russian") << 22 << 3 << true << true;
+    }
+    void rowsPrintedWhole()
+    {
+        QFETCH(int, major);
+        QFETCH(int, minor);
+        QFETCH(bool, russian);
+        QFETCH(bool, grouped);
+        static constexpr int Records = 2000;
+        ViewerLogWindow::useLanguage(russian ? "Russian" : "English");
+        const auto english = qScopeGuard([] { ViewerLogWindow::useLanguage("English"); });
+        std::unique_ptr<LogFormat> format;
+        for (LogFormat *each : FormatRegistry::Build()) {
+            if (int(each->major) == major && int(each->minor) == minor && !format)
+                format.reset(each);
+            else
+                delete each;
+        }
+        QVERIFY(format);
+        DefaultDbLog log(cycledLog(*format, Records));
+        QVERIFY2(log.ok(), qPrintable(log.error()));
+        FileSection *tpchr = format->FindSection("tpchr");
+        const QString name = QString("whole-%1-%2%3/records").arg(major).arg(minor).arg(russian ? "-ru" : "");
+        ReportGenerator generator;
+        QCOMPARE(generator.write({qMakePair(tpchr, ReportParams(qMakePair(QDateTime(), QDateTime()),
+                                                                tpchr->GetItemsNames()))},
+                                 scratch.filePath(name + ".html")),
+                 1);
+        const QList<QStringList> table = htmlTable(scratch.filePath(name + ".html"), tpchr->description);
+        QCOMPARE(table.size(), Records + 1);
+        const PdfPages pdf = wordsOf(scratch.filePath(name + ".pdf"));
+        QVERIFY(pdf.pages.size() > 10);
+
+        // The groups of columns: named where they start, one after another, the table's start
+        // page named by those after the first.
+        const QList<GroupName> names = groupNames(pdf);
+        QCOMPARE(names.size() > 1, grouped);
+        const QString named = groupFaults(pdf, names, table.first().size());
+        QVERIFY2(named.isEmpty(), qPrintable(named));
+        // The names in the report's language.
+        QCOMPARE(pdf.text.contains(QString("Столбцы 1-")), russian && grouped);
+        const int groups = qMax(1, names.size());
+
+        // The id, date and time of each record as its stamp gives them (the month's name as the
+        // language writes it).
+        for (int k = 0; k < Records; ++k) {
+            const QDateTime at = QDateTime(QDate(2019, 3, 15), QTime(8, 0, 30)).addSecs(60 * k);
+            const QStringList cells = table.at(k + 1);
+            QCOMPARE(cells.value(0), QString::number(k + 1));
+            QVERIFY2(
+                QRegularExpression("^" + at.toString("dd") + " \\S+ 2019$").match(cells.value(1)).hasMatch(),
+                qPrintable(cells.value(1)));
+            QCOMPARE(cells.value(2), at.toString("HH:mm:ss"));
+        }
+        const QString fault = rowFaults(pdf, table.mid(1), groups);
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
+
+        const QString ink = inkFault(scratch.filePath(name + ".pdf"), pdf.size, pdf.pages.size());
+        QVERIFY2(ink.isEmpty(), qPrintable(ink));
+        for (const QChar c : pdf.text)
+            QVERIFY2(c.unicode() < 0xFB00 || c.unicode() > 0xFB06, qPrintable(QString(c)));
+    }
+
+    // A row taller than a page breaks between its lines, each part alone on its page and opened
+    // by the row's id, date and time; the rows around it are whole, every word printed once.
+    void rowTallerThanAPage()
+    {
+        QStringList remark;
+        for (int i = 1; i <= 2500; ++i)
+            remark << QString("w%1").arg(i, 4, 10, QLatin1Char('0'));
+        QList<QStringList> rows;
+        for (int id = 1; id <= 6; ++id)
+            rows << QStringList{QString::number(id), "15 Mar 2019", clock(8, id, 30),
+                                QString("%1.50").arg(id),
+                                id == 3 ? remark.join(' ') : QString("Remark of row %1").arg(id)};
+        QVERIFY(printTable({"id", "Record Date", "Record Time", "Load", "Remark"}, rows,
+                           scratch.filePath("tall.pdf")));
+        const PdfPages pdf = wordsOf(scratch.filePath("tall.pdf"));
+        const QString fault = rowFaults(pdf, rows, 1);
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
+        QStringList unplaced;
+        int parts = 0;
+        for (const auto &part : rowParts(pdf, &unplaced))
+            parts += part.first.id == "3" ? 1 : 0;
+        QVERIFY2(parts > 1, qPrintable(QString::number(parts)));
+        QCOMPARE(pdf.pages.size(), parts + 1);
+    }
+
+    // A table of numbers only, too wide for a page: its groups of columns fill the width between
+    // the margins as the layout sets columns, never past them, every number whole in its row.
+    void unbreakableGroupsInsideMargins()
+    {
+        QStringList header{"id", "Record Date", "Record Time"};
+        for (int column = 1; column <= 150; ++column)
+            header << QString("C%1").arg(column);
+        QList<QStringList> rows;
+        for (int id = 1; id <= 20; ++id) {
+            rows << QStringList{QString::number(id), "15 Mar 2019", clock(9, id, 0)};
+            for (int column = 1; column <= 150; ++column)
+                rows.last() << QString("%1%2").arg(id).arg(column * 7, 6, 10, QLatin1Char('0'));
+        }
+        QVERIFY(printTable(header, rows, scratch.filePath("numbers.pdf")));
+        const PdfPages pdf = wordsOf(scratch.filePath("numbers.pdf"));
+        const QList<GroupName> names = groupNames(pdf);
+        QVERIFY(names.size() > 1);
+        const QString named = groupFaults(pdf, names, header.size());
+        QVERIFY2(named.isEmpty(), qPrintable(named));
+        const QString fault = rowFaults(pdf, rows, names.size());
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
+        const QString ink = inkFault(scratch.filePath("numbers.pdf"), pdf.size, pdf.pages.size());
+        QVERIFY2(ink.isEmpty(), qPrintable(ink));
     }
 
     // Every section of a log, its records table of so many rows that the headings after it fall

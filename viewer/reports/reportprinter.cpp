@@ -14,6 +14,7 @@
 #include <QPrinter>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QSet>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -23,6 +24,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
+#include <memory>
 
 namespace {
 
@@ -126,6 +129,7 @@ struct TablePlan
     QVector<bool> stamps;    // per column: every value a date or a time
 
     qreal pointSize = 0;
+    int keys = 0;                   // the columns every group repeats, first in each
     QVector<QVector<int>> groups;   // the columns of each printed table
     QVector<QVector<int>> widths;   // their widths in the document's units
     QVector<QVector<int>> position; // per group and column: its place in the group, or -1
@@ -144,6 +148,9 @@ struct PageRoom
     qreal width = 0;      // for a table, between the margins
     qreal deviceUnit = 1; // the printer's units in one of the document's
     qreal pointSize = 0;  // the document's type
+    // What the layout adds to a table's columns beyond their WIDTH (x: to each; y: to the
+    // table), per table tag.
+    std::function<QPointF(const QString &tag)> tableExtra;
 };
 
 // The width of the column in the given type: its text, its padding and borders.
@@ -172,7 +179,10 @@ void planTable(TablePlan &table, const PageRoom &room)
     const int padding = attribute(table.tag, QStringLiteral("CELLPADDING"));
     const int spacing = attribute(table.tag, QStringLiteral("CELLSPACING"));
     const qreal cellExtra = 2 * padding + (border ? 2 : 0) + spacing + 1;
-    const qreal available = room.width - (border ? 2 : 0) - spacing - 4;
+    // A column takes its WIDTH, whole units of it, and what the layout adds to each.
+    const QPointF extra = room.tableExtra(table.tag);
+    const qreal available = room.width - extra.y();
+    const auto taken = [&](qreal width) { return std::ceil(width) + extra.x(); };
 
     // The columns every group repeats: the id, and the dates and times that follow it.
     QVector<int> keys;
@@ -185,13 +195,13 @@ void planTable(TablePlan &table, const PageRoom &room)
         QVector<QVector<int>> groups;
         qreal keyWidth = 0;
         for (int key : qAsConst(keys))
-            keyWidth += columnWidth(table.unbroken.at(key), size, room, cellExtra);
+            keyWidth += taken(columnWidth(table.unbroken.at(key), size, room, cellExtra));
         QVector<int> group = keys;
         qreal used = keyWidth;
         for (int column = 0; column < columns; ++column) {
             if (keys.contains(column))
                 continue;
-            const qreal width = columnWidth(table.unbroken.at(column), size, room, cellExtra);
+            const qreal width = taken(columnWidth(table.unbroken.at(column), size, room, cellExtra));
             if (used + width > available && group.size() > keys.size()) {
                 groups << group;
                 group = keys;
@@ -215,6 +225,7 @@ void planTable(TablePlan &table, const PageRoom &room)
     }
     table.pointSize = size;
     table.groups = groups;
+    table.keys = keys.size();
 
     // The room left in each group goes to the columns that wrap, as far as they can use it.
     for (const QVector<int> &group : qAsConst(groups)) {
@@ -223,10 +234,10 @@ void planTable(TablePlan &table, const PageRoom &room)
         qreal leastSum = 0;
         qreal mostSum = 0;
         for (int column : group) {
-            least << columnWidth(table.unbroken.at(column), size, room, cellExtra);
-            most << qMax(least.last(), columnWidth(table.whole.at(column), size, room, cellExtra));
-            leastSum += least.last();
-            mostSum += most.last();
+            least << std::ceil(columnWidth(table.unbroken.at(column), size, room, cellExtra));
+            most << qMax(least.last(), std::ceil(columnWidth(table.whole.at(column), size, room, cellExtra)));
+            leastSum += least.last() + extra.x();
+            mostSum += most.last() + extra.x();
         }
         QVector<int> widths;
         QVector<int> position(columns, -1);
@@ -235,9 +246,9 @@ void planTable(TablePlan &table, const PageRoom &room)
             if (mostSum > available) {
                 const qreal share =
                     mostSum > leastSum ? qMax(0.0, available - leastSum) / (mostSum - leastSum) : 0;
-                width = least.at(i) + (most.at(i) - least.at(i)) * share;
+                width = std::floor(least.at(i) + (most.at(i) - least.at(i)) * share);
             }
-            widths << int(std::ceil(width));
+            widths << int(width);
             position[group.at(i)] = i;
         }
         table.widths << widths;
@@ -336,6 +347,8 @@ public:
     {
         QString text;
         Kind kind = Text;
+        int table = -1; // for a table's tag of a planned table: its plan
+        int group = 0;  // and its group of columns
     };
 
     PrintedLines(QIODevice *html, const QVector<TablePlan> &tables) : html(html), tables(tables) {}
@@ -352,7 +365,7 @@ public:
     }
 
 private:
-    void put(const QString &text, Kind kind) { queue.append(Line{text, kind}); }
+    void put(const QString &text, Kind kind, int plan = -1) { queue.append(Line{text, kind, plan, group}); }
 
     void read(QString line)
     {
@@ -376,7 +389,7 @@ private:
                     QString tag = line;
                     tag.insert(tag.lastIndexOf(QLatin1Char('>')),
                                QStringLiteral(" style=\"font-size:%1pt\"").arg(table->pointSize));
-                    put(tag, TableStart);
+                    put(tag, TableStart, tableIndex);
                     return;
                 }
                 if (!table)
@@ -459,23 +472,48 @@ private:
     int cell = 0;
 };
 
-// Prints HTML page after page as QTextDocument::print prints one document (2 cm margins and
-// the page number at the foot, laid out alike), so that the caller is asked after every page
-// whether to go on. A report is printed in pieces, each a document of its own; a piece that ends
-// inside a table can hold back its last page, whose rows then open the next piece, so that the
-// pages run on as those of one document.
-class PiecePrinter
+// A table of a piece: its plan (or -1), its group of columns, whether it goes on from the piece
+// before, and its number among the report's tables.
+struct PieceTable
 {
+    int plan = -1;
+    int group = 0;
+    bool continued = false;
+    int serial = -1;
+};
+
+// Puts the report on pages as QTextDocument::print would (2 cm margins, the page number at the
+// foot), with pages that end only between table rows and between lines of text: a row that does
+// not fit the rest of a page opens the next one, under its table's header row; only a row taller
+// than a page breaks, between its lines, and each part of it repeats the table's key columns. A
+// heading stays on the page of what follows it, a table's header row on the page of its first
+// row, and each group of a table's columns is named above it. The report comes in pieces, each a
+// document of its own laid out as one long page; the page a piece leaves unfinished is finished
+// with the next piece's rows. The caller is asked after every page whether to go on.
+class PagePrinter
+{
+    static constexpr int NoTable = std::numeric_limits<int>::min();
+    // How far lines may overlap, in the printer's units.
+    static constexpr qreal LineOverlap = 4;
+
 public:
-    PiecePrinter(QPagedPaintDevice *printer, std::function<bool()> pagePrinted)
-        : printer(printer), painter(printer), pagePrinted(std::move(pagePrinted))
+    PagePrinter(QPagedPaintDevice *printer, const QFont &font, const QVector<TablePlan> &plans,
+                std::function<bool()> pagePrinted)
+        : printer(printer), painter(printer), font(font), plans(plans), pagePrinted(std::move(pagePrinted))
     {
         const QPointF dpi = sourceDpi();
         // The layout scales the frame's margins from the source resolution to the device's.
         horizontalMargin = int((2 / 2.54) * dpi.x());
-        verticalMargin = int((2 / 2.54) * dpi.y());
+        const int verticalMargin = int((2 / 2.54) * dpi.y());
         scale = QPointF(printer->logicalDpiX() / dpi.x(), printer->logicalDpiY() / dpi.y());
         body = QRectF(0, 0, printer->width(), printer->height());
+        contentTop = verticalMargin * scale.y();
+        contentBottom = body.height() - verticalMargin * scale.y();
+        const QFontMetricsF metrics(font, printer);
+        numberAt = QPointF(body.width() - horizontalMargin * scale.x(),
+                           contentBottom + metrics.ascent() + 5 * printer->logicalDpiY() / 72.0);
+        lineSpacing = metrics.lineSpacing();
+        y = contentTop;
     }
 
     bool isActive() const { return painter.isActive(); }
@@ -485,169 +523,500 @@ public:
     bool finish() { return painter.end(); }
 
     // The width between the margins, in the document's units.
-    qreal textWidth() const { return body.width() / scale.x() - 2 * horizontalMargin; }
+    qreal textWidth() const { return contentWidth() / scale.x(); }
     qreal deviceUnit() const { return scale.x(); }
 
-    // Prints the document; false once the caller said to stop. With carry given, a document
-    // whose last table (headerRows rows of its head, tableRows more) ends it keeps back a last
-    // page of that table's rows: *carry is then the first body row not printed, 0 when the
-    // document is that one page and nothing was printed, else -1.
-    bool print(const QString &html, int headerRows = 0, int tableRows = 0, int *carry = nullptr)
+    // What the layout adds to the columns of a table of this tag beyond their WIDTH, in the
+    // document's units: to each column (x) and once to the table (y).
+    QPointF tableExtra(const QString &tag)
+    {
+        const auto known = extras.constFind(tag);
+        if (known != extras.constEnd())
+            return known.value();
+        const auto width = [&](int columns) {
+            QTextDocument document;
+            document.setDefaultFont(font);
+            document.documentLayout()->setPaintDevice(printer);
+            document.setHtml(tag + QStringLiteral("<TR>") +
+                             QStringLiteral("<TD WIDTH=100>0</TD>").repeated(columns) +
+                             QStringLiteral("</TR></TABLE>"));
+            document.setTextWidth(contentWidth());
+            const QList<QTextFrame *> frames = document.rootFrame()->childFrames();
+            if (frames.isEmpty())
+                return 100.0 * columns;
+            return document.documentLayout()->frameBoundingRect(frames.first()).width() / scale.x();
+        };
+        const qreal one = width(1);
+        const qreal each = (width(11) - one) / 10 - 100;
+        const QPointF extra(qMax(0.0, each), qMax(0.0, one - 100 - each));
+        extras.insert(tag, extra);
+        return extra;
+    }
+
+    // Lays out a piece and prints the pages it fills; the last piece prints its last page too.
+    // False once the caller said to stop.
+    bool print(const QString &html, const QVector<PieceTable> &pieceTables, bool last)
     {
         QElapsedTimer clock;
         clock.start();
-        QTextDocument document;
-        document.documentLayout()->setPaintDevice(printer);
-        document.setHtml(html);
-        QTextFrameFormat frame = document.rootFrame()->frameFormat();
-        frame.setLeftMargin(horizontalMargin);
-        frame.setRightMargin(horizontalMargin);
-        frame.setTopMargin(verticalMargin);
-        frame.setBottomMargin(verticalMargin);
-        document.rootFrame()->setFrameFormat(frame);
-        const QPointF numberAt(body.width() - horizontalMargin * scale.x(),
-                               body.height() - verticalMargin * scale.y() +
-                                   QFontMetrics(document.defaultFont(), printer).ascent() +
-                                   5 * printer->logicalDpiY() / 72.0);
-        document.setPageSize(body.size());
-        keepTogether(document);
-        int pages = document.pageCount();
+        auto document = std::make_shared<QTextDocument>();
+        document->setDefaultFont(font);
+        document->documentLayout()->setPaintDevice(printer);
+        document->setHtml(html);
+        // The margins are the page's, outside the document: the layout aligns a table as if the
+        // root frame had no right margin.
+        QTextFrameFormat frame = document->rootFrame()->frameFormat();
+        frame.setMargin(0);
+        document->rootFrame()->setFrameFormat(frame);
+        spaceHeadings(*document);
+        document->setTextWidth(contentWidth());
+        document->documentLayout()->documentSize();
         // Reading and laying out: the part of a piece that no stop can interrupt.
         layoutMilliseconds = clock.elapsed();
-        if (carry) {
-            *carry = heldBackRow(document, pages, headerRows, tableRows);
-            if (*carry == 0)
-                return true;
-            if (*carry > 0)
-                --pages;
-        }
-        for (int page = 0; page < pages; ++page) {
-            if (printed > 0)
-                printer->newPage();
-            ++printed;
-            painter.save();
-            painter.translate(body.left(), body.top() - page * body.height());
-            const QRectF view(0, page * body.height(), body.width(), body.height());
-            QAbstractTextDocumentLayout::PaintContext context;
-            painter.setClipRect(view);
-            context.clip = view;
-            context.palette.setColor(QPalette::Text, Qt::black);
-            document.documentLayout()->draw(&painter, context);
-            painter.setClipping(false);
-            painter.setFont(QFont(document.defaultFont()));
-            const QString number = QString::number(printed);
-            painter.drawText(qRound(numberAt.x() - painter.fontMetrics().horizontalAdvance(number)),
-                             qRound(numberAt.y() + view.top()), number);
-            painter.restore();
-            if (!pagePrinted())
-                return false;
-        }
-        return true;
+
+        Piece piece;
+        piece.document = document;
+        collect(piece, pieceTables);
+        for (int i = 0; i < piece.units.size() && !stopped; ++i)
+            place(piece, i);
+        if (last && !stopped && (!pageEmpty || printed == 0))
+            endPage();
+        return !stopped;
     }
 
 private:
-    int pageOf(qreal y) const { return int(y / body.height()); }
+    // The width between the margins, in the printer's units.
+    qreal contentWidth() const { return body.width() - 2 * horizontalMargin * scale.x(); }
 
-    qreal rowBottom(const QTextDocument &document, QTextTable *table, int row) const
+    // What the pages are made of: a line of text, a table's header rows, a row of a table.
+    struct Unit
     {
-        qreal bottom = 0;
-        for (int column = 0; column < table->columns(); ++column) {
-            const QTextBlock last = table->cellAt(row, column).lastCursorPosition().block();
-            bottom = qMax(bottom, document.documentLayout()->blockBoundingRect(last).bottom());
-        }
-        return bottom;
-    }
-
-    // Gives headings room above them, and starts a new page before a heading that would otherwise
-    // leave the page without its table's head and first row.
-    void keepTogether(QTextDocument &document) const
-    {
-        struct Item
+        enum Kind
         {
-            QTextBlock block;
-            QTextTable *table = nullptr;
+            Line,
+            Header,
+            Row
         };
-        QVector<Item> items;
-        const auto collect = [&] {
-            items.clear();
-            for (auto it = document.rootFrame()->begin(); !it.atEnd(); ++it) {
-                if (auto *table = qobject_cast<QTextTable *>(it.currentFrame()))
-                    items.append(Item{QTextBlock(), table});
-                else if (it.currentBlock().isValid() && !it.currentBlock().text().isEmpty())
-                    items.append(Item{it.currentBlock(), nullptr});
-            }
-        };
-        const auto isHeading = [&](int i) {
-            return i >= 0 && !items.at(i).table && items.at(i).block.blockFormat().headingLevel() > 0;
-        };
-        // Room above a heading below a table: the layout keeps no top margin of a block that
-        // follows a table, so an empty line of the heading's type goes before it.
-        collect();
+        Kind kind = Line;
+        qreal top = 0; // in the document
+        qreal bottom = 0;
+        int table = -1;    // among the piece's tables
+        int row = -1;      // in the table
+        bool keep = false; // stays on the page of what follows it
+        qreal height() const { return bottom - top; }
+    };
+    struct Table
+    {
+        QTextTable *table = nullptr;
+        PieceTable piece;
+        int header = -1; // its header unit
+        int rows = 0;    // its row units
+    };
+    struct Piece
+    {
+        std::shared_ptr<QTextDocument> document;
+        QVector<Unit> units;
+        QVector<Table> tables;
+    };
+    // A block of a document's table drawn again, at a place on the page.
+    struct KeyText
+    {
+        std::shared_ptr<QTextDocument> document;
+        QTextBlock block;
+        QPointF at;
+    };
+    // A part of a document drawn on the page.
+    struct Slice
+    {
+        std::shared_ptr<QTextDocument> document;
+        QRectF source;
+        qreal at = 0; // its top on the page
+    };
+
+    // Room above a heading below a table: the layout keeps no top margin of a block that
+    // follows a table, so an empty line of the heading's type goes before it.
+    static void spaceHeadings(QTextDocument &document)
+    {
         QList<QTextBlock> spaced;
-        for (int i = 1; i < items.size(); ++i) {
-            if (isHeading(i) && items.at(i).block.blockFormat().headingLevel() > 1 && items.at(i - 1).table)
-                spaced << items.at(i).block;
+        bool afterTable = false;
+        for (auto it = document.rootFrame()->begin(); !it.atEnd(); ++it) {
+            if (qobject_cast<QTextTable *>(it.currentFrame())) {
+                afterTable = true;
+            } else if (it.currentBlock().isValid() && !it.currentBlock().text().isEmpty()) {
+                if (afterTable && it.currentBlock().blockFormat().headingLevel() > 1)
+                    spaced << it.currentBlock();
+                afterTable = false;
+            }
         }
         for (const QTextBlock &heading : qAsConst(spaced))
             QTextCursor(heading).insertBlock();
-        collect();
-        // A heading goes to the next page when its table's head and first row do not stand on
-        // its page (a run of headings moves with its first).
-        QAbstractTextDocumentLayout *layout = document.documentLayout();
-        for (int i = 1; i < items.size(); ++i) {
-            if (!isHeading(i))
+    }
+
+    // The lines of a block, each with its top and bottom in the document.
+    QVector<QPair<qreal, qreal>> linesOf(const QTextBlock &block) const
+    {
+        QVector<QPair<qreal, qreal>> lines;
+        const QTextLayout *layout = block.layout();
+        const qreal top =
+            piece().document->documentLayout()->blockBoundingRect(block).top() - layout->boundingRect().top();
+        for (int i = 0; i < layout->lineCount(); ++i) {
+            const QTextLine line = layout->lineAt(i);
+            lines << qMakePair(top + line.y(), top + line.y() + line.height());
+        }
+        return lines;
+    }
+
+    const Piece &piece() const { return *current; }
+
+    void collect(Piece &piece, const QVector<PieceTable> &pieceTables)
+    {
+        current = &piece;
+        QAbstractTextDocumentLayout *layout = piece.document->documentLayout();
+        QVector<QTextTable *> tables;
+        for (auto it = piece.document->rootFrame()->begin(); !it.atEnd(); ++it) {
+            if (auto *table = qobject_cast<QTextTable *>(it.currentFrame()))
+                tables << table;
+        }
+        for (int t = 0; t < tables.size(); ++t) {
+            Table table;
+            table.table = tables.at(t);
+            // Tables the piece does not know (never in a report's HTML) are tables of their own.
+            table.piece = tables.size() == pieceTables.size() ? pieceTables.at(t) : PieceTable();
+            if (table.piece.serial < 0)
+                table.piece.serial = --unknownSerial;
+            piece.tables << table;
+        }
+        int t = 0;
+        for (auto it = piece.document->rootFrame()->begin(); !it.atEnd(); ++it) {
+            if (QTextFrame *frame = it.currentFrame()) {
+                if (qobject_cast<QTextTable *>(frame))
+                    collectTable(piece, t++);
+                else {
+                    const QRectF rect = layout->frameBoundingRect(frame);
+                    piece.units << Unit{Unit::Line, rect.top(), rect.bottom()};
+                }
                 continue;
-            int next = i;
-            while (next < items.size() && isHeading(next))
-                ++next;
-            if (next >= items.size() || !items.at(next).table)
+            }
+            const QTextBlock block = it.currentBlock();
+            if (!block.isValid() || block.text().isEmpty())
                 continue;
-            QTextTable *table = items.at(next).table;
-            const int firstRow = qMin(table->format().headerRowCount(), table->rows() - 1);
-            if (pageOf(layout->blockBoundingRect(items.at(i).block).top()) ==
-                pageOf(rowBottom(document, table, firstRow) - 1))
-                continue;
-            QTextBlockFormat format = items.at(i).block.blockFormat();
-            format.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
-            QTextCursor(items.at(i).block).setBlockFormat(format);
+            const bool heading = block.blockFormat().headingLevel() > 0;
+            for (const auto &line : linesOf(block))
+                piece.units << Unit{Unit::Line, line.first, line.second, -1, -1, heading};
         }
     }
 
-    // The first body row of the document's last table on its last page, when that page holds
-    // rows of that table only and an earlier page holds its first body row; 0 when the document
-    // ends in that table on its first page; else -1.
-    int heldBackRow(const QTextDocument &document, int pages, int headerRows, int tableRows) const
+    void collectTable(Piece &piece, int t)
     {
-        const QList<QTextFrame *> frames = document.rootFrame()->childFrames();
-        auto *table = frames.isEmpty() ? nullptr : qobject_cast<QTextTable *>(frames.last());
-        if (!table || table->rows() != headerRows + tableRows || tableRows < 1)
-            return -1;
-        if (pages < 2)
-            return 0;
-        const qreal lastPageTop = (pages - 1) * body.height();
+        Table &table = piece.tables[t];
+        QTextTable *text = table.table;
+        QAbstractTextDocumentLayout *layout = piece.document->documentLayout();
+        const QRectF frame = layout->frameBoundingRect(text);
+        // A row starts above its text by half its cells' padding, below the border above it.
+        const qreal inset = text->format().cellPadding() * scale.y() / 2;
         const auto rowTop = [&](int row) {
-            return document.documentLayout()
-                ->blockBoundingRect(table->cellAt(headerRows + row, 0).firstCursorPosition().block())
-                .top();
+            return row == 0
+                       ? frame.top()
+                       : layout->blockBoundingRect(text->cellAt(row, 0).firstCursorPosition().block()).top() -
+                             inset;
         };
-        if (rowTop(0) >= lastPageTop)
-            return -1;
-        for (int row = 1; row < tableRows; ++row) {
-            if (rowTop(row) >= lastPageTop)
-                return row;
+        const int rows = text->rows();
+        const int header = qMin(text->format().headerRowCount(), rows);
+        if (header > 0) {
+            table.header = piece.units.size();
+            piece.units << Unit{Unit::Header, frame.top(), header < rows ? rowTop(header) : frame.bottom(),
+                                t};
         }
-        return -1;
+        qreal top = header < rows ? rowTop(header) : frame.bottom();
+        for (int row = header; row < rows; ++row) {
+            const qreal bottom = row + 1 < rows ? rowTop(row + 1) : frame.bottom();
+            piece.units << Unit{Unit::Row, top, bottom, t, row};
+            top = bottom;
+        }
+        table.rows = rows - header;
+    }
+
+    // The space kept above a unit that goes on the page after what is already on it.
+    qreal spaceAbove(qreal top) const
+    {
+        if (pageEmpty || lastDocument != piece().document.get())
+            return 0;
+        return qMax(0.0, top - lastBottom);
+    }
+
+    void put(qreal top, qreal bottom)
+    {
+        const qreal at = y + spaceAbove(top);
+        const QRectF source(-horizontalMargin * scale.x(), top, body.width(), bottom - top);
+        if (!slices.isEmpty()) {
+            Slice &previous = slices.last();
+            if (previous.document == piece().document &&
+                qFuzzyCompare(previous.source.bottom() + 1, top + 1) &&
+                qFuzzyCompare(previous.at + previous.source.height() + 1, at + 1)) {
+                previous.source.setBottom(bottom);
+                y = at + source.height();
+                markPut(bottom);
+                return;
+            }
+        }
+        slices << Slice{piece().document, source, at};
+        y = at + source.height();
+        markPut(bottom);
+    }
+
+    void markPut(qreal bottom)
+    {
+        pageEmpty = false;
+        lastDocument = piece().document.get();
+        lastBottom = bottom;
+    }
+
+    // The height of a group's name above its table, with the gap above it; 0 for no name.
+    qreal captionHeight(const Table &table) const
+    {
+        if (captioned.contains(table.piece.serial) || table.piece.continued || table.piece.plan < 0 ||
+            plans.at(table.piece.plan).groups.size() < 2)
+            return 0;
+        return lineSpacing + (pageEmpty || table.piece.group == 0 ? 0 : 2 * lineSpacing);
+    }
+
+    // The name of the table's group of columns, at its first row.
+    void putCaption(const Table &table)
+    {
+        if (captionHeight(table) <= 0)
+            return;
+        const TablePlan &plan = plans.at(table.piece.plan);
+        const QVector<int> &group = plan.groups.at(table.piece.group);
+        const int first = table.piece.group == 0 ? 1 : group.value(plan.keys, group.last()) + 1;
+        QString text = ReportPrinter::tr("Columns %1-%2 of %3")
+                           .arg(first)
+                           .arg(group.last() + 1)
+                           .arg(plan.unbroken.size());
+        if (table.piece.group > 0)
+            text = ReportPrinter::tr("Columns %1-%2 of %3, continued from page %4")
+                       .arg(first)
+                       .arg(group.last() + 1)
+                       .arg(plan.unbroken.size())
+                       .arg(startPage.value(table.piece.plan, printed + 1));
+        y += captionHeight(table) - lineSpacing;
+        const QRectF frame = piece().document->documentLayout()->frameBoundingRect(table.table);
+        captions << qMakePair(
+            QPointF(horizontalMargin * scale.x() + frame.left(), y + QFontMetricsF(font, printer).ascent()),
+            text);
+        y += lineSpacing;
+        pageEmpty = false;
+        lastDocument = nullptr;
+        captioned.insert(table.piece.serial);
+    }
+
+    // The unit and what it keeps with: the next unit, and a table's header with its first row.
+    qreal keptHeight(int i) const
+    {
+        const QVector<Unit> &units = piece().units;
+        int next = i;
+        while (next < units.size() && units.at(next).keep)
+            ++next;
+        if (next >= units.size())
+            return units.at(next - 1).bottom - units.at(i).top;
+        const Unit &unit = units.at(next);
+        qreal bottom = unit.bottom;
+        qreal caption = 0;
+        if (unit.table >= 0) {
+            const Table &table = piece().tables.at(unit.table);
+            caption = captionHeight(table);
+            if (unit.kind == Unit::Header && table.rows > 0)
+                bottom = units.at(next + 1).bottom;
+        }
+        return bottom - units.at(i).top + caption;
+    }
+
+    void place(const Piece &piece, int i)
+    {
+        const Unit &unit = piece.units.at(i);
+        if (unit.kind == Unit::Row) {
+            placeRow(piece, unit);
+            return;
+        }
+        if (unit.kind == Unit::Header) {
+            // The rows bring their header; a table of no rows is its header alone.
+            const Table &table = piece.tables.at(unit.table);
+            if (table.rows > 0 || table.piece.continued)
+                return;
+            if (!pageEmpty && y + spaceAbove(unit.top) + captionHeight(table) + unit.height() > contentBottom)
+                endPage();
+            putCaption(table);
+            put(unit.top, unit.bottom);
+            return;
+        }
+        const qreal kept = unit.keep ? keptHeight(i) : unit.height();
+        const qreal room = contentBottom - y - spaceAbove(unit.top);
+        if (!pageEmpty && (unit.height() > room || (kept > room && kept <= contentBottom - contentTop)))
+            endPage();
+        if (!stopped)
+            put(unit.top, unit.bottom);
+    }
+
+    void placeRow(const Piece &piece, const Unit &unit)
+    {
+        const Table &table = piece.tables.at(unit.table);
+        const Unit *header = table.header >= 0 ? &piece.units.at(table.header) : nullptr;
+        const auto headed = [&] { return !header || shownTable == table.piece.serial; };
+        const auto above = [&] {
+            return captionHeight(table) +
+                   (headed() ? spaceAbove(unit.top) : spaceAbove(header->top) + header->height());
+        };
+        if (!pageEmpty && y + above() + unit.height() > contentBottom)
+            endPage();
+        if (stopped)
+            return;
+        // The header, and the row right under it.
+        const auto putHeader = [&](qreal next) {
+            putCaption(table);
+            if (!headed()) {
+                put(header->top, header->bottom);
+                lastBottom = next;
+                shownTable = table.piece.serial;
+            }
+            if (table.piece.plan >= 0 && table.piece.group == 0 && !startPage.contains(table.piece.plan))
+                startPage.insert(table.piece.plan, printed + 1);
+        };
+        putHeader(unit.top);
+        if (y + spaceAbove(unit.top) + unit.height() <= contentBottom) {
+            put(unit.top, unit.bottom);
+            return;
+        }
+        // Taller than a page: broken between lines, each part after the first with the key
+        // columns of the row's start beside it.
+        const int keys = table.piece.plan >= 0 ? plans.at(table.piece.plan).keys : 0;
+        QVector<QTextBlock> keyBlocks;
+        for (int column = 0; column < keys && column < table.table->columns(); ++column) {
+            const QTextTableCell cell = table.table->cellAt(unit.row, column);
+            for (auto it = cell.begin(); !it.atEnd(); ++it) {
+                if (it.currentBlock().isValid())
+                    keyBlocks << it.currentBlock();
+            }
+        }
+        QVector<QPair<qreal, qreal>> lines;
+        for (int column = 0; column < table.table->columns(); ++column) {
+            const QTextTableCell cell = table.table->cellAt(unit.row, column);
+            for (auto it = cell.begin(); !it.atEnd(); ++it) {
+                if (it.currentBlock().isValid())
+                    lines << linesOf(it.currentBlock());
+            }
+        }
+        qreal from = unit.top;
+        while (!stopped) {
+            const qreal room = contentBottom - y;
+            qreal to = unit.bottom;
+            if (to - from > room) {
+                // The lowest end of a line within the room that no other line runs across (the
+                // lines of a block overlap by a rounding).
+                to = from;
+                for (const auto &line : qAsConst(lines)) {
+                    const qreal end = line.second;
+                    if (end <= to || end > from + room)
+                        continue;
+                    if (std::none_of(lines.cbegin(), lines.cend(), [&](const QPair<qreal, qreal> &other) {
+                            return other.first < end - LineOverlap && other.second > end + LineOverlap;
+                        }))
+                        to = end;
+                }
+                if (to <= from)
+                    to = from + room;
+            }
+            if (from > unit.top) {
+                // The key cells' text drawn as it stands at the row's start.
+                const qreal at = y;
+                for (const QTextBlock &block : qAsConst(keyBlocks)) {
+                    const QPointF origin =
+                        piece.document->documentLayout()->blockBoundingRect(block).topLeft() -
+                        block.layout()->boundingRect().topLeft();
+                    keyTexts << KeyText{piece.document, block,
+                                        QPointF(origin.x(), at + origin.y() - unit.top)};
+                }
+            }
+            put(from, to);
+            if (to >= unit.bottom)
+                return;
+            from = to;
+            endPage();
+            if (!stopped)
+                putHeader(from);
+        }
+    }
+
+    // Prints the page made so far.
+    void endPage()
+    {
+        if (printed > 0)
+            printer->newPage();
+        ++printed;
+        const qreal left = horizontalMargin * scale.x();
+        for (const Slice &slice : qAsConst(slices)) {
+            painter.save();
+            // Across the whole page: what runs into a margin shows.
+            painter.setClipRect(QRectF(0, slice.at, body.width(), slice.source.height()));
+            painter.translate(left, slice.at - slice.source.top());
+            QAbstractTextDocumentLayout::PaintContext context;
+            // The layout draws no line that runs past the clip's bottom, but one that only touches
+            // its top (the line above a broken row's part): its text would stand hidden in the
+            // PDF beside the text drawn on the page before.
+            context.clip = slice.source.adjusted(0, LineOverlap, 0, 0);
+            context.palette.setColor(QPalette::Text, Qt::black);
+            slice.document->documentLayout()->draw(&painter, context);
+            painter.restore();
+        }
+        painter.setPen(Qt::black);
+        for (const KeyText &key : qAsConst(keyTexts))
+            key.block.layout()->draw(&painter, key.at + QPointF(left, 0));
+        painter.setFont(font);
+        for (const auto &caption : qAsConst(captions))
+            painter.drawText(caption.first, caption.second);
+        const QString number = QString::number(printed);
+        painter.drawText(
+            QPointF(numberAt.x() - QFontMetricsF(font, printer).horizontalAdvance(number), numberAt.y()),
+            number);
+        slices.clear();
+        keyTexts.clear();
+        captions.clear();
+        y = contentTop;
+        pageEmpty = true;
+        shownTable = NoTable;
+        lastDocument = nullptr;
+        if (!pagePrinted())
+            stopped = true;
     }
 
     QPagedPaintDevice *printer;
     QPainter painter;
+    const QFont font;
+    const QVector<TablePlan> &plans;
     std::function<bool()> pagePrinted;
     QRectF body;
     QPointF scale;
+    QPointF numberAt;
     int horizontalMargin = 0;
-    int verticalMargin = 0;
-    int printed = 0;
+    qreal contentTop = 0;
+    qreal contentBottom = 0;
+    qreal lineSpacing = 0;
+    QHash<QString, QPointF> extras;
     qint64 layoutMilliseconds = 0;
+
+    const Piece *current = nullptr;
+    int unknownSerial = 0;
+    // The page being made.
+    QVector<Slice> slices;
+    QVector<KeyText> keyTexts;
+    QVector<QPair<QPointF, QString>> captions;
+    qreal y = 0;
+    bool pageEmpty = true;
+    int shownTable = NoTable; // the table whose header row is on the page, its rows going on
+    const QTextDocument *lastDocument = nullptr;
+    qreal lastBottom = 0; // where the last unit on the page ends in its document
+    int printed = 0;
+    bool stopped = false;
+    QHash<int, int> startPage; // per table plan: the page its first group starts on
+    QSet<int> captioned;
 };
 
 // Prints the report's lines in pieces of table rows, each piece a document of its own (the
@@ -656,15 +1025,15 @@ private:
 // about as many rows as are laid out in a sixth of a second. A report of at most FirstBlockRows
 // rows is one document. piecePrinted gets the rows printed so far after each piece; false from
 // it, or from the page callback, stops the printing.
-bool printInPieces(PrintedLines &lines, PiecePrinter &pieces, const std::function<bool(qint64)> &piecePrinted)
+bool printInPieces(PrintedLines &lines, PagePrinter &pages, const std::function<bool(qint64)> &piecePrinted)
 {
     static constexpr int FirstBlockRows = 100;
     static constexpr qint64 PieceMilliseconds = 150;
     QStringList head;      // the document's lines up to and including its body tag
     QStringList openTable; // the lines that open the table the reading is in, its head with them
-    int headerRows = 0;
     QStringList piece;
-    QList<int> rowStarts; // where the body rows of the open table start in the piece
+    QVector<PieceTable> tables; // the tables of the piece
+    int serial = 0;
     int rows = 0;
     int flushAt = FirstBlockRows;
     qint64 done = 0;
@@ -675,33 +1044,21 @@ bool printInPieces(PrintedLines &lines, PiecePrinter &pieces, const std::functio
                 text << QStringLiteral("</TABLE>");
             text << QStringLiteral("   </BODY>") << QStringLiteral("</HTML>");
         }
-        int carry = -1;
-        const bool canCarry = !last && !openTable.isEmpty();
-        if (!pieces.print(text.join(QLatin1Char('\n')), headerRows, rowStarts.size(),
-                          canCarry ? &carry : nullptr))
+        if (!pages.print(text.join(QLatin1Char('\n')), tables, last))
             return false;
-        const int blockRows = int(
-            qBound(qint64(20), rows * PieceMilliseconds / qMax(pieces.lastLayoutMilliseconds(), qint64(1)),
-                   qint64(2000)));
-        if (carry > 0) {
-            // The rows of the page held back open the next piece, after the table's head.
-            const int from = rowStarts.at(carry);
-            piece = openTable + piece.mid(from);
-            rowStarts = rowStarts.mid(carry);
-            for (int &start : rowStarts)
-                start -= from - openTable.size();
-            done += rows - rowStarts.size();
-            rows = rowStarts.size();
-        } else if (carry < 0) {
-            done += rows;
-            piece.clear();
-            rowStarts.clear();
-            rows = 0;
-            if (!last)
-                piece = openTable;
+        const int blockRows =
+            int(qBound(qint64(20), rows * PieceMilliseconds / qMax(pages.lastLayoutMilliseconds(), qint64(1)),
+                       qint64(2000)));
+        done += rows;
+        rows = 0;
+        piece = openTable;
+        if (openTable.isEmpty()) {
+            tables.clear();
+        } else {
+            tables = {tables.last()};
+            tables.last().continued = true;
         }
-        // A piece kept whole (not one page yet) grows by another block.
-        flushAt = rows + blockRows;
+        flushAt = blockRows;
         return piecePrinted(done);
     };
     PrintedLines::Line line;
@@ -714,22 +1071,13 @@ bool printInPieces(PrintedLines &lines, PiecePrinter &pieces, const std::functio
         switch (line.kind) {
         case PrintedLines::TableStart:
             openTable = QStringList{line.text};
-            headerRows = 0;
-            rowStarts.clear();
+            tables << PieceTable{line.table, line.group, false, serial++};
             break;
         case PrintedLines::Header:
             openTable << line.text;
-            if (line.text == QLatin1String("</THEAD>"))
-                headerRows = 1;
             break;
         case PrintedLines::TableEnd:
             openTable.clear();
-            headerRows = 0;
-            rowStarts.clear();
-            break;
-        case PrintedLines::RowStart:
-            if (!openTable.isEmpty())
-                rowStarts << piece.size() - 1;
             break;
         case PrintedLines::RowEnd:
             if (++rows >= flushAt && !flush(false))
@@ -766,16 +1114,20 @@ bool ReportPrinter::print(QIODevice *html, QIODevice *pdf)
         writer.setCreator(printer.creator());
         writer.setTitle(printer.docName());
     }
-    PiecePrinter pieces(&writer, m_pagePrinted);
-    if (!pieces.isActive())
+    // Letters as they stand, never joined into ligatures, so that the PDF's text reads and
+    // searches as the report's.
+    QFont font = QTextDocument().defaultFont();
+    font.setStyleStrategy(QFont::PreferNoShaping);
+    QVector<TablePlan> tables;
+    PagePrinter pages(&writer, font, tables, m_pagePrinted);
+    if (!pages.isActive())
         return false;
 
-    const QFont font = QTextDocument().defaultFont();
     PageRoom room;
-    room.width = pieces.textWidth();
-    room.deviceUnit = pieces.deviceUnit();
+    room.width = pages.textWidth();
+    room.deviceUnit = pages.deviceUnit();
     room.pointSize = font.pointSizeF() > 0 ? font.pointSizeF() : QFontInfo(font).pointSizeF();
-    QVector<TablePlan> tables;
+    room.tableExtra = [&pages](const QString &tag) { return pages.tableExtra(tag); };
     const qint64 start = html->pos();
     bool ok = true;
     {
@@ -786,7 +1138,7 @@ bool ReportPrinter::print(QIODevice *html, QIODevice *pdf)
         for (TablePlan &table : tables)
             planTable(table, room);
         PrintedLines lines(html, tables);
-        ok = printInPieces(lines, pieces, m_piecePrinted);
+        ok = printInPieces(lines, pages, m_piecePrinted);
     }
-    return pieces.finish() && ok;
+    return pages.finish() && ok;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QtGlobal>
 
 #include <functional>
@@ -15,10 +16,15 @@ class QIODevice;
 // itself (a cell breaks at spaces only); a table too wide for the page in the document's type is
 // set in a smaller one, down to SmallestPointSize, and where even that cannot hold it, printed
 // once for each group of its columns, each group with the id, date and time columns again.
-// A table's header row opens every page it runs onto, a row is kept on one page, and a heading
-// stays on the page of its table's header and first row.
+// A table's header row opens every page it runs onto, and each group of columns is named where it
+// starts. A row is kept on one page: only a row taller than a page breaks, between its lines, and
+// each part repeats the row's id, date and time. A heading stays on the page of its table's header
+// and first row. Letters are never joined into ligatures, so that the PDF's text searches as the
+// report's.
 class ReportPrinter
 {
+    Q_DECLARE_TR_FUNCTIONS(ReportPrinter)
+
 public:
     // The smallest type a report's table is set in, in points.
     static constexpr qreal SmallestPointSize = 7;

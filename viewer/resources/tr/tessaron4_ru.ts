@@ -664,6 +664,17 @@ Shift переключает режим на горизонтальный и в�
     </message>
 </context>
 <context>
+    <name>ReportPrinter</name>
+    <message>
+        <source>Columns %1-%2 of %3</source>
+        <translation>Столбцы %1-%2 из %3</translation>
+    </message>
+    <message>
+        <source>Columns %1-%2 of %3, continued from page %4</source>
+        <translation>Столбцы %1-%2 из %3, продолжение таблицы со страницы %4</translation>
+    </message>
+</context>
+<context>
     <name>ReportOptionsWizard</name>
     <message>
         <source>Report Wizard</source>
