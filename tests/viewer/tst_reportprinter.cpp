@@ -1,4 +1,5 @@
 #include "containerwriter.h"
+#include "dbquery.h"
 #include "defaultdblog.h"
 #include "filesection.h"
 #include "formatregistry.h"
@@ -710,10 +711,10 @@ private slots:
         FileSection *tpchr = format->FindSection("tpchr");
         const QString name = QString("whole-%1-%2%3/records").arg(major).arg(minor).arg(russian ? "-ru" : "");
         ReportGenerator generator;
-        QCOMPARE(generator.write({qMakePair(tpchr, ReportParams(qMakePair(QDateTime(), QDateTime()),
-                                                                tpchr->GetItemsNames()))},
-                                 scratch.filePath(name + ".html")),
-                 1);
+        QCOMPARE(
+            generator.write({qMakePair(tpchr, ReportParams(DbQuery::EveryRecord(), tpchr->GetItemsNames()))},
+                            scratch.filePath(name + ".html")),
+            1);
         const QList<QStringList> table = htmlTable(scratch.filePath(name + ".html"), tpchr->description);
         QCOMPARE(table.size(), Records + 1);
         const PdfPages pdf = wordsOf(scratch.filePath(name + ".pdf"));
