@@ -4,17 +4,13 @@
 
 #include <QDebug>
 #include <QDir>
-#include <QFileInfo>
 #include <QStringList>
 
 #include <limits>
 
-#ifdef Q_OS_UNIX
 #include <cerrno>
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
-#endif
 
 namespace {
 
@@ -129,7 +125,6 @@ bool InputLogFile::open()
 bool InputLogFile::OpenRegularFile(QFile &file, QString *reason)
 {
     const QString name = QDir::toNativeSeparators(file.fileName());
-#ifdef Q_OS_UNIX
     // Opened once, following no link and never waiting (a pipe without a writer would hold a
     // plain open), then judged by what was opened: a name exchanged meanwhile changes nothing.
     if (openHook)
@@ -157,17 +152,6 @@ bool InputLogFile::OpenRegularFile(QFile &file, QString *reason)
         return false;
     }
     return true;
-#else
-    if (QFileInfo(file.fileName()).isDir()) {
-        *reason = tr("%1 is a folder, not a log file").arg(name);
-        return false;
-    }
-    if (!file.open(QIODevice::ReadOnly)) {
-        *reason = file.errorString();
-        return false;
-    }
-    return true;
-#endif
 }
 
 void InputLogFile::SetOpenHook(std::function<void(const QString &)> hook)

@@ -4,30 +4,23 @@
 #include <QDebug>
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 
 #include "filesection_bboxformat.h"
+#include "heldfolder.h"
 #include "logformatconverter.h"
 #include "outputarchive.h"
 #include "quelvarthread.h"
 
-#ifdef Q_OS_UNIX
 #include <sys/stat.h>
-#endif
 
 namespace {
 // Whether the name leads to the open file itself, by another path or a link too.
 bool isSameFile(const QFile &open, const QString &path)
 {
-#ifdef Q_OS_UNIX
     struct stat opened;
     struct stat named;
     return ::fstat(open.handle(), &opened) == 0 && ::stat(QFile::encodeName(path).constData(), &named) == 0 &&
-           opened.st_dev == named.st_dev && opened.st_ino == named.st_ino;
-#else
-    const QString canonical = QFileInfo(path).canonicalFilePath();
-    return !canonical.isEmpty() && canonical == QFileInfo(open.fileName()).canonicalFilePath();
-#endif
+           HeldFolder::SameFile(opened, named);
 }
 } // namespace
 

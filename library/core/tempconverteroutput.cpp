@@ -10,11 +10,9 @@
 
 #include <cerrno>
 
-#ifdef Q_OS_UNIX
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
-#endif
 
 TempConverterOutput::TempConverterOutput(QObject *parent) : QObject(parent), tempDir(nullptr) {}
 
@@ -153,9 +151,7 @@ bool TempConverterOutput::copyFile(QFile &source, qint64 size, const QString &na
         else
             error = FolderError(tempDirPath(), copy.failure());
         copy.close();
-#ifdef Q_OS_UNIX
         ::unlinkat(tempDir->handle(), QFile::encodeName(name).constData(), 0);
-#endif
     }
     return ok;
 }

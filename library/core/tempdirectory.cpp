@@ -71,8 +71,7 @@ bool clearFolder(const HeldFolder &folder, Clear what)
 // Removes the open folder's name from its parent, only while that name still leads to it.
 bool removeFolderName(const HeldFolder &parent, const QByteArray &name, const HeldFolder &folder)
 {
-    struct stat held;
-    return ::fstat(folder.handle(), &held) == 0 && parent.leadsTo(name, held) &&
+    return parent.leadsTo(name, folder.handle()) &&
            ::unlinkat(parent.handle(), name.constData(), AT_REMOVEDIR) == 0;
 }
 

@@ -35,6 +35,14 @@ QByteArray readFile(const QString &path)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<unreadable>");
 }
 
+// Points TMPDIR at the folder until the guard returned goes.
+auto temporaryPathAt(const QString &folder)
+{
+    const QByteArray previous = qgetenv("TMPDIR");
+    qputenv("TMPDIR", QFile::encodeName(folder));
+    return qScopeGuard([previous] { qputenv("TMPDIR", previous); });
+}
+
 // A user id that is not ours, for the cases that take another owner (set as root).
 constexpr uid_t OtherUser = 4242;
 
@@ -277,9 +285,7 @@ private slots:
         const QString base = outside.filePath(QStringLiteral("base%1").arg(mode, 4, 8, QLatin1Char('0')));
         QVERIFY(QDir().mkpath(base));
         QCOMPARE(::chmod(QFile::encodeName(base).constData(), mode_t(mode)), 0);
-        const QByteArray previous = qgetenv("TMPDIR");
-        qputenv("TMPDIR", QFile::encodeName(base));
-        auto restore = qScopeGuard([&] { qputenv("TMPDIR", previous); });
+        const auto restore = temporaryPathAt(base);
         TempDirectory folder("quelvar_temp_shared");
         QCOMPARE(folder.ok, !refused);
         if (refused) {
@@ -327,9 +333,7 @@ private slots:
         if (owner != "own")
             QCOMPARE(::chown(QFile::encodeName(base).constData(), owner == "root" ? 0 : OtherUser, gid_t(-1)),
                      0);
-        const QByteArray previous = qgetenv("TMPDIR");
-        qputenv("TMPDIR", QFile::encodeName(base));
-        auto restore = qScopeGuard([&] { qputenv("TMPDIR", previous); });
+        const auto restore = temporaryPathAt(base);
 
         if (use == "conversion") {
             TempDirectory folder("quelvar_temp_base");
@@ -407,9 +411,7 @@ private slots:
             QDir(base).removeRecursively();
             QDir(moved).removeRecursively();
         });
-        const QByteArray previous = qgetenv("TMPDIR");
-        qputenv("TMPDIR", QFile::encodeName(base));
-        auto restore = qScopeGuard([&] { qputenv("TMPDIR", previous); });
+        const auto restore = temporaryPathAt(base);
 
         OutputArchive archive;
         archive.outPath = outside.filePath("turned.tmv4");
@@ -470,9 +472,7 @@ private slots:
                 refusal = "the folder " + configured + " on its way belongs to another user";
             }
         }
-        const QByteArray previous = qgetenv("TMPDIR");
-        qputenv("TMPDIR", QFile::encodeName(configured));
-        auto restore = qScopeGuard([&] { qputenv("TMPDIR", previous); });
+        const auto restore = temporaryPathAt(configured);
         TempDirectory folder("quelvar_temp_way");
         QCOMPARE(folder.error, refusal);
         QCOMPARE(folder.ok, refusal.isEmpty());
@@ -496,9 +496,7 @@ private slots:
             QDir(parent).removeRecursively();
             QDir(rootOnly).removeRecursively();
         });
-        const QByteArray previous = qgetenv("TMPDIR");
-        qputenv("TMPDIR", QFile::encodeName(base));
-        auto restore = qScopeGuard([&] { qputenv("TMPDIR", previous); });
+        const auto restore = temporaryPathAt(base);
         int swaps = 0;
         TempDirectory::setAfterBaseCheck([&] {
             if (QFile::rename(base, moved) && QFile::link(rootOnly, base))

@@ -26,12 +26,8 @@
 #include <QUrl>
 
 #include <cerrno>
-#include <functional>
 
-#include <cstdio>
-#include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 namespace {
 

@@ -9,8 +9,6 @@
 #include <QProgressDialog>
 #include <QString>
 
-#include <functional>
-
 class FileSection;
 class PartialFile;
 class TempDirectory;

@@ -528,7 +528,7 @@ void MainWindow::dropUnpacked()
 bool MainWindow::openUnpackedDatabase(QString *reason)
 {
     // Through the held folder: a name swapped meanwhile does not lead SQLite elsewhere.
-    if (!DbQuery::OpenDatabase(QStringLiteral("/proc/self/fd/%1/records.sqlite3").arg(m_tempDir->handle()))) {
+    if (!DbQuery::OpenDatabase(m_tempDir->held().heldPath("records.sqlite3"))) {
         *reason = tr("The log database in the archive does not open");
         return false;
     }
