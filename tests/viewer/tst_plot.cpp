@@ -1,5 +1,6 @@
 #include "defaultdblog.h"
 #include "filesection.h"
+#include "localzone.h"
 #include "logformat99.h"
 #include "mainwindow.h"
 #include "modaldriver.h"
@@ -42,7 +43,6 @@
 #include <QtTest>
 
 #include <cmath>
-#include <ctime>
 #include <memory>
 
 namespace {
@@ -106,32 +106,6 @@ void dragRightDown(QWidget *canvas, int pixels)
         sendMouse(canvas, QEvent::MouseMove, top + QPoint(0, i), Qt::NoButton, Qt::RightButton);
     sendMouse(canvas, QEvent::MouseButtonRelease, top + QPoint(0, pixels), Qt::RightButton, Qt::NoButton);
 }
-
-// Runs the process in a time zone for as long as the scope lives.
-class ZoneScope
-{
-public:
-    explicit ZoneScope(const QByteArray &zone)
-        : m_before(qgetenv("TZ")), m_had(qEnvironmentVariableIsSet("TZ"))
-    {
-        qputenv("TZ", zone);
-        tzset();
-    }
-    ~ZoneScope()
-    {
-        if (m_had)
-            qputenv("TZ", m_before);
-        else
-            qunsetenv("TZ");
-        tzset();
-    }
-    ZoneScope(const ZoneScope &) = delete;
-    ZoneScope &operator=(const ZoneScope &) = delete;
-
-private:
-    QByteArray m_before;
-    bool m_had;
-};
 
 // The scale as the next paint shows it.
 QPair<double, double> scale(QwtPlot *plot, int axis)
@@ -751,7 +725,7 @@ void TestPlot::emptyModel()
     RecordsTimePlot plot(nullptr);
     QSignalSpy spy(&plot, &RecordsTimePlot::selectedSampleId);
     // Now on the local clock, carried as record times are: nine hours ahead of UTC in Tokyo.
-    const ZoneScope inZone("Asia/Tokyo");
+    const LocalZone inZone("Asia/Tokyo");
     auto now = [] {
         const QDateTime local = QDateTime::currentDateTime();
         return double(QDateTime(local.date(), local.time(), Qt::UTC).toMSecsSinceEpoch());
@@ -1740,7 +1714,7 @@ void TestPlot::placedByStoredTime()
     QFETCH(QByteArray, zone);
     QFETCH(QStringList, stored);
     QFETCH(QList<double>, expected);
-    const ZoneScope inZone(zone);
+    const LocalZone inZone(zone);
     QSqlDatabase db = QSqlDatabase::database();
     QVERIFY(db.transaction());
     const auto rollback = qScopeGuard([&db] { db.rollback(); });
