@@ -107,6 +107,16 @@ void dragRightDown(QWidget *canvas, int pixels)
     sendMouse(canvas, QEvent::MouseButtonRelease, top + QPoint(0, pixels), Qt::RightButton, Qt::NoButton);
 }
 
+// Stores a record's date as the text given.
+bool storeDate(int id, const QString &stored)
+{
+    QSqlQuery update;
+    update.prepare("UPDATE tpchr SET RecordDate = ? WHERE id = ?");
+    update.addBindValue(stored);
+    update.addBindValue(id);
+    return update.exec();
+}
+
 // The scale as the next paint shows it.
 QPair<double, double> scale(QwtPlot *plot, int axis)
 {
@@ -1610,15 +1620,8 @@ void TestPlot::zoomOutBound()
     QSqlDatabase db = QSqlDatabase::database();
     QVERIFY(db.transaction());
     const auto rollback = qScopeGuard([&db] { db.rollback(); });
-    QSqlQuery update;
-    for (const auto &stored : {qMakePair(1, first), qMakePair(4, last)}) {
-        if (stored.second.isEmpty())
-            continue;
-        update.prepare("UPDATE tpchr SET RecordDate = ? WHERE id = ?");
-        update.addBindValue(stored.second);
-        update.addBindValue(stored.first);
-        QVERIFY(update.exec());
-    }
+    for (const auto &stored : {qMakePair(1, first), qMakePair(4, last)})
+        QVERIFY(stored.second.isEmpty() || storeDate(stored.first, stored.second));
     TableModel *model = makeModel();
     model->SetTimeFrame(QDateTime(QDate(1969, 1, 1), QTime(0, 0), Qt::UTC),
                         QDateTime(QDate(9998, 12, 31), QTime(0, 0), Qt::UTC));
@@ -1718,13 +1721,8 @@ void TestPlot::placedByStoredTime()
     QSqlDatabase db = QSqlDatabase::database();
     QVERIFY(db.transaction());
     const auto rollback = qScopeGuard([&db] { db.rollback(); });
-    QSqlQuery update;
-    for (int id = 1; id <= 4; ++id) {
-        update.prepare("UPDATE tpchr SET RecordDate = ? WHERE id = ?");
-        update.addBindValue(stored.at(id - 1));
-        update.addBindValue(id);
-        QVERIFY(update.exec());
-    }
+    for (int id = 1; id <= 4; ++id)
+        QVERIFY(storeDate(id, stored.at(id - 1)));
     TableModel *model = makeModel();
     model->SetTimeFrame(QDateTime(QDate(2024, 1, 1), QTime(0, 0), Qt::UTC),
                         QDateTime(QDate(2024, 12, 31), QTime(0, 0), Qt::UTC));
