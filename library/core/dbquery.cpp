@@ -606,8 +606,8 @@ QString DbQuery::TimeFrameCondition(const QDateTime &from, const QDateTime &to, 
 
 QPair<QDateTime, QDateTime> DbQuery::EveryRecord()
 {
-    return qMakePair(QDateTime(QDate(1, 1, 1), QTime(0, 0), Qt::UTC),
-                     QDateTime(QDate(9999, 12, 31), QTime(23, 59, 59, 999), Qt::UTC));
+    return qMakePair(WallClock::at(QDate(1, 1, 1), QTime(0, 0)),
+                     WallClock::at(QDate(9999, 12, 31), QTime(23, 59, 59, 999)));
 }
 
 bool DbQuery::ColumnExist(const QString &table, const QString &column)

@@ -42,9 +42,6 @@ struct UtcHour
 // Per thread: the conversion worker and the GUI thread decode independently.
 thread_local UtcHour utcHour;
 
-} // namespace
-
-namespace {
 void unpackStamp(const void *record, QDate *date, QTime *time)
 {
     const quint32 b0 = readU8(record, 0);

@@ -1,5 +1,6 @@
 #include "defaultdblog.h"
 #include "filesection.h"
+#include "localzone.h"
 #include "logformat99.h"
 #include "mainwindow.h"
 #include "modaldriver.h"
@@ -42,7 +43,6 @@
 #include <QtTest>
 
 #include <cmath>
-#include <ctime>
 #include <memory>
 
 namespace {
@@ -107,31 +107,15 @@ void dragRightDown(QWidget *canvas, int pixels)
     sendMouse(canvas, QEvent::MouseButtonRelease, top + QPoint(0, pixels), Qt::RightButton, Qt::NoButton);
 }
 
-// Runs the process in a time zone for as long as the scope lives.
-class ZoneScope
+// Stores a record's date as the text given.
+bool storeDate(int id, const QString &stored)
 {
-public:
-    explicit ZoneScope(const QByteArray &zone)
-        : m_before(qgetenv("TZ")), m_had(qEnvironmentVariableIsSet("TZ"))
-    {
-        qputenv("TZ", zone);
-        tzset();
-    }
-    ~ZoneScope()
-    {
-        if (m_had)
-            qputenv("TZ", m_before);
-        else
-            qunsetenv("TZ");
-        tzset();
-    }
-    ZoneScope(const ZoneScope &) = delete;
-    ZoneScope &operator=(const ZoneScope &) = delete;
-
-private:
-    QByteArray m_before;
-    bool m_had;
-};
+    QSqlQuery update;
+    update.prepare("UPDATE tpchr SET RecordDate = ? WHERE id = ?");
+    update.addBindValue(stored);
+    update.addBindValue(id);
+    return update.exec();
+}
 
 // The scale as the next paint shows it.
 QPair<double, double> scale(QwtPlot *plot, int axis)
@@ -751,7 +735,7 @@ void TestPlot::emptyModel()
     RecordsTimePlot plot(nullptr);
     QSignalSpy spy(&plot, &RecordsTimePlot::selectedSampleId);
     // Now on the local clock, carried as record times are: nine hours ahead of UTC in Tokyo.
-    const ZoneScope inZone("Asia/Tokyo");
+    const LocalZone inZone("Asia/Tokyo");
     auto now = [] {
         const QDateTime local = QDateTime::currentDateTime();
         return double(QDateTime(local.date(), local.time(), Qt::UTC).toMSecsSinceEpoch());
@@ -1636,15 +1620,8 @@ void TestPlot::zoomOutBound()
     QSqlDatabase db = QSqlDatabase::database();
     QVERIFY(db.transaction());
     const auto rollback = qScopeGuard([&db] { db.rollback(); });
-    QSqlQuery update;
-    for (const auto &stored : {qMakePair(1, first), qMakePair(4, last)}) {
-        if (stored.second.isEmpty())
-            continue;
-        update.prepare("UPDATE tpchr SET RecordDate = ? WHERE id = ?");
-        update.addBindValue(stored.second);
-        update.addBindValue(stored.first);
-        QVERIFY(update.exec());
-    }
+    for (const auto &stored : {qMakePair(1, first), qMakePair(4, last)})
+        QVERIFY(stored.second.isEmpty() || storeDate(stored.first, stored.second));
     TableModel *model = makeModel();
     model->SetTimeFrame(QDateTime(QDate(1969, 1, 1), QTime(0, 0), Qt::UTC),
                         QDateTime(QDate(9998, 12, 31), QTime(0, 0), Qt::UTC));
@@ -1740,17 +1717,12 @@ void TestPlot::placedByStoredTime()
     QFETCH(QByteArray, zone);
     QFETCH(QStringList, stored);
     QFETCH(QList<double>, expected);
-    const ZoneScope inZone(zone);
+    const LocalZone inZone(zone);
     QSqlDatabase db = QSqlDatabase::database();
     QVERIFY(db.transaction());
     const auto rollback = qScopeGuard([&db] { db.rollback(); });
-    QSqlQuery update;
-    for (int id = 1; id <= 4; ++id) {
-        update.prepare("UPDATE tpchr SET RecordDate = ? WHERE id = ?");
-        update.addBindValue(stored.at(id - 1));
-        update.addBindValue(id);
-        QVERIFY(update.exec());
-    }
+    for (int id = 1; id <= 4; ++id)
+        QVERIFY(storeDate(id, stored.at(id - 1)));
     TableModel *model = makeModel();
     model->SetTimeFrame(QDateTime(QDate(2024, 1, 1), QTime(0, 0), Qt::UTC),
                         QDateTime(QDate(2024, 12, 31), QTime(0, 0), Qt::UTC));

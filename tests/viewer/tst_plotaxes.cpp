@@ -1,3 +1,4 @@
+#include "localzone.h"
 #include "numberscaledraw.h"
 #include "timescaledraw.h"
 
@@ -8,20 +9,12 @@
 #include <QLocale>
 #include <QtTest>
 
-#include <ctime>
-
 namespace {
 
 // Milliseconds since the epoch of a record time, its digits read as UTC, as the plot places it.
 double wallClockMsecs(const QDate &date, const QTime &time)
 {
     return double(QDateTime(date, time, Qt::UTC).toMSecsSinceEpoch());
-}
-
-void useZone(const QByteArray &zone)
-{
-    qputenv("TZ", zone);
-    tzset();
 }
 
 QwtScaleDiv majorTicks(const QList<double> &ticks)
@@ -39,11 +32,7 @@ class TestPlotAxes : public QObject
     Q_OBJECT
 
 private slots:
-    void cleanup()
-    {
-        QLocale::setDefault(QLocale::c());
-        useZone("UTC");
-    }
+    void cleanup() { QLocale::setDefault(QLocale::c()); }
     void timeLabelOfNearestMillisecond_data();
     void timeLabelOfNearestMillisecond();
     void timeLabelOfStoredDigits_data();
@@ -107,7 +96,7 @@ void TestPlotAxes::timeLabelOfStoredDigits()
     QFETCH(QByteArray, zone);
     QFETCH(double, value);
     QFETCH(QString, label);
-    useZone(zone);
+    const LocalZone inZone(zone);
     TimeScaleDraw draw(QStringLiteral("yyyy-MM-dd\nhh:mm:ss"));
     draw.setScaleDiv(majorTicks({value - 1000, value, value + 1000}));
     QCOMPARE(draw.label(value).text(), label);

@@ -99,18 +99,13 @@ bool wallClockMsecs(const QByteArray &stored, qint64 *msecs)
         }
         parts[p] = value;
     }
-    if (!plain) {
-        const QDateTime reading = WallClock::fromText(QString::fromLatin1(stored));
-        if (!reading.isValid())
-            return false;
-        *msecs = reading.toMSecsSinceEpoch();
-        return true;
-    }
-    const QDate date(parts[0], parts[1], parts[2]);
-    const QTime time(parts[3], parts[4], parts[5]);
-    if (!date.isValid() || !time.isValid())
+    // The plain form, every record's, without a text made of it.
+    const QDateTime reading =
+        plain ? WallClock::at(QDate(parts[0], parts[1], parts[2]), QTime(parts[3], parts[4], parts[5]))
+              : WallClock::fromText(QString::fromLatin1(stored));
+    if (!reading.isValid())
         return false;
-    *msecs = (date.toJulianDay() - QDate(1970, 1, 1).toJulianDay()) * 86400000 + time.msecsSinceStartOfDay();
+    *msecs = reading.toMSecsSinceEpoch();
     return true;
 }
 
