@@ -323,14 +323,25 @@ QList<QPair<qreal, qreal>> inkOf(const QString &pdf, const QString &prefix)
         const int width = header.at(0);
         const int height = header.at(1);
         const QByteArray dots = file.read(qint64(width) * height);
+        if (dots.size() < qint64(width) * height)
+            return {};
         int left = width;
         int right = -1;
         const int foot = height - int(2 / 2.54 * 72);
+        const auto ink = [](char dot) { return quint8(dot) < 160; };
+        // Each line is read only from its ends inwards, as far as the ink found so far.
         for (int row = 0; row < foot; ++row) {
-            for (int column = 0; column < width; ++column) {
-                if (quint8(dots.at(row * width + column)) < 160) {
-                    left = qMin(left, column);
-                    right = qMax(right, column + 1);
+            const char *line = dots.constData() + qint64(row) * width;
+            for (int column = 0; column < left; ++column) {
+                if (ink(line[column])) {
+                    left = column;
+                    break;
+                }
+            }
+            for (int column = width - 1; column >= qMax(right, 0); --column) {
+                if (ink(line[column])) {
+                    right = column + 1;
+                    break;
                 }
             }
         }
@@ -348,13 +359,15 @@ struct RowStart
     qreal top;
 };
 
+using RowParts = QList<QPair<RowStart, QStringList>>;
+
 // The words of each printed part of a table's rows: a part runs from the line its id, date and
 // time open down to the next such line or the page's end (the page number apart).
-QList<QPair<RowStart, QStringList>> rowParts(const PdfPages &pdf, QStringList *unplaced)
+RowParts rowParts(const PdfPages &pdf)
 {
     static const QRegularExpression number("^\\d+$");
     static const QRegularExpression time("^\\d\\d:\\d\\d:\\d\\d$");
-    QList<QPair<RowStart, QStringList>> parts;
+    RowParts parts;
     for (int page = 0; page < pdf.pages.size(); ++page) {
         QList<Word> words = pdf.pages.at(page);
         std::sort(words.begin(), words.end(), [](const Word &a, const Word &b) {
@@ -388,8 +401,6 @@ QList<QPair<RowStart, QStringList>> rowParts(const PdfPages &pdf, QStringList *u
                 open = false;
             if (open)
                 parts.last().second << word.text;
-            else
-                *unplaced << word.text;
         }
     }
     return parts;
@@ -447,10 +458,8 @@ QList<GroupName> groupNames(const PdfPages &pdf)
 // What is wrong with the rows of a table in its PDF, or nothing: each row (its cells given) must
 // stand once in each of the groups of columns, whole on one page, its parts opened by its id,
 // date and time, all its words printed; only a row that fills its pages may come in more parts.
-QString rowFaults(const PdfPages &pdf, const QList<QStringList> &rows, int groups)
+QString rowFaults(const RowParts &parts, const QList<QStringList> &rows, int groups)
 {
-    QStringList unplaced;
-    const QList<QPair<RowStart, QStringList>> parts = rowParts(pdf, &unplaced);
     QMap<QString, QList<int>> byId;
     for (int i = 0; i < parts.size(); ++i)
         byId[parts.at(i).first.id] << i;
@@ -544,11 +553,10 @@ QString inkFault(const QString &pdf, const QSizeF &size, int pages)
 }
 
 // The pages the row of id 1 is printed on, once for each group of columns.
-QList<int> firstRowPages(const PdfPages &pdf)
+QList<int> firstRowPages(const RowParts &parts)
 {
-    QStringList unplaced;
     QList<int> pages;
-    for (const auto &part : rowParts(pdf, &unplaced)) {
+    for (const auto &part : parts) {
         if (part.first.id == "1")
             pages << part.first.page + 1;
     }
@@ -558,9 +566,9 @@ QList<int> firstRowPages(const PdfPages &pdf)
 // What is wrong with the names of a table's groups of columns, or nothing: the groups follow one
 // another up to the table's last column, each named on the page of its first row, those after
 // the first with the page the table starts on, on a fresh page or under a clear gap.
-QString groupFaults(const PdfPages &pdf, const QList<GroupName> &names, int columns)
+QString groupFaults(const RowParts &parts, const QList<GroupName> &names, int columns)
 {
-    const QList<int> pages = firstRowPages(pdf);
+    const QList<int> pages = firstRowPages(parts);
     for (int i = 0; i < names.size(); ++i) {
         const GroupName &name = names.at(i);
         const QString what = QString("group %1 on page %2: ").arg(i + 1).arg(name.page);
@@ -722,9 +730,10 @@ private slots:
 
         // The groups of columns: named where they start, one after another, the table's start
         // page named by those after the first.
+        const RowParts parts = rowParts(pdf);
         const QList<GroupName> names = groupNames(pdf);
         QCOMPARE(names.size() > 1, grouped);
-        const QString named = groupFaults(pdf, names, table.first().size());
+        const QString named = groupFaults(parts, names, table.first().size());
         QVERIFY2(named.isEmpty(), qPrintable(named));
         // The names in the report's language.
         QCOMPARE(pdf.text.contains(QString("Столбцы 1-")), russian && grouped);
@@ -741,13 +750,13 @@ private slots:
                 qPrintable(cells.value(1)));
             QCOMPARE(cells.value(2), at.toString("HH:mm:ss"));
         }
-        const QString fault = rowFaults(pdf, table.mid(1), groups);
+        const QString fault = rowFaults(parts, table.mid(1), groups);
         QVERIFY2(fault.isEmpty(), qPrintable(fault));
 
         const QString ink = inkFault(scratch.filePath(name + ".pdf"), pdf.size, pdf.pages.size());
         QVERIFY2(ink.isEmpty(), qPrintable(ink));
-        for (const QChar c : pdf.text)
-            QVERIFY2(c.unicode() < 0xFB00 || c.unicode() > 0xFB06, qPrintable(QString(c)));
+        const int ligature = pdf.text.indexOf(QRegularExpression("[\\x{FB00}-\\x{FB06}]"));
+        QVERIFY2(ligature < 0, qPrintable(pdf.text.mid(ligature, 1)));
     }
 
     // A row taller than a page breaks between its lines, each part alone on its page and opened
@@ -765,14 +774,13 @@ private slots:
         QVERIFY(printTable({"id", "Record Date", "Record Time", "Load", "Remark"}, rows,
                            scratch.filePath("tall.pdf")));
         const PdfPages pdf = wordsOf(scratch.filePath("tall.pdf"));
-        const QString fault = rowFaults(pdf, rows, 1);
+        const RowParts parts = rowParts(pdf);
+        const QString fault = rowFaults(parts, rows, 1);
         QVERIFY2(fault.isEmpty(), qPrintable(fault));
-        QStringList unplaced;
-        int parts = 0;
-        for (const auto &part : rowParts(pdf, &unplaced))
-            parts += part.first.id == "3" ? 1 : 0;
-        QVERIFY2(parts > 1, qPrintable(QString::number(parts)));
-        QCOMPARE(pdf.pages.size(), parts + 1);
+        const int tallParts = int(std::count_if(parts.cbegin(), parts.cend(),
+                                                [](const auto &part) { return part.first.id == "3"; }));
+        QVERIFY2(tallParts > 1, qPrintable(QString::number(tallParts)));
+        QCOMPARE(pdf.pages.size(), tallParts + 1);
     }
 
     // A table of numbers only, too wide for a page: its groups of columns fill the width between
@@ -790,11 +798,12 @@ private slots:
         }
         QVERIFY(printTable(header, rows, scratch.filePath("numbers.pdf")));
         const PdfPages pdf = wordsOf(scratch.filePath("numbers.pdf"));
+        const RowParts parts = rowParts(pdf);
         const QList<GroupName> names = groupNames(pdf);
         QVERIFY(names.size() > 1);
-        const QString named = groupFaults(pdf, names, header.size());
+        const QString named = groupFaults(parts, names, header.size());
         QVERIFY2(named.isEmpty(), qPrintable(named));
-        const QString fault = rowFaults(pdf, rows, names.size());
+        const QString fault = rowFaults(parts, rows, names.size());
         QVERIFY2(fault.isEmpty(), qPrintable(fault));
         const QString ink = inkFault(scratch.filePath("numbers.pdf"), pdf.size, pdf.pages.size());
         QVERIFY2(ink.isEmpty(), qPrintable(ink));

@@ -499,7 +499,8 @@ class PagePrinter
 public:
     PagePrinter(QPagedPaintDevice *printer, const QFont &font, const QVector<TablePlan> &plans,
                 std::function<bool()> pagePrinted)
-        : printer(printer), painter(printer), font(font), plans(plans), pagePrinted(std::move(pagePrinted))
+        : printer(printer), painter(printer), font(font), metrics(font, printer), plans(plans),
+          pagePrinted(std::move(pagePrinted))
     {
         const QPointF dpi = sourceDpi();
         // The layout scales the frame's margins from the source resolution to the device's.
@@ -509,10 +510,8 @@ public:
         body = QRectF(0, 0, printer->width(), printer->height());
         contentTop = verticalMargin * scale.y();
         contentBottom = body.height() - verticalMargin * scale.y();
-        const QFontMetricsF metrics(font, printer);
         numberAt = QPointF(body.width() - horizontalMargin * scale.x(),
                            contentBottom + metrics.ascent() + 5 * printer->logicalDpiY() / 72.0);
-        lineSpacing = metrics.lineSpacing();
         y = contentTop;
     }
 
@@ -777,7 +776,8 @@ private:
         if (captioned.contains(table.piece.serial) || table.piece.continued || table.piece.plan < 0 ||
             plans.at(table.piece.plan).groups.size() < 2)
             return 0;
-        return lineSpacing + (pageEmpty || table.piece.group == 0 ? 0 : 2 * lineSpacing);
+        const qreal line = metrics.lineSpacing();
+        return line + (pageEmpty || table.piece.group == 0 ? 0 : 2 * line);
     }
 
     // The name of the table's group of columns, at its first row.
@@ -788,22 +788,19 @@ private:
         const TablePlan &plan = plans.at(table.piece.plan);
         const QVector<int> &group = plan.groups.at(table.piece.group);
         const int first = table.piece.group == 0 ? 1 : group.value(plan.keys, group.last()) + 1;
-        QString text = ReportPrinter::tr("Columns %1-%2 of %3")
-                           .arg(first)
-                           .arg(group.last() + 1)
-                           .arg(plan.unbroken.size());
+        QString text =
+            (table.piece.group == 0 ? ReportPrinter::tr("Columns %1-%2 of %3")
+                                    : ReportPrinter::tr("Columns %1-%2 of %3, continued from page %4"))
+                .arg(first)
+                .arg(group.last() + 1)
+                .arg(plan.unbroken.size());
         if (table.piece.group > 0)
-            text = ReportPrinter::tr("Columns %1-%2 of %3, continued from page %4")
-                       .arg(first)
-                       .arg(group.last() + 1)
-                       .arg(plan.unbroken.size())
-                       .arg(startPage.value(table.piece.plan, printed + 1));
-        y += captionHeight(table) - lineSpacing;
+            text = text.arg(startPage.value(table.piece.plan, printed + 1));
+        y += captionHeight(table) - metrics.lineSpacing();
         const QRectF frame = piece().document->documentLayout()->frameBoundingRect(table.table);
-        captions << qMakePair(
-            QPointF(horizontalMargin * scale.x() + frame.left(), y + QFontMetricsF(font, printer).ascent()),
-            text);
-        y += lineSpacing;
+        captions << qMakePair(QPointF(horizontalMargin * scale.x() + frame.left(), y + metrics.ascent()),
+                              text);
+        y += metrics.lineSpacing();
         pageEmpty = false;
         lastDocument = nullptr;
         captioned.insert(table.piece.serial);
@@ -889,19 +886,15 @@ private:
         // columns of the row's start beside it.
         const int keys = table.piece.plan >= 0 ? plans.at(table.piece.plan).keys : 0;
         QVector<QTextBlock> keyBlocks;
-        for (int column = 0; column < keys && column < table.table->columns(); ++column) {
-            const QTextTableCell cell = table.table->cellAt(unit.row, column);
-            for (auto it = cell.begin(); !it.atEnd(); ++it) {
-                if (it.currentBlock().isValid())
-                    keyBlocks << it.currentBlock();
-            }
-        }
         QVector<QPair<qreal, qreal>> lines;
         for (int column = 0; column < table.table->columns(); ++column) {
             const QTextTableCell cell = table.table->cellAt(unit.row, column);
             for (auto it = cell.begin(); !it.atEnd(); ++it) {
-                if (it.currentBlock().isValid())
-                    lines << linesOf(it.currentBlock());
+                if (!it.currentBlock().isValid())
+                    continue;
+                if (column < keys)
+                    keyBlocks << it.currentBlock();
+                lines << linesOf(it.currentBlock());
             }
         }
         qreal from = unit.top;
@@ -973,9 +966,7 @@ private:
         for (const auto &caption : qAsConst(captions))
             painter.drawText(caption.first, caption.second);
         const QString number = QString::number(printed);
-        painter.drawText(
-            QPointF(numberAt.x() - QFontMetricsF(font, printer).horizontalAdvance(number), numberAt.y()),
-            number);
+        painter.drawText(QPointF(numberAt.x() - metrics.horizontalAdvance(number), numberAt.y()), number);
         slices.clear();
         keyTexts.clear();
         captions.clear();
@@ -990,6 +981,7 @@ private:
     QPagedPaintDevice *printer;
     QPainter painter;
     const QFont font;
+    const QFontMetricsF metrics; // of the font on the printer
     const QVector<TablePlan> &plans;
     std::function<bool()> pagePrinted;
     QRectF body;
@@ -998,7 +990,6 @@ private:
     int horizontalMargin = 0;
     qreal contentTop = 0;
     qreal contentBottom = 0;
-    qreal lineSpacing = 0;
     QHash<QString, QPointF> extras;
     qint64 layoutMilliseconds = 0;
 
