@@ -139,7 +139,7 @@ private slots:
         QTest::newRow("negative rounding to zero, no decimals") << -0.4 << 0 << "0" << QString();
         QTest::newRow("tiny negative, three decimals") << -1e-300 << 3 << "0.000" << QString();
         QTest::newRow("negative infinity keeps its sign") << -qInf() << 2 << "-inf" << QString();
-        // In a locale's own form, as the graph's axes write values.
+        // In a locale's own form, where a caller asks for one.
         QTest::newRow("Russian, rounding to zero") << -0.004 << 2 << "0,00"
                                                    << "ru_RU";
         QTest::newRow("Russian, one in the last place") << -0.01 << 2 << "-0,01"
