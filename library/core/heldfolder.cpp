@@ -7,6 +7,7 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <pwd.h>
 #include <stdio.h>
 #include <unistd.h>
 
@@ -48,6 +49,18 @@ HeldFolder::HeldFolder(const HeldFolder &parent, const QByteArray &name) : m_pat
     else
         errno = EINVAL;
     m_error = m_fd < 0 ? errno : 0;
+}
+
+HeldFolder HeldFolder::Reopen(int handle, const QString &path, int error)
+{
+    HeldFolder folder;
+    folder.m_path = path;
+    if (handle >= 0)
+        folder.m_fd = ::openat(handle, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    else
+        errno = error;
+    folder.m_error = folder.m_fd < 0 ? errno : 0;
+    return folder;
 }
 
 HeldFolder HeldFolder::duplicate() const
@@ -153,6 +166,14 @@ int HeldFolder::create(const QByteArray &name, int flags, mode_t mode) const
 bool HeldFolder::SameFile(const struct stat &a, const struct stat &b)
 {
     return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
+bool HeldFolder::SameFile(int file, const QString &path)
+{
+    struct stat opened;
+    struct stat named;
+    return ::fstat(file, &opened) == 0 && ::stat(QFile::encodeName(path).constData(), &named) == 0 &&
+           SameFile(opened, named);
 }
 
 bool HeldFolder::leadsTo(const QByteArray &name, const struct stat &file) const
@@ -272,16 +293,11 @@ QStringList HeldFolder::readNote(const char *noteName) const
     return paths;
 }
 
-int HeldFolder::OpenPlainFile(const QString &path, mode_t *kind)
+int HeldFolder::KeepPlainFile(int file, mode_t *kind)
 {
     *kind = 0;
-    const int file = ::open(QFile::encodeName(path).constData(),
-                            O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC);
-    if (file < 0) {
-        if (errno == ELOOP)
-            *kind = S_IFLNK;
+    if (file < 0)
         return -1;
-    }
     const auto refuse = [file](int code) {
         ::close(file);
         errno = code;
@@ -299,19 +315,97 @@ int HeldFolder::OpenPlainFile(const QString &path, mode_t *kind)
     return file;
 }
 
-QString HeldFolder::KindReason(mode_t mode)
+int HeldFolder::OpenPlainFile(const QString &path, mode_t *kind, Links links, RefusedLink *refused)
+{
+    *kind = 0;
+    constexpr int reading = O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
+    const QByteArray encoded = QFile::encodeName(path);
+    if (links != OwnLinks) {
+        const int file = ::open(encoded.constData(), links == AllLinks ? reading : reading | O_NOFOLLOW);
+        if (file < 0 && errno == ELOOP && links == NoLinks)
+            *kind = S_IFLNK;
+        return KeepPlainFile(file, kind);
+    }
+    // Each link on the way is judged by its own handle and read through it, then followed from
+    // the folder it sits in: none swapped meanwhile is followed unjudged.
+    const int slash = encoded.lastIndexOf('/');
+    int folder = ::open(slash < 0    ? "."
+                        : slash == 0 ? "/"
+                                     : encoded.left(slash).constData(),
+                        O_PATH | O_DIRECTORY | O_CLOEXEC);
+    QByteArray name = encoded.mid(slash + 1);
+    QString shown = path;
+    int file = -1;
+    for (int hop = 0; folder >= 0 && hop < 40; ++hop) {
+        file = ::openat(folder, name.constData(), reading | O_NOFOLLOW);
+        if (file >= 0 || errno != ELOOP)
+            break;
+        const int link = ::openat(folder, name.constData(), O_PATH | O_NOFOLLOW | O_CLOEXEC);
+        struct stat info;
+        char target[4096];
+        const bool isLink = link >= 0 && ::fstat(link, &info) == 0 && S_ISLNK(info.st_mode);
+        const ssize_t size = isLink ? ::readlinkat(link, "", target, sizeof target) : -1;
+        const int code = errno;
+        if (link >= 0)
+            ::close(link);
+        // Gone or no longer a link meanwhile: opened again as it is now.
+        if ((link < 0 && code == ENOENT) || (link >= 0 && !isLink))
+            continue;
+        if (size <= 0 || size_t(size) >= sizeof target) {
+            errno = size < 0 ? code : ENAMETOOLONG;
+            break;
+        }
+        const QByteArray to(target, int(size));
+        if (info.st_uid != ::getuid() && info.st_uid != 0) {
+            *kind = S_IFLNK;
+            if (refused) {
+                const passwd *owner = ::getpwuid(info.st_uid);
+                refused->path = shown;
+                refused->owner =
+                    owner ? QString::fromLocal8Bit(owner->pw_name) : QString::number(info.st_uid);
+                refused->target = QFile::decodeName(to);
+            }
+            ::close(folder);
+            errno = EPERM;
+            return -1;
+        }
+        shown = QFile::decodeName(to);
+        const int cut = to.lastIndexOf('/');
+        name = to.mid(cut + 1);
+        if (cut >= 0) {
+            const int next =
+                ::openat(folder, cut == 0 ? "/" : to.left(cut).constData(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+            ::close(folder);
+            folder = next;
+        }
+        errno = ELOOP;
+    }
+    const int code = errno;
+    if (folder >= 0)
+        ::close(folder);
+    errno = code;
+    return KeepPlainFile(file, kind);
+}
+
+QString HeldFolder::KindName(mode_t mode)
 {
     if (S_ISDIR(mode))
-        return tr("it is a folder");
+        return tr("a folder");
     if (S_ISLNK(mode))
-        return tr("it is a symbolic link");
+        return tr("a symbolic link");
     if (S_ISFIFO(mode))
-        return tr("it is a pipe");
+        return tr("a pipe");
     if (S_ISCHR(mode) || S_ISBLK(mode))
-        return tr("it is a device");
+        return tr("a device");
     if (S_ISSOCK(mode))
-        return tr("it is a socket");
-    return tr("it is not a plain file");
+        return tr("a socket");
+    return QString();
+}
+
+QString HeldFolder::KindReason(mode_t mode)
+{
+    const QString kind = KindName(mode);
+    return kind.isEmpty() ? tr("it is not a plain file") : tr("it is %1").arg(kind);
 }
 
 void HeldFolder::setBeforePublish(MoveHook hook)

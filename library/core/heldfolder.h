@@ -10,6 +10,8 @@
 
 #include <functional>
 
+#include <cerrno>
+
 #include <sys/stat.h>
 
 // A folder opened once and then acted in only through its descriptor: entries are listed,
@@ -28,6 +30,9 @@ public:
     // Opens the subfolder of that name in the open folder, no link followed.
     HeldFolder(const HeldFolder &parent, const QByteArray &name);
     HeldFolder(HeldFolder &&other) noexcept;
+    // The folder a descriptor (also an O_PATH one) stands for, opened anew for reading; the
+    // descriptor stays the caller's. With a negative one, a folder not open with that error.
+    static HeldFolder Reopen(int handle, const QString &path, int error = EBADF);
     // The same folder on a descriptor of its own.
     HeldFolder duplicate() const;
     HeldFolder &operator=(HeldFolder &&other) noexcept;
@@ -93,12 +98,37 @@ public:
     QStringList readNote(const char *note) const;
 
     static bool SameFile(const struct stat &a, const struct stat &b);
-    // Opens a file by its path once for reading: no link followed as its last part, no wait on
-    // a pipe, and only a plain file kept (blocking again). -1 with errno otherwise; *kind gets
-    // the entry's type when it is no plain file (S_IFLNK for a link), else 0.
-    static int OpenPlainFile(const QString &path, mode_t *kind);
+    // Whether the path leads to the open file itself, by another path or a link too.
+    static bool SameFile(int file, const QString &path);
+    // Which links OpenPlainFile follows: none, only this user's or root's (the owner of each link
+    // on the way is judged), or any.
+    enum Links
+    {
+        NoLinks,
+        OwnLinks,
+        AllLinks
+    };
+    // A link of another user that OwnLinks refused: its path, its owner, where it leads.
+    struct RefusedLink
+    {
+        QString path;
+        QString owner;
+        QString target;
+    };
+    // Opens a file by its path once for reading: no wait on a pipe, links followed as asked
+    // (folders on the way are followed), and only a plain file kept (blocking again). -1 with
+    // errno otherwise; *kind gets the entry's type when it is no plain file (S_IFLNK for a link
+    // not followed, and refused gets that link when it was another user's), else 0.
+    static int OpenPlainFile(const QString &path, mode_t *kind, Links links = NoLinks,
+                             RefusedLink *refused = nullptr);
+    // Keeps a file opened with O_NONBLOCK only when fstat says it is a plain file, and makes it
+    // blocking again; else closes it (-1, errno, and *kind its type). -1 stays -1.
+    static int KeepPlainFile(int file, mode_t *kind);
     // What the entry is when it is no plain file: "it is a folder", "it is a symbolic link", ...
     static QString KindReason(mode_t mode);
+    // The kind of an entry that is no plain file, as "a folder", "a pipe", "a device", "a
+    // socket", "a symbolic link"; empty for any other.
+    static QString KindName(mode_t mode);
 
     // For tests: called right before publish renames, after its last check.
     using MoveHook =

@@ -129,17 +129,20 @@ bool InputLogFile::OpenRegularFile(QFile &file, QString *reason)
     // plain open), then judged by what was opened: a name exchanged meanwhile changes nothing.
     if (openHook)
         openHook(file.fileName());
+    // A link is followed when it is this user's or root's: another user's could lead anywhere
+    // they chose, and the archive goes beside the name given.
     mode_t kind = 0;
-    const int fd = HeldFolder::OpenPlainFile(file.fileName(), &kind);
+    HeldFolder::RefusedLink link;
+    const int fd = HeldFolder::OpenPlainFile(file.fileName(), &kind, HeldFolder::OwnLinks, &link);
     if (fd < 0) {
-        if (S_ISLNK(kind))
-            *reason = tr("%1 is a symbolic link, not a log file").arg(name);
-        else if (S_ISDIR(kind))
-            *reason = tr("%1 is a folder, not a log file").arg(name);
-        else if (S_ISFIFO(kind))
-            *reason = tr("%1 is a pipe, not a log file").arg(name);
-        else if (S_ISCHR(kind) || S_ISBLK(kind))
-            *reason = tr("%1 is a device, not a log file").arg(name);
+        const QString named = HeldFolder::KindName(kind);
+        if (!link.path.isEmpty())
+            *reason = tr("%1 is a symbolic link of the user %2 that leads to %3; only links of your own or "
+                         "of root are followed")
+                          .arg(QDir::toNativeSeparators(link.path), link.owner,
+                               QDir::toNativeSeparators(link.target));
+        else if (!named.isEmpty())
+            *reason = tr("%1 is %2, not a log file").arg(name, named);
         else if (kind != 0)
             *reason = tr("%1 is not a plain file").arg(name);
         else

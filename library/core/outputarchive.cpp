@@ -76,6 +76,8 @@ bool OutputArchive::finalize()
         error = partial->errorString();
         done = false;
     }
+    if (done)
+        written = partial->published();
     discard();
     return done;
 }
@@ -113,21 +115,17 @@ bool OutputArchive::Pack()
         const QString shown = QDir::toNativeSeparators(tempDir->dir.absoluteFilePath(name));
         QFile source(shown);
         struct stat info;
-        const int fd = tempDir->held().open(names.at(i), O_RDONLY | O_NONBLOCK);
-        if (fd < 0 || ::fstat(fd, &info) != 0) {
-            reason = tr("Cannot read %1: %2").arg(shown, qt_error_string(errno));
+        mode_t kind = 0;
+        const int fd =
+            HeldFolder::KeepPlainFile(tempDir->held().open(names.at(i), O_RDONLY | O_NONBLOCK), &kind);
+        if (S_ISDIR(kind))
+            continue;
+        if (fd < 0 || ::fstat(fd, &info) != 0 ||
+            !source.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+            reason =
+                tr("Cannot read %1: %2").arg(shown, kind ? tr("not a plain file") : qt_error_string(errno));
             if (fd >= 0)
                 ::close(fd);
-            ok = false;
-            break;
-        }
-        if (S_ISDIR(info.st_mode)) {
-            ::close(fd);
-            continue;
-        }
-        if (!S_ISREG(info.st_mode) || !source.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
-            ::close(fd);
-            reason = tr("Cannot read %1: %2").arg(shown, tr("not a plain file"));
             ok = false;
             break;
         }

@@ -5,6 +5,8 @@
 
 #include <QString>
 
+#include <sys/stat.h>
+
 class PartialFile;
 
 // Conversion output packed into a ZIP archive (*.tmv4) at outPath by finalize,
@@ -32,6 +34,9 @@ public:
     void discard();
 
     QString outPath;
+    // The archive finalize published (device and inode), all zero before; the file to follow by
+    // what it is from then on (ConvertedArchive).
+    struct stat written = {};
     // The archive being written, from prepare to finalize or discard; owned.
     PartialFile *partial;
 

@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 
 #include <cerrno>
 
@@ -136,15 +137,9 @@ QString PartialFile::refusal() const
         return QString();
     if (S_ISREG(entry.st_mode))
         return QString();
-    if (S_ISDIR(entry.st_mode))
-        return tr("The output file %1 is a folder").arg(name);
-    if (S_ISFIFO(entry.st_mode))
-        return tr("The output file %1 is a pipe").arg(name);
-    if (S_ISCHR(entry.st_mode) || S_ISBLK(entry.st_mode))
-        return tr("The output file %1 is a device").arg(name);
-    if (S_ISSOCK(entry.st_mode))
-        return tr("The output file %1 is a socket").arg(name);
-    return tr("The output file %1 is not a plain file").arg(name);
+    const QString kind = HeldFolder::KindName(entry.st_mode);
+    return kind.isEmpty() ? tr("The output file %1 is not a plain file").arg(name)
+                          : tr("The output file %1 is %2").arg(name, kind);
 }
 
 bool PartialFile::fail(HeldFolder::Published result)
@@ -266,8 +261,11 @@ bool PartialFile::restoreOld()
         return true;
     m_published = false;
     if (!m_hasOld) {
-        m_folder.remove(m_targetName, m_held);
-        return true;
+        // Whatever else has the name now is not ours to remove; the file published must go.
+        if (!m_folder.leadsTo(m_targetName, m_held))
+            return true;
+        return step(DropNew, m_target, [&] { return m_folder.remove(m_targetName, m_held); }) ||
+               !m_folder.leadsTo(m_targetName, m_held);
     }
     // Where others may rename entries of the folder, the old file may be elsewhere in it by now:
     // it is looked for by what it is, and a move that someone's rename spoilt is undone and tried
@@ -301,6 +299,11 @@ bool PartialFile::restoreOld()
             m_folder.move(m_targetName, m_oldName, HeldFolder::NoReplace);
     }
     return false;
+}
+
+bool PartialFile::isPublishedInPlace() const
+{
+    return m_folder.leadsTo(m_targetName, m_held);
 }
 
 QString PartialFile::keptPath() const
@@ -339,6 +342,12 @@ QString PartialFile::PartialPath(const QString &target)
             QStringLiteral(".%1.part").arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0')));
     } while (QFileInfo::exists(path) || QFileInfo(path).isSymLink());
     return path;
+}
+
+bool PartialFile::IsPartialFileName(const QString &fileName)
+{
+    static const QRegularExpression form(QStringLiteral("^.+\\.[0-9a-f]{8}\\.part$"));
+    return form.match(fileName).hasMatch();
 }
 
 QString PartialFile::FittedPath(const QString &path, const QString &tail)

@@ -57,9 +57,14 @@ public:
     // After publish: removes what had the target's name before.
     void dropOld();
     // After publish: puts back what had the target's name before (or frees the name when it had
-    // none) and removes the published file. False when the old file could not go back: it stays
-    // at keptPath(), which is empty when it is no longer in the folder.
+    // none) and removes the published file. False when the old file could not go back (it stays
+    // at keptPath(), which is empty when it is no longer in the folder), or when the name had
+    // none and the published file could not be removed from it.
     bool restoreOld();
+    // After publish: the file published (its device and inode), and whether the target's name
+    // still leads to it.
+    const struct stat &published() const { return m_held; }
+    bool isPublishedInPlace() const;
     // Where what had the target's name lies after publish; empty when there was nothing.
     QString keptPath() const;
     // Closes the file and removes its name while that still leads to it. False when the name
@@ -77,6 +82,9 @@ public:
     // A fresh name beside the target, "<target>.<8 hex digits>.part". It fits wherever the
     // target's name fits (see FittedPath).
     static QString PartialPath(const QString &target);
+    // Whether a file name is of the form PartialPath gives: the target's name, "." and 8 hex
+    // digits, ".part".
+    static bool IsPartialFileName(const QString &fileName);
     // The path with the tail added to its file name. Where that name would be longer than a
     // folder entry takes (255 bytes), whole characters are cut from the end of the name's base,
     // before its last suffix, so that the tail and the suffix stay.
@@ -92,7 +100,8 @@ public:
         KeepOld,         // what has the name linked under a second name, where it cannot be swapped
         MoveOnto,        // the file moved onto the target's name
         ExchangeBack,    // swapped back by restoreOld
-        RestoreOld       // the old file moved back onto its name by restoreOld
+        RestoreOld,      // the old file moved back onto its name by restoreOld
+        DropNew          // the published file removed by restoreOld where nothing had the name
     };
     // Asked before each step with the target's path; an error number other than 0 fails the step
     // as the system would with it. Null: every step runs.

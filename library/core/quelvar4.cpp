@@ -13,17 +13,6 @@
 
 #include <sys/stat.h>
 
-namespace {
-// Whether the name leads to the open file itself, by another path or a link too.
-bool isSameFile(const QFile &open, const QString &path)
-{
-    struct stat opened;
-    struct stat named;
-    return ::fstat(open.handle(), &opened) == 0 && ::stat(QFile::encodeName(path).constData(), &named) == 0 &&
-           HeldFolder::SameFile(opened, named);
-}
-} // namespace
-
 Quelvar4::Quelvar4(QObject *parent)
     : QObject(parent), converter(new LogFormatConverter), archive(nullptr), thread(nullptr)
 {
@@ -61,7 +50,7 @@ bool Quelvar4::startConversion(const QString &inputPath, const QString &outputPa
         return false;
     }
     // Refused before anything is written: the archive would take the place of its own log.
-    if (isSameFile(input, outputPath)) {
+    if (HeldFolder::SameFile(input.handle(), outputPath)) {
         error = QCoreApplication::translate("QObject", "Error preparing output file %1").arg(outputPath) +
                 QLatin1Char('\n') +
                 tr("The output file is the input file %1 itself").arg(QDir::toNativeSeparators(inputPath));

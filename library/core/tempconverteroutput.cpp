@@ -65,15 +65,13 @@ QFile *TempConverterOutput::createFile(const QString &name)
 
 bool TempConverterOutput::openFile(const QString &name, QFile &file)
 {
-    const int fd = openIn(tempDir, name, O_RDONLY | O_NONBLOCK | O_NOCTTY);
-    struct stat info;
-    if (fd < 0 || ::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+    mode_t kind = 0;
+    const int fd = HeldFolder::KeepPlainFile(openIn(tempDir, name, O_RDONLY | O_NONBLOCK | O_NOCTTY), &kind);
+    if (fd < 0) {
         error =
             tr("Cannot read %1: %2")
                 .arg(QDir::toNativeSeparators(getAbsoluteFileName(name)),
-                     fd < 0 ? qt_error_string(errno) : InputLogFile::tr("%1 is not a plain file").arg(name));
-        if (fd >= 0)
-            ::close(fd);
+                     kind ? InputLogFile::tr("%1 is not a plain file").arg(name) : qt_error_string(errno));
         return false;
     }
     if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {

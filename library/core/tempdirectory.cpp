@@ -1,10 +1,11 @@
 #include "tempdirectory.h"
 
+#include "partialfile.h"
+
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
-#include <QRegularExpression>
 
 #include <algorithm>
 #include <cerrno>
@@ -82,13 +83,27 @@ bool removePartialFile(const QString &path)
     if (!QDir::isAbsolutePath(path) || QDir::cleanPath(path) != path)
         return false;
     const QFileInfo info(path);
-    if (!TempDirectory::IsPartialFileName(info.fileName()))
+    if (!PartialFile::IsPartialFileName(info.fileName()))
         return false;
-    const HeldFolder parent(info.path());
+    // Only in a folder whose way nobody else can swap: else the name could lead elsewhere.
+    QString refusal;
+    const HeldFolder parent = TempDirectory::OpenTrusted(info.path(), &refusal);
+    if (!refusal.isEmpty())
+        qWarning("The partial file %s is not removed: %s", qPrintable(path), qPrintable(refusal));
+    if (!parent.isOpen() || !refusal.isEmpty())
+        return false;
     const QByteArray name = QFile::encodeName(info.fileName());
     struct stat file;
     return parent.isOpen() && parent.entry(name, &file) && S_ISREG(file.st_mode) &&
            file.st_uid == ::getuid() && ::unlinkat(parent.handle(), name.constData(), 0) == 0;
+}
+
+// The way the base is reached as configured: TMPDIR itself where it is set (Qt's path may be its
+// resolved form), so that a link on it is judged too.
+QString configuredWay(const QString &basePath)
+{
+    const QString configured = qEnvironmentVariable("TMPDIR");
+    return !configured.isEmpty() && QDir::isAbsolutePath(configured) ? configured : basePath;
 }
 
 // A name nobody can guess: the prefix and six random letters or digits.
@@ -119,12 +134,9 @@ TempDirectory::TempDirectory(const QString &name) : ok(false)
     }
     // Opened and judged once; everything after goes through this handle, whatever the path
     // leads to meanwhile.
-    m_base = HeldFolder(basePath);
-    if (!m_base.isOpen()) {
+    m_base = OpenTrusted(configuredWay(basePath), &error);
+    if (!m_base.isOpen() && error.isEmpty())
         error = qt_error_string(m_base.openError());
-        return;
-    }
-    error = BaseRefusal(m_base);
     if (!error.isEmpty())
         return;
     if (s_afterBaseCheck)
@@ -184,44 +196,139 @@ QString TempDirectory::TimedName(const QString &prefix)
     return prefix + QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-ddTHH-mm-ss"));
 }
 
+namespace {
+
+bool othersOwn(const struct stat &entry)
+{
+    return entry.st_uid != ::getuid() && entry.st_uid != 0;
+}
+
+// The path a descriptor's folder has now, for messages.
+QString shownPath(int fd)
+{
+    const QString path = QFile::symLinkTarget(QStringLiteral("/proc/self/fd/%1").arg(fd));
+    return QDir::toNativeSeparators(path);
+}
+
+// Why nobody but this user and root can be trusted with the open folder, on its way to a base.
+QString wayRefusal(int folder, const QString &shown)
+{
+    struct stat info;
+    if (::fstat(folder, &info) != 0)
+        return qt_error_string(errno);
+    if (othersOwn(info))
+        return TempDirectory::tr("the folder %1 on its way belongs to another user").arg(shown);
+    if ((info.st_mode & (S_IWGRP | S_IWOTH)) && !(info.st_mode & S_ISVTX))
+        return TempDirectory::tr("others can write to the folder %1 on its way").arg(shown);
+    return QString();
+}
+
+// Closes the descriptor when it goes.
+struct Descriptor
+{
+    int fd = -1;
+    explicit Descriptor(int handle = -1) : fd(handle) {}
+    Descriptor(const Descriptor &) = delete;
+    Descriptor &operator=(const Descriptor &) = delete;
+    ~Descriptor() { reset(); }
+    void reset(int handle = -1)
+    {
+        if (fd >= 0)
+            ::close(fd);
+        fd = handle;
+    }
+};
+
+} // namespace
+
+HeldFolder TempDirectory::OpenTrusted(const QString &path, QString *refusal)
+{
+    refusal->clear();
+    if (!QDir::isAbsolutePath(path))
+        return HeldFolder::Reopen(-1, path, EINVAL);
+    // Walked a part at a time through handles, never by the whole path: every folder a name is
+    // looked up in is judged, a link is judged by its own owner and read through its own handle,
+    // so nothing swapped on the way between a check and a use leads elsewhere.
+    QStringList parts = QDir::cleanPath(path).split(QLatin1Char('/'), Qt::SkipEmptyParts);
+    Descriptor folder(::open("/", O_PATH | O_DIRECTORY | O_CLOEXEC));
+    QString walked = QStringLiteral("/");
+    int links = 0;
+    while (folder.fd >= 0 && !parts.isEmpty()) {
+        *refusal = wayRefusal(folder.fd, QDir::toNativeSeparators(walked));
+        if (!refusal->isEmpty())
+            return HeldFolder();
+        const QString part = parts.takeFirst();
+        const QString next = QDir::cleanPath(walked + QLatin1Char('/') + part);
+        Descriptor entry(
+            ::openat(folder.fd, QFile::encodeName(part).constData(), O_PATH | O_NOFOLLOW | O_CLOEXEC));
+        struct stat info;
+        if (entry.fd < 0 || ::fstat(entry.fd, &info) != 0)
+            break;
+        if (S_ISLNK(info.st_mode)) {
+            if (othersOwn(info)) {
+                *refusal = tr("the folder %1 on its way belongs to another user")
+                               .arg(QDir::toNativeSeparators(next));
+                return HeldFolder();
+            }
+            if (++links > 40) {
+                errno = ELOOP;
+                break;
+            }
+            char target[4096];
+            const ssize_t size = ::readlinkat(entry.fd, "", target, sizeof target);
+            if (size <= 0 || size_t(size) >= sizeof target)
+                break;
+            const QString to = QFile::decodeName(QByteArray(target, int(size)));
+            parts = to.split(QLatin1Char('/'), Qt::SkipEmptyParts) + parts;
+            if (to.startsWith(QLatin1Char('/'))) {
+                folder.reset(::open("/", O_PATH | O_DIRECTORY | O_CLOEXEC));
+                walked = QStringLiteral("/");
+            }
+            continue;
+        }
+        if (!S_ISDIR(info.st_mode)) {
+            errno = ENOTDIR;
+            break;
+        }
+        folder.reset(entry.fd);
+        entry.fd = -1;
+        walked = part == QLatin1String("..") ? shownPath(folder.fd) : next;
+    }
+    if (folder.fd < 0 || !parts.isEmpty())
+        return HeldFolder::Reopen(-1, path, errno);
+    HeldFolder base = HeldFolder::Reopen(folder.fd, path);
+    if (base.isOpen())
+        *refusal = BaseRefusal(base);
+    return base;
+}
+
 QString TempDirectory::BaseRefusal(const HeldFolder &base)
 {
     struct stat info;
     if (::fstat(base.handle(), &info) != 0)
         return qt_error_string(errno);
     // Its owner can rename anything in it, sticky bit or not.
-    if (info.st_uid != ::getuid() && info.st_uid != 0)
+    if (othersOwn(info))
         return tr("it belongs to another user");
     if ((info.st_mode & (S_IWGRP | S_IWOTH)) && !(info.st_mode & S_ISVTX))
         return tr("others can write to it and it has no sticky bit");
-    // Nor may anyone else swap what the way to it leads to: every folder on the path it was
-    // opened by, and on the path configured (which may lead there through a link), is judged
-    // alike, and a link on the way must be this user's or root's.
-    QStringList ways{base.path()};
-    const QString configured = qEnvironmentVariable("TMPDIR");
-    if (!configured.isEmpty() && QDir::isAbsolutePath(configured))
-        ways << QDir::cleanPath(configured);
-    const auto othersOwn = [](const struct stat &entry) {
-        return entry.st_uid != ::getuid() && entry.st_uid != 0;
-    };
-    for (const QString &way : qAsConst(ways)) {
-        struct stat step;
-        // The base itself is judged by its handle; a link in its place by its owner.
-        if (::lstat(QFile::encodeName(way).constData(), &step) == 0 && S_ISLNK(step.st_mode) &&
-            othersOwn(step))
-            return tr("the folder %1 on its way belongs to another user").arg(QDir::toNativeSeparators(way));
-        QString folder = way;
-        while (folder != QFileInfo(folder).path()) {
-            folder = QFileInfo(folder).path();
-            if (::lstat(QFile::encodeName(folder).constData(), &step) != 0)
-                continue;
-            if (othersOwn(step))
-                return tr("the folder %1 on its way belongs to another user")
-                    .arg(QDir::toNativeSeparators(folder));
-            if (!S_ISLNK(step.st_mode) && (step.st_mode & (S_IWGRP | S_IWOTH)) && !(step.st_mode & S_ISVTX))
-                return tr("others can write to the folder %1 on its way")
-                    .arg(QDir::toNativeSeparators(folder));
-        }
+    // Nor may anyone else rename the folders it really sits in, whatever way led to it: each
+    // parent is judged by its handle, up to the root.
+    Descriptor child(::fcntl(base.handle(), F_DUPFD_CLOEXEC, 0));
+    struct stat childInfo = info;
+    while (child.fd >= 0) {
+        Descriptor parent(::openat(child.fd, "..", O_PATH | O_DIRECTORY | O_CLOEXEC));
+        struct stat parentInfo;
+        if (parent.fd < 0 || ::fstat(parent.fd, &parentInfo) != 0)
+            return qt_error_string(errno);
+        if (HeldFolder::SameFile(parentInfo, childInfo))
+            break;
+        const QString refusal = wayRefusal(parent.fd, shownPath(parent.fd));
+        if (!refusal.isEmpty())
+            return refusal;
+        child.reset(parent.fd);
+        parent.fd = -1;
+        childInfo = parentInfo;
     }
     return QString();
 }
@@ -285,12 +392,6 @@ bool TempDirectory::forgetPartialFile(const QString &path)
     return true;
 }
 
-bool TempDirectory::IsPartialFileName(const QString &fileName)
-{
-    static const QRegularExpression form(QStringLiteral("^.+\\.[0-9a-f]{8}\\.part$"));
-    return form.match(fileName).hasMatch();
-}
-
 QStringList TempDirectory::RemoveAbandoned(const QStringList &prefixes,
                                            const std::function<void(const QDir &)> &beforeRemoval)
 {
@@ -298,15 +399,15 @@ QStringList TempDirectory::RemoveAbandoned(const QStringList &prefixes,
     const QString basePath = BasePath();
     if (basePath.isEmpty() || prefixes.isEmpty())
         return removed;
-    const HeldFolder base(basePath);
-    if (!base.isOpen())
-        return removed;
     // Where others can rename what is in the base, a folder of ours by name may be theirs.
-    const QString refusal = BaseRefusal(base);
+    QString refusal;
+    const HeldFolder base = OpenTrusted(configuredWay(basePath), &refusal);
     if (!refusal.isEmpty()) {
         qWarning("Nothing is swept in %s: %s", qPrintable(basePath), qPrintable(refusal));
         return removed;
     }
+    if (!base.isOpen())
+        return removed;
     QList<QByteArray> encoded;
     for (const QString &prefix : prefixes)
         encoded << QFile::encodeName(prefix);

@@ -55,9 +55,16 @@ public:
     // Why temporary folders cannot go in the open folder, or empty when they can: only a folder
     // of this user or root that nobody else can write to, or only with the sticky bit, is
     // trusted, and only on a way of such folders (the path it was opened by and TMPDIR as
-    // configured, links on it this user's or root's); elsewhere others could rename what is in
+    // configured, links on it this user's or root's, see OpenTrusted), and so is every folder it
+    // really sits in, judged from its handle upward; elsewhere others could rename what is in
     // it or what its path leads to. The system's reason when it cannot be read.
     static QString BaseRefusal(const HeldFolder &base);
+    // Opens a base by its path a part at a time, each through the handle of the folder before it,
+    // and judges it: every folder a part is looked up in, every link on the way (this user's or
+    // root's only, read through its own handle), the base itself and each folder it really sits
+    // in (BaseRefusal). The refusal, naming the folder, is empty when it is trusted; a folder not
+    // open with an empty refusal could not be reached (openError()).
+    static HeldFolder OpenTrusted(const QString &path, QString *refusal);
     // For tests: called once the base is opened and judged, before the folder is made in it.
     static void setAfterBaseCheck(std::function<void()> hook);
 
@@ -84,9 +91,6 @@ public:
     // The paths the note on the disk names now.
     QStringList notedPartialFiles() const { return noted; }
     static const char *const PartialFilesNote;
-    // Whether a file name is of the form partial files get: the target's name, "." and 8 hex
-    // digits, ".part".
-    static bool IsPartialFileName(const QString &fileName);
 
     // Removes, with everything in them, the folders under BasePath() whose names start with
     // one of the prefixes, that belong to this user, have the mode the folders are made with

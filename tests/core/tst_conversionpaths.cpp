@@ -30,6 +30,7 @@
 #include <thread>
 
 #include <fcntl.h>
+#include <pwd.h>
 #include <stdio.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -42,6 +43,13 @@ QByteArray readFile(const QString &path)
 {
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// The name of the user 4242 that links are given to, as the system has it (or the number).
+QString otherUserName()
+{
+    const passwd *user = ::getpwuid(4242);
+    return user ? QString::fromLocal8Bit(user->pw_name) : QStringLiteral("4242");
 }
 
 bool writeFile(const QString &path, const QByteArray &data)
@@ -257,10 +265,6 @@ private slots:
             << "folder.zkt"
             << "folder.tmv4"
             << "Error opening input file %1/folder.zkt is a folder, not a log file";
-        QTest::newRow("a link as input")
-            << "link.tmv4"
-            << "out.tmv4"
-            << "Error opening input file %1/link.tmv4 is a symbolic link, not a log file";
         QTest::newRow("a device as input")
             << "/dev/null"
             << "null.tmv4"
@@ -320,13 +324,17 @@ private slots:
         QTest::addColumn<QString>("expected");
         QTest::newRow("a pipe") << "pipe"
                                 << "Error opening input file %1 is a pipe, not a log file";
-        QTest::newRow("a link to a log") << "link"
-                                         << "Error opening input file %1 is a symbolic link, not a log file";
+        QTest::newRow("another user's link to a log")
+            << "link"
+            << "Error opening input file %1 is a symbolic link of the user %3 that leads to %2; only links "
+               "of your own or of root are followed";
     }
     void exchangedBeforeOpen()
     {
         QFETCH(QString, kind);
         QFETCH(QString, expected);
+        if (kind == "link" && ::getuid() != 0)
+            QSKIP("a link of another user takes root to make");
         QVERIFY(writeFile(path("log.zkt"), log));
         const QString input = path("exchanged.zkt");
         QVERIFY(writeFile(input, log));
@@ -334,7 +342,8 @@ private slots:
         InputLogFile::SetOpenHook([&](const QString &name) {
             exchanged = name == input && QFile::remove(name) &&
                         (kind == "pipe" ? ::mkfifo(QFile::encodeName(name).constData(), 0600) == 0
-                                        : QFile::link(path("log.zkt"), name));
+                                        : QFile::link(path("log.zkt"), name) &&
+                                              ::lchown(QFile::encodeName(name).constData(), 4242, 4242) == 0);
         });
         const auto unhook = qScopeGuard([&] {
             InputLogFile::SetOpenHook(nullptr);
@@ -347,9 +356,73 @@ private slots:
         QVERIFY(!release.finish());
         QVERIFY(exchanged);
         QVERIFY(!started);
-        QCOMPARE(facade.errorString(), expected.arg(input));
+        QCOMPARE(facade.errorString(), expected.arg(input, path("log.zkt"), otherUserName()));
         QCOMPARE(readFile(path("log.zkt")), log);
         QCOMPARE(leftovers({"log.zkt", "exchanged.zkt"}), QStringList());
+    }
+
+    // A link the user chose is followed when it is this user's or root's, each link of a chain
+    // judged by its own owner; the archive goes beside the name given, not beside the log. A
+    // link of another user, anywhere in the chain, could lead anywhere they like: refused, with
+    // whose link it is and where it leads.
+    void linksTheUserChose_data()
+    {
+        QTest::addColumn<QString>("chain"); // owners of the links, from the name given on
+        QTest::addColumn<bool>("followed");
+        QTest::newRow("own link") << "own" << true;
+        QTest::newRow("root's link") << "root" << true;
+        QTest::newRow("own link to root's link") << "own root" << true;
+        QTest::newRow("another user's link") << "other" << false;
+        QTest::newRow("own link to another user's link") << "own other" << false;
+    }
+    void linksTheUserChose()
+    {
+        QFETCH(QString, chain);
+        QFETCH(bool, followed);
+        if (::getuid() != 0 && (chain.contains("root") || chain.contains("other")))
+            QSKIP("a link of root or of another user takes root to make");
+        const QString logs = path("logs");
+        const QString srv = path("srv");
+        QVERIFY(QDir().mkpath(logs) && QDir().mkpath(srv));
+        auto cleanup = qScopeGuard([&] {
+            QDir(logs).removeRecursively();
+            QDir(srv).removeRecursively();
+        });
+        const QString real = srv + "/crane-17.zkt";
+        QVERIFY(writeFile(real, log));
+        // The links, the last one leading to the log; a link of another user lies in their folder.
+        const QStringList owners = chain.split(' ');
+        QString next = real;
+        QString refusedLink;
+        for (int i = owners.size() - 1; i >= 0; --i) {
+            const QString link = i == 0 ? logs + "/latest.zkt" : srv + QStringLiteral("/hop%1.zkt").arg(i);
+            QVERIFY(QFile::link(next, link));
+            const uid_t owner = owners.at(i) == "other" ? 4242 : owners.at(i) == "root" ? 0 : ::getuid();
+            QCOMPARE(::lchown(QFile::encodeName(link).constData(), owner, gid_t(-1)), 0);
+            if (owners.at(i) == "other")
+                refusedLink =
+                    link + " is a symbolic link of the user " + otherUserName() + " that leads to " + next;
+            next = link;
+        }
+        const QString given = logs + "/latest.zkt";
+        Quelvar4 facade(nullptr);
+        const bool started = facade.startConversion(given, given + ".tmv4");
+        if (!followed) {
+            QVERIFY(!started);
+            QCOMPARE(facade.errorString(), "Error opening input file " + refusedLink +
+                                               "; only links of your own or of root are followed");
+            QCOMPARE(QDir(logs).entryList(QDir::Files | QDir::System | QDir::Hidden),
+                     QStringList{"latest.zkt"});
+            return;
+        }
+        QVERIFY2(started, qPrintable(facade.errorString()));
+        waitFor(facade);
+        QVERIFY2(facade.isOk(), qPrintable(facade.errorString()));
+        QCOMPARE(readFile(real), log);
+        // Beside the name given; nothing beside the log itself.
+        QVERIFY(readFile(given + ".tmv4").startsWith("PK"));
+        QVERIFY(!QFileInfo::exists(real + ".tmv4"));
+        QVERIFY(QFileInfo(given).isSymLink());
     }
 
     // The partial archive beside the target fits wherever the target's own name does.

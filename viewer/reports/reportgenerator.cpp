@@ -171,7 +171,17 @@ int ReportGenerator::generate(LogFormat *format, const QString &logPath)
     stopProgress();
     if (!ok)
         return 0;
-    UrlOpener::open(QUrl::fromLocalFile(reportPdfPath(htmlPath)));
+    // Handed over by its name, so only while the name still leads to the PDF written.
+    const QString pdfPath = reportPdfPath(htmlPath);
+    struct stat named;
+    if (::lstat(QFile::encodeName(pdfPath).constData(), &named) != 0 ||
+        !HeldFolder::SameFile(named, m_writtenPdf)) {
+        showFileFailure(PdfFile, pdfPath,
+                        tr("The report file %1 was moved or replaced after it was written; it is not opened.")
+                            .arg(native(pdfPath)));
+        return 0;
+    }
+    UrlOpener::open(QUrl::fromLocalFile(pdfPath));
     return 1;
 }
 
@@ -301,24 +311,31 @@ bool ReportGenerator::publishPair(PartialFile &html, PartialFile &pdf, TempDirec
         showFileFailure(PdfFile, pdf.target(), pdf.errorString());
         return false;
     }
-    if (html.publish(true)) {
+    const bool htmlPublished = html.publish(true);
+    // Both names checked once both moved: a file exchanged at either meanwhile is no report.
+    if (htmlPublished && pdf.isPublishedInPlace() && html.isPublishedInPlace()) {
+        m_writtenPdf = pdf.published();
         pdf.dropOld();
         html.dropOld();
         return true;
     }
-    // The HTML failed, and what had its name has it again: the old PDF takes its name back too,
-    // or the new one goes when there was none.
-    QString reason = html.errorString();
-    const QString aside = pdf.restoreOld() ? QString() : pdf.keptPath();
-    if (!aside.isEmpty()) {
+    // What had the names has them again: the new files go when there was none.
+    const FileKind failed = !htmlPublished || !html.isPublishedInPlace() ? HtmlFile : PdfFile;
+    QString reason = !htmlPublished ? html.errorString()
+                                    : tr("The report file %1 was moved or replaced as it was written.")
+                                          .arg(native(failed == HtmlFile ? html.target() : pdf.target()));
+    const auto restore = [&](PartialFile &file, const QString &earlier, const QString &until) {
+        const QString aside = file.restoreOld() ? QString() : file.keptPath();
+        if (aside.isEmpty())
+            return;
         // Kept where it is, and taken off the note so that no sweep removes it.
-        if (note.forgetPartialFile(aside))
-            reason += QLatin1Char('\n') + tr("The earlier PDF is kept as %1.").arg(native(aside));
-        else
-            reason +=
-                QLatin1Char('\n') + tr("The earlier PDF is at %1 until the next start.").arg(native(aside));
-    }
-    showFileFailure(HtmlFile, html.target(), reason);
+        reason += QLatin1Char('\n') + (note.forgetPartialFile(aside) ? earlier : until).arg(native(aside));
+    };
+    if (htmlPublished)
+        restore(html, tr("The earlier HTML is kept as %1."),
+                tr("The earlier HTML is at %1 until the next start."));
+    restore(pdf, tr("The earlier PDF is kept as %1."), tr("The earlier PDF is at %1 until the next start."));
+    showFileFailure(failed, failed == HtmlFile ? html.target() : pdf.target(), reason);
     return false;
 }
 

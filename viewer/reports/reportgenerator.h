@@ -9,6 +9,8 @@
 #include <QProgressDialog>
 #include <QString>
 
+#include <sys/stat.h>
+
 class FileSection;
 class PartialFile;
 class TempDirectory;
@@ -89,4 +91,6 @@ private:
 
     QPointer<QProgressDialog> m_progress;
     bool m_cancelled = false;
+    // The PDF the last report published (device and inode).
+    struct stat m_writtenPdf = {};
 };

@@ -217,10 +217,11 @@ ArchiveUnpacker::Result ArchiveUnpacker::unpack(const QString &archivePath, cons
 ArchiveUnpacker::Result ArchiveUnpacker::unpack(const QString &archivePath, int folder,
                                                 const QString &shownFolder, qint64 limit,
                                                 const std::atomic<bool> *cancel, const Progress &progress,
-                                                QString *reason)
+                                                QString *reason, int archive)
 {
     QString why;
-    const Result result = unpackFiles(archivePath, folder, shownFolder, limit, cancel, progress, &why);
+    const Result result =
+        unpackFiles(archivePath, archive, folder, shownFolder, limit, cancel, progress, &why);
     if (reason)
         *reason = result == Unpacked || result == Cancelled ? QString() : why;
     return result;
@@ -232,16 +233,19 @@ void ArchiveUnpacker::removeFiles(int folder)
         ::unlinkat(folder, name, 0);
 }
 
-ArchiveUnpacker::Result ArchiveUnpacker::unpackFiles(const QString &archivePath, int folder,
+ArchiveUnpacker::Result ArchiveUnpacker::unpackFiles(const QString &archivePath, int archive, int folder,
                                                      const QString &shownFolder, qint64 limit,
                                                      const std::atomic<bool> *cancel,
                                                      const Progress &progress, QString *reason)
 {
     const QString shownPath = QDir::toNativeSeparators(archivePath);
-    // Opened once, without waiting (a pipe in its place would block the open) and without
-    // following a link; only a plain file is read, on that handle.
+    // Opened once, without waiting (a pipe in its place would block the open); only a plain file
+    // is read, on that handle. A link is followed: nothing but that handle is read. A file the
+    // caller holds is opened anew through its handle, whatever its name leads to now.
     mode_t kind = 0;
-    const int handle = HeldFolder::OpenPlainFile(archivePath, &kind);
+    const int handle = HeldFolder::OpenPlainFile(
+        archive >= 0 ? QStringLiteral("/proc/self/fd/%1").arg(archive) : archivePath, &kind,
+        HeldFolder::AllLinks);
     QFile file;
     if (handle < 0 || !file.open(handle, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
         const int code = errno;

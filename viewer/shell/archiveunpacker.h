@@ -9,8 +9,8 @@
 
 // Unpacks the two files of a converted archive that the viewer reads, "records.sqlite3" and
 // "source.zkt", into a folder; every other entry is left in the archive. The archive is opened
-// once, without waiting and without following a link, and read on that handle only when it is a
-// plain file: a pipe, a device, a folder or a link in its place is refused at once, by its kind. An archive
+// once, without waiting (a link the user chose is followed), and read on that handle only when it
+// is a plain file: a pipe, a device or a folder in its place is refused at once, by its kind. An archive
 // that names an absolute path, a parent folder ("..") or a symbolic link is refused whole, before anything is
 // written. So is one whose files would not fit (see fits()). While unpacking, no entry writes more bytes than
 // it declared. A refused, failed or cancelled unpack removes what it wrote before it returns: the folder is
@@ -41,10 +41,11 @@ public:
     static Result unpack(const QString &archivePath, const QString &folder, qint64 sizeLimit,
                          const std::atomic<bool> *cancel = nullptr, const Progress &progress = Progress(),
                          QString *reason = nullptr);
-    // Into the open folder (a descriptor the caller keeps open); its path is only shown.
+    // Into the open folder (a descriptor the caller keeps open); its path is only shown. With an
+    // archive handle (one the caller keeps open), that file is read and its path only shown.
     static Result unpack(const QString &archivePath, int folder, const QString &shownFolder, qint64 sizeLimit,
                          const std::atomic<bool> *cancel = nullptr, const Progress &progress = Progress(),
-                         QString *reason = nullptr);
+                         QString *reason = nullptr, int archive = -1);
     // Removes from the open folder the files an unpack writes there.
     static void removeFiles(int folder);
     // Whether an entry name stays inside the folder it is unpacked into.
@@ -58,7 +59,7 @@ public:
     static bool fits(quint64 declaredTotal, qint64 limit, qint64 available);
 
 private:
-    static Result unpackFiles(const QString &archivePath, int folder, const QString &shownFolder,
+    static Result unpackFiles(const QString &archivePath, int archive, int folder, const QString &shownFolder,
                               qint64 limit, const std::atomic<bool> *cancel, const Progress &progress,
                               QString *reason);
 };

@@ -18,7 +18,7 @@ void BackgroundUnpacker::cancel()
 }
 
 ArchiveUnpacker::Result BackgroundUnpacker::run(const QString &archivePath, int folder,
-                                                const QString &shownFolder, QString *reason)
+                                                const QString &shownFolder, QString *reason, int archive)
 {
     m_cancel = false;
     m_running = true;
@@ -49,7 +49,7 @@ ArchiveUnpacker::Result BackgroundUnpacker::run(const QString &archivePath, int 
                     emit progressed(written, total);
                 }
             },
-            &why);
+            &why, archive);
     });
     QEventLoop loop;
     // Queued: an end that comes before the loop runs still reaches it.

@@ -29,8 +29,9 @@ public:
     // When the event loop ends first (the application exits), the unpack is cancelled.
     // One unpack at a time. The reason gets ArchiveUnpacker's reason of a refused or failed unpack.
     // The files go into the open folder, which the caller keeps open; its path is only shown.
+    // With an archive handle (kept open by the caller), that file is read; its path is only shown.
     ArchiveUnpacker::Result run(const QString &archivePath, int folder, const QString &shownFolder,
-                                QString *reason = nullptr);
+                                QString *reason = nullptr, int archive = -1);
     bool isRunning() const { return m_running; }
     // Stops a running unpack; run() then returns Cancelled.
     void cancel();

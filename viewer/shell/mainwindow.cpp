@@ -6,15 +6,16 @@
 #include "backgroundunpacker.h"
 #include "barchartcyclesview.h"
 #include "columnsselectiondialog.h"
+#include "convertedarchive.h"
 #include "customtablemodel.h"
 #include "dbquery.h"
 #include "diagrammodel.h"
 #include "filesection.h"
 #include "filesection_bboxformat.h"
 #include "fittedtableview.h"
-#include "heldfolder.h"
 #include "logformat.h"
 #include "logformatconverter.h"
+#include "outputarchive.h"
 #include "partialfile.h"
 #include "quelvar4.h"
 #include "quelvarthread.h"
@@ -409,10 +410,16 @@ void MainWindow::openPath(const QString &selected)
             reading->close();
             return;
         }
-        path = renameConvertedFile(output);
+        // Followed by what it is from the worker's publish on: only the file written is renamed
+        // and shown.
+        ConvertedArchive converted(output, m_facade->archive->written);
+        path = renameConvertedFile(converted);
         reading->close();
         if (path.isEmpty())
             return;
+        m_fileName = path;
+        openArchive(path, &converted);
+        return;
     }
     m_fileName = path;
     openArchive(path);
@@ -465,7 +472,8 @@ void MainWindow::dropTempFolder()
     m_tempDir = nullptr;
 }
 
-bool MainWindow::unpackIntoTempFolder(const QString &archive, bool *cancelled, QString *reason)
+bool MainWindow::unpackIntoTempFolder(const QString &archive, ConvertedArchive *converted, bool *cancelled,
+                                      QString *reason)
 {
     *cancelled = false;
     if (!createTempFolder()) {
@@ -481,7 +489,8 @@ bool MainWindow::unpackIntoTempFolder(const QString &archive, bool *cancelled, Q
         return false;
     };
     setBusy(true);
-    const ArchiveUnpacker::Result result = m_unpacker->run(archive, m_tempDir->handle(), folder, reason);
+    const ArchiveUnpacker::Result result =
+        m_unpacker->run(archive, m_tempDir->handle(), folder, reason, converted ? converted->handle() : -1);
     setBusy(false);
     if (m_closeWhenConverted) {
         // Close or Exit cancelled the unpack; the window closes once this command has returned.
@@ -505,12 +514,16 @@ bool MainWindow::unpackIntoTempFolder(const QString &archive, bool *cancelled, Q
     return false;
 }
 
-bool MainWindow::unpackAndOpen(const QString &archive)
+bool MainWindow::unpackAndOpen(const QString &archive, ConvertedArchive *converted)
 {
     bool cancelled = false;
     QString reason;
-    if (unpackIntoTempFolder(archive, &cancelled, &reason) && openUnpackedDatabase(&reason))
+    if (converted && !converted->isOpen()) {
+        reason = converted->errorString();
+    } else if (unpackIntoTempFolder(archive, converted, &cancelled, &reason) &&
+               openUnpackedDatabase(&reason)) {
         return true;
+    }
     // Nothing of a log that did not open stays on disk while the message is shown.
     dropUnpacked();
     if (!cancelled)
@@ -560,9 +573,9 @@ QString MainWindow::tablesRefusal(const QStringList &tables) const
     return tr("The log database in the archive cannot be read: %1").arg(reason);
 }
 
-QString MainWindow::renameConvertedFile(const QString &path)
+QString MainWindow::renameConvertedFile(ConvertedArchive &archive)
 {
-    if (!unpackAndOpen(path))
+    if (!unpackAndOpen(archive.path(), &archive))
         return QString();
 
     LogFormat *format = m_facade->converter->CurrentFormat();
@@ -576,76 +589,38 @@ QString MainWindow::renameConvertedFile(const QString &path)
 
     dropUnpacked();
 
-    const QFileInfo source(path);
-    const QString target = source.absolutePath() + QLatin1Char('/') + filtered + QStringLiteral(".tmv4");
-    if (QFileInfo(target).absoluteFilePath() == source.absoluteFilePath())
-        return target;
-    QString older = target;
-    older.insert(older.size() - 5, QStringLiteral("_old"));
-
-    // Everything through the archive's folder, opened once, and the archive itself held open: a
-    // name of the folder swapped meanwhile for a link never leads a move, a removal or a write
-    // elsewhere, and the archive is never copied.
-    const HeldFolder folder(source.absolutePath());
-    const auto keepName = [&](const QString &why) {
-        qWarning("Unable to rename %s to %s: %s; the archive keeps its name", qPrintable(path),
-                 qPrintable(target), qPrintable(why));
-        return path;
-    };
-    if (!folder.isOpen())
-        return keepName(qt_error_string(folder.openError()));
-    const QByteArray archiveName = QFile::encodeName(source.fileName());
-    const QByteArray targetName = QFile::encodeName(QFileInfo(target).fileName());
-    const QByteArray olderName = QFile::encodeName(QFileInfo(older).fileName());
-    const int archive = folder.open(archiveName, O_RDONLY | O_NONBLOCK);
-    if (archive < 0)
-        return keepName(qt_error_string(errno));
-    const auto closeArchive = qScopeGuard([archive] { ::close(archive); });
-
-    // Only plain files are moved aside or replaced: a link, a pipe, a device or a folder under
-    // either name stays as it is.
-    struct stat taken;
-    struct stat backup;
-    const bool hasTarget = folder.entry(targetName, &taken);
-    const bool hasBackup = folder.entry(olderName, &backup);
-    if (hasTarget && !S_ISREG(taken.st_mode))
-        return keepName(QDir::toNativeSeparators(target) + QStringLiteral(": ") +
-                        HeldFolder::KindReason(taken.st_mode));
-    if (hasBackup && !S_ISREG(backup.st_mode))
-        return keepName(QDir::toNativeSeparators(older) + QStringLiteral(": ") +
-                        HeldFolder::KindReason(backup.st_mode));
-    if (hasTarget) {
-        if (hasBackup && !folder.remove(olderName, backup))
-            return keepName(qt_error_string(errno));
-        if (!folder.move(targetName, olderName, HeldFolder::NoReplace))
-            return keepName(qt_error_string(errno));
+    const QString first = archive.path();
+    const QString wanted = filtered + QStringLiteral(".tmv4");
+    switch (archive.rename(wanted)) {
+    case ConvertedArchive::Renamed:
+        break;
+    case ConvertedArchive::KeptName:
+        qWarning("Unable to rename %s to %s: %s; the archive keeps its name", qPrintable(first),
+                 qPrintable(QFileInfo(first).absolutePath() + QLatin1Char('/') + wanted),
+                 qPrintable(archive.warning()));
+        // An earlier archive that could not take its name back is where the user must be told.
+        if (!archive.errorString().isEmpty())
+            showError(archive.errorString());
+        break;
+    case ConvertedArchive::Lost:
+        qWarning("Archive %s not renamed: %s", qPrintable(first), qPrintable(archive.errorString()));
+        showError(tr("Error opening file") + QLatin1Char('\n') + archive.errorString());
+        return QString();
     }
-    const HeldFolder::Published moved =
-        folder.publish(archiveName, archive, targetName, HeldFolder::NoReplace);
-    if (moved == HeldFolder::Done)
-        return target;
-    const int code = errno;
-    // The older archive takes its name back.
-    if (hasTarget)
-        folder.move(olderName, targetName, HeldFolder::NoReplace);
-    if (moved == HeldFolder::Failed && folder.leadsTo(archiveName, archive))
-        return keepName(qt_error_string(code));
-    // The archive is no longer where its name leads: whatever is there now is not opened.
-    struct stat held;
-    const QByteArray now = ::fstat(archive, &held) == 0 ? folder.nameOf(held) : QByteArray();
-    QString reason = tr("The archive %1 was moved or replaced").arg(QDir::toNativeSeparators(path));
-    if (!now.isEmpty())
-        reason += QLatin1Char('\n') +
-                  tr("The converted log is now %1").arg(QDir::toNativeSeparators(folder.filePath(now)));
-    qWarning("Archive %s not renamed: %s", qPrintable(path), qPrintable(reason));
-    showError(tr("Error opening file") + QLatin1Char('\n') + reason);
-    return QString();
+    return archive.path();
 }
 
-void MainWindow::openArchive(const QString &path)
+void MainWindow::openArchive(const QString &path, ConvertedArchive *converted)
 {
-    if (!unpackAndOpen(path))
+    if (!unpackAndOpen(path, converted))
         return;
+    // What was read is the file converted; shown only while its name still leads there.
+    if (converted && !converted->isInPlace()) {
+        dropUnpacked();
+        qWarning("Archive %s not opened: %s", qPrintable(path), qPrintable(converted->errorString()));
+        showError(tr("Error opening file") + QLatin1Char('\n') + converted->errorString());
+        return;
+    }
     if (!m_facade->InitConverterFromTmv4()) {
         dropUnpacked();
         showError(tr("Uncompatible registrator format!"));

@@ -5,6 +5,7 @@
 #include <QString>
 
 class BackgroundUnpacker;
+class ConvertedArchive;
 class FileSection;
 class LogFormat;
 class LogFormatConverter;
@@ -45,8 +46,13 @@ public:
 
     // Opening and closing logs.
     void closeFile();
-    void openArchive(const QString &path);
-    QString renameConvertedFile(const QString &path);
+    // Opens the archive at the path; a converted one is read through its handle, and shown only
+    // while its path still leads to it.
+    void openArchive(const QString &path, ConvertedArchive *converted = nullptr);
+    // Renames the freshly converted archive after its device (the library moves the file held);
+    // its path then, or an empty text when it could not be read or is no longer where its name
+    // leads (said in a message).
+    QString renameConvertedFile(ConvertedArchive &archive);
 
     // Opens a path as the Open.. command does once its dialog returned it.
     void openPath(const QString &path);
@@ -94,8 +100,9 @@ private:
     // Unpacks the archive into a new temporary folder off the GUI thread and opens its database
     // as the default connection. When that fails, the connection and the folder are gone again
     // and then, unless the user cancelled, "Error opening file" is shown with the reason below it.
-    bool unpackAndOpen(const QString &archive);
-    bool unpackIntoTempFolder(const QString &archive, bool *cancelled, QString *reason);
+    bool unpackAndOpen(const QString &archive, ConvertedArchive *converted = nullptr);
+    bool unpackIntoTempFolder(const QString &archive, ConvertedArchive *converted, bool *cancelled,
+                              QString *reason);
     // Opens the unpacked "records.sqlite3" as the default connection; false, with the reason,
     // when it is no readable SQLite database.
     bool openUnpackedDatabase(QString *reason);
