@@ -234,6 +234,42 @@ private slots:
             QVERIFY(QFileInfo(target).isDir());
         }
     }
+    // Undoing a publish onto a free name removes the new file from it; when that removal fails
+    // the file still has the name, and the undoing says so instead of passing for done. A name
+    // taken meanwhile by another file is not ours to remove and counts as freed.
+    void restoreOldOfAFreeName_data()
+    {
+        QTest::addColumn<int>("failure");
+        QTest::addColumn<bool>("replaced");
+        QTest::addColumn<bool>("restored");
+        QTest::newRow("removed") << 0 << false << true;
+        QTest::newRow("removal failed") << EIO << false << false;
+        QTest::newRow("another file has the name") << EIO << true << true;
+    }
+    void restoreOldOfAFreeName()
+    {
+        QFETCH(int, failure);
+        QFETCH(bool, replaced);
+        QFETCH(bool, restored);
+        QTemporaryDir folder(scratch.filePath("free_XXXXXX"));
+        const QString target = folder.filePath("r.pdf");
+        TempDirectory note("quelvar_temp_free");
+        PartialFile part(target);
+        QVERIFY(part.create(note));
+        QCOMPARE(part.device()->write("NEW"), qint64(3));
+        QVERIFY(part.publish(true));
+        if (replaced)
+            QVERIFY(plant(target, "file"));
+        PartialFile::setStepFailure([failure](PartialFile::Step step, const QString &) {
+            return step == PartialFile::DropNew ? failure : 0;
+        });
+        auto resetSteps = qScopeGuard([] { PartialFile::setStepFailure(nullptr); });
+        QCOMPARE(part.restoreOld(), restored);
+        QCOMPARE(QFileInfo::exists(target), replaced || failure);
+        if (QFileInfo::exists(target))
+            QCOMPARE(readFile(target), replaced ? QByteArray("OTHER") : QByteArray("NEW"));
+    }
+
     // While one thread keeps publishing over the target, the other always finds a file under
     // its name: the old file or the new one, never nothing.
     void publishKeepsTheNameTaken()

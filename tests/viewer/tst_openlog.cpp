@@ -1,6 +1,7 @@
 #include "backgroundunpacker.h"
 #include "barchartcyclesview.h"
 #include "containerwriter.h"
+#include "convertedarchive.h"
 #include "heldfolder.h"
 #include "logconversion.h"
 #include "mainwindow.h"
@@ -32,6 +33,7 @@
 #include <quazipnewinfo.h>
 
 #include <fcntl.h>
+#include <pwd.h>
 #include <stdio.h>
 #include <sys/stat.h>
 
@@ -836,6 +838,138 @@ private slots:
         QCOMPARE(readFile(path("log.zkt.tmv4")), QByteArray("their file"));
         QVERIFY(readFile(path("theirs")).startsWith("PK"));
         QVERIFY(!QFileInfo::exists(path("KS_45717_1234_1-Feb-2015-10.20.30_old.tmv4")));
+    }
+
+    // A link the user chose opens: to a log when it is this user's or root's (the archive goes
+    // beside the link, the name given), to an archive whoever's it is (it is read only through
+    // the handle of its one open). A link of another user to a log is refused, saying whose it
+    // is and where it leads.
+    void linksChosenOpen_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<uid_t>("owner");
+        QTest::addColumn<bool>("opens");
+        QTest::newRow("own link to a log") << "log" << ::getuid() << true;
+        QTest::newRow("root's link to a log") << "log" << uid_t(0) << true;
+        QTest::newRow("another user's link to a log") << "log" << uid_t(4242) << false;
+        QTest::newRow("own link to an archive") << "archive" << ::getuid() << true;
+        QTest::newRow("root's link to an archive") << "archive" << uid_t(0) << true;
+        QTest::newRow("another user's link to an archive") << "archive" << uid_t(4242) << true;
+    }
+    void linksChosenOpen()
+    {
+        QFETCH(QString, kind);
+        QFETCH(uid_t, owner);
+        QFETCH(bool, opens);
+        if (owner != ::getuid() && ::getuid() != 0)
+            QSKIP("a link of another owner takes root to make");
+        const QString logs = path("logs");
+        const QString srv = path("srv");
+        QVERIFY(QDir().mkpath(logs) && QDir().mkpath(srv));
+        auto cleanup = qScopeGuard([&] {
+            QDir(logs).removeRecursively();
+            QDir(srv).removeRecursively();
+        });
+        QString target = srv + "/crane-17.zkt";
+        QVERIFY(writeFile(target, log99("KS/45717", "12 34")));
+        ModalDriver catcher;
+        if (kind == "archive") {
+            openViaDialog(catcher, target);
+            QVERIFY(window->isLogOpen());
+            window->closeFile();
+            catcher.clear();
+            target = srv + "/" + kRenamed99;
+        }
+        const QString link = logs + (kind == "log" ? "/latest.zkt" : "/latest.tmv4");
+        QVERIFY(QFile::link(target, link));
+        QCOMPARE(::lchown(QFile::encodeName(link).constData(), owner, gid_t(-1)), 0);
+        const QStringList before = QDir(srv).entryList(QDir::Files);
+
+        openViaDialog(catcher, link);
+        QCOMPARE(window->isLogOpen(), opens);
+        QCOMPARE(QDir(srv).entryList(QDir::Files), before);
+        if (!opens) {
+            const passwd *user = ::getpwuid(owner);
+            QCOMPARE(catcher.modalBoxes().size(), 1);
+            QCOMPARE(catcher.modalBoxes().first().text,
+                     "Log conversion error\nError opening input file " + link +
+                         " is a symbolic link of the user " +
+                         (user ? QString::fromLocal8Bit(user->pw_name) : QString::number(owner)) +
+                         " that leads to " + target + "; only links of your own or of root are followed");
+            QCOMPARE(QDir(logs).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                     QStringList{"latest.zkt"});
+            return;
+        }
+        QVERIFY(catcher.modalBoxes().isEmpty());
+        QCOMPARE(tabTitles(tabs("longTermUpperRightTabWidget")), QStringList({"Device info", "Crane info"}));
+        if (kind == "log") {
+            // Converted beside the name given, and renamed there.
+            QCOMPARE(window->fileName(), logs + "/" + kRenamed99);
+            QVERIFY(readFile(logs + "/" + kRenamed99).startsWith("PK"));
+        } else {
+            QCOMPARE(window->fileName(), link);
+        }
+        QVERIFY(QFileInfo(link).isSymLink());
+    }
+
+    // Another device's archive exchanged for the converted one at the device's name, between the
+    // renaming and the opening: it is not shown, and the message says where the converted log is.
+    void archiveExchangedBeforeTheOpening()
+    {
+        QVERIFY(writeFile(path("theirs.zkt"), log99("KS/99999", "56 78")));
+        ModalDriver catcher;
+        openViaDialog(catcher, path("theirs.zkt"));
+        QVERIFY(window->isLogOpen());
+        const QString theirs = window->fileName();
+        window->closeFile();
+        catcher.clear();
+        const QByteArray theirBytes = readFile(theirs);
+        QVERIFY(writeFile(path("log.zkt"), log99("KS/45717", "12 34")));
+        int exchanges = 0;
+        ConvertedArchive::setAfterRename([&](const QString &renamed) {
+            if (renamed == path(kRenamed99) && ++exchanges == 1 &&
+                ::renameat2(AT_FDCWD, QFile::encodeName(renamed).constData(), AT_FDCWD,
+                            QFile::encodeName(theirs).constData(), RENAME_EXCHANGE) != 0)
+                qWarning("The archive could not be exchanged");
+        });
+        auto resetHook = qScopeGuard([] { ConvertedArchive::setAfterRename(nullptr); });
+
+        openViaDialog(catcher, path("log.zkt"));
+        QCOMPARE(exchanges, 1);
+        verifyNothingOpen();
+        const QList<ModalDriver::Box> boxes = catcher.modalBoxes();
+        QCOMPARE(boxes.size(), 1);
+        QCOMPARE(boxes.first().text, "Error opening file\nThe archive " + path(kRenamed99) +
+                                         " was moved or replaced\nThe converted log is now " + theirs);
+        QCOMPARE(readFile(path(kRenamed99)), theirBytes);
+        QVERIFY(readFile(theirs).startsWith("PK"));
+        QVERIFY(readFile(theirs) != theirBytes);
+    }
+
+    // The renaming cannot put the converted archive under the device's name, and the earlier
+    // archive of that name, moved aside to "_old", cannot take its name back either: the
+    // converted log opens under its first name and the user is told where the earlier one is.
+    void earlierArchiveNotBackIsSaid()
+    {
+        QVERIFY(writeFile(path("log.zkt"), log99("KS/45717", "12 34")));
+        QVERIFY(writeFile(path(kRenamed99), "older archive"));
+        const QString older = path("KS_45717_1234_1-Feb-2015-10.20.30_old.tmv4");
+        HeldFolder::setBeforePublish([&](const HeldFolder &, const QByteArray &, const QByteArray &to) {
+            if (to == kRenamed99)
+                writeFile(path(kRenamed99), "planted");
+        });
+        auto resetHook = qScopeGuard([] { HeldFolder::setBeforePublish(nullptr); });
+        ModalDriver catcher;
+        openViaDialog(catcher, path("log.zkt"));
+        const QList<ModalDriver::Box> boxes = catcher.modalBoxes();
+        QCOMPARE(boxes.size(), 1);
+        QCOMPARE(boxes.first().text, "The archive " + path("log.zkt.tmv4") + " could not be renamed to " +
+                                         path(kRenamed99) + ": File exists\nThe earlier archive " +
+                                         path(kRenamed99) + " is now " + older);
+        QCOMPARE(readFile(older), QByteArray("older archive"));
+        QCOMPARE(readFile(path(kRenamed99)), QByteArray("planted"));
+        QVERIFY(window->isLogOpen());
+        QCOMPARE(window->fileName(), path("log.zkt.tmv4"));
     }
 
     // While the worker runs, the commands that touch the open log are held off.

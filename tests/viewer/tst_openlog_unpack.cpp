@@ -499,8 +499,36 @@ private slots:
         QVERIFY(filesUnder(out).isEmpty());
     }
 
+    // An archive is read only through the handle of its one open, so a link to it is followed,
+    // whoever's it is: what it leads to is judged and read as a plain file would be.
+    void archiveLinkFollowed_data()
+    {
+        QTest::addColumn<uid_t>("owner");
+        QTest::newRow("own link") << ::getuid();
+        QTest::newRow("root's link") << uid_t(0);
+        QTest::newRow("another user's link") << uid_t(4242);
+    }
+    void archiveLinkFollowed()
+    {
+        QFETCH(uid_t, owner);
+        if (owner != ::getuid() && ::getuid() != 0)
+            QSKIP("a link of another owner takes root to make");
+        QTemporaryDir scratch;
+        const QString real = scratch.filePath("real.tmv4");
+        QVERIFY(writeZip(real, {{"records.sqlite3", "db-bytes"}, {"source.zkt", "QORZKT"}}));
+        const QString link = scratch.filePath("x.tmv4");
+        QVERIFY(QFile::link(real, link));
+        QCOMPARE(::lchown(QFile::encodeName(link).constData(), owner, gid_t(-1)), 0);
+        const QString out = scratch.filePath("out");
+        QVERIFY(QDir().mkpath(out));
+        QString why;
+        QCOMPARE(ArchiveUnpacker::unpack(link, out, &why), ArchiveUnpacker::Unpacked);
+        QCOMPARE(why, QString());
+        QCOMPARE(filesUnder(out), QStringList({"records.sqlite3", "source.zkt"}));
+    }
+
     // Anything but a plain file in the archive's place is refused at once, by its kind: a pipe
-    // without a writer is not waited on, and a link is not followed (not even to an archive).
+    // without a writer is not waited on, also where a link leads to it.
     void archiveNotAPlainFile_data()
     {
         QTest::addColumn<QString>("kind");
@@ -511,8 +539,8 @@ private slots:
                                 << "it is a folder";
         QTest::newRow("device") << "device"
                                 << "it is a device";
-        QTest::newRow("link to an archive") << "link"
-                                            << "it is a symbolic link";
+        QTest::newRow("link to a pipe") << "link"
+                                        << "it is a pipe";
     }
     void archiveNotAPlainFile()
     {
@@ -529,7 +557,8 @@ private slots:
         else if (kind == "device")
             path = "/dev/null";
         else
-            QVERIFY(QFile::link(real, path));
+            QVERIFY(::mkfifo(QFile::encodeName(real + ".pipe").constData(), 0600) == 0 &&
+                    QFile::link(real + ".pipe", path));
         const QString out = scratch.filePath("out");
         QVERIFY(QDir().mkpath(out));
         std::atomic<int> result{-1};
@@ -538,7 +567,7 @@ private slots:
         // Ten seconds are far more than a refusal takes; a reader waiting on the pipe is let go
         // by a writer, so that the test ends either way.
         const bool ended = QTest::qWaitFor([&] { return result >= 0; }, 10000);
-        if (!ended && kind == "pipe")
+        if (!ended && (kind == "pipe" || kind == "link"))
             ::close(::open(QFile::encodeName(path).constData(), O_WRONLY | O_NONBLOCK));
         unpacking.join();
         QVERIFY(ended);

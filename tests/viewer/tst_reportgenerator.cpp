@@ -1064,6 +1064,74 @@ private slots:
                  firstLine.arg(folder) + "\nThe partial file " + swapped + " was moved or replaced");
     }
 
+    // The PDF exchanged for someone else's file right after it took its name, before the HTML
+    // moves: the report has not been written. The earlier pair has its names again and the
+    // failure says which file was moved or replaced.
+    void pdfExchangedAfterItsPublish()
+    {
+        const QString folder = scratch.filePath("exchanged-pdf");
+        QVERIFY(QDir().mkpath(folder));
+        QVERIFY(writeText(folder + "/r.html", "old html") && writeText(folder + "/r.pdf", "old pdf"));
+        QVERIFY(writeText(folder + "/theirs.pdf", "their pdf"));
+        FileSection *records = format->FindSection("tpchr");
+        QVERIFY(records);
+        int exchanges = 0;
+        HeldFolder::setBeforePublish([&](const HeldFolder &, const QByteArray &, const QByteArray &to) {
+            if (to == "r.html" && ++exchanges == 1 &&
+                ::renameat2(AT_FDCWD, QFile::encodeName(folder + "/r.pdf").constData(), AT_FDCWD,
+                            QFile::encodeName(folder + "/theirs.pdf").constData(), RENAME_EXCHANGE) != 0)
+                qWarning("The PDF could not be exchanged");
+        });
+        auto resetHook = qScopeGuard([] { HeldFolder::setBeforePublish(nullptr); });
+        driver->answers << QMessageBox::Ok;
+        ReportGenerator generator;
+        QCOMPARE(generator.write(wholeSection(records, records->GetItemsNames()), folder + "/r.html"), 0);
+        QCOMPARE(exchanges, 1);
+        QCOMPARE(readText(folder + "/r.html"), QString("old html"));
+        QCOMPARE(readText(folder + "/r.pdf"), QString("old pdf"));
+        // What was printed is where the exchange put it; no partial file stays.
+        QVERIFY(readText(folder + "/theirs.pdf").startsWith("%PDF"));
+        QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden),
+                 (QStringList{"r.html", "r.pdf", "theirs.pdf"}));
+        QCOMPARE(driver->boxes.size(), 1);
+        QCOMPARE(driver->boxes.at(0).text, "The report file " + folder +
+                                               "/r.pdf cannot be printed.\nThe report file " + folder +
+                                               "/r.pdf was moved or replaced as it was written.");
+    }
+
+    // The PDF is handed to the desktop by its name, so only while that name still leads to the
+    // PDF written: one exchanged after the report was written is not opened, and that is said.
+    void pdfHandedOverOnlyAsWritten_data()
+    {
+        QTest::addColumn<bool>("exchange");
+        QTest::newRow("as written") << false;
+        QTest::newRow("exchanged") << true;
+    }
+    void pdfHandedOverOnlyAsWritten()
+    {
+        QFETCH(bool, exchange);
+        const QString folder = scratch.filePath(QStringLiteral("hand-over-%1").arg(exchange));
+        QVERIFY(QDir().mkpath(folder));
+        QVERIFY(writeText(folder + "/theirs.pdf", "their pdf"));
+        ReportGenerator::setBeforeHandOver([&](const QString &pdf) {
+            if (exchange &&
+                ::renameat2(AT_FDCWD, QFile::encodeName(pdf).constData(), AT_FDCWD,
+                            QFile::encodeName(folder + "/theirs.pdf").constData(), RENAME_EXCHANGE) != 0)
+                qWarning("The PDF could not be exchanged");
+        });
+        auto resetHook = qScopeGuard([] { ReportGenerator::setBeforeHandOver(nullptr); });
+        if (exchange)
+            driver->answers << QMessageBox::Ok;
+        QCOMPARE(report(folder, "h"), exchange ? 0 : 1);
+        QCOMPARE(opened, exchange ? QList<QUrl>() : QList<QUrl>{QUrl::fromLocalFile(folder + "/h.pdf")});
+        QCOMPARE(driver->boxes.size(), exchange ? 1 : 0);
+        if (exchange)
+            QCOMPARE(driver->boxes.at(0).text, "The report file " + folder +
+                                                   "/h.pdf cannot be printed.\nThe report file " + folder +
+                                                   "/h.pdf was moved or replaced after it was written; it "
+                                                   "is not opened.");
+    }
+
     // The PDF is the report's second file: either file of the name makes the wizard ask.
     void rewriteAskedForEither_data()
     {

@@ -120,6 +120,8 @@ bool makeFolder(const QString &folder, QString *failed, QString *reason)
 }
 
 // Where a file could not be written and why, as one line.
+std::function<void(const QString &)> s_beforeHandOver;
+
 QString folderLine(const QString &path, const QString &reason)
 {
     return TempConverterOutput::FolderError(QFileInfo(path).absolutePath(), reason);
@@ -145,6 +147,11 @@ QString reportsFolderPath()
 }
 
 ReportGenerator::ReportGenerator() : QObject(nullptr) {}
+
+void ReportGenerator::setBeforeHandOver(std::function<void(const QString &)> hook)
+{
+    s_beforeHandOver = std::move(hook);
+}
 
 int ReportGenerator::generate(LogFormat *format, const QString &logPath)
 {
@@ -173,6 +180,8 @@ int ReportGenerator::generate(LogFormat *format, const QString &logPath)
         return 0;
     // Handed over by its name, so only while the name still leads to the PDF written.
     const QString pdfPath = reportPdfPath(htmlPath);
+    if (s_beforeHandOver)
+        s_beforeHandOver(pdfPath);
     struct stat named;
     if (::lstat(QFile::encodeName(pdfPath).constData(), &named) != 0 ||
         !HeldFolder::SameFile(named, m_writtenPdf)) {

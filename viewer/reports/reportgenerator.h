@@ -9,6 +9,8 @@
 #include <QProgressDialog>
 #include <QString>
 
+#include <functional>
+
 #include <sys/stat.h>
 
 class FileSection;
@@ -61,6 +63,8 @@ public:
     void cancel();
     // The progress window of the report being written, or null.
     QProgressDialog *progressDialog() const { return m_progress; }
+    // For tests: called with the PDF's path once the report is written, before it is handed over.
+    static void setBeforeHandOver(std::function<void(const QString &pdfPath)> hook);
 
 private:
     QList<QPair<FileSection *, ReportParams>> partsOf(LogFormat *format, ReportOptionsWizard &wizard);
