@@ -480,6 +480,107 @@ private slots:
                  refusal.isEmpty() ? 1 : 0);
     }
 
+    // A base is judged by the folders its way really goes through: a link of root's on the way
+    // into a folder another user owns lets that user swap what follows, so it is refused, naming
+    // that folder, however trusted the base itself looks; the real parents of the base are
+    // judged from its handle upward alike.
+    void baseThroughALinkIntoAnotherUsersFolder_data()
+    {
+        QTest::addColumn<QString>("way");
+        QTest::newRow("base behind root's link") << "link";
+        QTest::newRow("base itself root's link") << "base link";
+    }
+    void baseThroughALinkIntoAnotherUsersFolder()
+    {
+        QFETCH(QString, way);
+        if (::getuid() != 0)
+            QSKIP("another owner takes root to set");
+        const QString x = outside.filePath("x-" + QString(way).replace(' ', '-'));
+        const QString theirs = outside.filePath("theirs-" + QString(way).replace(' ', '-'));
+        QVERIFY(QDir().mkpath(x) && QDir().mkpath(theirs + "/base"));
+        auto cleanup = qScopeGuard([&] {
+            QDir(x).removeRecursively();
+            QDir(theirs).removeRecursively();
+        });
+        QCOMPARE(::chmod(QFile::encodeName(theirs + "/base").constData(), 0700), 0);
+        QCOMPARE(::chown(QFile::encodeName(theirs).constData(), OtherUser, gid_t(-1)), 0);
+        QString configured;
+        if (way == "link") {
+            QVERIFY(QFile::link(theirs, x + "/rl"));
+            configured = x + "/rl/base";
+        } else {
+            QVERIFY(QFile::link(theirs + "/base", x + "/base"));
+            configured = x + "/base";
+        }
+        const auto restore = temporaryPathAt(configured);
+        TempDirectory folder("quelvar_temp_through");
+        QVERIFY(!folder.ok);
+        QCOMPARE(folder.error, "the folder " + theirs + " on its way belongs to another user");
+        QCOMPARE(tree(theirs), QStringList{"base"});
+        const QString note = "Nothing is swept in " + QDir::tempPath() + ": " + folder.error;
+        QTest::ignoreMessage(QtWarningMsg, qPrintable(note));
+        QCOMPARE(TempDirectory::RemoveAbandoned({"quelvar_temp_"}), QStringList());
+    }
+
+    // A sweep removes a noted partial file only through a folder judged as a base is: a folder
+    // on the note's path swapped for a link of another user, or lying in a folder others can
+    // write to, removes nothing, neither where the link leads nor there.
+    void sweepThroughASwappedFolder_data()
+    {
+        QTest::addColumn<QString>("way");
+        QTest::addColumn<bool>("removed");
+        QTest::newRow("own folder") << "own" << true;
+        QTest::newRow("folder swapped for another user's link") << "other link" << false;
+        QTest::newRow("folder in a folder open to all") << "open" << false;
+    }
+    void sweepThroughASwappedFolder()
+    {
+        QFETCH(QString, way);
+        QFETCH(bool, removed);
+        if (way == "other link" && ::getuid() != 0)
+            QSKIP("another owner takes root to set");
+        const QString logs = outside.filePath("logs-" + QString(way).replace(' ', '-'));
+        const QString rootOnly = outside.filePath("root-only-" + QString(way).replace(' ', '-'));
+        QVERIFY(QDir().mkpath(logs) && QDir().mkpath(rootOnly));
+        auto cleanup = qScopeGuard([&] {
+            QDir(logs).removeRecursively();
+            QDir(rootOnly).removeRecursively();
+        });
+        QCOMPARE(::chmod(QFile::encodeName(rootOnly).constData(), 0700), 0);
+        const QString partial = "x.tmv4.0123abcd.part";
+        QVERIFY(writeFile(rootOnly + "/" + partial, "root's"));
+        const QString sub = logs + "/sub";
+        if (way == "other link") {
+            QVERIFY(QFile::link(rootOnly, sub));
+            QCOMPARE(::lchown(QFile::encodeName(sub).constData(), OtherUser, gid_t(-1)), 0);
+        } else {
+            QVERIFY(QDir().mkpath(sub));
+            QVERIFY(writeFile(sub + "/" + partial, "noted"));
+            if (way == "open")
+                QCOMPARE(::chmod(QFile::encodeName(logs).constData(), 0777), 0);
+        }
+        QTemporaryDir dead(scratch.filePath("quelvar_temp_swept_XXXXXX"));
+        QVERIFY(dead.isValid());
+        QVERIFY(writeFile(dead.filePath(TempDirectory::PartialFilesNote),
+                          QFile::encodeName(sub + "/" + partial + "\n")));
+        if (!removed)
+            QTest::ignoreMessage(
+                QtWarningMsg,
+                qPrintable("The partial file " + sub + "/" + partial + " is not removed: " +
+                           (way == "open" ? "others can write to the folder " + logs + " on its way"
+                                          : "the folder " + sub + " on its way belongs to another user")));
+        QStringList swept = TempDirectory::RemoveAbandoned({"quelvar_temp_swept_"});
+        swept.sort();
+        QStringList expected{dead.path()};
+        if (removed)
+            expected << sub + "/" + partial;
+        expected.sort();
+        QCOMPARE(swept, expected);
+        QCOMPARE(readFile(rootOnly + "/" + partial), QByteArray("root's"));
+        if (way == "open")
+            QCOMPARE(readFile(sub + "/" + partial), QByteArray("noted"));
+    }
+
     // The base is judged once and then used through the handle it was judged on: a base swapped
     // for a link between the check and the making of the folder takes nothing where the link
     // leads; the folder is made in the base that was judged.
