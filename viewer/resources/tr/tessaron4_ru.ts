@@ -367,14 +367,6 @@ Quelvar версия %5</translation>
         <translation>Ошибка открытия файла</translation>
     </message>
     <message>
-        <source>The archive %1 was moved or replaced</source>
-        <translation>Архив %1 перемещён или заменён</translation>
-    </message>
-    <message>
-        <source>The converted log is now %1</source>
-        <translation>Преобразованный журнал теперь находится в %1</translation>
-    </message>
-    <message>
         <source>The window closes once the conversion has ended</source>
         <translation>Окно закроется после окончания преобразования</translation>
     </message>
@@ -610,6 +602,22 @@ Shift переключает режим на горизонтальный и в�
 </context>
 <context>
     <name>ReportGenerator</name>
+    <message>
+        <source>The earlier HTML is kept as %1.</source>
+        <translation>Прежний HTML сохранён как %1.</translation>
+    </message>
+    <message>
+        <source>The earlier HTML is at %1 until the next start.</source>
+        <translation>Прежний HTML находится в %1 до следующего запуска.</translation>
+    </message>
+    <message>
+        <source>The report file %1 was moved or replaced as it was written.</source>
+        <translation>Файл отчёта %1 перемещён или заменён во время записи.</translation>
+    </message>
+    <message>
+        <source>The report file %1 was moved or replaced after it was written; it is not opened.</source>
+        <translation>Файл отчёта %1 перемещён или заменён после записи; он не открывается.</translation>
+    </message>
     <message>
         <source>Writing the report</source>
         <translation>Формирование отчёта</translation>

@@ -2,6 +2,33 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru_RU">
 <context>
+    <name>ConvertedArchive</name>
+    <message>
+        <source>Cannot read %1: %2</source>
+        <translation>Не удаётся прочитать %1: %2</translation>
+    </message>
+    <message>
+        <source>The archive %1 was moved or replaced</source>
+        <translation>Архив %1 перемещён или заменён</translation>
+    </message>
+    <message>
+        <source>The converted log is now %1</source>
+        <translation>Преобразованный журнал теперь находится в %1</translation>
+    </message>
+    <message>
+        <source>The earlier archive %1 has left the folder</source>
+        <translation>Прежний архив %1 больше не находится в папке</translation>
+    </message>
+    <message>
+        <source>The earlier archive %1 is now %2</source>
+        <translation>Прежний архив %1 теперь находится в %2</translation>
+    </message>
+    <message>
+        <source>The archive %1 could not be renamed to %2: %3</source>
+        <translation>Не удаётся переименовать архив %1 в %2: %3</translation>
+    </message>
+</context>
+<context>
     <name>FileSection_BasicInfo</name>
     <message>
         <source>Crane info</source>
@@ -289,24 +316,28 @@
 <context>
     <name>HeldFolder</name>
     <message>
-        <source>it is a folder</source>
-        <translation>это папка</translation>
+        <source>a folder</source>
+        <translation>папка</translation>
     </message>
     <message>
-        <source>it is a symbolic link</source>
-        <translation>это символическая ссылка</translation>
+        <source>a symbolic link</source>
+        <translation>символическая ссылка</translation>
     </message>
     <message>
-        <source>it is a pipe</source>
-        <translation>это канал</translation>
+        <source>a pipe</source>
+        <translation>канал</translation>
     </message>
     <message>
-        <source>it is a device</source>
-        <translation>это устройство</translation>
+        <source>a device</source>
+        <translation>устройство</translation>
     </message>
     <message>
-        <source>it is a socket</source>
-        <translation>это сокет</translation>
+        <source>a socket</source>
+        <translation>сокет</translation>
+    </message>
+    <message>
+        <source>it is %1</source>
+        <translation>это %1</translation>
     </message>
     <message>
         <source>it is not a plain file</source>
@@ -316,20 +347,12 @@
 <context>
     <name>InputLogFile</name>
     <message>
-        <source>%1 is a folder, not a log file</source>
-        <translation>%1 — папка, а не файл журнала</translation>
+        <source>%1 is %2, not a log file</source>
+        <translation>%1 — %2, а не файл журнала</translation>
     </message>
     <message>
-        <source>%1 is a pipe, not a log file</source>
-        <translation>%1 — канал, а не файл журнала</translation>
-    </message>
-    <message>
-        <source>%1 is a symbolic link, not a log file</source>
-        <translation>%1 — символическая ссылка, а не файл журнала</translation>
-    </message>
-    <message>
-        <source>%1 is a device, not a log file</source>
-        <translation>%1 — устройство, а не файл журнала</translation>
+        <source>%1 is a symbolic link of the user %2 that leads to %3; only links of your own or of root are followed</source>
+        <translation>%1 — символическая ссылка пользователя %2, ведущая к %3; открываются только ваши ссылки и ссылки root</translation>
     </message>
     <message>
         <source>%1 is not a plain file</source>
@@ -451,6 +474,10 @@
 <context>
     <name>PartialFile</name>
     <message>
+        <source>The output file %1 is %2</source>
+        <translation>Выходной файл %1 — %2</translation>
+    </message>
+    <message>
         <source>The partial file %1 could not be noted</source>
         <translation>Не удаётся записать в список временных файлов частичный файл %1</translation>
     </message>
@@ -465,22 +492,6 @@
     <message>
         <source>The partial file of %1 is not open</source>
         <translation>Частичный файл для %1 не открыт</translation>
-    </message>
-    <message>
-        <source>The output file %1 is a folder</source>
-        <translation>Выходной файл %1 является папкой</translation>
-    </message>
-    <message>
-        <source>The output file %1 is a pipe</source>
-        <translation>Выходной файл %1 является каналом</translation>
-    </message>
-    <message>
-        <source>The output file %1 is a device</source>
-        <translation>Выходной файл %1 является устройством</translation>
-    </message>
-    <message>
-        <source>The output file %1 is a socket</source>
-        <translation>Выходной файл %1 является сокетом</translation>
     </message>
     <message>
         <source>The output file %1 is not a plain file</source>
