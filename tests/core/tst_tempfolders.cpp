@@ -489,37 +489,81 @@ private slots:
         QTest::addColumn<QString>("way");
         QTest::newRow("base behind root's link") << "link";
         QTest::newRow("base itself root's link") << "base link";
+        QTest::newRow("root's link to root's folder, in another user's folder") << "root link there";
     }
     void baseThroughALinkIntoAnotherUsersFolder()
     {
         QFETCH(QString, way);
         if (::getuid() != 0)
             QSKIP("another owner takes root to set");
-        const QString x = outside.filePath("x-" + QString(way).replace(' ', '-'));
-        const QString theirs = outside.filePath("theirs-" + QString(way).replace(' ', '-'));
-        QVERIFY(QDir().mkpath(x) && QDir().mkpath(theirs + "/base"));
+        const QString tag = QString(way).replace(' ', '-');
+        const QString x = outside.filePath("x-" + tag);
+        const QString theirs = outside.filePath("theirs-" + tag);
+        const QString rootOnly = outside.filePath("root-only-" + tag);
+        QVERIFY(QDir().mkpath(x) && QDir().mkpath(rootOnly));
         auto cleanup = qScopeGuard([&] {
             QDir(x).removeRecursively();
             QDir(theirs).removeRecursively();
+            QDir(rootOnly).removeRecursively();
         });
-        QCOMPARE(::chmod(QFile::encodeName(theirs + "/base").constData(), 0700), 0);
-        QCOMPARE(::chown(QFile::encodeName(theirs).constData(), OtherUser, gid_t(-1)), 0);
-        QString configured;
-        if (way == "link") {
-            QVERIFY(QFile::link(theirs, x + "/rl"));
-            configured = x + "/rl/base";
+        QCOMPARE(::chmod(QFile::encodeName(rootOnly).constData(), 0700), 0);
+        if (way == "root link there") {
+            // Theirs to swap for a link of their own at any moment.
+            QVERIFY(QDir().mkpath(theirs));
+            QVERIFY(QFile::link(rootOnly, theirs + "/base"));
         } else {
+            QVERIFY(QDir().mkpath(theirs + "/base"));
+            QCOMPARE(::chmod(QFile::encodeName(theirs + "/base").constData(), 0700), 0);
+        }
+        QCOMPARE(::chown(QFile::encodeName(theirs).constData(), OtherUser, gid_t(-1)), 0);
+        QString configured = x + "/rl/base";
+        if (way == "base link") {
             QVERIFY(QFile::link(theirs + "/base", x + "/base"));
             configured = x + "/base";
+        } else {
+            QVERIFY(QFile::link(theirs, x + "/rl"));
         }
         const auto restore = temporaryPathAt(configured);
         TempDirectory folder("quelvar_temp_through");
         QVERIFY(!folder.ok);
         QCOMPARE(folder.error, "the folder " + theirs + " on its way belongs to another user");
         QCOMPARE(tree(theirs), QStringList{"base"});
+        QCOMPARE(tree(rootOnly), QStringList());
         const QString note = "Nothing is swept in " + QDir::tempPath() + ": " + folder.error;
         QTest::ignoreMessage(QtWarningMsg, qPrintable(note));
         QCOMPARE(TempDirectory::RemoveAbandoned({"quelvar_temp_"}), QStringList());
+    }
+
+    // The folders a held base really sits in are judged from its handle upward, whatever path
+    // it was opened by: a base opened where its way is not looked at still names the parent
+    // that another user owns, or that others can write to.
+    void realParentsJudgedFromTheHandle_data()
+    {
+        QTest::addColumn<QString>("parent");
+        QTest::newRow("another user's") << "other";
+        QTest::newRow("open to all") << "open";
+        QTest::newRow("own") << "own";
+    }
+    void realParentsJudgedFromTheHandle()
+    {
+        QFETCH(QString, parent);
+        if (parent == "other" && ::getuid() != 0)
+            QSKIP("another owner takes root to set");
+        const QString folder = outside.filePath("parent-" + parent);
+        QVERIFY(QDir().mkpath(folder + "/base"));
+        auto cleanup = qScopeGuard([&] { QDir(folder).removeRecursively(); });
+        QCOMPARE(::chmod(QFile::encodeName(folder + "/base").constData(), 0700), 0);
+        QString refusal;
+        if (parent == "other") {
+            QCOMPARE(::chown(QFile::encodeName(folder).constData(), OtherUser, gid_t(-1)), 0);
+            refusal = "the folder " + folder + " on its way belongs to another user";
+        } else if (parent == "open") {
+            QCOMPARE(::chmod(QFile::encodeName(folder).constData(), 0777), 0);
+            refusal = "others can write to the folder " + folder + " on its way";
+        }
+        const HeldFolder base(folder + "/base");
+        QVERIFY(base.isOpen());
+        QCOMPARE(TempDirectory::BaseRefusal(base), refusal);
     }
 
     // A sweep removes a noted partial file only through a folder judged as a base is: a folder
