@@ -253,7 +253,8 @@ HeldFolder TempDirectory::OpenTrusted(const QString &path, QString *refusal)
     Descriptor folder(::open("/", O_PATH | O_DIRECTORY | O_CLOEXEC));
     QString walked = QStringLiteral("/");
     int links = 0;
-    while (folder.fd >= 0 && !parts.isEmpty()) {
+    bool reached = folder.fd >= 0;
+    while (reached && !parts.isEmpty()) {
         *refusal = wayRefusal(folder.fd, QDir::toNativeSeparators(walked));
         if (!refusal->isEmpty())
             return HeldFolder();
@@ -262,8 +263,10 @@ HeldFolder TempDirectory::OpenTrusted(const QString &path, QString *refusal)
         Descriptor entry(
             ::openat(folder.fd, QFile::encodeName(part).constData(), O_PATH | O_NOFOLLOW | O_CLOEXEC));
         struct stat info;
-        if (entry.fd < 0 || ::fstat(entry.fd, &info) != 0)
+        if (entry.fd < 0 || ::fstat(entry.fd, &info) != 0) {
+            reached = false;
             break;
+        }
         if (S_ISLNK(info.st_mode)) {
             if (othersOwn(info)) {
                 *refusal = tr("the folder %1 on its way belongs to another user")
@@ -272,29 +275,34 @@ HeldFolder TempDirectory::OpenTrusted(const QString &path, QString *refusal)
             }
             if (++links > 40) {
                 errno = ELOOP;
+                reached = false;
                 break;
             }
             char target[4096];
             const ssize_t size = ::readlinkat(entry.fd, "", target, sizeof target);
-            if (size <= 0 || size_t(size) >= sizeof target)
+            if (size <= 0 || size_t(size) >= sizeof target) {
+                reached = false;
                 break;
+            }
             const QString to = QFile::decodeName(QByteArray(target, int(size)));
             parts = to.split(QLatin1Char('/'), Qt::SkipEmptyParts) + parts;
             if (to.startsWith(QLatin1Char('/'))) {
                 folder.reset(::open("/", O_PATH | O_DIRECTORY | O_CLOEXEC));
                 walked = QStringLiteral("/");
+                reached = folder.fd >= 0;
             }
             continue;
         }
         if (!S_ISDIR(info.st_mode)) {
             errno = ENOTDIR;
+            reached = false;
             break;
         }
         folder.reset(entry.fd);
         entry.fd = -1;
         walked = part == QLatin1String("..") ? shownPath(folder.fd) : next;
     }
-    if (folder.fd < 0 || !parts.isEmpty())
+    if (!reached)
         return HeldFolder::Reopen(-1, path, errno);
     HeldFolder base = HeldFolder::Reopen(folder.fd, path);
     if (base.isOpen())
