@@ -19,6 +19,7 @@
 #include <QDateTimeEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QSqlQuery>
 #include <QTableView>
@@ -175,6 +176,7 @@ private slots:
         LocalZone::use(zone);
         QSqlQuery q;
         QVERIFY(q.exec("CREATE TABLE late_test (id INTEGER PRIMARY KEY, RecordDate, Q)"));
+        const auto drop = qScopeGuard([] { QSqlQuery("DROP TABLE late_test"); });
         QVERIFY(q.exec("CREATE INDEX late_test_RecordDate ON late_test (RecordDate)"));
         const QStringList dates = {"9999-12-24T23:59:59",     "9999-12-25T00:00:00",
                                    "9999-12-31T00:00:00",     "9999-12-31T21:59:58.999",
@@ -236,7 +238,6 @@ private slots:
                            "'9999-12-32' ORDER BY id"));
             QCOMPARE(select("allDatesRadioButton").size(), dates.size());
         }
-        QVERIFY(q.exec("DROP TABLE late_test"));
     }
 
     // Not one readable date: no frame bound, nothing in "Last 2 hours", every row under "All".
@@ -244,6 +245,7 @@ private slots:
     {
         QSqlQuery q;
         QVERIFY(q.exec("CREATE TABLE bad_test (id INTEGER PRIMARY KEY, RecordDate, Q)"));
+        const auto drop = qScopeGuard([] { QSqlQuery("DROP TABLE bad_test"); });
         QVERIFY(q.exec("CREATE INDEX bad_test_RecordDate ON bad_test (RecordDate)"));
         QVERIFY(q.exec("INSERT INTO bad_test (RecordDate, Q) VALUES ('x', 1), ('2024-02-30T10:00:00', 2), "
                        "(X'00ff', 3), (5, 4), (NULL, 5)"));
@@ -264,7 +266,6 @@ private slots:
             NamedChild::of<QPushButton>(&view, "refreshTimeButton")->click();
             QCOMPARE(shownIds(table->model()), (QList<uint>{1, 2, 3, 4, 5}));
         }
-        QVERIFY(q.exec("DROP TABLE bad_test"));
     }
 };
 

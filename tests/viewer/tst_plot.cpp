@@ -15,6 +15,7 @@
 #include "translatorscope.h"
 #include "viewerlogwindow.h"
 
+#include <qwt_panner.h>
 #include <qwt_plot.h>
 #include <qwt_plot_canvas.h>
 #include <qwt_plot_curve.h>
@@ -1802,9 +1803,17 @@ void TestPlot::panToLimits()
     const Qt::KeyboardModifiers modifiers = x ? Qt::NoModifier : Qt::ControlModifier;
     // Right (or down) shows what lies before (or above).
     const QPoint step = x ? QPoint(canvas->width() / 2 - 4, 0) : QPoint(0, canvas->height() / 2 - 4);
+    // What the canvas shows while dragged: the picture moves no further than the bound either.
+    QList<QPoint> moves;
+    for (QwtPanner *panner : canvas->findChildren<QwtPanner *>())
+        connect(panner, &QwtPanner::moved, this, [&moves](int dx, int dy) { moves << QPoint(dx, dy); });
     for (const int direction : {1, -1}) {
         for (int i = 0; i < 40; ++i)
             dragBy(canvas, step * direction, modifiers);
+        moves.clear();
+        dragBy(canvas, step * direction, modifiers);
+        for (const QPoint &moved : qAsConst(moves))
+            QCOMPARE(moved, QPoint());
         const auto shown = scale(qwt, axis);
         const QString text =
             QStringLiteral("%1 .. %2").arg(shown.first, 0, 'f', 3).arg(shown.second, 0, 'f', 3);
