@@ -567,8 +567,12 @@ void putTime(QChar *out, const QTime &time)
 QString DbQuery::DateText(const QDateTime &at)
 {
     const QDate date = at.date();
-    if (!at.isValid() || date.year() < 0 || date.year() > 9999)
-        return at.toLocalTime().toString(Qt::ISODate);
+    if (!at.isValid())
+        return QString();
+    // Its own digits, never through the local zone; the years outside the four digits only
+    // sort apart from the others.
+    if (date.year() < 0 || date.year() > 9999)
+        return at.toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss"));
     QString text(19, Qt::Uninitialized);
     QChar *out = text.data();
     putDigits(out, date.year(), 4);
@@ -597,17 +601,21 @@ QString DbQuery::TimeFrameCondition(const QDateTime &from, const QDateTime &to, 
         return QStringLiteral("1");
     if (!from.isValid() || !to.isValid())
         return QStringLiteral("0");
-    // Counted on the wall clock: no zone moves the second after it.
+    // Counted on the wall clock: no zone moves the second after it. After the last second of
+    // 9999 comes no year of four digits: the bound is that second's own text with the digit after
+    // its last, which every text within the second sorts below.
     const QTime t = to.time();
-    const QDateTime end = WallClock::at(to.date(), QTime(t.hour(), t.minute(), t.second())).addSecs(1);
+    const QDateTime second = WallClock::at(to.date(), QTime(t.hour(), t.minute(), t.second()));
+    const QDateTime last = WallClock::latest();
+    const QString end =
+        second.secsTo(last) >= 1 ? DateText(second.addSecs(1)) : DateText(last).left(18) + QLatin1Char(':');
     const QString date = useDateIndex ? column : QLatin1Char('+') + column;
-    return QStringLiteral("%1 >= \"%2\" AND %1 < \"%3\"").arg(date, DateText(from), DateText(end));
+    return QStringLiteral("%1 >= \"%2\" AND %1 < \"%3\"").arg(date, DateText(from), end);
 }
 
 QPair<QDateTime, QDateTime> DbQuery::EveryRecord()
 {
-    return qMakePair(WallClock::at(QDate(1, 1, 1), QTime(0, 0)),
-                     WallClock::at(QDate(9999, 12, 31), QTime(23, 59, 59, 999)));
+    return qMakePair(WallClock::at(QDate(1, 1, 1), QTime(0, 0)), WallClock::latest());
 }
 
 bool DbQuery::ColumnExist(const QString &table, const QString &column)

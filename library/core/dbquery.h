@@ -107,7 +107,8 @@ public:
 
     // The text a date-time is stored as: its own wall-clock time to the second, "yyyy-MM-ddTHH:mm:ss",
     // without a zone whatever offset it carries (the recorder's clock has none), so that text
-    // comparison orders by time. Outside the years 0 to 9999 its local time in ISO form.
+    // comparison orders by time. Outside the years 0 to 9999 its digits alike, the year as long as it
+    // is; never through the local zone. An invalid date-time gives a null text.
     static QString DateText(const QDateTime &at);
     // A time of day as stored: "HH:mm:ss"; an invalid time gives a null text.
     static QString TimeText(const QTime &time);
@@ -121,11 +122,12 @@ public:
     // id order). The time-frame view, the records report and the XML report model all select with
     // it, so they never disagree about what a frame holds. `column` names the date column where a
     // join needs it qualified. The frame EveryRecord has no date condition; a frame with an
-    // invalid end holds no record.
+    // invalid end holds no record; a frame ending in the last second of 9999 holds the records of
+    // that second too.
     static QString TimeFrameCondition(const QDateTime &from, const QDateTime &to, bool useDateIndex,
                                       const QString &column = QStringLiteral("RecordDate"));
     // The frame of every record, those whose date is NULL included ("All"): from the first
-    // second of the year 1 to the last millisecond of 9999, in UTC, which no date editor reaches.
+    // second of the year 1 to WallClock::latest(), which no date editor reaches.
     static QPair<QDateTime, QDateTime> EveryRecord();
 
     static bool ColumnExist(const QString &table, const QString &column);

@@ -6,8 +6,10 @@
 #include <QCoreApplication>
 #include <QTextCodec>
 
+#include <cstdlib>
 #include <cstring>
 #include <limits>
+#include <string>
 
 namespace DecoderKit {
 
@@ -22,21 +24,30 @@ float readF32(const void *record, int offset)
 namespace {
 
 // The UTC offset of one hour counted in UTC from the epoch (unix stamps), looked up once and
-// reused for every stamp in that hour: each lookup through the C library reads the time-zone
-// file again. The hour is "plain" when its end has the offset of its start.
+// reused for every stamp in that hour: each lookup asks the C library, under its lock. The hour
+// is "plain" when its end has the offset of its start. A change of TZ starts anew.
 struct UtcHour
 {
+    bool holds(qint64 h) const
+    {
+        const char *tz = std::getenv("TZ");
+        return h == hour && (tz != nullptr) == zoneSet && (!tz || zone == tz);
+    }
     void lookUp(qint64 h)
     {
+        const char *tz = std::getenv("TZ");
+        zoneSet = tz != nullptr;
+        zone = tz ? tz : "";
         hour = h;
-        offset = QDateTime::fromMSecsSinceEpoch(h * 3600 * 1000, Qt::LocalTime).offsetFromUtc();
-        plain = QDateTime::fromMSecsSinceEpoch((h + 1) * 3600 * 1000 - 1, Qt::LocalTime).offsetFromUtc() ==
-                offset;
+        offset = WallClock::localOffset(h * 3600);
+        plain = WallClock::localOffset(h * 3600 + 3599) == offset;
     }
 
     qint64 hour = std::numeric_limits<qint64>::min();
     int offset = 0;
     bool plain = false;
+    std::string zone;
+    bool zoneSet = false;
 };
 
 // Per thread: the conversion worker and the GUI thread decode independently.
@@ -94,11 +105,12 @@ QDateTime unixStamp(const void *record, int offset)
 {
     const qint64 msecs = qint64(readI32(record, offset)) * 1000;
     const qint64 hour = msecs >= 0 ? msecs / (3600 * 1000) : -((-msecs + 3600 * 1000 - 1) / (3600 * 1000));
-    if (hour != utcHour.hour)
+    if (!utcHour.holds(hour))
         utcHour.lookUp(hour);
-    if (utcHour.plain)
-        return QDateTime::fromMSecsSinceEpoch(msecs, Qt::OffsetFromUTC, utcHour.offset);
-    return QDateTime::fromMSecsSinceEpoch(msecs, Qt::LocalTime);
+    // The instant with the offset the zone database gives for it: its date and time are what the
+    // local clock showed, its instant the stamp's.
+    const int local = utcHour.plain ? utcHour.offset : WallClock::localOffset(msecs / 1000);
+    return QDateTime::fromMSecsSinceEpoch(msecs, Qt::OffsetFromUTC, local);
 }
 
 QDateTime dmy6Stamp(const void *record, int offset)

@@ -140,21 +140,44 @@ QPair<QDateTime, QDateTime> TableModel::GetTimeFrame()
 
 QPair<QDateTime, QDateTime> TableModel::GetFullTimeInterval()
 {
-    // Two single aggregates, each answered by the first or last entry of the date index.
+    // The first and the last text that reads as a date, walked through the date index from each
+    // end: only texts that begin with a digit can (numbers sort below every text, blobs above),
+    // and a text such as '2024-02-30T10:00:00' among them is passed over, a few rows at a time.
     QDateTime bounds[2];
-    const QString aggregates[2] = {QStringLiteral("MIN"), QStringLiteral("MAX")};
     for (int i = 0; i < 2; ++i) {
-        const QString sql = QStringLiteral("SELECT %1(RecordDate) FROM %2").arg(aggregates[i], table);
-        QSqlQuery query;
-        query.setForwardOnly(true);
-        if (!query.exec(sql)) {
-            qDebug().noquote() << QStringLiteral("Error executing query: %1").arg(sql);
-            const QDateTime now = WallClock::now();
-            return qMakePair(now, now);
+        const bool last = i == 1;
+        QString passed;
+        bool any = false;
+        for (int rows = 16; !bounds[i].isValid(); rows = qMin(rows * 2, 4096)) {
+            QString sql =
+                QStringLiteral("SELECT RecordDate FROM %1 WHERE RecordDate >= '0' AND RecordDate < ':'")
+                    .arg(table);
+            if (any)
+                sql += last ? QStringLiteral(" AND RecordDate < ?") : QStringLiteral(" AND RecordDate > ?");
+            sql += QStringLiteral(" ORDER BY RecordDate %1 LIMIT %2")
+                       .arg(last ? QStringLiteral("DESC") : QStringLiteral("ASC"))
+                       .arg(rows);
+            QSqlQuery query;
+            query.setForwardOnly(true);
+            bool ran = query.prepare(sql);
+            if (ran && any)
+                query.addBindValue(passed);
+            ran = ran && query.exec();
+            if (!ran) {
+                qDebug().noquote() << QStringLiteral("Error executing query: %1").arg(sql);
+                const QDateTime now = WallClock::now();
+                return qMakePair(now, now);
+            }
+            int read = 0;
+            while (query.next() && !bounds[i].isValid()) {
+                passed = query.value(0).toString();
+                bounds[i] = WallClock::fromText(passed);
+                ++read;
+            }
+            any = true;
+            if (read < rows)
+                break;
         }
-        if (!query.next())
-            return qMakePair(QDateTime(), QDateTime());
-        bounds[i] = WallClock::fromText(query.value(0).toString());
     }
     return qMakePair(bounds[0], bounds[1]);
 }

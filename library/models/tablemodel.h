@@ -47,8 +47,9 @@ public:
     // DbQuery::EveryRecord is every row, an invalid end no row.
     void SetTimeFrame(const QDateTime &from, const QDateTime &to);
     QPair<QDateTime, QDateTime> GetTimeFrame();
-    // First and last RecordDate of the whole table, as clock readings; two invalid ones when the
-    // table holds no date, the local clock's present twice when it cannot be read.
+    // First and last RecordDate of the whole table that read as dates (WallClock::fromText), as
+    // clock readings; two invalid ones when the table holds no such date, the local clock's
+    // present twice when it cannot be read. Other texts, numbers and blobs bound nothing.
     QPair<QDateTime, QDateTime> GetFullTimeInterval();
 
     int VisibleColumnCount() const;

@@ -2,6 +2,7 @@
 
 #include "customtablemodel.h"
 #include "dbquery.h"
+#include "wallclock.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -82,7 +83,8 @@ bool FileSection_Statch::Process(const QByteArray &record)
     if (entry)
         value = float(double(rawValue) * double(entry->scale) - double(entry->offset));
 
-    const QDateTime moment = QDateTime::fromMSecsSinceEpoch(qint64(quint64(seconds) * 1000u), Qt::LocalTime);
+    // What the local clock showed at that moment, its offset from the zone database.
+    const QDateTime moment = WallClock::localReading(qint64(quint64(seconds) * 1000u));
 
     QStringList values;
     values << DbQuery::DateText(moment) << DbQuery::TimeText(moment.time())

@@ -41,6 +41,7 @@ QByteArray log99(const QList<Reading> &stamps, const Reading &mount, const Readi
 } // namespace
 
 Q_DECLARE_METATYPE(QList<Reading>)
+Q_DECLARE_METATYPE(QList<qint32>)
 Q_DECLARE_METATYPE(Reading)
 
 class TestStoredClock : public QObject
@@ -148,6 +149,78 @@ private slots:
             }
             QCOMPARE(storedInfo, info);
         }
+    }
+
+    // Unix stamps across every kind of clock change, in the order a log holds them: each stored as
+    // the local clock showed it, to the second. The texts were worked out with Python's zoneinfo
+    // from the system's tzdata.
+    void unixStampsInEveryChange_data()
+    {
+        QTest::addColumn<QByteArray>("zone");
+        QTest::addColumn<QList<qint32>>("stamps");
+        QTest::addColumn<QStringList>("texts");
+        // 2014-10-26 02:00 +04 became 01:00 +03, both standard time: 01:00-01:59 comes twice.
+        QTest::newRow("Moscow 2014, the hour repeated")
+            << QByteArray("Europe/Moscow") << QList<qint32>{1414273800, 1414274400, 1414275000, 1414277340,
+                                                            1414277400, 1414278000, 1414278600}
+            << QStringList{"2014-10-26T01:50:00", "2014-10-26T01:00:00", "2014-10-26T01:10:00",
+                           "2014-10-26T01:49:00", "2014-10-26T01:50:00", "2014-10-26T02:00:00",
+                           "2014-10-26T02:10:00"};
+        // 2011-03-27 02:00 +03 became 03:00 +04, both standard time.
+        QTest::newRow("Moscow 2011, the hour skipped")
+            << QByteArray("Europe/Moscow") << QList<qint32>{1301179800, 1301180399, 1301180400, 1301181000}
+            << QStringList{"2011-03-27T01:50:00", "2011-03-27T01:59:59", "2011-03-27T03:00:00",
+                           "2011-03-27T03:10:00"};
+        QTest::newRow("Berlin, the hour repeated")
+            << QByteArray("Europe/Berlin")
+            << QList<qint32>{1729990200, 1729990799, 1729990800, 1729994399, 1729994400}
+            << QStringList{"2024-10-27T02:50:00", "2024-10-27T02:59:59", "2024-10-27T02:00:00",
+                           "2024-10-27T02:59:59", "2024-10-27T03:00:00"};
+        QTest::newRow("Santiago, the hour repeated")
+            << QByteArray("America/Santiago") << QList<qint32>{1712458200, 1712458799, 1712458800, 1712459400}
+            << QStringList{"2024-04-06T23:50:00", "2024-04-06T23:59:59", "2024-04-06T23:00:00",
+                           "2024-04-06T23:10:00"};
+        QTest::newRow("Santiago, the midnight skipped")
+            << QByteArray("America/Santiago") << QList<qint32>{1725767400, 1725767999, 1725768000}
+            << QStringList{"2024-09-07T23:50:00", "2024-09-07T23:59:59", "2024-09-08T01:00:00"};
+        // Half an hour back in April, half an hour on in October.
+        QTest::newRow("Lord Howe, half an hour repeated")
+            << QByteArray("Australia/Lord_Howe")
+            << QList<qint32>{1712415000, 1712415599, 1712415600, 1712417399, 1712417400}
+            << QStringList{"2024-04-07T01:50:00", "2024-04-07T01:59:59", "2024-04-07T01:30:00",
+                           "2024-04-07T01:59:59", "2024-04-07T02:00:00"};
+        QTest::newRow("Lord Howe, half an hour skipped")
+            << QByteArray("Australia/Lord_Howe") << QList<qint32>{1728141600, 1728142199, 1728142200}
+            << QStringList{"2024-10-06T01:50:00", "2024-10-06T01:59:59", "2024-10-06T02:30:00"};
+        QTest::newRow("Apia, the day skipped")
+            << QByteArray("Pacific/Apia") << QList<qint32>{1325238600, 1325239199, 1325239200}
+            << QStringList{"2011-12-29T23:50:00", "2011-12-29T23:59:59", "2011-12-31T00:00:00"};
+    }
+    void unixStampsInEveryChange()
+    {
+        QFETCH(QByteArray, zone);
+        QFETCH(QList<qint32>, stamps);
+        QFETCH(QStringList, texts);
+        LocalZone::use(zone);
+        QList<RecordItem> items{RecordItem(RecordItem::Date, "RecordDate", unixDate<0>, RecordItem::Shown),
+                                RecordItem(RecordItem::Time, "RecordTime", unixTime<0>, RecordItem::Shown)};
+        FileSection_Records section("t", "t", &items, false);
+        section.reach = 4;
+        QStringList stored;
+        QStringList times;
+        for (const qint32 stamp : stamps) {
+            QByteArray bytes(4, '\0');
+            qToLittleEndian<qint32>(stamp, bytes.data());
+            const QStringList values = section.GetRecordValues(bytes);
+            stored << values.value(0);
+            times << values.value(1);
+            QCOMPARE(unixDate<0>(bytes.constData()).toDateTime().toSecsSinceEpoch(), qint64(stamp));
+        }
+        QCOMPARE(stored, texts);
+        QStringList expectedTimes;
+        for (const QString &text : texts)
+            expectedTimes << text.mid(11);
+        QCOMPARE(times, expectedTimes);
     }
 
     // Unix stamps are moments: stored as the local clock shows them, so the two moments of

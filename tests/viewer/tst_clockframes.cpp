@@ -177,6 +177,54 @@ private slots:
         QCOMPARE(shownIds(child<QTableView>(view, "tableView")->model()), expected);
     }
 
+    // Two hours of elapsed time to the second: records one second before the start, at it and one
+    // second after it, and the last one. The starts were worked out with Python's zoneinfo from
+    // the system's tzdata.
+    void lastTwoHoursToTheSecond_data()
+    {
+        QTest::addColumn<QByteArray>("zone");
+        QTest::addColumn<QDateTime>("end");
+        QTest::addColumn<QDateTime>("from");
+        // 2014-10-26 02:00 +04 became 01:00 +03: 02:30 +03 is 23:30 UTC, 21:30 UTC was 01:30 +04.
+        QTest::newRow("Moscow 2014, after the repeated hour")
+            << QByteArray("Europe/Moscow") << reading(2014, 10, 26, 2, 30) << reading(2014, 10, 26, 1, 30);
+        QTest::newRow("Moscow 2014, in the repeated hour")
+            << QByteArray("Europe/Moscow") << reading(2014, 10, 26, 1, 30) << reading(2014, 10, 25, 23, 30);
+        // 2011-03-27 02:00 +03 became 03:00 +04.
+        QTest::newRow("Moscow 2011, after the skipped hour")
+            << QByteArray("Europe/Moscow") << reading(2011, 3, 27, 3, 30) << reading(2011, 3, 27, 0, 30);
+        QTest::newRow("Berlin, after the repeated hour")
+            << QByteArray("Europe/Berlin") << reading(2024, 10, 27, 3, 30) << reading(2024, 10, 27, 2, 30);
+        QTest::newRow("Santiago, after the repeated hour")
+            << QByteArray("America/Santiago") << reading(2024, 4, 7, 0, 30) << reading(2024, 4, 6, 23, 30);
+        // 2024-04-07 02:00 +11 became 01:30 +10:30; 2024-10-06 02:00 +10:30 became 02:30 +11.
+        QTest::newRow("Lord Howe, after the repeated half hour")
+            << QByteArray("Australia/Lord_Howe") << reading(2024, 4, 7, 2, 10) << reading(2024, 4, 7, 0, 40);
+        QTest::newRow("Lord Howe, after the skipped half hour")
+            << QByteArray("Australia/Lord_Howe") << reading(2024, 10, 6, 3, 0) << reading(2024, 10, 6, 0, 30);
+        QTest::newRow("Apia, after the skipped day")
+            << QByteArray("Pacific/Apia") << reading(2011, 12, 31, 1, 0) << reading(2011, 12, 29, 23, 0);
+        QTest::newRow("UTC") << QByteArray("UTC") << reading(2024, 6, 15, 12, 0)
+                             << reading(2024, 6, 15, 10, 0);
+    }
+    void lastTwoHoursToTheSecond()
+    {
+        QFETCH(QByteArray, zone);
+        QFETCH(QDateTime, end);
+        QFETCH(QDateTime, from);
+        LocalZone::use(zone);
+        QList<QByteArray> records;
+        for (const QDateTime &at : {from.addSecs(-1), from, from.addSecs(1), end})
+            records << RecordLogs::record11(at).data();
+        TimeFrameView *view = logWindow->open(RecordLogs::log11(records));
+        QVERIFY(view);
+        QVERIFY(child<QRadioButton>(view, "last2HoursRadioButton")->isChecked());
+        const QList<uint> expected =
+            idsByText(from.toString("yyyy-MM-ddTHH:mm:ss"), end.addSecs(1).toString("yyyy-MM-ddTHH:mm:ss"));
+        QCOMPARE(expected, (QList<uint>{2, 3, 4}));
+        QCOMPARE(shownIds(child<QTableView>(view, "tableView")->model()), expected);
+    }
+
     // The period is typed into the view's editors and into the wizard's, which both take the
     // readings the local clock never shows.
     void typedFrames_data()

@@ -1,3 +1,4 @@
+#include "dbquery.h"
 #include "defaultdblog.h"
 #include "filesection.h"
 #include "localzone.h"
@@ -14,11 +15,13 @@
 #include "translatorscope.h"
 #include "viewerlogwindow.h"
 
+#include <qwt_panner.h>
 #include <qwt_plot.h>
 #include <qwt_plot_canvas.h>
 #include <qwt_plot_curve.h>
 #include <qwt_plot_grid.h>
 #include <qwt_plot_marker.h>
+#include <qwt_plot_textlabel.h>
 #include <qwt_scale_div.h>
 #include <qwt_scale_draw.h>
 #include <qwt_scale_map.h>
@@ -91,10 +94,20 @@ void turnWheel(QWidget *canvas, int notches, Qt::KeyboardModifiers modifiers = Q
 }
 
 void sendMouse(QWidget *widget, QEvent::Type type, const QPoint &pos, Qt::MouseButton button,
-               Qt::MouseButtons buttons)
+               Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
 {
-    QMouseEvent event(type, pos, widget->mapToGlobal(pos), button, buttons, Qt::NoModifier);
+    QMouseEvent event(type, pos, widget->mapToGlobal(pos), button, buttons, modifiers);
     QApplication::sendEvent(widget, &event);
+}
+
+// Drags the canvas with the left button from its middle by `by`, in ten moves.
+void dragBy(QWidget *canvas, const QPoint &by, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    const QPoint start = canvas->rect().center();
+    sendMouse(canvas, QEvent::MouseButtonPress, start, Qt::LeftButton, Qt::LeftButton, modifiers);
+    for (int i = 1; i <= 10; ++i)
+        sendMouse(canvas, QEvent::MouseMove, start + by * i / 10, Qt::NoButton, Qt::LeftButton, modifiers);
+    sendMouse(canvas, QEvent::MouseButtonRelease, start + by, Qt::LeftButton, Qt::NoButton, modifiers);
 }
 
 // Drags down from the canvas's top with the right button, a pixel a move: each pixel zooms in.
@@ -182,6 +195,9 @@ private slots:
     void axesInTheTableForm();
     void placedByStoredTime_data();
     void placedByStoredTime();
+    void panToLimits_data();
+    void panToLimits();
+    void noReadableDate();
 
 private:
     // A page of the graph's default size shown over the model; the page is a child of `tab`.
@@ -1737,6 +1753,118 @@ void TestPlot::placedByStoredTime()
     const QString time = stored.at(1);
     QCOMPARE(plot.plotPicker()->trackerTextF(QPointF(expected.at(1), 50)).text(),
              QStringLiteral("x=%1\n%2\nAverage=50").arg(time.left(10), time.mid(11, 8)));
+}
+
+// Panning far either way stops where zooming out stops: the scale keeps its width and ends at
+// the bound, the time axis never labels a year past 9999 nor before 1970.
+void TestPlot::panToLimits_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<int>("axis");
+    QTest::addColumn<QString>("last"); // the stored time of record 4, when not the log's
+    QTest::addColumn<double>("lower");
+    QTest::addColumn<double>("upper");
+    const int time = 1;
+    const int id = 0;
+    // The bounds of zoomOutBound.
+    QTest::newRow("time, 20 s") << time << int(QwtPlot::xBottom) << QString() << 1435312760000.0
+                                << 1435312860000.0;
+    QTest::newRow("time to 9990") << time << int(QwtPlot::xBottom) << "9990-01-01T00:00:00" << 0.0
+                                  << 253402300799999.0;
+    QTest::newRow("time to the last millisecond")
+        << time << int(QwtPlot::xBottom) << "9999-12-31T23:59:59.999" << 0.0 << 253402300799999.0;
+    QTest::newRow("ids") << id << int(QwtPlot::xBottom) << QString() << 0.0 << 10.0;
+    QTest::newRow("values") << id << int(QwtPlot::yLeft) << QString() << -200.0 << 300.0;
+}
+
+void TestPlot::panToLimits()
+{
+    QFETCH(int, mode);
+    QFETCH(int, axis);
+    QFETCH(QString, last);
+    QFETCH(double, lower);
+    QFETCH(double, upper);
+    QSqlDatabase db = QSqlDatabase::database();
+    QVERIFY(db.transaction());
+    const auto rollback = qScopeGuard([&db] { db.rollback(); });
+    QVERIFY(last.isEmpty() || storeDate(4, last));
+    TableModel *model = makeModel();
+    model->SetTimeFrame(QDateTime(QDate(1969, 1, 1), QTime(0, 0), Qt::UTC),
+                        QDateTime(QDate(9999, 12, 31), QTime(23, 59, 59), Qt::UTC));
+    model->RebuildQuery();
+    QWidget tab;
+    RecordsTimePlot *plot = shownPlot(&tab, model, mode);
+    QVERIFY(plot);
+    QwtPlot *qwt = plot->plot();
+    QWidget *canvas = qwt->canvas();
+    const auto full = scale(qwt, axis);
+    const double width = full.second - full.first;
+    const bool x = axis == QwtPlot::xBottom;
+    const Qt::KeyboardModifiers modifiers = x ? Qt::NoModifier : Qt::ControlModifier;
+    // Right (or down) shows what lies before (or above).
+    const QPoint step = x ? QPoint(canvas->width() / 2 - 4, 0) : QPoint(0, canvas->height() / 2 - 4);
+    // What the canvas shows while dragged: the picture moves no further than the bound either.
+    QList<QPoint> moves;
+    for (QwtPanner *panner : canvas->findChildren<QwtPanner *>())
+        connect(panner, &QwtPanner::moved, this, [&moves](int dx, int dy) { moves << QPoint(dx, dy); });
+    for (const int direction : {1, -1}) {
+        for (int i = 0; i < 40; ++i)
+            dragBy(canvas, step * direction, modifiers);
+        moves.clear();
+        dragBy(canvas, step * direction, modifiers);
+        for (const QPoint &moved : qAsConst(moves))
+            QCOMPARE(moved, QPoint());
+        const auto shown = scale(qwt, axis);
+        const QString text =
+            QStringLiteral("%1 .. %2").arg(shown.first, 0, 'f', 3).arg(shown.second, 0, 'f', 3);
+        const double end = (direction == 1) == x ? lower : upper;
+        const double reached = (direction == 1) == x ? shown.first : shown.second;
+        QVERIFY2(std::fabs(reached - end) <= 1e-12 * std::fabs(upper), qPrintable(text));
+        QVERIFY2(std::fabs((shown.second - shown.first) - width) <= 1e-9 * width, qPrintable(text));
+        if (mode == 1) {
+            const QStringList labels = majorLabels(qwt, axis);
+            const QString all = labels.join(QLatin1String(" | "));
+            QVERIFY2(labels.size() >= 2, qPrintable(all));
+            for (const QString &label : labels) {
+                const int year = label.left(4).toInt();
+                QVERIFY2(label.at(4) == QLatin1Char('-') && year >= 1970 && year <= 9999, qPrintable(all));
+            }
+        }
+    }
+}
+
+// A time graph of records without one readable date says so, with no axis of the present; over
+// the ids they are drawn.
+void TestPlot::noReadableDate()
+{
+    QSqlDatabase db = QSqlDatabase::database();
+    QVERIFY(db.transaction());
+    const auto rollback = qScopeGuard([&db] { db.rollback(); });
+    const QStringList bad = {"x", "2015-02-30T10:00:00", "2015-06-26T10:00:10+03:00", ""};
+    for (int id = 1; id <= 4; ++id)
+        QVERIFY(storeDate(id, bad.at(id - 1)));
+    TableModel *model = makeModel();
+    model->SetTimeFrame(DbQuery::EveryRecord().first, DbQuery::EveryRecord().second);
+    model->RebuildQuery();
+    QCOMPARE(model->rowCount(), 4);
+    auto labelsOf = [](RecordsTimePlot *plot) {
+        QStringList texts;
+        for (QwtPlotItem *item : plot->plot()->itemList(QwtPlotItem::Rtti_PlotTextLabel))
+            texts << static_cast<QwtPlotTextLabel *>(item)->text().text();
+        return texts;
+    };
+    QWidget tab;
+    RecordsTimePlot *plot = shownPlot(&tab, model, 1);
+    QVERIFY(plot);
+    QCOMPARE(plot->sampleStore()->count(), 0);
+    QCOMPARE(labelsOf(plot), QStringList{"None of these records has a readable date"});
+    QVERIFY(!plot->plot()->axisEnabled(QwtPlot::xBottom));
+    QCOMPARE(scale(plot->plot(), QwtPlot::yLeft), qMakePair(0.0, 100.0));
+    RecordsTimePlot ids(nullptr);
+    ids.setModel(model, 0);
+    QCOMPARE(ids.sampleStore()->count(), 4);
+    QCOMPARE(labelsOf(&ids), QStringList());
+    QVERIFY(ids.plot()->axisEnabled(QwtPlot::xBottom));
 }
 
 QTEST_MAIN(TestPlot)

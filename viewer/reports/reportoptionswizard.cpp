@@ -7,8 +7,10 @@
 #include "logformat.h"
 #include "reportgenerator.h"
 #include "tablemodel.h"
+#include "wallclock.h"
 
 #include <QCheckBox>
+#include <QDateTimeEdit>
 #include <QDir>
 #include <QFileInfo>
 #include <QGridLayout>
@@ -70,6 +72,9 @@ ReportOptionsWizard::ReportOptionsWizard(LogFormat *format, const QString &logPa
     scroll->setMinimumWidth(list->minimumSizeHint().width() +
                             scroll->verticalScrollBar()->sizeHint().width() + 2 * scroll->frameWidth());
 
+    // The same readings in every zone: Qt's default limits are local times.
+    for (QDateTimeEdit *edit : {ui->fromDateTimeEdit, ui->toDateTimeEdit})
+        edit->setDateTimeRange(WallClock::earliestEdited(), WallClock::latest());
     if (format && format->FindSection(QStringLiteral("tpchr"))) {
         const QPair<QDateTime, QDateTime> range = fullTimeRange(QStringLiteral("tpchr"));
         from = range.first;

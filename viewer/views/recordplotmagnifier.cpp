@@ -19,6 +19,16 @@ void RecordPlotMagnifier::setBound(int axis, const QwtInterval &bound)
         m_bound[axis] = bound;
 }
 
+void RecordPlotMagnifier::moveInside(const QwtInterval &bound, double *lower, double *upper)
+{
+    if (!bound.isValid())
+        return;
+    const double shift = std::max(bound.minValue() - std::min(*lower, *upper), 0.0) +
+                         std::min(bound.maxValue() - std::max(*lower, *upper), 0.0);
+    *lower += shift;
+    *upper += shift;
+}
+
 void RecordPlotMagnifier::rescale(double factor)
 {
     QwtPlot *plt = plot();
@@ -53,12 +63,8 @@ void RecordPlotMagnifier::rescale(double factor)
         }
         double lower = center - half;
         double upper = center + half;
-        if (factor > 1.0 && bound.isValid()) {
-            const double shift = std::max(bound.minValue() - std::min(lower, upper), 0.0) +
-                                 std::min(bound.maxValue() - std::max(lower, upper), 0.0);
-            lower += shift;
-            upper += shift;
-        }
+        if (factor > 1.0)
+            moveInside(bound, &lower, &upper);
         plt->setAxisScale(axis, lower, upper);
         replot = true;
     }

@@ -20,6 +20,9 @@ public:
     void setLeastWidth(int axis, double width);
     // An invalid interval: none.
     void setBound(int axis, const QwtInterval &bound);
+    // Moves a scale (its ends in either order, no wider than the bound) back inside a valid bound
+    // by as much as it left it. An invalid bound changes nothing.
+    static void moveInside(const QwtInterval &bound, double *lower, double *upper);
 
 signals:
     // After each zoom.

@@ -8,6 +8,7 @@
 #include "recorddetailsmodel.h"
 #include "recordplotcurve.h"
 #include "recordplotmagnifier.h"
+#include "recordplotpanner.h"
 #include "recordplotpicker.h"
 #include "tablemodel.h"
 #include "timescaledraw.h"
@@ -19,7 +20,7 @@
 #include <qwt_plot_grid.h>
 #include <qwt_plot_magnifier.h>
 #include <qwt_plot_marker.h>
-#include <qwt_plot_panner.h>
+#include <qwt_plot_textlabel.h>
 #include <qwt_scale_draw.h>
 #include <qwt_scale_widget.h>
 #include <qwt_symbol.h>
@@ -66,8 +67,12 @@ constexpr int kMostBottomTicks = 8;
 // have and far above the rounding of a value in double.
 constexpr double kFinestValueStep = 1e-6;
 
-// The x values an axis may show: times from 1970-01-01 to 9999-12-31T23:59:59.999, the 32-bit ids.
-const QwtInterval kTimeLimits(0.0, 253402300799999.0);
+// The x values an axis may show: times from 1970-01-01 to the last reading a clock may hold, the
+// 32-bit ids.
+QwtInterval timeLimits()
+{
+    return QwtInterval(0.0, double(WallClock::latest().toMSecsSinceEpoch()));
+}
 const QwtInterval kIdLimits(0.0, 4294967295.0);
 
 // Zooming out ends at a few times the width of the full view about it, within the axis's limits.
@@ -81,28 +86,12 @@ QwtInterval zoomBound(const QwtInterval &full, const QwtInterval &limits)
 // Rows read into numbers at a time, away from the GUI thread.
 constexpr int kBlockRows = 16384;
 
-// The milliseconds since the epoch of a stored record time ("yyyy-MM-ddTHH:mm:ss[.zzz]") read as
-// a wall clock: the device's digits taken as UTC, so a time the local clock skips or repeats keeps
-// its place whatever zone the viewer runs in. False when the text is no date-time.
+// The milliseconds since the epoch of a stored record time read as a wall clock: the device's
+// digits taken as UTC, so a time the local clock skips or repeats keeps its place whatever zone
+// the viewer runs in. False when the text is no date-time.
 bool wallClockMsecs(const QByteArray &stored, qint64 *msecs)
 {
-    const char *t = stored.constData();
-    int parts[6] = {};
-    const int at[6] = {0, 5, 8, 11, 14, 17};
-    bool plain =
-        stored.size() == 19 && t[4] == '-' && t[7] == '-' && t[10] == 'T' && t[13] == ':' && t[16] == ':';
-    for (int p = 0; plain && p < 6; ++p) {
-        int value = 0;
-        for (int k = at[p]; plain && k < at[p] + (p == 0 ? 4 : 2); ++k) {
-            plain = t[k] >= '0' && t[k] <= '9';
-            value = value * 10 + (t[k] - '0');
-        }
-        parts[p] = value;
-    }
-    // The plain form, every record's, without a text made of it.
-    const QDateTime reading =
-        plain ? WallClock::at(QDate(parts[0], parts[1], parts[2]), QTime(parts[3], parts[4], parts[5]))
-              : WallClock::fromText(QString::fromLatin1(stored));
+    const QDateTime reading = WallClock::fromUtf8Text(stored.constData(), stored.size());
     if (!reading.isValid())
         return false;
     *msecs = reading.toMSecsSinceEpoch();
@@ -323,8 +312,9 @@ void RecordsTimePlot::setupPlot(QwtPlot *plot)
 void RecordsTimePlot::addPanMagnifier(QwtPlot *plot, Qt::Orientations orientations,
                                       Qt::KeyboardModifiers modifiers)
 {
-    auto *panner = new QwtPlotPanner(plot->canvas());
+    auto *panner = new RecordPlotPanner(plot->canvas());
     auto *magnifier = new RecordPlotMagnifier(plot->canvas());
+    panners.append(panner);
     magnifiers.append(magnifier);
     connect(magnifier, &RecordPlotMagnifier::rescaled, this, &RecordsTimePlot::fitBottomLabels);
     if (!(orientations & Qt::Horizontal)) {
@@ -423,9 +413,22 @@ void RecordsTimePlot::setModel(TableModel *newModel, int mode)
     plot->setAxisTitle(QwtPlot::xBottom, title);
 
     rescaleAxes();
+    if (mode == 1 && store->count() == 0 && model->rowCount() > 0) {
+        // Records, but not one with a time to place it at: said so, with no axis of the present.
+        auto *label = new QwtPlotTextLabel();
+        QwtText text(tr("None of these records has a readable date"), QwtText::PlainText);
+        QFont font = text.font();
+        font.setPointSizeF(font.pointSizeF() * 1.25);
+        text.setFont(font);
+        label->setText(text);
+        label->attach(plot);
+        plot->enableAxis(QwtPlot::xBottom, false);
+        plot->setAxisScale(QwtPlot::yLeft, 0.0, 100.0);
+        plot->replot();
+    }
     // Zooming out ends around the full view, within the x values the axis may show.
     plot->updateAxes();
-    const QwtInterval limits = mode == 1 ? kTimeLimits : kIdLimits;
+    const QwtInterval limits = mode == 1 ? timeLimits() : kIdLimits;
     bottomBound = zoomBound(plot->axisScaleDiv(QwtPlot::xBottom).interval(), limits);
     limitZoom();
     fitDetailsTable();
@@ -630,8 +633,13 @@ void RecordsTimePlot::rescaleAxes()
     } else {
         // A single sample (or samples at one time) stands in the middle of a scale around it:
         // the ids beside it, or the seconds beside it.
+        // Within the x values the axis may show: the last millisecond of 9999 at the right end.
         const double unit = store->xIsId ? 1.0 : 1000.0;
-        plot->setAxisScale(QwtPlot::xBottom, first - unit, first + unit, unit);
+        double lower = first - unit;
+        double upper = first + unit;
+        RecordPlotMagnifier::moveInside(
+            QwtInterval(-HUGE_VAL, (store->xIsId ? kIdLimits : timeLimits()).maxValue()), &lower, &upper);
+        plot->setAxisScale(QwtPlot::xBottom, lower, upper, unit);
     }
     plot->setAxisScale(QwtPlot::yLeft, 0.0, 100.0);
     plot->updateAxes();
@@ -774,6 +782,11 @@ void RecordsTimePlot::limitZoom()
         magnifier->setLeastWidth(QwtPlot::yLeft, plot->axisMaxMajor(QwtPlot::yLeft) * kFinestValueStep);
         magnifier->setBound(QwtPlot::xBottom, bottomBound);
         magnifier->setBound(QwtPlot::yLeft, leftBound);
+    }
+    // Panning stops where zooming out does.
+    for (RecordPlotPanner *panner : qAsConst(panners)) {
+        panner->setBound(QwtPlot::xBottom, bottomBound);
+        panner->setBound(QwtPlot::yLeft, leftBound);
     }
 }
 

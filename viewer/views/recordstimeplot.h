@@ -16,6 +16,7 @@ class QwtPlotMarker;
 class QwtText;
 class RecordDetailsModel;
 class RecordPlotMagnifier;
+class RecordPlotPanner;
 class RecordPlotPicker;
 class TableModel;
 class TimeScaleDraw;
@@ -108,6 +109,7 @@ private:
     QwtPlotMarker *marker = nullptr;
     RecordPlotPicker *picker = nullptr;
     QList<RecordPlotMagnifier *> magnifiers;
+    QList<RecordPlotPanner *> panners;
     // Where zooming out the bottom axis ends; invalid until a model is loaded.
     QwtInterval bottomBound;
     TimeScaleDraw *timeScaleDraw;

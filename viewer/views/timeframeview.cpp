@@ -13,6 +13,7 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
+#include <QDateTimeEdit>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QScreen>
@@ -90,6 +91,9 @@ TimeFrameView::TimeFrameView(QWidget *parent) : QWidget(parent), ui(new Ui::Time
     ui->fieldInfoSplitter->setSizes({qMax(1, ui->fieldInfoSplitter->height() - infoHeight), infoHeight});
     m_fullStart = WallClock::now();
     m_fullEnd = m_fullStart;
+    // The same readings in every zone: Qt's default limits are local times.
+    for (QDateTimeEdit *edit : {ui->startDateTimeEdit, ui->endDateTimeEdit})
+        edit->setDateTimeRange(WallClock::earliestEdited(), WallClock::latest());
     ui->tableView->addAction(ui->actionShowGraphId);
     ui->tableView->addAction(ui->actionShowGraphTime);
     ui->tableView->setContextMenuPolicy(Qt::ActionsContextMenu);

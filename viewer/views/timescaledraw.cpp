@@ -1,5 +1,7 @@
 #include "timescaledraw.h"
 
+#include "wallclock.h"
+
 #include <qwt_scale_div.h>
 #include <qwt_text.h>
 
@@ -21,8 +23,8 @@ bool TimeScaleDraw::showsMilliseconds() const
 
 QwtText TimeScaleDraw::label(double value) const
 {
-    // Values beyond the 64-bit range are no time; they label nothing.
-    if (!(value > -9.2e18 && value < 9.2e18))
+    // Values beyond the last reading a clock may hold (9999's last millisecond) label nothing.
+    if (!(value > -9.2e18 && std::llround(value) <= WallClock::latest().toMSecsSinceEpoch()))
         return QwtText(QString{});
     // Ticks are sums of steps in double: the nearest millisecond, not the one below it. The value
     // carries a wall-clock time as UTC: its digits are the stored ones, in any zone.

@@ -471,6 +471,10 @@ Quelvar версия %5</translation>
 <context>
     <name>RecordsTimePlot</name>
     <message>
+        <source>None of these records has a readable date</source>
+        <translation>Ни у одной из этих записей нет читаемой даты</translation>
+    </message>
+    <message>
         <source>Plot</source>
         <translation>График</translation>
     </message>
