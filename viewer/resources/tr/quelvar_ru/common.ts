@@ -1783,7 +1783,7 @@
     </message>
     <message>
         <source>Transmission pressure</source>
-        <translation>Давление трансмиссии</translation>
+        <translation>Давление масла в трансмиссии</translation>
     </message>
     <message>
         <source>Pneumo pressure</source>
@@ -1823,7 +1823,7 @@
     </message>
     <message>
         <source>Battery no charging</source>
-        <translation>Нет заряда АКБ</translation>
+        <translation>Нет зарядки АКБ</translation>
     </message>
     <message>
         <source>Check engine</source>
@@ -1883,7 +1883,7 @@
     </message>
     <message>
         <source>Emergency transmission oil pressure</source>
-        <translation>Аварийное давление масла трансмиссии</translation>
+        <translation>Аварийное давление масла в трансмиссии</translation>
     </message>
     <message>
         <source>Critical engine oil temp</source>
@@ -1931,15 +1931,15 @@
     </message>
     <message>
         <source>Min transmission pressure</source>
-        <translation>Мин. давление трансмиссии</translation>
+        <translation>Мин. давление масла в трансмиссии</translation>
     </message>
     <message>
         <source>Warn transmission pressure</source>
-        <translation>Предупреждение по давлению трансмиссии</translation>
+        <translation>Предупреждение по давлению масла в трансмиссии</translation>
     </message>
     <message>
         <source>Max transmission pressure</source>
-        <translation>Макс. давление трансмиссии</translation>
+        <translation>Макс. давление масла в трансмиссии</translation>
     </message>
 </context>
 <context>
@@ -2021,7 +2021,7 @@
     </message>
     <message>
         <source>Transmission pressure</source>
-        <translation>Давление трансмиссии</translation>
+        <translation>Давление масла в трансмиссии</translation>
     </message>
     <message>
         <source>Pneumo pressure</source>
@@ -2081,7 +2081,7 @@
     </message>
     <message>
         <source>Battery no charging</source>
-        <translation>Нет заряда АКБ</translation>
+        <translation>Нет зарядки АКБ</translation>
     </message>
     <message>
         <source>Check engine</source>
@@ -2141,7 +2141,7 @@
     </message>
     <message>
         <source>Emergency transmission oil pressure</source>
-        <translation>Аварийное давление масла трансмиссии</translation>
+        <translation>Аварийное давление масла в трансмиссии</translation>
     </message>
     <message>
         <source>Critical engine oil temp</source>
