@@ -17,8 +17,8 @@ public:
     QwtColumnSymbol *specialSymbol(int sampleIndex, const QPointF &point) const override;
     QwtText barTitle(int sampleIndex) const override;
     // Room at the canvas edges for the counts written over the bars (in the count font, across or
-    // upright): half the first and the last count's width at the sides, the highest count's
-    // height above the top.
+    // upright): half the first and the last count's width at the sides, and above the top what
+    // any count stands out over its bar.
     void getCanvasMarginHint(const QwtScaleMap &xMap, const QwtScaleMap &yMap, const QRectF &canvasRect,
                              double &left, double &top, double &right, double &bottom) const override;
 
@@ -27,6 +27,8 @@ public:
 
     QStringList titles;
     QVector<double> values;
+    // The texts written over the bars: the counts, or what is stored where a value is no count.
+    QStringList counts;
     double hueFrom;
     double hueTo;
     // How the view writes the counts over the bars.
