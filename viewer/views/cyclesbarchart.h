@@ -17,8 +17,8 @@ public:
     QwtColumnSymbol *specialSymbol(int sampleIndex, const QPointF &point) const override;
     QwtText barTitle(int sampleIndex) const override;
     // Room at the canvas edges for the counts written over the bars (in the count font, across or
-    // upright): half the first and the last count's width at the sides, and above the top what
-    // any count stands out over its bar.
+    // upright): half the first and the last count's width at the sides, the highest count's
+    // height above the top.
     void getCanvasMarginHint(const QwtScaleMap &xMap, const QwtScaleMap &yMap, const QRectF &canvasRect,
                              double &left, double &top, double &right, double &bottom) const override;
 
