@@ -825,6 +825,8 @@ void TestBarChart::storedValuesAsShown_data()
                                         << " 12" << 0.0 << false;
     QTest::newRow("1e309") << "1e309"
                            << "inf" << 0.0 << false;
+    QTest::newRow("a negative real") << "-1.0"
+                                     << "-1" << 0.0 << false;
     QTest::newRow("a fraction") << "2.5"
                                 << "2.5" << 0.0 << false;
     QTest::newRow("blob of digits") << "X'3132'"

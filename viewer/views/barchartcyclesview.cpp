@@ -80,16 +80,12 @@ std::optional<quint32> storedCount(const QVariant &value)
     bool ok = false;
     switch (int(value.type())) {
     case QVariant::Int:
-    case QVariant::LongLong: {
-        const qlonglong n = value.toLongLong(&ok);
-        if (ok && n >= 0 && quint64(n) <= highest)
-            return quint32(n);
-        return std::nullopt;
-    }
     case QVariant::UInt:
+    case QVariant::LongLong:
     case QVariant::ULongLong: {
-        const qulonglong n = value.toULongLong(&ok);
-        if (ok && n <= highest)
+        // A whole number beyond the signed range does not convert, or converts below 0.
+        const qlonglong n = value.toLongLong(&ok);
+        if (ok && n >= 0 && n <= qlonglong(highest))
             return quint32(n);
         return std::nullopt;
     }
