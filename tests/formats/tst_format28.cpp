@@ -328,7 +328,7 @@ void TestFormat28::russianTexts()
     const QList<RecordItem> english = Tpchr28_01().items;
     const QList<RecordItem> russian = TranslatorScope::under(ru, [] { return Tpchr28_01().items; });
     QCOMPARE(untranslatedTexts(english, russian), QStringList{"%"});
-    QCOMPARE(russian.at(13).caption, QString::fromUtf8("Номер противовеса"));
+    QCOMPARE(russian.at(13).caption, QString::fromUtf8("Флаг противовеса"));
 }
 
 QTEST_GUILESS_MAIN(TestFormat28)

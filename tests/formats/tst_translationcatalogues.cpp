@@ -291,13 +291,14 @@ void TestTranslationCatalogues::oneRussianTermPerEnglishTerm_data()
     glossaryRow("Flags", "\\bflags\\b", "флаги");
     glossaryRow("Actions", "\\bactions\\b", "действия");
     glossaryRow("Restricted zone", "\\brestricted zone\\b", "запретная зона");
-    glossaryRow("Reeving", "^reeving$", "^кратность$");
+    glossaryRow("Reeving", "^(reeving|part line)$", "^кратность$");
     glossaryRow("Fast hoist", "\\bfast hoist\\b", "быстрый подъём");
     glossaryRow("Ambient temp", "\\bambient temp\\b", "температура окружающей среды");
     glossaryRow("Water temp", "\\bwater temp\\b", "температура охлаждающей жидкости");
     glossaryRow("Hydraulic temp", "\\btemp hydro\\b|\\bhydrosystem temp\\b", "температура гидросистемы");
-    glossaryRow("Transmission oil pressure", "\\btransmission oil press", "давление масла трансмиссии");
-    glossaryRow("Max wind speed", "^max(imum|imun)? wind speed$", "^превышение скорости ветра$");
+    glossaryRow("Transmission oil pressure", "\\btransmission (oil )?press",
+                "давлени\\w+ масла в трансмиссии");
+    glossaryRow("Max wind speed", "^max(imum|imun)?\\.? wind speed$", "^превышение скорости ветра$");
     glossaryRow("Max radius", "^max radius$", "^макс\\. вылет$");
     glossaryRow("KD", "\\bKD\\d", "КД\\d");
     glossaryRow("OLMEK", "\\bOLMEK\\b", "ОЛМЕК");
@@ -318,7 +319,17 @@ void TestTranslationCatalogues::oneRussianTermPerEnglishTerm_data()
     glossaryRow("Setup mode", "\\bsetup mode\\b", "режим\\S* настройки");
     glossaryRow("Summary distance", "\\bsummary distance\\b", "общий пробег");
     glossaryRow("Count", "\\bcount\\b", "(?<!\\w)число(?!\\w)");
-    glossaryRow("Counterweight index", "\\b(counterweight|CW) index\\b", "номер противовеса");
+    glossaryRow("Counterweight index", "\\bcounterweight index\\b", "номер противовеса");
+    glossaryRow("Counterweight flag", "^CW index$", "^флаг противовеса$");
+    glossaryRow("Stability flag", "^stable index$", "^флаг устойчивости$");
+    glossaryRow("Mode flag", "^(mode index|index mode)$", "^флаг режима$");
+    glossaryRow("Slewing angle", "^(azimuth|slewing) angle$", "^угол поворота$");
+    glossaryRow("Slewing sensor", "^azimuth dat$", "^датчик поворота$");
+    glossaryRow("Azimuth", "\\bazimuth\\b", "(?<!\\w)поворот");
+    glossaryRow("Battery no charging", "\\bbattery no charging\\b", "^нет зарядки АКБ$");
+    glossaryRow("Approaching the maximum radius while slewing", "^oncomm?ing a turn for maximum radius$",
+                "^приближение к максимальному вылету при повороте$");
+    glossaryRow("Signal button", "^signal button$", "^кнопка звукового сигнала$");
     glossaryRow("Outriggers folded", "\\boutrigger auto roll\\b|\\bfolding outriggers\\b",
                 "складывание опор");
     glossaryRow("Stop button", "\\b(stop button|button stop|key stop)\\b", "кнопк\\w «стоп»");

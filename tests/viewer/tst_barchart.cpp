@@ -224,10 +224,14 @@ private slots:
     void mildestStyleKept();
     void valueAxisOneForm_data();
     void valueAxisOneForm();
+    void storedValuesAsShown_data();
+    void storedValuesAsShown();
 
 private:
     DiagramModel *model(const char *section);
     DiagramModel *countsModel(const QList<quint32> &counts, const QStringList &keys);
+    // A chart's table of stored values, each an SQL expression.
+    DiagramModel *storedModel(const QStringList &values, const QStringList &keys);
 
     QSize m_chartSize;
     std::unique_ptr<DefaultDbLog> m_log;
@@ -533,16 +537,24 @@ void TestBarChart::countLabelsInsideCanvas_data()
 
 DiagramModel *TestBarChart::countsModel(const QList<quint32> &counts, const QStringList &keys)
 {
-    // A table of this test's own in the log's database: one row per counter.
+    QStringList values;
+    for (quint32 count : counts)
+        values << QString::number(count);
+    return storedModel(values, keys);
+}
+
+DiagramModel *TestBarChart::storedModel(const QStringList &values, const QStringList &keys)
+{
+    // A table of this test's own in the log's database: one row per counter, its value column
+    // without a type as the conversion makes it, so each value keeps the type it is stored with.
     QSqlQuery sql;
     if (!sql.exec("DROP TABLE IF EXISTS wide_counts") ||
-        !sql.exec("CREATE TABLE wide_counts (param TEXT, value INTEGER)"))
+        !sql.exec("CREATE TABLE wide_counts (param TEXT, value)"))
         return nullptr;
     auto *items = new QList<RecordItem>();
-    for (int i = 0; i < counts.size(); ++i) {
+    for (int i = 0; i < values.size(); ++i) {
         const QString name = i < keys.size() ? keys.at(i) : QStringLiteral("c%1").arg(i);
-        if (!sql.exec(
-                QStringLiteral("INSERT INTO wide_counts VALUES ('%1', %2)").arg(name).arg(counts.at(i)))) {
+        if (!sql.exec(QStringLiteral("INSERT INTO wide_counts VALUES ('%1', %2)").arg(name, values.at(i)))) {
             delete items;
             return nullptr;
         }
@@ -787,6 +799,94 @@ void TestBarChart::valueAxisOneForm()
     const QRegularExpression whole(QStringLiteral("^[0-9]+$"));
     for (const QString &label : labels)
         QVERIFY2(whole.match(label).hasMatch(), qPrintable(labels.join(QLatin1String(" | "))));
+}
+
+// A count is a whole number from 0 to 4,294,967,295. Any other stored value raises no bar and is
+// written where the count would stand as the tables show it (on one line, a long text cut), in
+// red, never wrapped round or read as 0; nor does it stretch the value axis.
+void TestBarChart::storedValuesAsShown_data()
+{
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<double>("height");
+    QTest::addColumn<bool>("count");
+    QTest::newRow("-5") << "-5"
+                        << "-5" << 0.0 << false;
+    QTest::newRow("2^63 as text") << "'9223372036854775808'"
+                                  << "9223372036854775808" << 0.0 << false;
+    // A real is written in the shortest digits that read back as it, as the report writes it.
+    QTest::newRow("2^63 as a real") << "9223372036854775808.0"
+                                    << "9223372036854776000" << 0.0 << false;
+    QTest::newRow("2^32 as text") << "'4294967296'"
+                                  << "4294967296" << 0.0 << false;
+    QTest::newRow("text") << "'abc'"
+                          << "abc" << 0.0 << false;
+    QTest::newRow("text with a number") << "' 12'"
+                                        << " 12" << 0.0 << false;
+    QTest::newRow("1e309") << "1e309"
+                           << "inf" << 0.0 << false;
+    QTest::newRow("a negative real") << "-1.0"
+                                     << "-1" << 0.0 << false;
+    QTest::newRow("a fraction") << "2.5"
+                                << "2.5" << 0.0 << false;
+    QTest::newRow("blob of digits") << "X'3132'"
+                                    << "12" << 0.0 << false;
+    QTest::newRow("blob of no text") << "X'00FF'"
+                                     << "?" << 0.0 << false;
+    QTest::newRow("empty text") << "''"
+                                << "?" << 0.0 << false;
+    QTest::newRow("text of two lines") << "'a' || char(10) || 'b'"
+                                       << "a b" << 0.0 << false;
+    // 1,000,000 characters: the first 23 and "…".
+    QTest::newRow("long text") << "replace(hex(zeroblob(500000)), '0', 'x')"
+                               << QString(23, QLatin1Char('x')) + QChar(0x2026) << 0.0 << false;
+    QTest::newRow("4294967295") << "4294967295"
+                                << "4294967295" << 4294967295.0 << true;
+    QTest::newRow("4294967295 as text") << "'4294967295'"
+                                        << "4294967295" << 4294967295.0 << true;
+    QTest::newRow("0") << "0"
+                       << "0" << 0.0 << true;
+    QTest::newRow("7 as text") << "'7'"
+                               << "7" << 7.0 << true;
+    QTest::newRow("3 as a real") << "3.0"
+                                 << "3" << 3.0 << true;
+}
+
+void TestBarChart::storedValuesAsShown()
+{
+    QFETCH(QString, stored);
+    QFETCH(QString, shown);
+    QFETCH(double, height);
+    QFETCH(bool, count);
+    // The value on the outer bars, where a wide label asks room at the canvas edges; a count of
+    // 3 between them.
+    DiagramModel *m = storedModel({stored, "3", stored}, {});
+    QVERIFY(m);
+    BarChartCyclesView view(nullptr);
+    view.setModel(m);
+    view.resize(640, 400);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    QCoreApplication::processEvents();
+
+    QwtPlot *plot = view.plot();
+    QCOMPARE(view.chart()->values, (QVector<double>{height, 3.0, height}));
+    const QList<QwtPlotMarker *> labels = markers(plot);
+    QCOMPARE(labels.size(), 3);
+    const QRectF canvas = plot->canvas()->contentsRect();
+    for (int i : {0, 2}) {
+        const QwtText label = labels.at(i)->label();
+        QCOMPARE(label.text(), shown);
+        QCOMPARE(labels.at(i)->value(), QPointF(i, height));
+        QCOMPARE(label.color() == QColor(Qt::red), !count);
+        const QRectF rect = countRect(plot, labels.at(i));
+        QVERIFY2(canvas.contains(rect), qPrintable(rectText(rect) + " outside " + rectText(canvas)));
+    }
+    QCOMPARE(labels.at(1)->label().text(), QStringLiteral("3"));
+    QVERIFY(labels.at(1)->label().color() != QColor(Qt::red));
+    // The value axis reaches past the highest count only.
+    const double top = 10.0 * BarChartCyclesView::valueStep(std::max(3u, quint32(height)));
+    QCOMPARE(plot->axisScaleDiv(QwtPlot::yLeft).upperBound(), top);
 }
 
 QTEST_MAIN(TestBarChart)

@@ -16,7 +16,10 @@
 #include <QFontMetricsF>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
+#include <optional>
 
 namespace {
 
@@ -67,6 +70,60 @@ LabelStyle fittingStyle(const QStringList &texts, const QFont &base, double dist
             return style;
     }
     return styles.last();
+}
+
+// The count a counter holds: a whole number from 0 to 4,294,967,295, stored as a number or as a
+// text of decimal digits. Anything else is no count.
+std::optional<quint32> storedCount(const QVariant &value)
+{
+    constexpr quint64 highest = std::numeric_limits<quint32>::max();
+    bool ok = false;
+    switch (int(value.type())) {
+    case QVariant::Int:
+    case QVariant::UInt:
+    case QVariant::LongLong:
+    case QVariant::ULongLong: {
+        // A whole number beyond the signed range does not convert, or converts below 0.
+        const qlonglong n = value.toLongLong(&ok);
+        if (ok && n >= 0 && n <= qlonglong(highest))
+            return quint32(n);
+        return std::nullopt;
+    }
+    case QVariant::Double: {
+        const double n = value.toDouble();
+        if (n >= 0.0 && n <= double(highest) && std::floor(n) == n)
+            return quint32(n);
+        return std::nullopt;
+    }
+    case QVariant::String: {
+        const QString text = value.toString();
+        const bool digits = !text.isEmpty() && std::all_of(text.cbegin(), text.cend(), [](QChar c) {
+            return c >= QLatin1Char('0') && c <= QLatin1Char('9');
+        });
+        const qulonglong n = digits ? text.toULongLong(&ok) : 0;
+        if (ok && n <= highest)
+            return quint32(n);
+        return std::nullopt;
+    }
+    default:
+        return std::nullopt;
+    }
+}
+
+// A stored value that is no count as the tables show it, on one line and cut to a label's length;
+// "?" where that shows nothing.
+QString storedText(const QVariant &value)
+{
+    constexpr int longest = 24;
+    QString text = value.toString();
+    if (text.size() > longest)
+        text = text.left(longest - 1) + QChar(0x2026);
+    for (QChar &c : text) {
+        if (c.category() == QChar::Other_Control || c == QChar::LineSeparator ||
+            c == QChar::ParagraphSeparator)
+            c = QLatin1Char(' ');
+    }
+    return text.trimmed().isEmpty() ? QStringLiteral("?") : text;
 }
 
 } // namespace
@@ -127,19 +184,25 @@ bool BarChartCyclesView::setModel(DiagramModel *model)
     int bar = 0;
     unsigned int highest = 0;
     for (int r = 0; r < model->rowCount(); ++r) {
-        const unsigned int count = model->data(model->index(r, 1), Qt::UserRole + 1).toUInt();
+        const QVariant stored = model->data(model->index(r, 1), Qt::UserRole + 1);
         const QVariant key = model->data(model->index(r, 0), Qt::UserRole);
         if (key.isNull())
             continue;
+        // A value that is no count raises no bar; its label says what is stored, in red.
+        const std::optional<quint32> count = storedCount(stored);
+        const double height = count ? double(*count) : 0.0;
         m_chart->titles.append(key.toString());
-        m_chart->values.append(double(count));
-        highest = qMax(highest, count);
+        m_chart->values.append(height);
+        highest = qMax(highest, count.value_or(0));
 
         auto *marker = new CountMarker();
-        QwtText label(QString::number(count));
+        QwtText label(count ? QString::number(*count) : storedText(stored), QwtText::PlainText);
+        if (!count)
+            label.setColor(Qt::red);
+        m_chart->counts.append(label.text());
         marker->setLabel(label);
         marker->setLabelAlignment(Qt::AlignHCenter | Qt::AlignTop);
-        marker->setValue(double(bar), double(count));
+        marker->setValue(double(bar), height);
         marker->attach(m_plot);
         m_counts << marker;
         ++bar;

@@ -12,7 +12,9 @@ class QwtPlot;
 
 // The tab page of a bar-chart section: one bar per parameter row of the section's
 // table, coloured along the model's hue range, with the count above each bar, the
-// row's key under it and the model's axis titles.
+// row's key under it and the model's axis titles. A stored value that is no count
+// (no whole number from 0 to 4,294,967,295) raises no bar; in its place stands, in
+// red, the value as the tables show it.
 // Counts and keys that have no room side by side are set smaller, or upright, whenever the
 // plot is resized, so that neighbours never touch.
 // The model is not owned; the plot owns the chart, markers and scale drawing.

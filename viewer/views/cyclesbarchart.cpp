@@ -15,9 +15,9 @@ namespace {
 // Markers keep this many pixels between their point and their label.
 constexpr double kLabelSpacing = 2.0;
 
-QSizeF countLabelSize(double count, const QFont &font, bool upright)
+QSizeF countLabelSize(const QString &count, const QFont &font, bool upright)
 {
-    const QSizeF size = QwtText(QString::number(qulonglong(count))).textSize(font);
+    const QSizeF size = QwtText(count, QwtText::PlainText).textSize(font);
     return upright ? size.transposed() : size;
 }
 
@@ -29,6 +29,7 @@ CyclesBarChart::~CyclesBarChart()
 {
     titles.clear();
     values.clear();
+    counts.clear();
 }
 
 QColor CyclesBarChart::barColour(int sampleIndex) const
@@ -65,16 +66,17 @@ void CyclesBarChart::getCanvasMarginHint(const QwtScaleMap &xMap, const QwtScale
                                          double &bottom) const
 {
     QwtPlotBarChart::getCanvasMarginHint(xMap, yMap, canvasRect, left, top, right, bottom);
-    if (values.isEmpty() || !plot())
+    const int bars = std::min(values.size(), counts.size());
+    if (bars == 0 || !plot())
         return;
     const QFont &font = countFont;
     const bool up = uprightCounts;
-    left = std::max(left, std::ceil(countLabelSize(values.first(), font, up).width() / 2.0) + 1.0);
-    right = std::max(right, std::ceil(countLabelSize(values.last(), font, up).width() / 2.0) + 1.0);
+    left = std::max(left, std::ceil(countLabelSize(counts.first(), font, up).width() / 2.0) + 1.0);
+    right = std::max(right, std::ceil(countLabelSize(counts.at(bars - 1), font, up).width() / 2.0) + 1.0);
     // The highest label stands over its bar; what the scale leaves above the bar is part of its room.
-    const double highest = *std::max_element(values.cbegin(), values.cend());
-    const double above = std::abs(yMap.transform(highest) - yMap.p2());
-    const double needed = countLabelSize(highest, font, up).height() + kLabelSpacing - above;
+    const int highest = int(std::max_element(values.cbegin(), values.cbegin() + bars) - values.cbegin());
+    const double above = std::abs(yMap.transform(values.at(highest)) - yMap.p2());
+    const double needed = countLabelSize(counts.at(highest), font, up).height() + kLabelSpacing - above;
     if (needed > 0.0)
         top = std::max(top, std::ceil(needed) + 1.0);
 }

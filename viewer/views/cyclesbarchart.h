@@ -27,6 +27,8 @@ public:
 
     QStringList titles;
     QVector<double> values;
+    // The texts written over the bars: the counts, or what is stored where a value is no count.
+    QStringList counts;
     double hueFrom;
     double hueTo;
     // How the view writes the counts over the bars.

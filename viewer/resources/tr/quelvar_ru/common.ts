@@ -1794,7 +1794,7 @@
     </message>
     <message>
         <source>Transmission pressure</source>
-        <translation>Давление трансмиссии</translation>
+        <translation>Давление масла в трансмиссии</translation>
     </message>
     <message>
         <source>Pneumo pressure</source>
@@ -1834,7 +1834,7 @@
     </message>
     <message>
         <source>Battery no charging</source>
-        <translation>Нет заряда АКБ</translation>
+        <translation>Нет зарядки АКБ</translation>
     </message>
     <message>
         <source>Check engine</source>
@@ -1894,7 +1894,7 @@
     </message>
     <message>
         <source>Emergency transmission oil pressure</source>
-        <translation>Аварийное давление масла трансмиссии</translation>
+        <translation>Аварийное давление масла в трансмиссии</translation>
     </message>
     <message>
         <source>Critical engine oil temp</source>
@@ -1942,15 +1942,15 @@
     </message>
     <message>
         <source>Min transmission pressure</source>
-        <translation>Мин. давление трансмиссии</translation>
+        <translation>Мин. давление масла в трансмиссии</translation>
     </message>
     <message>
         <source>Warn transmission pressure</source>
-        <translation>Предупреждение по давлению трансмиссии</translation>
+        <translation>Предупреждение по давлению масла в трансмиссии</translation>
     </message>
     <message>
         <source>Max transmission pressure</source>
-        <translation>Макс. давление трансмиссии</translation>
+        <translation>Макс. давление масла в трансмиссии</translation>
     </message>
 </context>
 <context>
@@ -2032,7 +2032,7 @@
     </message>
     <message>
         <source>Transmission pressure</source>
-        <translation>Давление трансмиссии</translation>
+        <translation>Давление масла в трансмиссии</translation>
     </message>
     <message>
         <source>Pneumo pressure</source>
@@ -2092,7 +2092,7 @@
     </message>
     <message>
         <source>Battery no charging</source>
-        <translation>Нет заряда АКБ</translation>
+        <translation>Нет зарядки АКБ</translation>
     </message>
     <message>
         <source>Check engine</source>
@@ -2152,7 +2152,7 @@
     </message>
     <message>
         <source>Emergency transmission oil pressure</source>
-        <translation>Аварийное давление масла трансмиссии</translation>
+        <translation>Аварийное давление масла в трансмиссии</translation>
     </message>
     <message>
         <source>Critical engine oil temp</source>

@@ -360,7 +360,7 @@
     </message>
     <message>
         <source>Max. wind speed</source>
-        <translation>Макс. скорость ветра</translation>
+        <translation>Превышение скорости ветра</translation>
     </message>
     <message>
         <source>Azimuth limit</source>
@@ -574,7 +574,7 @@
     </message>
     <message>
         <source>Azimuth dat</source>
-        <translation>Датчик азимута</translation>
+        <translation>Датчик поворота</translation>
     </message>
     <message>
         <source>Wind</source>
@@ -594,7 +594,7 @@
     </message>
     <message>
         <source>Azimuth angle</source>
-        <translation>Угол азимута</translation>
+        <translation>Угол поворота</translation>
     </message>
     <message>
         <source>Load weight</source>

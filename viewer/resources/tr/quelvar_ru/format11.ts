@@ -551,7 +551,7 @@
     </message>
     <message>
         <source>Signal button</source>
-        <translation>Кнопка сигнала</translation>
+        <translation>Кнопка звукового сигнала</translation>
     </message>
     <message>
         <source>Pilot</source>

@@ -60,7 +60,7 @@
     </message>
     <message>
         <source>Part line</source>
-        <translation>Кратность полиспаста</translation>
+        <translation>Кратность</translation>
     </message>
     <message>
         <source>Counterweight index</source>

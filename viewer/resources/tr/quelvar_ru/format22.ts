@@ -604,7 +604,7 @@
     </message>
     <message>
         <source>Oncomming a turn for maximum radius</source>
-        <translation>Приближение поворота к максимальному вылету</translation>
+        <translation>Приближение к максимальному вылету при повороте</translation>
     </message>
     <message>
         <source>Maximum radius</source>

@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>Index mode</source>
-        <translation>Номер режима</translation>
+        <translation>Флаг режима</translation>
     </message>
     <message>
         <source>Operations</source>

@@ -81,15 +81,15 @@
     </message>
     <message>
         <source>CW index</source>
-        <translation>Номер противовеса</translation>
+        <translation>Флаг противовеса</translation>
     </message>
     <message>
         <source>Stable index</source>
-        <translation>Индекс устойчивости</translation>
+        <translation>Флаг устойчивости</translation>
     </message>
     <message>
         <source>Mode index</source>
-        <translation>Индекс режима</translation>
+        <translation>Флаг режима</translation>
     </message>
     <message>
         <source>Restrictions</source>

@@ -90,7 +90,7 @@
     </message>
     <message>
         <source>Battery no charging</source>
-        <translation>Нет заряда АКБ</translation>
+        <translation>Нет зарядки АКБ</translation>
     </message>
     <message>
         <source>Air filter clogged</source>
@@ -114,7 +114,7 @@
     </message>
     <message>
         <source>Emergency transmission oil press</source>
-        <translation>Аварийное давление масла трансмиссии</translation>
+        <translation>Аварийное давление масла в трансмиссии</translation>
     </message>
     <message>
         <source>Invalid oil level in hydro tank</source>
