@@ -1148,7 +1148,7 @@ bool printInPieces(PrintedLines &lines, PagePrinter &pages, const std::function<
 {
     static constexpr int FirstBlockRows = 100;
     static constexpr int PieceRows = 2000;
-    static constexpr qint64 PieceCharacters = 400000;
+    static constexpr qint64 PieceCharacters = 24000;
     QStringList head;      // the document's lines up to and including its body tag
     QStringList openTable; // the lines that open the table the reading is in, its head with them
     QStringList piece;
