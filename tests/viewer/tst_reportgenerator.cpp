@@ -1241,13 +1241,14 @@ private slots:
         QCOMPARE(again, 1);
         // The pages' words and places (the file's head names the time it was made).
         const auto pagesOf = [&](const QString &pdf) {
-            const QString bbox = run("pdftotext", {"-bbox", pdf, "-"});
+            const QString bbox = run("pdftotext", {"-bbox-layout", pdf, "-"});
             return bbox.mid(bbox.indexOf("<page "));
         };
         const QString bbox = pagesOf(folder + "/r.pdf");
         QVERIFY(bbox.startsWith("<page "));
         QCOMPARE(pagesOf(folder + "/again.pdf"), bbox);
         const QList<QList<qreal>> tops = rowTops(bbox);
+        QVERIFY(tops.size() > 2 && tops.at(1).size() > 20);
         for (int page = 0; page < tops.size(); ++page) {
             for (int row = 2; row < tops.at(page).size(); ++row) {
                 const qreal pitch = tops.at(page).at(row) - tops.at(page).at(row - 1);

@@ -361,7 +361,8 @@ QList<PageInk> inkOf(const QString &pdf, const QString &prefix, const QList<QLis
         // A ruled line across a table: a line of dots inked from its left to its right end, but
         // for a few.
         const auto ruled = [&](int row, int from, int to) {
-            if (row < 0 || row >= height)
+            if (row < 0 || row >= height || !ink(row, from) || !ink(row, (from + to) / 2) ||
+                !ink(row, to - 1))
                 return false;
             int inked = 0;
             for (int column = qMax(from, 0); column < qMin(to, width); ++column)
