@@ -931,6 +931,13 @@ private:
         captioned.insert(table.piece.serial);
     }
 
+    // The page the table's first group of columns starts on, for the names of the others.
+    void noteStart(const Table &table)
+    {
+        if (table.piece.plan >= 0 && table.piece.group == 0 && !startPage.contains(table.piece.plan))
+            startPage.insert(table.piece.plan, printed + 1);
+    }
+
     // The unit and what it keeps with: the next unit, and a table's header with its first row.
     qreal keptHeight(int i) const
     {
@@ -967,6 +974,7 @@ private:
             if (!pageEmpty && y + spaceAbove(unit.top) + captionHeight(table) + unit.height() > contentBottom)
                 endPage();
             putCaption(table);
+            noteStart(table);
             put(unit.top, unit.bottom);
             return;
         }
@@ -999,8 +1007,7 @@ private:
                 lastBottom = next;
                 shownTable = table.piece.serial;
             }
-            if (table.piece.plan >= 0 && table.piece.group == 0 && !startPage.contains(table.piece.plan))
-                startPage.insert(table.piece.plan, printed + 1);
+            noteStart(table);
         };
         putHeader(unit.top);
         if (y + spaceAbove(unit.top) + unit.height() <= contentBottom) {
