@@ -714,6 +714,7 @@ private:
         QTextTable *table = nullptr;
         PieceTable piece;
         int header = -1; // its header unit
+        qreal lift = 0;  // how far above its unit the header is drawn
         int rows = 0;    // its row units
     };
     struct Piece
@@ -734,8 +735,8 @@ private:
     {
         std::shared_ptr<QTextDocument> document;
         QRectF source;
-        qreal at = 0;         // its top on the page
-        bool between = false; // it starts between two lines of a row's text
+        qreal at = 0;     // its top on the page
+        bool top = false; // it starts with a table's top, drawn whole
     };
 
     // Room above a heading below a table: the layout keeps no top margin of a block that
@@ -838,7 +839,9 @@ private:
         const qreal drawnBottom = layout->frameBoundingRect(text).bottom() - (frameTop - drawnTop);
         // A row starts above its text by half its cells' padding, below the border above it.
         const qreal inset = format.cellPadding() * scale.y() / 2;
-        const auto rowTop = [&](int row) { return row == 0 ? drawnTop - LineOverlap : textTop(row) - inset; };
+        const auto rowTop = [&](int row) { return row == 0 ? frameTop : textTop(row) - inset; };
+        // The header is placed from the frame's top and drawn from the table's.
+        table.lift = frameTop - drawnTop;
         const int header = qMin(format.headerRowCount(), rows);
         if (header > 0) {
             table.header = piece.units.size();
@@ -861,11 +864,11 @@ private:
         return qMax(0.0, top - lastBottom);
     }
 
-    void put(qreal top, qreal bottom, bool between = false)
+    void put(qreal top, qreal bottom, qreal lift = 0)
     {
         const qreal at = y + spaceAbove(top);
-        const QRectF source(-horizontalMargin * scale.x(), top, body.width(), bottom - top);
-        if (!slices.isEmpty() && !between) {
+        const QRectF source(-horizontalMargin * scale.x(), top - lift, body.width(), bottom - top + lift);
+        if (!slices.isEmpty() && lift <= 0) {
             Slice &previous = slices.last();
             if (previous.document == piece().document &&
                 qFuzzyCompare(previous.source.bottom() + 1, top + 1) &&
@@ -876,8 +879,8 @@ private:
                 return;
             }
         }
-        slices << Slice{piece().document, source, at, between};
-        y = at + source.height();
+        slices << Slice{piece().document, source, at - lift, lift > 0};
+        y = at + bottom - top;
         markPut(bottom);
     }
 
@@ -975,7 +978,7 @@ private:
                 endPage();
             putCaption(table);
             noteStart(table);
-            put(unit.top, unit.bottom);
+            put(unit.top, unit.bottom, table.lift);
             return;
         }
         const qreal kept = unit.keep ? keptHeight(i) : unit.height();
@@ -1003,7 +1006,7 @@ private:
         const auto putHeader = [&](qreal next) {
             putCaption(table);
             if (!headed()) {
-                put(header->top, header->bottom);
+                put(header->top, header->bottom, table.lift);
                 lastBottom = next;
                 shownTable = table.piece.serial;
             }
@@ -1060,7 +1063,7 @@ private:
                                         QPointF(origin.x(), at + origin.y() - unit.top)};
                 }
             }
-            put(from, to, from > unit.top);
+            put(from, to);
             if (to >= unit.bottom)
                 return;
             from = to;
@@ -1085,9 +1088,9 @@ private:
             QAbstractTextDocumentLayout::PaintContext context;
             // The layout draws no line that runs past the clip's bottom, but one that only touches
             // its top (the line above a broken row's part): its text would stand hidden in the
-            // PDF beside the text drawn on the page before. Elsewhere the clip is the slice, so
-            // that the ruled line at a table's top is drawn.
-            context.clip = slice.between ? slice.source.adjusted(0, LineOverlap, 0, 0) : slice.source;
+            // PDF beside the text drawn on the page before. A slice that starts with a table's
+            // header is clipped at its top, so that the ruled lines at the table's top are drawn.
+            context.clip = slice.top ? slice.source : slice.source.adjusted(0, LineOverlap, 0, 0);
             context.palette.setColor(QPalette::Text, Qt::black);
             slice.document->documentLayout()->draw(&painter, context);
             painter.restore();
