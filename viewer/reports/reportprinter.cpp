@@ -891,14 +891,15 @@ private:
         lastBottom = bottom;
     }
 
-    // The height of a group's name above its table, with the gap above it; 0 for no name.
+    // The height of a group's name above its table, with the gap above it and the room for the
+    // ruled lines the table draws above its header; 0 for no name.
     qreal captionHeight(const Table &table) const
     {
         if (captioned.contains(table.piece.serial) || table.piece.continued || table.piece.plan < 0 ||
             plans.at(table.piece.plan).groups.size() < 2)
             return 0;
         const qreal line = metrics.lineSpacing();
-        return line + (pageEmpty || table.piece.group == 0 ? 0 : 2 * line);
+        return line + table.lift + (pageEmpty || table.piece.group == 0 ? 0 : 2 * line);
     }
 
     // The name of the table's group of columns, at its first row.
@@ -924,11 +925,11 @@ private:
                        .arg(plan.unbroken.size());
         if (table.piece.group > 0)
             text = text.arg(startPage.value(table.piece.plan, printed + 1));
-        y += captionHeight(table) - metrics.lineSpacing();
+        y += captionHeight(table) - metrics.lineSpacing() - table.lift;
         const QRectF frame = piece().document->documentLayout()->frameBoundingRect(table.table);
         captions << qMakePair(QPointF(horizontalMargin * scale.x() + frame.left(), y + metrics.ascent()),
                               text);
-        y += metrics.lineSpacing();
+        y += metrics.lineSpacing() + table.lift;
         pageEmpty = false;
         lastDocument = nullptr;
         captioned.insert(table.piece.serial);
