@@ -36,7 +36,7 @@ QString reportCell(const RecordItem &item, const QVariant &value)
     case RecordItem::Number:
         return DbQuery::ShownNumber(value.toDouble(), 2);
     default:
-        return value.toString().toHtmlEscaped();
+        return HtmlBuilder::KeptWhole(value.toString().toHtmlEscaped());
     }
 }
 

@@ -1,5 +1,10 @@
 #include "htmlbuilder.h"
 
+#include <QRegularExpression>
+
+const QLatin1String HtmlBuilder::NoWrapStart("<span style=\"white-space:nowrap\">");
+const QLatin1String HtmlBuilder::NoWrapEnd("</span>");
+
 HtmlBuilder::HtmlBuilder()
     : alignWords({QStringLiteral("CENTER"), QStringLiteral("LEFT"), QStringLiteral("RIGHT")})
 {
@@ -109,4 +114,21 @@ QString HtmlBuilder::AddHeaderR(QString text, int level)
     // One pass, so a '%' sequence inside the text is never taken for a placeholder.
     return QStringLiteral("<H%1 ALIGN=CENTER>%2</H%3>")
         .arg(QString::number(level), text, QString::number(level));
+}
+
+QString HtmlBuilder::KeptWhole(const QString &escaped)
+{
+    if (!escaped.contains(QLatin1String("-&gt;")) && !escaped.contains(QLatin1Char('(')))
+        return escaped;
+    static const QRegularExpression whole(
+        QStringLiteral("[^\\s,;()]+-&gt;[^\\s,;()]+|\\(\\d+ [^\\s()]{1,12}\\)"));
+    QString kept;
+    int from = 0;
+    for (auto found = whole.globalMatch(escaped); found.hasNext();) {
+        const QRegularExpressionMatch match = found.next();
+        kept += escaped.midRef(from, match.capturedStart() - from);
+        kept += NoWrapStart + match.capturedRef() + NoWrapEnd;
+        from = match.capturedEnd();
+    }
+    return from == 0 ? escaped : kept + escaped.midRef(from);
 }

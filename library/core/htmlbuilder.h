@@ -41,6 +41,13 @@ public:
     static QString EndDocumentR();
     static QString AddHeaderR(QString text, int level);
 
+    // The span that keeps a short text on one line, in a browser and in print.
+    static const QLatin1String NoWrapStart;
+    static const QLatin1String NoWrapEnd;
+    // The escaped text with its short texts that must not break put in no-wrap spans: a change
+    // of state ("Bypass->OFF") and a duration ("(7 sec.)").
+    static QString KeptWhole(const QString &escaped);
+
     QStringList lines;
     QStringList alignWords;
 };

@@ -151,6 +151,31 @@ bool removeRecords()
     return QSqlQuery().exec("DELETE FROM tpchr WHERE id > 1000");
 }
 
+// The tops of the table rows on each page of a PDF (lines of an id and a date: four words, the
+// second the day), in points.
+QList<QList<qreal>> rowTops(const QString &bbox)
+{
+    const QRegularExpression line("<line xMin=\"[-\\d.]+\" yMin=\"([-\\d.]+)\"[^>]*>(.*?)</line>",
+                                  QRegularExpression::DotMatchesEverythingOption);
+    const QRegularExpression word("<word[^>]*>([^<]*)</word>");
+    QList<QList<qreal>> pages;
+    const QStringList texts = bbox.split("<page ");
+    for (int page = 1; page < texts.size(); ++page) {
+        QList<qreal> tops;
+        for (auto found = line.globalMatch(texts.at(page)); found.hasNext();) {
+            const QRegularExpressionMatch match = found.next();
+            QStringList words;
+            for (auto each = word.globalMatch(match.captured(2)); each.hasNext();)
+                words << each.next().captured(1);
+            if (words.size() == 4 && words.at(1).size() == 2)
+                tops << match.captured(1).toDouble();
+        }
+        std::sort(tops.begin(), tops.end());
+        pages << tops;
+    }
+    return pages;
+}
+
 // The report of one section over every record the tests lay (2000 to 2030), with these columns.
 QList<QPair<FileSection *, ReportParams>> wholeSection(FileSection *section, const QStringList &columns)
 {
@@ -1161,6 +1186,67 @@ private slots:
         QVERIFY(readText(folder + "/q.html").startsWith(Head));
     }
 
+    // A report of a record with a text of a megabyte in a column shown as text: it ends, the
+    // HTML keeping the whole text and the PDF its first part and its length; Cancel while it is
+    // printed stops it with no file left.
+    void longTextReport_data()
+    {
+        QTest::addColumn<bool>("cancel");
+        QTest::newRow("whole") << false;
+        QTest::newRow("cancelled") << true;
+    }
+    void longTextReport()
+    {
+        QFETCH(bool, cancel);
+        FileSection *records = format->FindSection("tpchr");
+        QVERIFY(records);
+        QString column;
+        for (const RecordItem &item : qAsConst(records->items)) {
+            if (item.type == RecordItem::StateDigits && column.isEmpty())
+                column = item.name;
+        }
+        QVERIFY(!column.isEmpty());
+        QSqlQuery old(QString("SELECT \"%1\" FROM tpchr WHERE id = 1").arg(column));
+        QVERIFY(old.next());
+        const QVariant before = old.value(0);
+        QSqlQuery update;
+        QVERIFY(update.prepare(QString("UPDATE tpchr SET \"%1\" = ? WHERE id = 1").arg(column)));
+        update.addBindValue(QString("1").repeated(1048576));
+        QVERIFY(update.exec());
+        const auto restore = qScopeGuard([&] {
+            update.addBindValue(before);
+            update.exec();
+        });
+        const QString folder = scratch.filePath(QString("long-") + QTest::currentDataTag());
+        ReportGenerator generator;
+        // Cancelled once the first page of the long record is printed.
+        int seen = 0;
+        QTimer watch;
+        watch.setInterval(0);
+        connect(&watch, &QTimer::timeout, [&] {
+            QProgressDialog *dialog = generator.progressDialog();
+            if (cancel && dialog && dialog->labelText().startsWith("Printing") && ++seen == 2)
+                dialog->cancel();
+        });
+        watch.start();
+        const int result =
+            generator.write(wholeSection(records, records->GetItemsNames()), folder + "/r.html");
+        watch.stop();
+        if (cancel) {
+            QCOMPARE(result, 0);
+            QVERIFY(generator.wasCancelled());
+            QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList());
+            QCOMPARE(QDir(QDir::tempPath()).entryList({"tessaron_temp_*"}, QDir::Dirs), QStringList());
+            return;
+        }
+        QCOMPARE(result, 1);
+        QFile html(folder + "/r.html");
+        QVERIFY(html.open(QIODevice::ReadOnly));
+        QVERIFY(html.readAll().contains(QByteArray(1048576, '1')));
+        const QString text = run("pdftotext", {folder + "/r.pdf", "-"});
+        QVERIFY2(text.contains("(1048576 characters)"), qPrintable(text.right(500)));
+    }
+
     // While a report is written, a held temporary folder of the viewer notes its two partial
     // files, so that a start after the viewer was killed removes them; it goes with the report.
     void partialFilesNoted()
@@ -1205,7 +1291,9 @@ private slots:
     }
 
     // A report of many pieces reads as one document: every record once, in order, and pages
-    // numbered on from piece to piece without an empty one.
+    // numbered on from piece to piece without an empty one; the rows stand at an even pitch on
+    // every page, with no seam where a piece ends. Printed again, it gives the same words at the
+    // same places.
     void largeReportRunsOn()
     {
         QVERIFY(addRecords(600));
@@ -1215,8 +1303,31 @@ private slots:
         const QString folder = scratch.filePath("runs-on");
         ReportGenerator generator;
         const int result = generator.write(parts, folder + "/r.html");
+        const int again = generator.write(parts, folder + "/again.html");
         QVERIFY(removeRecords());
         QCOMPARE(result, 1);
+        QCOMPARE(again, 1);
+        // The pages' words and places (the file's head names the time it was made).
+        const auto pagesOf = [&](const QString &pdf) {
+            const QString bbox = run("pdftotext", {"-bbox-layout", pdf, "-"});
+            return bbox.mid(bbox.indexOf("<page "));
+        };
+        const QString bbox = pagesOf(folder + "/r.pdf");
+        QVERIFY(bbox.startsWith("<page "));
+        QCOMPARE(pagesOf(folder + "/again.pdf"), bbox);
+        const QList<QList<qreal>> tops = rowTops(bbox);
+        QVERIFY(tops.size() > 2 && tops.at(1).size() > 20);
+        for (int page = 0; page < tops.size(); ++page) {
+            for (int row = 2; row < tops.at(page).size(); ++row) {
+                const qreal pitch = tops.at(page).at(row) - tops.at(page).at(row - 1);
+                const qreal first = tops.at(page).at(1) - tops.at(page).at(0);
+                QVERIFY2(qAbs(pitch - first) < 0.05, qPrintable(QString("page %1, row %2: %3 pt after %4 pt")
+                                                                    .arg(page + 1)
+                                                                    .arg(row)
+                                                                    .arg(pitch)
+                                                                    .arg(first)));
+            }
+        }
         const QString text = run("pdftotext", {"-layout", folder + "/r.pdf", "-"});
         const QStringList pages = text.split('\f', Qt::SkipEmptyParts);
         QVERIFY(pages.size() > 2);

@@ -293,11 +293,20 @@ PdfPages wordsOf(const QString &pdf)
     return read;
 }
 
-// Where each page's ink ends left and right above the foot's margin (its page number), in
-// points, from the page drawn at 72 dots per inch.
-QList<QPair<qreal, qreal>> inkOf(const QString &pdf, const QString &prefix)
+// What a page drawn at 72 dots per inch (a dot a point) shows: where its ink ends left and right
+// above the foot's margin (its page number); the tops of the header rows (their "id") with no
+// ruled line right above them; and where two ruled lines across a table stand apart by a gap of
+// a few points (a seam between two rows).
+struct PageInk
 {
-    QList<QPair<qreal, qreal>> pages;
+    qreal left;
+    qreal right;
+    QList<qreal> openHeaders;
+    QList<qreal> seams;
+};
+QList<PageInk> inkOf(const QString &pdf, const QString &prefix, const QList<QList<Word>> &words)
+{
+    QList<PageInk> pages;
     if (QProcess::execute("pdftoppm", {"-r", "72", "-gray", pdf, prefix}) != 0)
         return pages;
     const QFileInfo info(prefix);
@@ -325,27 +334,83 @@ QList<QPair<qreal, qreal>> inkOf(const QString &pdf, const QString &prefix)
         const QByteArray dots = file.read(qint64(width) * height);
         if (dots.size() < qint64(width) * height)
             return {};
+        const auto ink = [&](int row, int column) {
+            return quint8(dots.at(qint64(row) * width + column)) < 160;
+        };
+        PageInk page{qreal(width), -1, {}, {}};
         int left = width;
         int right = -1;
         const int foot = height - int(2 / 2.54 * 72);
-        const auto ink = [](char dot) { return quint8(dot) < 160; };
         // Each line is read only from its ends inwards, as far as the ink found so far.
         for (int row = 0; row < foot; ++row) {
-            const char *line = dots.constData() + qint64(row) * width;
             for (int column = 0; column < left; ++column) {
-                if (ink(line[column])) {
+                if (ink(row, column)) {
                     left = column;
                     break;
                 }
             }
             for (int column = width - 1; column >= qMax(right, 0); --column) {
-                if (ink(line[column])) {
+                if (ink(row, column)) {
                     right = column + 1;
                     break;
                 }
             }
         }
-        pages << qMakePair(left, right);
+        page.left = left;
+        page.right = right;
+        // A ruled line across a table: a line of dots inked from its left to its right end, but
+        // for a few.
+        const auto ruled = [&](int row, int from, int to) {
+            if (row < 0 || row >= height || !ink(row, from) || !ink(row, (from + to) / 2) ||
+                !ink(row, to - 1))
+                return false;
+            int inked = 0;
+            for (int column = qMax(from, 0); column < qMin(to, width); ++column)
+                inked += ink(row, column);
+            return inked >= (to - from) * 19 / 20;
+        };
+        // Each table's header row, its "id" first on its line: the table's width is the line's.
+        const QList<Word> &pageWords = words.value(pages.size());
+        QList<QPair<int, QPair<int, int>>> headers; // top, left and right
+        for (const Word &word : pageWords) {
+            const auto sameLine = [&](const Word &other) { return qAbs(other.top - word.top) < 0.5; };
+            if (word.text != "id" ||
+                std::any_of(pageWords.cbegin(), pageWords.cend(),
+                            [&](const Word &other) { return sameLine(other) && other.left < word.left; }))
+                continue;
+            qreal right = word.right;
+            for (const Word &other : pageWords) {
+                if (sameLine(other))
+                    right = qMax(right, other.right);
+            }
+            headers << qMakePair(int(word.top), qMakePair(int(word.left) + 1, int(right) - 1));
+        }
+        std::sort(headers.begin(), headers.end());
+        for (int h = 0; h < headers.size(); ++h) {
+            const int top = headers.at(h).first;
+            const int from = headers.at(h).second.first;
+            const int to = headers.at(h).second.second;
+            bool closed = false;
+            for (int row = top - 6; row <= top && !closed; ++row)
+                closed = ruled(row, from, to);
+            if (!closed)
+                page.openHeaders << top;
+            // Down to the next table or the foot: ruled lines a few dots apart are a seam.
+            const int end = h + 1 < headers.size() ? headers.at(h + 1).first - 8 : foot;
+            int lastRuled = -100;
+            bool inRule = false;
+            for (int row = top; row < end; ++row) {
+                if (!ruled(row, from, to)) {
+                    inRule = false;
+                    continue;
+                }
+                if (!inRule && row - lastRuled > 1 && row - lastRuled <= 4)
+                    page.seams << row;
+                inRule = true;
+                lastRuled = row;
+            }
+        }
+        pages << page;
         file.remove();
     }
     return pages;
@@ -397,7 +462,8 @@ RowParts rowParts(const PdfPages &pdf)
                 parts << qMakePair(starts.at(next++), QStringList());
                 open = true;
             }
-            if (lineStart && (word.text == "id" || word.text == "Columns" || word.text == QString("Столбцы")))
+            if (lineStart && (word.text == "id" || word.text.startsWith("Column") ||
+                              word.text.startsWith(QString("Столб"))))
                 open = false;
             if (open)
                 parts.last().second << word.text;
@@ -415,12 +481,13 @@ struct GroupName
     int last;
     int columns;
     int from;
-    qreal gap; // the room above the name, in its line's heights; 0 at a page's top
+    qreal gap;   // the room above the name, in its line's heights; 0 at a page's top
+    bool single; // named as one column
 };
 QList<GroupName> groupNames(const PdfPages &pdf)
 {
     static const QRegularExpression name(
-        QString("^(Columns|Столбцы) (\\d+)-(\\d+) (of|из) (\\d+)(, (continued "
+        QString("^(Columns (\\d+)-|Столбцы (\\d+)-|Column |Столбец )(\\d+) (of|из) (\\d+)(, (continued "
                 "from page|продолжение таблицы со страницы) (\\d+))?$"));
     QList<GroupName> names;
     for (int page = 0; page < pdf.pages.size(); ++page) {
@@ -436,12 +503,15 @@ QList<GroupName> groupNames(const PdfPages &pdf)
                 const QRegularExpressionMatch match = name.match(line.join(' '));
                 if (match.hasMatch()) {
                     const Word &first = words.at(lineStart);
+                    const bool single = !match.captured(1).endsWith('-');
+                    const int last = match.captured(4).toInt();
                     names << GroupName{page + 1,
-                                       match.captured(2).toInt(),
-                                       match.captured(3).toInt(),
-                                       match.captured(5).toInt(),
-                                       match.captured(8).toInt(),
-                                       above < 0 ? 0 : (first.top - above) / (first.bottom - first.top)};
+                                       single ? last : (match.captured(2) + match.captured(3)).toInt(),
+                                       last,
+                                       match.captured(6).toInt(),
+                                       match.captured(9).toInt(),
+                                       above < 0 ? 0 : (first.top - above) / (first.bottom - first.top),
+                                       single};
                 }
                 for (int j = lineStart; j < i; ++j)
                     above = qMax(above, words.at(j).bottom);
@@ -534,21 +604,30 @@ bool printTable(const QStringList &header, const QList<QStringList> &rows, const
     return printer.print(&input, &output);
 }
 
-// The first page whose ink runs into the page's margins of 2 cm left or right, or nothing.
-QString inkFault(const QString &pdf, const QSizeF &size, int pages)
+// The first page whose ink runs into the page's margins of 2 cm left or right, whose table
+// header row is open at the top, or whose table shows a seam between two rows; or nothing.
+QString inkFault(const QString &pdf, const PdfPages &words)
 {
     const qreal margin = 2 / 2.54 * 72;
-    const QList<QPair<qreal, qreal>> ink = inkOf(pdf, pdf + "-page");
-    if (ink.size() != pages)
-        return QString("%1 pages drawn of %2").arg(ink.size()).arg(pages);
+    const QList<PageInk> ink = inkOf(pdf, pdf + "-page", words.pages);
+    if (ink.size() != words.pages.size())
+        return QString("%1 pages drawn of %2").arg(ink.size()).arg(words.pages.size());
+    int headers = 0;
     for (int page = 0; page < ink.size(); ++page) {
-        // A dot is a point.
-        if (ink.at(page).first < margin - 1 || ink.at(page).second > size.width() - margin + 1)
-            return QString("page %1: ink from %2 to %3 pt")
+        const PageInk &drawn = ink.at(page);
+        if (drawn.left < margin - 1 || drawn.right > words.size.width() - margin + 1)
+            return QString("page %1: ink from %2 to %3 pt").arg(page + 1).arg(drawn.left).arg(drawn.right);
+        if (!drawn.openHeaders.isEmpty())
+            return QString("page %1: no line above the header row at %2 pt")
                 .arg(page + 1)
-                .arg(ink.at(page).first)
-                .arg(ink.at(page).second);
+                .arg(drawn.openHeaders.first());
+        if (!drawn.seams.isEmpty())
+            return QString("page %1: a seam at %2 pt").arg(page + 1).arg(drawn.seams.first());
+        for (const Word &word : words.pages.at(page))
+            headers += word.text == "id";
     }
+    if (headers == 0)
+        return QString("no header row");
     return QString();
 }
 
@@ -574,6 +653,12 @@ QString groupFaults(const RowParts &parts, const QList<GroupName> &names, int co
         const QString what = QString("group %1 on page %2: ").arg(i + 1).arg(name.page);
         if (name.first != (i == 0 ? 1 : names.at(i - 1).last + 1) || name.columns != columns)
             return what + QString("columns %1-%2 of %3").arg(name.first).arg(name.last).arg(name.columns);
+        // One column is named as one.
+        if (name.single != (name.first == name.last))
+            return what + QString("columns %1-%2 named %3")
+                              .arg(name.first)
+                              .arg(name.last)
+                              .arg(name.single ? "as one" : "as a range");
         if (name.from != (i == 0 ? 0 : names.first().page))
             return what + QString("continued from page %1").arg(name.from);
         if (name.page != pages.value(i))
@@ -674,7 +759,7 @@ private slots:
                 continue;
             while (!lines.isEmpty() &&
                    (lines.first() == "Params logger report" || lines.first() == tpchr->description ||
-                    lines.first().startsWith("Columns ")))
+                    lines.first().startsWith("Column")))
                 lines.removeFirst();
             QVERIFY2(!lines.isEmpty() && lines.first().startsWith("id "),
                      qPrintable(QString("page %1: %2").arg(page + 1).arg(lines.value(0))));
@@ -753,26 +838,37 @@ private slots:
         const QString fault = rowFaults(parts, table.mid(1), groups);
         QVERIFY2(fault.isEmpty(), qPrintable(fault));
 
-        const QString ink = inkFault(scratch.filePath(name + ".pdf"), pdf.size, pdf.pages.size());
+        const QString ink = inkFault(scratch.filePath(name + ".pdf"), pdf);
         QVERIFY2(ink.isEmpty(), qPrintable(ink));
         const int ligature = pdf.text.indexOf(QRegularExpression("[\\x{FB00}-\\x{FB06}]"));
         QVERIFY2(ligature < 0, qPrintable(pdf.text.mid(ligature, 1)));
     }
 
     // A row taller than a page breaks between its lines, each part alone on its page and opened
-    // by the row's id, date and time; the rows around it are whole, every word printed once.
+    // by the row's id, date and time; the rows around it are whole, every word printed once, its
+    // letters never joined into ligatures ("fi", "ff", "fl").
     void rowTallerThanAPage()
     {
-        QStringList remark;
-        for (int i = 1; i <= 2500; ++i)
-            remark << QString("w%1").arg(i, 4, 10, QLatin1Char('0'));
+        // Row 3's remarks: 2,400 words in eight cells of 300 each (each cell well within what
+        // one cell carries onto paper).
+        static constexpr int Remarks = 8;
+        QStringList header{"id", "Record Date", "Record Time", "Load"};
+        for (int column = 1; column <= Remarks; ++column)
+            header << QString("Remark %1").arg(column);
         QList<QStringList> rows;
-        for (int id = 1; id <= 6; ++id)
+        for (int id = 1; id <= 6; ++id) {
             rows << QStringList{QString::number(id), "15 Mar 2019", clock(8, id, 30),
-                                QString("%1.50").arg(id),
-                                id == 3 ? remark.join(' ') : QString("Remark of row %1").arg(id)};
-        QVERIFY(printTable({"id", "Record Date", "Record Time", "Load", "Remark"}, rows,
-                           scratch.filePath("tall.pdf")));
+                                QString("%1.50").arg(id)};
+            for (int column = 0; column < Remarks; ++column) {
+                QStringList remark;
+                for (int i = 1; i <= 300; ++i)
+                    remark << QString("w%1").arg(column * 300 + i, 4, 10, QLatin1Char('0'));
+                rows.last() << (id == 3       ? remark.join(' ')
+                                : column == 0 ? QString("Remark of row %1, fine offset flow").arg(id)
+                                              : QString("r%1c%2").arg(id).arg(column));
+            }
+        }
+        QVERIFY(printTable(header, rows, scratch.filePath("tall.pdf")));
         const PdfPages pdf = wordsOf(scratch.filePath("tall.pdf"));
         const RowParts parts = rowParts(pdf);
         const QString fault = rowFaults(parts, rows, 1);
@@ -805,8 +901,128 @@ private slots:
         QVERIFY2(named.isEmpty(), qPrintable(named));
         const QString fault = rowFaults(parts, rows, names.size());
         QVERIFY2(fault.isEmpty(), qPrintable(fault));
-        const QString ink = inkFault(scratch.filePath("numbers.pdf"), pdf.size, pdf.pages.size());
+        const QString ink = inkFault(scratch.filePath("numbers.pdf"), pdf);
         QVERIFY2(ink.isEmpty(), qPrintable(ink));
+    }
+
+    // A table whose every value column is too wide to share a page with another: each group
+    // holds one column beside the id, date and time, and those after the first are named for
+    // their column alone ("Column 5 of 6").
+    void oneColumnGroups()
+    {
+        const QStringList header{"id", "Record Date", "Record Time", "Wide A", "Wide B", "Wide C"};
+        QList<QStringList> rows;
+        for (int id = 1; id <= 4; ++id) {
+            rows << QStringList{QString::number(id), "15 Mar 2019", clock(9, id, 0)};
+            for (int column = 1; column <= 3; ++column)
+                rows.last() << QString::number(id * 3 + column)
+                                   .repeated(150 / QString::number(id * 3 + column).size());
+        }
+        QVERIFY(printTable(header, rows, scratch.filePath("one-column.pdf")));
+        const PdfPages pdf = wordsOf(scratch.filePath("one-column.pdf"));
+        const QList<GroupName> names = groupNames(pdf);
+        QCOMPARE(names.size(), 3);
+        const QString named = groupFaults(rowParts(pdf), names, header.size());
+        QVERIFY2(named.isEmpty(), qPrintable(named));
+        QCOMPARE(names.at(0).last, 4);
+        QVERIFY(names.at(1).single && names.at(2).single);
+    }
+
+    // A cell of a megabyte, of one word or of many: the report ends, the cell carries its first
+    // few thousand characters onto paper and says how long it is; the rows around it are whole.
+    void longCellBounded_data()
+    {
+        QTest::addColumn<QString>("unit");
+        QTest::newRow("one word") << "x";
+        QTest::newRow("words") << "ab ";
+    }
+    void longCellBounded()
+    {
+        QFETCH(QString, unit);
+        const QString text = unit.repeated(1048576 / unit.size() + 1).left(1048576);
+        QList<QStringList> rows;
+        for (int id = 1; id <= 3; ++id)
+            rows << QStringList{QString::number(id), "15 Mar 2019", clock(8, id, 30),
+                                QString("%1.50").arg(id),
+                                id == 2 ? text : QString("Remark of row %1").arg(id)};
+        const QString name = scratch.filePath(QString("long-%1.pdf").arg(unit.size()));
+        QVERIFY(printTable({"id", "Record Date", "Record Time", "Load", "Remark"}, rows, name));
+        const PdfPages pdf = wordsOf(name);
+        QVERIFY2(pdf.text.contains("(1048576 characters)"), qPrintable(pdf.text.right(300)));
+        QString printed = pdf.text;
+        printed.remove(' ');
+        const int units = printed.count(unit.trimmed());
+        QVERIFY2(units >= 1000 / unit.size() && units <= 5000 / unit.size(),
+                 qPrintable(QString::number(units)));
+        const RowParts parts = rowParts(pdf);
+        for (const char *id : {"1", "3"}) {
+            QVERIFY(std::any_of(parts.cbegin(), parts.cend(), [&](const auto &part) {
+                return part.first.id == id &&
+                       part.second.join(' ').endsWith(QString("Remark of row %1").arg(id));
+            }));
+        }
+    }
+
+    // The events of a 21-1 log, in English and in Russian: no change of state ("Bypass->OFF")
+    // and no duration ("(60 sec.)") is broken across lines, in the PDF or in a browser (the HTML
+    // keeps each in a no-wrap span, its text as it stands).
+    void eventTextsKeptWhole_data()
+    {
+        QTest::addColumn<bool>("russian");
+        QTest::newRow("English") << false;
+        QTest::newRow("Russian") << true;
+    }
+    void eventTextsKeptWhole()
+    {
+        QFETCH(bool, russian);
+        ViewerLogWindow::useLanguage(russian ? "Russian" : "English");
+        const auto english = qScopeGuard([] { ViewerLogWindow::useLanguage("English"); });
+        std::unique_ptr<LogFormat> format;
+        for (LogFormat *each : FormatRegistry::Build()) {
+            if (int(each->major) == 21 && int(each->minor) == 1 && !format)
+                format.reset(each);
+            else
+                delete each;
+        }
+        QVERIFY(format);
+        DefaultDbLog log(cycledLog(*format, 200));
+        QVERIFY2(log.ok(), qPrintable(log.error()));
+        FileSection *events = format->FindSection("events");
+        QVERIFY(events);
+        const QString name = scratch.filePath(QString("events-%1/events").arg(russian ? "ru" : "en"));
+        ReportGenerator generator;
+        QCOMPARE(generator.write(
+                     {qMakePair(events, ReportParams(DbQuery::EveryRecord(), events->GetItemsNames()))},
+                     name + ".html"),
+                 1);
+        QFile html(name + ".html");
+        QVERIFY(html.open(QIODevice::ReadOnly));
+        const QString text = QString::fromUtf8(html.readAll());
+        const QRegularExpression kept("<span style=\"white-space:nowrap\">([^<]*)</span>");
+        int spans = 0;
+        QString outside = text;
+        for (auto found = kept.globalMatch(text); found.hasNext(); ++spans)
+            outside.replace(found.next().captured(0), QString());
+        QVERIFY2(spans > 50, qPrintable(QString::number(spans)));
+        QVERIFY2(!outside.contains("-&gt;"), qPrintable(outside.mid(outside.indexOf("-&gt;") - 100, 200)));
+        QVERIFY(!outside.contains(QRegularExpression("\\(\\d+ ")));
+
+        const PdfPages pdf = wordsOf(name + ".pdf");
+        int arrows = 0;
+        for (const QList<Word> &words : pdf.pages) {
+            for (int i = 0; i < words.size(); ++i) {
+                const Word &word = words.at(i);
+                arrows += word.text.contains("->");
+                QVERIFY2(!word.text.endsWith('-') && !word.text.startsWith('>'), qPrintable(word.text));
+                // "(60" and "sec.)" on one line.
+                if (QRegularExpression("^\\(\\d+$").match(word.text).hasMatch()) {
+                    QVERIFY(i + 1 < words.size());
+                    QVERIFY2(qAbs(words.at(i + 1).top - word.top) < 0.5,
+                             qPrintable(word.text + ' ' + words.at(i + 1).text));
+                }
+            }
+        }
+        QVERIFY2(arrows > 50, qPrintable(QString::number(arrows)));
     }
 
     // Every section of a log, its records table of so many rows that the headings after it fall

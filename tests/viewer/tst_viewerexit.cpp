@@ -22,6 +22,7 @@
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QSettings>
+#include <QSqlQuery>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QThread>
@@ -46,7 +47,9 @@
 // the test's TMPDIR. With VIEWER_REPORTS set, the opened log's report is then written into that folder (the
 // wizard accepted as it stands); with VIEWER_SIGNAL set, the child sends itself that signal at the first
 // progress of what VIEWER_SIGNAL_AT names: "unpack" (the unpack then waits until the signal has been handled,
-// and the child ends by printing how far it got: "unpacked <bytes> of <bytes>") or "report".
+// and the child ends by printing how far it got: "unpacked <bytes> of <bytes>"), "report", or "printing" (the
+// report's PDF). With VIEWER_LONG_TEXT set, every value of the log's first record but its
+// id, date and time becomes a text of a megabyte before the report.
 
 namespace {
 
@@ -131,13 +134,14 @@ int runViewer(int argc, char **argv)
             },
             Qt::DirectConnection);
     }
-    if (signal != 0 && at == "report") {
+    if (signal != 0 && (at == "report" || at == "printing")) {
         auto *reportShown = new QTimer(&window);
         QObject::connect(reportShown, &QTimer::timeout, &window, [&] {
             const QWidgetList windows = QApplication::topLevelWidgets();
             for (QWidget *w : windows) {
                 auto *progress = qobject_cast<QProgressDialog *>(w);
                 if (progress && progress->isVisible() && progress->windowTitle() == "Report" &&
+                    (at == "report" || progress->labelText().startsWith("Printing")) &&
                     !raised.exchange(true))
                     ::raise(signal);
             }
@@ -170,6 +174,22 @@ int runViewer(int argc, char **argv)
             window.findChild<QAction *>("actionHelp")->trigger();
         std::printf(window.isLogOpen() ? "open\n" : "closed\n");
         std::fflush(stdout);
+        if (qEnvironmentVariableIsSet("VIEWER_LONG_TEXT") && window.isLogOpen()) {
+            // The first record's every value but its id, date and time a text of a megabyte.
+            QSqlQuery columns("PRAGMA table_info(tpchr)");
+            QStringList set;
+            while (columns.next()) {
+                const QString name = columns.value(1).toString();
+                if (name != "id" && name != "RecordDate" && name != "RecordTime")
+                    set << QString("\"%1\" = ?").arg(name);
+            }
+            QSqlQuery update;
+            update.prepare(QString("UPDATE tpchr SET %1 WHERE id = 1").arg(set.join(", ")));
+            for (int i = 0; i < set.size(); ++i)
+                update.addBindValue(QString("7").repeated(1048576));
+            if (!update.exec())
+                std::printf("not updated\n");
+        }
         if (!reports.isEmpty() && window.isLogOpen())
             window.findChild<QAction *>("actionCreateReport")->trigger();
     });
@@ -427,6 +447,30 @@ private slots:
             return;
         QCOMPARE(viewer.readAllStandardOutput(), QByteArray("open\n"));
         QCOMPARE(entries(folder + "/reports"), QStringList());
+    }
+
+    // A stop signal while a record of a megabyte of text is printed stops the report too.
+    void signalWhilePrintingLongText()
+    {
+        const QString folder = scratch.filePath("report-long");
+        QVERIFY(QDir().mkpath(folder + "/reports"));
+        const QString log = folder + "/log.zkt";
+        QVERIFY(writeFile(log, RecordLogs::repeated99(50)));
+
+        QProcess viewer;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("VIEWER_SIGNAL", QString::number(SIGTERM));
+        environment.insert("VIEWER_SIGNAL_AT", "printing");
+        environment.insert("VIEWER_REPORTS", folder + "/reports");
+        environment.insert("VIEWER_LONG_TEXT", "1");
+        viewer.setProcessEnvironment(environment);
+        QVERIFY(startChild(viewer, "open", log));
+        endsWithStatusOf(viewer, SIGTERM);
+        if (QTest::currentTestFailed())
+            return;
+        QCOMPARE(viewer.readAllStandardOutput(), QByteArray("open\n"));
+        QCOMPARE(entries(folder + "/reports"), QStringList());
+        QCOMPARE(viewerFolders(), QStringList());
     }
 
     // With a log open, the viewer's folder of it goes; the converted archive stays. The program

@@ -1,8 +1,9 @@
 #include "reportprinter.h"
 
+#include "htmlbuilder.h"
+
 #include <QAbstractTextDocumentLayout>
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QFontInfo>
 #include <QFontMetricsF>
 #include <QGuiApplication>
@@ -60,16 +61,115 @@ bool isTag(const QString &line, QLatin1String tag)
     return line.trimmed().compare(tag, Qt::CaseInsensitive) == 0;
 }
 
+// What one text of the report carries onto paper at most: a longer one is cut, its length
+// shown, so that no cell holds the layout for long.
+constexpr int PrintedCharacters = 3000;
+
+// The line with each text between its tags cut to PrintedCharacters (an entity counts as one),
+// the cut marked with the text's length; the tags of what was cut go with it.
+QString boundedLine(const QString &line)
+{
+    if (line.size() <= PrintedCharacters)
+        return line;
+    QString bounded;
+    int kept = 0;
+    int characters = 0;
+    int cutAt = -1;
+    int skipped = 0; // tags opened after the cut, whose ends go too
+    const auto mark = [&] {
+        if (cutAt >= 0)
+            bounded.insert(cutAt, ReportPrinter::tr("… (%1 characters)").arg(characters).toHtmlEscaped());
+        cutAt = -1;
+        kept = 0;
+        characters = 0;
+    };
+    for (int i = 0; i < line.size(); ++i) {
+        if (line.at(i) == QLatin1Char('<')) {
+            int end = line.indexOf(QLatin1Char('>'), i);
+            if (end < 0)
+                end = line.size() - 1;
+            const QStringRef tag = line.midRef(i, end - i + 1);
+            const bool closing = tag.startsWith(QLatin1String("</"));
+            const bool single = tag.endsWith(QLatin1String("/>")) ||
+                                tag.startsWith(QLatin1String("<br"), Qt::CaseInsensitive);
+            if (cutAt >= 0 && !closing && !single) {
+                ++skipped;
+            } else if (cutAt >= 0 && closing && skipped > 0) {
+                --skipped;
+            } else {
+                // A tag of the cell itself ends the text before it.
+                if (!tag.startsWith(QLatin1String("<span"), Qt::CaseInsensitive) &&
+                    !tag.startsWith(QLatin1String("</span"), Qt::CaseInsensitive))
+                    mark();
+                bounded += tag;
+            }
+            i = end;
+            continue;
+        }
+        int length = 1;
+        if (line.at(i) == QLatin1Char('&')) {
+            const int semicolon = line.indexOf(QLatin1Char(';'), i);
+            if (semicolon > i && semicolon - i <= 10)
+                length = semicolon - i + 1;
+        }
+        ++characters;
+        if (kept < PrintedCharacters) {
+            bounded += line.midRef(i, length);
+            ++kept;
+        } else if (cutAt < 0) {
+            cutAt = bounded.size();
+        }
+        i += length - 1;
+    }
+    mark();
+    return bounded;
+}
+
+// The text of a span that keeps it whole as text that does not break: no-break spaces, and a
+// word joiner after each hyphen.
+QString keptWhole(const QStringRef &text)
+{
+    QString kept;
+    kept.reserve(text.size() + 4);
+    for (const QChar c : text) {
+        kept += c == QLatin1Char(' ') ? QChar(QChar::Nbsp) : c;
+        if (c == QLatin1Char('-'))
+            kept += QChar(0x2060);
+    }
+    return kept;
+}
+
 // The text of a cell line ("<TD ...>text</TD>"), when the line is one and its text holds no
-// markup; *open is where the text starts.
+// markup but the spans that keep a text whole (given as text that does not break); *open is
+// where the text starts.
 bool plainCell(const QString &line, QString *text, int *open)
 {
     if (!line.startsWith(QLatin1String("<TD"), Qt::CaseInsensitive) ||
         !line.endsWith(QLatin1String("</TD>"), Qt::CaseInsensitive))
         return false;
     *open = line.indexOf(QLatin1Char('>')) + 1;
-    *text = line.mid(*open, line.size() - 5 - *open);
-    return *open > 0 && !text->contains(QLatin1Char('<'));
+    if (*open <= 0)
+        return false;
+    const QStringRef inner = line.midRef(*open, line.size() - 5 - *open);
+    int start = inner.indexOf(HtmlBuilder::NoWrapStart);
+    if (start < 0) {
+        *text = inner.toString();
+        return !text->contains(QLatin1Char('<'));
+    }
+    text->clear();
+    int from = 0;
+    while (start >= 0) {
+        const int kept = start + HtmlBuilder::NoWrapStart.size();
+        const int end = inner.indexOf(HtmlBuilder::NoWrapEnd, kept);
+        if (end < 0)
+            return false;
+        *text += inner.mid(from, start - from);
+        *text += keptWhole(inner.mid(kept, end - kept));
+        from = end + HtmlBuilder::NoWrapEnd.size();
+        start = inner.indexOf(HtmlBuilder::NoWrapStart, from);
+    }
+    *text += inner.mid(from);
+    return !text->contains(QLatin1Char('<'));
 }
 
 bool isStamp(const QString &text)
@@ -183,6 +283,11 @@ void planTable(TablePlan &table, const PageRoom &room)
     const QPointF extra = room.tableExtra(table.tag);
     const qreal available = room.width - extra.y();
     const auto taken = [&](qreal width) { return std::ceil(width) + extra.x(); };
+    // The least width of a column: its widest word, but never more than half the room (a word
+    // wider than that breaks anywhere).
+    const auto unbroken = [&](int column, qreal size) {
+        return qMin(columnWidth(table.unbroken.at(column), size, room, cellExtra), std::floor(available / 2));
+    };
 
     // The columns every group repeats: the id, and the dates and times that follow it.
     QVector<int> keys;
@@ -195,13 +300,13 @@ void planTable(TablePlan &table, const PageRoom &room)
         QVector<QVector<int>> groups;
         qreal keyWidth = 0;
         for (int key : qAsConst(keys))
-            keyWidth += taken(columnWidth(table.unbroken.at(key), size, room, cellExtra));
+            keyWidth += taken(unbroken(key, size));
         QVector<int> group = keys;
         qreal used = keyWidth;
         for (int column = 0; column < columns; ++column) {
             if (keys.contains(column))
                 continue;
-            const qreal width = taken(columnWidth(table.unbroken.at(column), size, room, cellExtra));
+            const qreal width = taken(unbroken(column, size));
             if (used + width > available && group.size() > keys.size()) {
                 groups << group;
                 group = keys;
@@ -234,7 +339,7 @@ void planTable(TablePlan &table, const PageRoom &room)
         qreal leastSum = 0;
         qreal mostSum = 0;
         for (int column : group) {
-            least << std::ceil(columnWidth(table.unbroken.at(column), size, room, cellExtra));
+            least << std::ceil(unbroken(column, size));
             most << qMax(least.last(), std::ceil(columnWidth(table.whole.at(column), size, room, cellExtra)));
             leastSum += least.last() + extra.x();
             mostSum += most.last() + extra.x();
@@ -266,7 +371,7 @@ bool measureTables(QIODevice *html, TextMeasure &measure, QVector<TablePlan> *ta
     qint64 lines = 0;
     while (!html->atEnd()) {
         const qint64 at = html->pos();
-        const QString line = readLine(html);
+        const QString line = boundedLine(readLine(html));
         if (++lines % 8192 == 0 && !goOn())
             return false;
         if (table < 0) {
@@ -358,7 +463,7 @@ public:
         while (queue.isEmpty()) {
             if (html->atEnd())
                 return false;
-            read(readLine(html));
+            read(boundedLine(readLine(html)));
         }
         *line = queue.takeFirst();
         return true;
@@ -455,7 +560,7 @@ private:
                     text + QStringLiteral("</TD>"),
                 Header);
         } else {
-            put(line, Text);
+            put(line.left(open) + text + QStringLiteral("</TD>"), Text);
         }
     }
 
@@ -516,8 +621,6 @@ public:
     }
 
     bool isActive() const { return painter.isActive(); }
-    // How long the last document took to read and lay out.
-    qint64 lastLayoutMilliseconds() const { return layoutMilliseconds; }
     // Writes the end of the file; false when the device failed.
     bool finish() { return painter.end(); }
 
@@ -553,11 +656,11 @@ public:
     }
 
     // Lays out a piece and prints the pages it fills; the last piece prints its last page too.
-    // False once the caller said to stop.
+    // A piece that stops inside a table ends with the row that opens the next piece, read ahead
+    // so that the row before it ends where that row starts, as on one page of one document; it is
+    // not printed with this piece. False once the caller said to stop.
     bool print(const QString &html, const QVector<PieceTable> &pieceTables, bool last)
     {
-        QElapsedTimer clock;
-        clock.start();
         auto document = std::make_shared<QTextDocument>();
         document->setDefaultFont(font);
         document->documentLayout()->setPaintDevice(printer);
@@ -570,12 +673,14 @@ public:
         spaceHeadings(*document);
         document->setTextWidth(contentWidth());
         document->documentLayout()->documentSize();
-        // Reading and laying out: the part of a piece that no stop can interrupt.
-        layoutMilliseconds = clock.elapsed();
 
         Piece piece;
         piece.document = document;
         collect(piece, pieceTables);
+        if (!last && !piece.units.isEmpty() && piece.units.last().kind == Unit::Row) {
+            piece.units.removeLast();
+            --piece.tables.last().rows;
+        }
         for (int i = 0; i < piece.units.size() && !stopped; ++i)
             place(piece, i);
         if (last && !stopped && (!pageEmpty || printed == 0))
@@ -609,6 +714,7 @@ private:
         QTextTable *table = nullptr;
         PieceTable piece;
         int header = -1; // its header unit
+        qreal lift = 0;  // how far above its unit the header is drawn
         int rows = 0;    // its row units
     };
     struct Piece
@@ -629,7 +735,8 @@ private:
     {
         std::shared_ptr<QTextDocument> document;
         QRectF source;
-        qreal at = 0; // its top on the page
+        qreal at = 0;     // its top on the page
+        bool top = false; // it starts with a table's top, drawn whole
     };
 
     // Room above a heading below a table: the layout keeps no top margin of a block that
@@ -703,6 +810,13 @@ private:
             for (const auto &line : linesOf(block))
                 piece.units << Unit{Unit::Line, line.first, line.second, -1, -1, heading};
         }
+        // A table that follows another at once starts below the other's end.
+        for (int i = 1; i < piece.units.size(); ++i) {
+            Unit &unit = piece.units[i];
+            const Unit &above = piece.units.at(i - 1);
+            if (unit.table >= 0 && above.table >= 0 && unit.table != above.table && unit.top < above.bottom)
+                unit.top = qMin(above.bottom, unit.bottom);
+        }
     }
 
     void collectTable(Piece &piece, int t)
@@ -710,25 +824,32 @@ private:
         Table &table = piece.tables[t];
         QTextTable *text = table.table;
         QAbstractTextDocumentLayout *layout = piece.document->documentLayout();
-        const QRectF frame = layout->frameBoundingRect(text);
-        // A row starts above its text by half its cells' padding, below the border above it.
-        const qreal inset = text->format().cellPadding() * scale.y() / 2;
-        const auto rowTop = [&](int row) {
-            return row == 0
-                       ? frame.top()
-                       : layout->blockBoundingRect(text->cellAt(row, 0).firstCursorPosition().block()).top() -
-                             inset;
-        };
+        const QTextTableFormat format = text->format();
         const int rows = text->rows();
-        const int header = qMin(text->format().headerRowCount(), rows);
+        const auto textTop = [&](int row) {
+            return layout->blockBoundingRect(text->cellAt(row, 0).firstCursorPosition().block()).top();
+        };
+        // The layout draws the table higher than its frame's place: the first row's text starts
+        // at the frame's top, below the table's and the cell's borders and the cell's padding,
+        // where the ruled lines at the table's top stand. The table ends as much higher.
+        const qreal frameTop = layout->frameBoundingRect(text).top();
+        const qreal drawnTop =
+            rows > 0 ? qMin(frameTop, textTop(0) - (format.cellPadding() + 2 * format.border()) * scale.y())
+                     : frameTop;
+        const qreal drawnBottom = layout->frameBoundingRect(text).bottom() - (frameTop - drawnTop);
+        // A row starts above its text by half its cells' padding, below the border above it.
+        const qreal inset = format.cellPadding() * scale.y() / 2;
+        const auto rowTop = [&](int row) { return row == 0 ? frameTop : textTop(row) - inset; };
+        // The header is placed from the frame's top and drawn from the table's.
+        table.lift = frameTop - drawnTop;
+        const int header = qMin(format.headerRowCount(), rows);
         if (header > 0) {
             table.header = piece.units.size();
-            piece.units << Unit{Unit::Header, frame.top(), header < rows ? rowTop(header) : frame.bottom(),
-                                t};
+            piece.units << Unit{Unit::Header, rowTop(0), header < rows ? rowTop(header) : drawnBottom, t};
         }
-        qreal top = header < rows ? rowTop(header) : frame.bottom();
+        qreal top = header < rows ? rowTop(header) : drawnBottom;
         for (int row = header; row < rows; ++row) {
-            const qreal bottom = row + 1 < rows ? rowTop(row + 1) : frame.bottom();
+            const qreal bottom = row + 1 < rows ? rowTop(row + 1) : drawnBottom;
             piece.units << Unit{Unit::Row, top, bottom, t, row};
             top = bottom;
         }
@@ -743,11 +864,11 @@ private:
         return qMax(0.0, top - lastBottom);
     }
 
-    void put(qreal top, qreal bottom)
+    void put(qreal top, qreal bottom, qreal lift = 0)
     {
         const qreal at = y + spaceAbove(top);
-        const QRectF source(-horizontalMargin * scale.x(), top, body.width(), bottom - top);
-        if (!slices.isEmpty()) {
+        const QRectF source(-horizontalMargin * scale.x(), top - lift, body.width(), bottom - top + lift);
+        if (!slices.isEmpty() && lift <= 0) {
             Slice &previous = slices.last();
             if (previous.document == piece().document &&
                 qFuzzyCompare(previous.source.bottom() + 1, top + 1) &&
@@ -758,8 +879,8 @@ private:
                 return;
             }
         }
-        slices << Slice{piece().document, source, at};
-        y = at + source.height();
+        slices << Slice{piece().document, source, at - lift, lift > 0};
+        y = at + bottom - top;
         markPut(bottom);
     }
 
@@ -770,14 +891,15 @@ private:
         lastBottom = bottom;
     }
 
-    // The height of a group's name above its table, with the gap above it; 0 for no name.
+    // The height of a group's name above its table, with the gap above it and the room for the
+    // ruled lines the table draws above its header; 0 for no name.
     qreal captionHeight(const Table &table) const
     {
         if (captioned.contains(table.piece.serial) || table.piece.continued || table.piece.plan < 0 ||
             plans.at(table.piece.plan).groups.size() < 2)
             return 0;
         const qreal line = metrics.lineSpacing();
-        return line + (pageEmpty || table.piece.group == 0 ? 0 : 2 * line);
+        return line + table.lift + (pageEmpty || table.piece.group == 0 ? 0 : 2 * line);
     }
 
     // The name of the table's group of columns, at its first row.
@@ -788,22 +910,36 @@ private:
         const TablePlan &plan = plans.at(table.piece.plan);
         const QVector<int> &group = plan.groups.at(table.piece.group);
         const int first = table.piece.group == 0 ? 1 : group.value(plan.keys, group.last()) + 1;
-        QString text =
-            (table.piece.group == 0 ? ReportPrinter::tr("Columns %1-%2 of %3")
-                                    : ReportPrinter::tr("Columns %1-%2 of %3, continued from page %4"))
-                .arg(first)
-                .arg(group.last() + 1)
-                .arg(plan.unbroken.size());
+        const int last = group.last() + 1;
+        QString text;
+        if (first == last)
+            text = (table.piece.group == 0 ? ReportPrinter::tr("Column %1 of %2")
+                                           : ReportPrinter::tr("Column %1 of %2, continued from page %3"))
+                       .arg(first)
+                       .arg(plan.unbroken.size());
+        else
+            text = (table.piece.group == 0 ? ReportPrinter::tr("Columns %1-%2 of %3")
+                                           : ReportPrinter::tr("Columns %1-%2 of %3, continued from page %4"))
+                       .arg(first)
+                       .arg(last)
+                       .arg(plan.unbroken.size());
         if (table.piece.group > 0)
             text = text.arg(startPage.value(table.piece.plan, printed + 1));
-        y += captionHeight(table) - metrics.lineSpacing();
+        y += captionHeight(table) - metrics.lineSpacing() - table.lift;
         const QRectF frame = piece().document->documentLayout()->frameBoundingRect(table.table);
         captions << qMakePair(QPointF(horizontalMargin * scale.x() + frame.left(), y + metrics.ascent()),
                               text);
-        y += metrics.lineSpacing();
+        y += metrics.lineSpacing() + table.lift;
         pageEmpty = false;
         lastDocument = nullptr;
         captioned.insert(table.piece.serial);
+    }
+
+    // The page the table's first group of columns starts on, for the names of the others.
+    void noteStart(const Table &table)
+    {
+        if (table.piece.plan >= 0 && table.piece.group == 0 && !startPage.contains(table.piece.plan))
+            startPage.insert(table.piece.plan, printed + 1);
     }
 
     // The unit and what it keeps with: the next unit, and a table's header with its first row.
@@ -842,7 +978,8 @@ private:
             if (!pageEmpty && y + spaceAbove(unit.top) + captionHeight(table) + unit.height() > contentBottom)
                 endPage();
             putCaption(table);
-            put(unit.top, unit.bottom);
+            noteStart(table);
+            put(unit.top, unit.bottom, table.lift);
             return;
         }
         const qreal kept = unit.keep ? keptHeight(i) : unit.height();
@@ -870,12 +1007,11 @@ private:
         const auto putHeader = [&](qreal next) {
             putCaption(table);
             if (!headed()) {
-                put(header->top, header->bottom);
+                put(header->top, header->bottom, table.lift);
                 lastBottom = next;
                 shownTable = table.piece.serial;
             }
-            if (table.piece.plan >= 0 && table.piece.group == 0 && !startPage.contains(table.piece.plan))
-                startPage.insert(table.piece.plan, printed + 1);
+            noteStart(table);
         };
         putHeader(unit.top);
         if (y + spaceAbove(unit.top) + unit.height() <= contentBottom) {
@@ -953,8 +1089,9 @@ private:
             QAbstractTextDocumentLayout::PaintContext context;
             // The layout draws no line that runs past the clip's bottom, but one that only touches
             // its top (the line above a broken row's part): its text would stand hidden in the
-            // PDF beside the text drawn on the page before.
-            context.clip = slice.source.adjusted(0, LineOverlap, 0, 0);
+            // PDF beside the text drawn on the page before. A slice that starts with a table's
+            // header is clipped at its top, so that the ruled lines at the table's top are drawn.
+            context.clip = slice.top ? slice.source : slice.source.adjusted(0, LineOverlap, 0, 0);
             context.palette.setColor(QPalette::Text, Qt::black);
             slice.document->documentLayout()->draw(&painter, context);
             painter.restore();
@@ -991,7 +1128,6 @@ private:
     qreal contentTop = 0;
     qreal contentBottom = 0;
     QHash<QString, QPointF> extras;
-    qint64 layoutMilliseconds = 0;
 
     const Piece *current = nullptr;
     int unknownSerial = 0;
@@ -1013,43 +1149,49 @@ private:
 // Prints the report's lines in pieces of table rows, each piece a document of its own (the
 // head, the open table with its head, its rows and the closing tags), so that memory stays
 // bounded and a stop is seen soon: laying out a piece cannot be interrupted, so a piece holds
-// about as many rows as are laid out in a sixth of a second. A report of at most FirstBlockRows
-// rows is one document. piecePrinted gets the rows printed so far after each piece; false from
-// it, or from the page callback, stops the printing.
+// at most PieceRows rows and ends with the first row at which it reaches PieceCharacters of text
+// (a cell's text is bounded, so one row is too). Pieces are cut by the rows alone, so a report
+// is printed the same pages each time. A report of at most FirstBlockRows rows is one
+// document. A piece cut inside a table reads the next row ahead (PagePrinter::print).
+// piecePrinted gets the rows printed so far after each piece; false from it, or from the page
+// callback, stops the printing.
 bool printInPieces(PrintedLines &lines, PagePrinter &pages, const std::function<bool(qint64)> &piecePrinted)
 {
     static constexpr int FirstBlockRows = 100;
-    static constexpr qint64 PieceMilliseconds = 150;
+    static constexpr int PieceRows = 2000;
+    static constexpr qint64 PieceCharacters = 24000;
     QStringList head;      // the document's lines up to and including its body tag
     QStringList openTable; // the lines that open the table the reading is in, its head with them
     QStringList piece;
     QVector<PieceTable> tables; // the tables of the piece
     int serial = 0;
-    int rows = 0;
-    int flushAt = FirstBlockRows;
+    int rows = 0;          // the piece's rows
+    int tableRows = 0;     // of them, those of the table the reading is in
+    int rowStart = 0;      // where the piece's last row starts in it
+    qint64 characters = 0; // the piece's text
+    int rowLimit = FirstBlockRows;
+    bool full = false; // the row that ends next is read ahead for the next piece
     qint64 done = 0;
     auto flush = [&](bool last) {
         QStringList text = head + piece;
         if (!last) {
-            if (!openTable.isEmpty())
-                text << QStringLiteral("</TABLE>");
+            text << QStringLiteral("</TABLE>");
             text << QStringLiteral("   </BODY>") << QStringLiteral("</HTML>");
         }
         if (!pages.print(text.join(QLatin1Char('\n')), tables, last))
             return false;
-        const int blockRows =
-            int(qBound(qint64(20), rows * PieceMilliseconds / qMax(pages.lastLayoutMilliseconds(), qint64(1)),
-                       qint64(2000)));
-        done += rows;
-        rows = 0;
-        piece = openTable;
-        if (openTable.isEmpty()) {
-            tables.clear();
-        } else {
-            tables = {tables.last()};
-            tables.last().continued = true;
-        }
-        flushAt = blockRows;
+        if (last)
+            return piecePrinted(done + rows);
+        done += rows - 1;
+        piece = openTable + piece.mid(rowStart);
+        rows = tableRows = 1;
+        characters = 0;
+        for (const QString &line : qAsConst(piece))
+            characters += line.size();
+        tables = {tables.last()};
+        tables.last().continued = true;
+        rowLimit = PieceRows;
+        full = false;
         return piecePrinted(done);
     };
     PrintedLines::Line line;
@@ -1058,21 +1200,31 @@ bool printInPieces(PrintedLines &lines, PagePrinter &pages, const std::function<
             head << line.text;
             continue;
         }
+        if (line.kind == PrintedLines::RowStart)
+            rowStart = piece.size();
         piece << line.text;
+        characters += line.text.size();
         switch (line.kind) {
         case PrintedLines::TableStart:
             openTable = QStringList{line.text};
             tables << PieceTable{line.table, line.group, false, serial++};
+            tableRows = 0;
             break;
         case PrintedLines::Header:
             openTable << line.text;
             break;
         case PrintedLines::TableEnd:
             openTable.clear();
+            tableRows = 0;
             break;
         case PrintedLines::RowEnd:
-            if (++rows >= flushAt && !flush(false))
-                return false;
+            ++rows;
+            if (++tableRows > 1 && full) {
+                if (!flush(false))
+                    return false;
+            } else if (rows >= rowLimit || characters >= PieceCharacters) {
+                full = true;
+            }
             break;
         default:
             break;

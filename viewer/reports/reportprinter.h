@@ -20,7 +20,9 @@ class QIODevice;
 // starts. A row is kept on one page: only a row taller than a page breaks, between its lines, and
 // each part repeats the row's id, date and time. A heading stays on the page of its table's header
 // and first row. Letters are never joined into ligatures, so that the PDF's text searches as the
-// report's.
+// report's. A text the report keeps whole (HtmlBuilder::NoWrapStart) is never broken; a text
+// longer than a few thousand characters is printed cut, its length shown, the HTML keeping it
+// whole. The same HTML always prints the same pages.
 class ReportPrinter
 {
     Q_DECLARE_TR_FUNCTIONS(ReportPrinter)

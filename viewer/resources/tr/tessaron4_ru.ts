@@ -685,6 +685,18 @@ Shift переключает режим на горизонтальный и в�
         <source>Columns %1-%2 of %3, continued from page %4</source>
         <translation>Столбцы %1-%2 из %3, продолжение таблицы со страницы %4</translation>
     </message>
+    <message>
+        <source>Column %1 of %2</source>
+        <translation>Столбец %1 из %2</translation>
+    </message>
+    <message>
+        <source>Column %1 of %2, continued from page %3</source>
+        <translation>Столбец %1 из %2, продолжение таблицы со страницы %3</translation>
+    </message>
+    <message>
+        <source>… (%1 characters)</source>
+        <translation>… (всего символов: %1)</translation>
+    </message>
 </context>
 <context>
     <name>ReportOptionsWizard</name>
