@@ -315,6 +315,30 @@ class TestViewerExit : public QObject
         QTest::newRow("SIGHUP") << int(SIGHUP);
     }
 
+    // Opens a log of `records` records, makes its report in a folder of its own and sends the
+    // signal where `settings` say: the viewer ends with the signal's status, no report file left.
+    void reportStoppedBy(const QString &name, int signal, int records, const QMap<QString, QString> &settings)
+    {
+        const QString folder = scratch.filePath(name);
+        QVERIFY(QDir().mkpath(folder + "/reports"));
+        const QString log = folder + "/log.zkt";
+        QVERIFY(writeFile(log, RecordLogs::repeated99(records)));
+
+        QProcess viewer;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("VIEWER_SIGNAL", QString::number(signal));
+        environment.insert("VIEWER_REPORTS", folder + "/reports");
+        for (auto it = settings.cbegin(); it != settings.cend(); ++it)
+            environment.insert(it.key(), it.value());
+        viewer.setProcessEnvironment(environment);
+        QVERIFY(startChild(viewer, "open", log));
+        endsWithStatusOf(viewer, signal);
+        if (QTest::currentTestFailed())
+            return;
+        QCOMPARE(viewer.readAllStandardOutput(), QByteArray("open\n"));
+        QCOMPARE(entries(folder + "/reports"), QStringList());
+    }
+
 private slots:
     void initTestCase()
     {
@@ -430,47 +454,17 @@ private slots:
     void signalDuringReport()
     {
         QFETCH(int, signal);
-        const QString folder = scratch.filePath(QString("report-") + QTest::currentDataTag());
-        QVERIFY(QDir().mkpath(folder + "/reports"));
-        const QString log = folder + "/log.zkt";
-        QVERIFY(writeFile(log, RecordLogs::repeated99(5000)));
-
-        QProcess viewer;
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert("VIEWER_SIGNAL", QString::number(signal));
-        environment.insert("VIEWER_SIGNAL_AT", "report");
-        environment.insert("VIEWER_REPORTS", folder + "/reports");
-        viewer.setProcessEnvironment(environment);
-        QVERIFY(startChild(viewer, "open", log));
-        endsWithStatusOf(viewer, signal);
-        if (QTest::currentTestFailed())
-            return;
-        QCOMPARE(viewer.readAllStandardOutput(), QByteArray("open\n"));
-        QCOMPARE(entries(folder + "/reports"), QStringList());
+        reportStoppedBy(QString("report-") + QTest::currentDataTag(), signal, 5000,
+                        {{"VIEWER_SIGNAL_AT", "report"}});
     }
 
     // A stop signal while a record of a megabyte of text is printed stops the report too.
     void signalWhilePrintingLongText()
     {
-        const QString folder = scratch.filePath("report-long");
-        QVERIFY(QDir().mkpath(folder + "/reports"));
-        const QString log = folder + "/log.zkt";
-        QVERIFY(writeFile(log, RecordLogs::repeated99(50)));
-
-        QProcess viewer;
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert("VIEWER_SIGNAL", QString::number(SIGTERM));
-        environment.insert("VIEWER_SIGNAL_AT", "printing");
-        environment.insert("VIEWER_REPORTS", folder + "/reports");
-        environment.insert("VIEWER_LONG_TEXT", "1");
-        viewer.setProcessEnvironment(environment);
-        QVERIFY(startChild(viewer, "open", log));
-        endsWithStatusOf(viewer, SIGTERM);
-        if (QTest::currentTestFailed())
-            return;
-        QCOMPARE(viewer.readAllStandardOutput(), QByteArray("open\n"));
-        QCOMPARE(entries(folder + "/reports"), QStringList());
-        QCOMPARE(viewerFolders(), QStringList());
+        reportStoppedBy("report-long", SIGTERM, 50,
+                        {{"VIEWER_SIGNAL_AT", "printing"}, {"VIEWER_LONG_TEXT", "1"}});
+        if (!QTest::currentTestFailed())
+            QCOMPARE(viewerFolders(), QStringList());
     }
 
     // With a log open, the viewer's folder of it goes; the converted archive stays. The program
