@@ -86,9 +86,9 @@ ConvertedArchive::Outcome ConvertedArchive::rename(const QString &fileName)
         return Renamed;
     if (!isInPlace())
         return Lost;
-    const QString targetPath = QDir::cleanPath(m_folder.filePath(target));
-    const QString olderPath = QDir::cleanPath(m_folder.filePath(QFile::encodeName(OlderName(fileName))));
     const QByteArray older = QFile::encodeName(OlderName(fileName));
+    const QString targetPath = QDir::cleanPath(m_folder.filePath(target));
+    const QString olderPath = QDir::cleanPath(m_folder.filePath(older));
     const auto keepName = [&](const QString &why) {
         m_warning = why;
         return KeptName;

@@ -119,9 +119,9 @@ bool makeFolder(const QString &folder, QString *failed, QString *reason)
     return false;
 }
 
-// Where a file could not be written and why, as one line.
 std::function<void(const QString &)> s_beforeHandOver;
 
+// Where a file could not be written and why, as one line.
 QString folderLine(const QString &path, const QString &reason)
 {
     return TempConverterOutput::FolderError(QFileInfo(path).absolutePath(), reason);

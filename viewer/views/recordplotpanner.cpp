@@ -85,28 +85,22 @@ void RecordPlotPanner::widgetMousePressEvent(QMouseEvent *event)
     QwtPlotPanner::widgetMousePressEvent(event);
 }
 
+QMouseEvent RecordPlotPanner::keptEvent(const QMouseEvent &event) const
+{
+    const QPoint kept = keptPosition(event.pos());
+    const QPoint by = kept - event.pos();
+    return QMouseEvent(event.type(), kept, event.windowPos() + by, event.screenPos() + by, event.button(),
+                       event.buttons(), event.modifiers());
+}
+
 void RecordPlotPanner::widgetMouseMoveEvent(QMouseEvent *event)
 {
-    const QPoint kept = keptPosition(event->pos());
-    if (kept == event->pos()) {
-        QwtPlotPanner::widgetMouseMoveEvent(event);
-        return;
-    }
-    QMouseEvent moved(event->type(), kept, event->windowPos() + (kept - event->pos()),
-                      event->screenPos() + (kept - event->pos()), event->button(), event->buttons(),
-                      event->modifiers());
-    QwtPlotPanner::widgetMouseMoveEvent(&moved);
+    QMouseEvent kept = keptEvent(*event);
+    QwtPlotPanner::widgetMouseMoveEvent(&kept);
 }
 
 void RecordPlotPanner::widgetMouseReleaseEvent(QMouseEvent *event)
 {
-    const QPoint kept = keptPosition(event->pos());
-    if (kept == event->pos()) {
-        QwtPlotPanner::widgetMouseReleaseEvent(event);
-        return;
-    }
-    QMouseEvent released(event->type(), kept, event->windowPos() + (kept - event->pos()),
-                         event->screenPos() + (kept - event->pos()), event->button(), event->buttons(),
-                         event->modifiers());
-    QwtPlotPanner::widgetMouseReleaseEvent(&released);
+    QMouseEvent kept = keptEvent(*event);
+    QwtPlotPanner::widgetMouseReleaseEvent(&kept);
 }

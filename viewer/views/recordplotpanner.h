@@ -4,6 +4,7 @@
 #include <qwt_plot.h>
 #include <qwt_plot_panner.h>
 
+#include <QMouseEvent>
 #include <QPoint>
 
 // The panner of the records plot: Qwt's drag of the canvas, which stops at a bound of each axis
@@ -31,6 +32,8 @@ protected:
 private:
     // The pointer kept where the canvas dragged from `m_origin` stays within the bounds.
     QPoint keptPosition(const QPoint &pos) const;
+    // The event moved to the kept position.
+    QMouseEvent keptEvent(const QMouseEvent &event) const;
     // Whether an axis runs across (x) or up (y) the canvas.
     static bool isXAxis(int axis);
 
