@@ -18,12 +18,29 @@ QString native(const QString &path)
 }
 } // namespace
 
+ConvertedArchive::ConvertedArchive(const HeldFolder &folder, const QString &fileName,
+                                   const struct stat &written)
+    : m_folder(folder.duplicate()), m_name(QFile::encodeName(fileName)), m_firstPath(folder.filePath(m_name)),
+      m_written(written)
+{
+    open();
+}
+
 ConvertedArchive::ConvertedArchive(const QString &path, const struct stat &written)
     : m_firstPath(QFileInfo(path).absoluteFilePath()), m_written(written)
 {
     const QFileInfo source(m_firstPath);
-    m_folder = HeldFolder(source.absolutePath());
+    HeldFolder::RefusedLink link;
+    m_folder = HeldFolder::Walk(source.absolutePath(), &link);
     m_name = QFile::encodeName(source.fileName());
+    if (!link.path.isEmpty())
+        m_error = tr("Cannot read %1: %2").arg(native(m_firstPath), HeldFolder::LinkRefusal(link));
+    else
+        open();
+}
+
+void ConvertedArchive::open()
+{
     if (!m_folder.isOpen()) {
         m_error = tr("Cannot read %1: %2").arg(native(m_firstPath), qt_error_string(m_folder.openError()));
         return;
@@ -47,7 +64,7 @@ ConvertedArchive::~ConvertedArchive()
 
 QString ConvertedArchive::heldPath() const
 {
-    return m_file >= 0 ? QStringLiteral("/proc/self/fd/%1").arg(m_file) : QString();
+    return m_file >= 0 ? HeldFolder::HandlePath(m_file) : QString();
 }
 
 QString ConvertedArchive::path() const
@@ -59,7 +76,10 @@ bool ConvertedArchive::lost()
 {
     const QByteArray now = m_folder.isOpen() ? m_folder.nameOf(m_written) : QByteArray();
     m_error = tr("The archive %1 was moved or replaced").arg(native(path()));
-    if (!now.isEmpty())
+    // Put back meanwhile, its name leads to it again: said so, not named twice as a move.
+    if (now == m_name)
+        m_error += QLatin1Char('\n') + tr("It is back under that name now; the converted log is there");
+    else if (!now.isEmpty())
         m_error += QLatin1Char('\n') +
                    tr("The converted log is now %1").arg(native(QDir::cleanPath(m_folder.filePath(now))));
     return false;
@@ -109,6 +129,7 @@ ConvertedArchive::Outcome ConvertedArchive::rename(const QString &fileName)
             return keepName(qt_error_string(errno));
         if (!m_folder.move(target, older, HeldFolder::NoReplace))
             return keepName(qt_error_string(errno));
+        keepPrivate(older, taken);
     }
     const HeldFolder::Published moved = m_folder.publish(m_name, m_file, target, HeldFolder::NoReplace);
     if (moved == HeldFolder::Done) {
@@ -142,6 +163,21 @@ ConvertedArchive::Outcome ConvertedArchive::rename(const QString &fileName)
     if (!earlier.isEmpty())
         m_error += QLatin1Char('\n') + earlier;
     return Lost;
+}
+
+void ConvertedArchive::keepPrivate(const QByteArray &name, const struct stat &earlier) const
+{
+    // The earlier archive is of the same device, often of the same log: none of its readers is
+    // one the new archive's mode shuts out.
+    struct stat own;
+    const int file = m_folder.open(name, O_RDONLY | O_NONBLOCK);
+    struct stat opened;
+    if (file < 0 || ::fstat(m_file, &own) != 0 || ::fstat(file, &opened) != 0 ||
+        !HeldFolder::SameFile(opened, earlier) || ::fchmod(file, opened.st_mode & own.st_mode & 07777) != 0)
+        qWarning("The mode of %s could not be narrowed to the archive's",
+                 qPrintable(m_folder.filePath(name)));
+    if (file >= 0)
+        ::close(file);
 }
 
 void ConvertedArchive::setAfterRename(std::function<void(const QString &)> hook)

@@ -21,7 +21,10 @@ class QUELVAR4_EXPORT ConvertedArchive
     Q_DECLARE_TR_FUNCTIONS(ConvertedArchive)
 
 public:
-    // The archive at the path, when the path leads to the file written (its device and inode).
+    // The archive of that name in the folder held (a handle of its own is kept), when the name
+    // leads to the file written (its device and inode).
+    ConvertedArchive(const HeldFolder &folder, const QString &fileName, const struct stat &written);
+    // The archive at the path, its folder walked to (HeldFolder::Walk).
     ConvertedArchive(const QString &path, const struct stat &written);
     ~ConvertedArchive();
 
@@ -41,7 +44,9 @@ public:
         Lost      // it is no longer where its name leads, or an earlier archive could not go back
     };
     // Gives the archive the file name in its folder: a plain file of that name first goes to the
-    // "_old" name (an older "_old" file goes), both by renames that replace nothing, never a
+    // "_old" name (an older "_old" file goes) and keeps no permission the archive lacks (the
+    // log's, so no older archive stays more readable than its log), both by renames that
+    // replace nothing, never a
     // copy; a link or anything but a plain file under either name is refused by its name and the
     // archive keeps its name. When the archive cannot take the name, the earlier one takes it
     // back; where that fails, Lost says so and errorString() names where it is.
@@ -64,6 +69,10 @@ public:
 private:
     Q_DISABLE_COPY(ConvertedArchive)
 
+    // Takes from the earlier archive under that name the permissions the archive held lacks.
+    void keepPrivate(const QByteArray &name, const struct stat &earlier) const;
+    // Opens the file written by its name in the folder held.
+    void open();
     // Sets errorString() to the archive having moved, and where it is now; false.
     bool lost();
 

@@ -1,7 +1,9 @@
 #include "heldfolder.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 
 #include <cerrno>
 
@@ -109,7 +111,7 @@ QString HeldFolder::filePath(const QByteArray &name) const
 
 QString HeldFolder::heldPath(const QByteArray &name) const
 {
-    return QStringLiteral("/proc/self/fd/%1/").arg(m_fd) + QFile::decodeName(name);
+    return HandlePath(m_fd) + QLatin1Char('/') + QFile::decodeName(name);
 }
 
 QList<QByteArray> HeldFolder::entries(bool *listed) const
@@ -264,6 +266,12 @@ bool HeldFolder::writeNote(const char *note, const QStringList &paths) const
     return false;
 }
 
+bool HeldFolder::IsPartialFileName(const QString &fileName)
+{
+    static const QRegularExpression form(QStringLiteral("^.+\\.[0-9a-f]{8}\\.part$"));
+    return form.match(fileName).hasMatch();
+}
+
 QStringList HeldFolder::readNote(const char *noteName) const
 {
     const int note = open(QByteArray(noteName), O_RDONLY | O_NONBLOCK);
@@ -315,7 +323,234 @@ int HeldFolder::KeepPlainFile(int file, mode_t *kind)
     return file;
 }
 
-int HeldFolder::OpenPlainFile(const QString &path, mode_t *kind, Links links, RefusedLink *refused)
+namespace {
+// Closes the descriptor when it goes.
+struct Descriptor
+{
+    int fd = -1;
+    explicit Descriptor(int handle = -1) : fd(handle) {}
+    Descriptor(const Descriptor &) = delete;
+    Descriptor &operator=(const Descriptor &) = delete;
+    ~Descriptor() { reset(); }
+    void reset(int handle = -1)
+    {
+        if (fd >= 0)
+            ::close(fd);
+        fd = handle;
+    }
+    int release()
+    {
+        const int handle = fd;
+        fd = -1;
+        return handle;
+    }
+};
+
+// A part still to walk, and the path as given that it stands for: a part of a link's target
+// stands for the link's own name.
+struct Part
+{
+    QByteArray name;
+    QString shown;
+    bool given;
+};
+
+QString joined(const QString &folder, const QByteArray &name)
+{
+    if (folder.isEmpty())
+        return QFile::decodeName(name);
+    return QDir::cleanPath(folder + QLatin1Char('/') + QFile::decodeName(name));
+}
+
+QList<Part> partsOf(const QByteArray &path, const QString &start, bool given)
+{
+    QList<Part> parts;
+    QString shown = start;
+    for (const QByteArray &name : path.split('/')) {
+        if (name.isEmpty())
+            continue;
+        if (given)
+            shown = joined(shown, name);
+        parts << Part{name, shown, given};
+    }
+    return parts;
+}
+
+int openRoot()
+{
+    return ::open("/", O_PATH | O_DIRECTORY | O_CLOEXEC);
+}
+
+struct Walked
+{
+    // The folder the last part lies in, and the last part itself (both O_PATH): no link unless
+    // a last link was not to be followed.
+    Descriptor folder;
+    Descriptor entry;
+    QString folderShown;
+    QString entryShown;
+};
+
+// Walks the parts from the folder, each opened through the handle of the one before it. False
+// with errno (EPERM and *refused for another user's link, *refusal from the judge).
+bool walkParts(Walked &way, QList<Part> parts, HeldFolder::RefusedLink *refused, QString *refusal,
+               const HeldFolder::FolderJudge &judge)
+{
+    int links = 0;
+    while (!parts.isEmpty()) {
+        const Part part = parts.takeFirst();
+        if (judge) {
+            const QString judged = judge(way.folder.fd, way.folderShown);
+            if (!judged.isEmpty()) {
+                if (refusal)
+                    *refusal = judged;
+                errno = EPERM;
+                return false;
+            }
+        }
+        way.entry.reset(::openat(way.folder.fd, part.name.constData(), O_PATH | O_NOFOLLOW | O_CLOEXEC));
+        struct stat info;
+        if (way.entry.fd < 0 || ::fstat(way.entry.fd, &info) != 0)
+            return false;
+        way.entryShown = part.shown;
+        if (S_ISLNK(info.st_mode)) {
+            char target[4096];
+            const ssize_t size = ::readlinkat(way.entry.fd, "", target, sizeof target);
+            if (size <= 0 || size_t(size) >= sizeof target) {
+                if (size >= 0)
+                    errno = ENAMETOOLONG;
+                return false;
+            }
+            const QByteArray to(target, int(size));
+            if (HeldFolder::OthersOwn(info)) {
+                if (refused) {
+                    const passwd *owner = ::getpwuid(info.st_uid);
+                    // A link met inside another link's target is named where it really lies.
+                    refused->path =
+                        part.given
+                            ? part.shown
+                            : joined(QFile::symLinkTarget(HeldFolder::HandlePath(way.folder.fd)), part.name);
+                    refused->owner =
+                        owner ? QString::fromLocal8Bit(owner->pw_name) : QString::number(info.st_uid);
+                    refused->target = QFile::decodeName(to);
+                }
+                errno = EPERM;
+                return false;
+            }
+            if (++links > 40) {
+                errno = ELOOP;
+                return false;
+            }
+            parts = partsOf(to, part.shown, false) + parts;
+            if (to.startsWith('/'))
+                way.folder.reset(openRoot());
+            way.entry.reset();
+            if (way.folder.fd < 0)
+                return false;
+            continue;
+        }
+        if (parts.isEmpty())
+            break;
+        if (!S_ISDIR(info.st_mode)) {
+            errno = ENOTDIR;
+            return false;
+        }
+        way.folder.reset(way.entry.release());
+        way.folderShown = part.shown;
+    }
+    return true;
+}
+
+// The folder the walk starts from: the root for an absolute path, else the working folder.
+bool startWalk(Walked &way, const QByteArray &path)
+{
+    way.folder.reset(path.startsWith('/') ? openRoot() : ::open(".", O_PATH | O_DIRECTORY | O_CLOEXEC));
+    way.folderShown = path.startsWith('/') ? QStringLiteral("/") : QString();
+    return way.folder.fd >= 0;
+}
+} // namespace
+
+bool HeldFolder::OthersOwn(const struct stat &entry)
+{
+    return entry.st_uid != ::getuid() && entry.st_uid != 0;
+}
+
+QString HeldFolder::OpenToOthers(const struct stat &folder)
+{
+    // Its owner can rename anything in it, sticky bit or not.
+    if (OthersOwn(folder))
+        return tr("it belongs to another user");
+    if ((folder.st_mode & (S_IWGRP | S_IWOTH)) && !(folder.st_mode & S_ISVTX))
+        return tr("others can write to it and it has no sticky bit");
+    return QString();
+}
+
+QString HeldFolder::HandlePath(int fd)
+{
+    return QStringLiteral("/proc/self/fd/%1").arg(fd);
+}
+
+QString HeldFolder::LinkRefusal(const RefusedLink &link)
+{
+    return tr("%1 is a symbolic link of the user %2 that leads to %3; only links of your own or of root "
+              "are followed")
+        .arg(QDir::toNativeSeparators(link.path), link.owner, QDir::toNativeSeparators(link.target));
+}
+
+HeldFolder HeldFolder::Walk(const QString &path, RefusedLink *refused, QString *refusal,
+                            const FolderJudge &judge)
+{
+    const QByteArray encoded = QFile::encodeName(path);
+    Walked way;
+    if (encoded.isEmpty()) {
+        errno = ENOENT;
+        return Reopen(-1, path, errno);
+    }
+    if (!startWalk(way, encoded) ||
+        !walkParts(way, partsOf(encoded, way.folderShown, true), refused, refusal, judge))
+        return Reopen(-1, path, errno);
+    // No part at all ("/"): the start itself.
+    const int reached = way.entry.fd >= 0 ? way.entry.fd : way.folder.fd;
+    struct stat info;
+    if (::fstat(reached, &info) != 0)
+        return Reopen(-1, path, errno);
+    if (!S_ISDIR(info.st_mode))
+        return Reopen(-1, path, ENOTDIR);
+    return Reopen(reached, path);
+}
+
+int HeldFolder::openPlainFile(const QByteArray &name, mode_t *kind, RefusedLink *refused) const
+{
+    *kind = 0;
+    Walked way;
+    way.folder.reset(m_fd >= 0 ? ::fcntl(m_fd, F_DUPFD_CLOEXEC, 0) : -1);
+    way.folderShown = m_path;
+    if (!isEntryName(name)) {
+        errno = EINVAL;
+        return -1;
+    }
+    if (way.folder.fd < 0 || !walkParts(way, partsOf(name, m_path, true), refused, nullptr, nullptr)) {
+        if (errno == EPERM && refused && !refused->path.isEmpty())
+            *kind = S_IFLNK;
+        return -1;
+    }
+    struct stat info;
+    if (::fstat(way.entry.fd, &info) != 0)
+        return -1;
+    // Never opened when it is no plain file: a pipe or a device is not even touched.
+    if (!S_ISREG(info.st_mode)) {
+        *kind = info.st_mode & S_IFMT;
+        errno = EINVAL;
+        return -1;
+    }
+    // The very file the walk reached, opened anew through its own handle.
+    const int file = ::open(QFile::encodeName(HandlePath(way.entry.fd)).constData(),
+                            O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    return KeepPlainFile(file, kind);
+}
+
+int HeldFolder::OpenPlainFile(const QString &path, mode_t *kind, Links links, RefusedLink *refused,
+                              HeldFolder *folder)
 {
     *kind = 0;
     constexpr int reading = O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
@@ -326,65 +561,27 @@ int HeldFolder::OpenPlainFile(const QString &path, mode_t *kind, Links links, Re
             *kind = S_IFLNK;
         return KeepPlainFile(file, kind);
     }
-    // Each link on the way is judged by its own handle and read through it, then followed from
-    // the folder it sits in: none swapped meanwhile is followed unjudged.
+    // The folder of the name given, by the one walk; the name is then looked up in it alone.
     const int slash = encoded.lastIndexOf('/');
-    int folder = ::open(slash < 0    ? "."
-                        : slash == 0 ? "/"
-                                     : encoded.left(slash).constData(),
-                        O_PATH | O_DIRECTORY | O_CLOEXEC);
-    QByteArray name = encoded.mid(slash + 1);
-    QString shown = path;
-    int file = -1;
-    for (int hop = 0; folder >= 0 && hop < 40; ++hop) {
-        file = ::openat(folder, name.constData(), reading | O_NOFOLLOW);
-        if (file >= 0 || errno != ELOOP)
-            break;
-        const int link = ::openat(folder, name.constData(), O_PATH | O_NOFOLLOW | O_CLOEXEC);
-        struct stat info;
-        char target[4096];
-        const bool isLink = link >= 0 && ::fstat(link, &info) == 0 && S_ISLNK(info.st_mode);
-        const ssize_t size = isLink ? ::readlinkat(link, "", target, sizeof target) : -1;
-        const int code = errno;
-        if (link >= 0)
-            ::close(link);
-        // Gone or no longer a link meanwhile: opened again as it is now.
-        if ((link < 0 && code == ENOENT) || (link >= 0 && !isLink))
-            continue;
-        if (size <= 0 || size_t(size) >= sizeof target) {
-            errno = size < 0 ? code : ENAMETOOLONG;
-            break;
-        }
-        const QByteArray to(target, int(size));
-        if (info.st_uid != ::getuid() && info.st_uid != 0) {
+    const QString folderPath = slash < 0    ? QStringLiteral(".")
+                               : slash == 0 ? QStringLiteral("/")
+                                            : QFile::decodeName(encoded.left(slash));
+    HeldFolder held = Walk(folderPath, refused);
+    if (!held.isOpen()) {
+        if (refused && !refused->path.isEmpty())
             *kind = S_IFLNK;
-            if (refused) {
-                const passwd *owner = ::getpwuid(info.st_uid);
-                refused->path = shown;
-                refused->owner =
-                    owner ? QString::fromLocal8Bit(owner->pw_name) : QString::number(info.st_uid);
-                refused->target = QFile::decodeName(to);
-            }
-            ::close(folder);
-            errno = EPERM;
-            return -1;
-        }
-        shown = QFile::decodeName(to);
-        const int cut = to.lastIndexOf('/');
-        name = to.mid(cut + 1);
-        if (cut >= 0) {
-            const int next =
-                ::openat(folder, cut == 0 ? "/" : to.left(cut).constData(), O_PATH | O_DIRECTORY | O_CLOEXEC);
-            ::close(folder);
-            folder = next;
-        }
-        errno = ELOOP;
+        errno = held.openError();
+        return -1;
     }
+    const int file = held.openPlainFile(encoded.mid(slash + 1), kind, refused);
     const int code = errno;
-    if (folder >= 0)
-        ::close(folder);
+    if (file >= 0 && folder) {
+        // Named in messages as the name given was, from the working folder.
+        held.m_path = QFileInfo(path).absolutePath();
+        *folder = std::move(held);
+    }
     errno = code;
-    return KeepPlainFile(file, kind);
+    return file;
 }
 
 QString HeldFolder::KindName(mode_t mode)

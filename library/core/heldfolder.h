@@ -89,6 +89,10 @@ public:
     // is undone); what a replace took the place of is gone, unless the caller kept it elsewhere.
     Published publish(const QByteArray &from, int file, const QByteArray &to, Move how) const;
 
+    // Whether a file name is of the form of a partial file (PartialFile::PartialPath): the
+    // target's name, "." and 8 hex digits, ".part". A note names only such files.
+    static bool IsPartialFileName(const QString &fileName);
+
     // Writes the note: one absolute path a line, into a new file that then takes the note's name
     // in one step, so the note on the disk is the old one or the new one, never cut. False when
     // it could not be written; the old note is then as it was.
@@ -100,27 +104,52 @@ public:
     static bool SameFile(const struct stat &a, const struct stat &b);
     // Whether the path leads to the open file itself, by another path or a link too.
     static bool SameFile(int file, const QString &path);
-    // Which links OpenPlainFile follows: none, only this user's or root's (the owner of each link
-    // on the way is judged), or any.
+    // The one owner rule: whose entries are trusted (their links followed, their folders used) is
+    // this user's and root's; this tells whether the entry is another user's.
+    static bool OthersOwn(const struct stat &entry);
+    // Why a folder is open to others: another user's, or others can write to it without the
+    // sticky bit (and could rename what is in it); empty when it is neither.
+    static QString OpenToOthers(const struct stat &folder);
+    // The path that leads to an open descriptor's file itself, whatever its names lead to now
+    // ("/proc/self/fd/N").
+    static QString HandlePath(int fd);
+    // Which links OpenPlainFile follows: none, only this user's or root's (each link on the way
+    // judged, as Walk does), or any.
     enum Links
     {
         NoLinks,
         OwnLinks,
         AllLinks
     };
-    // A link of another user that OwnLinks refused: its path, its owner, where it leads.
+    // A link of another user that a walk refused: its path, its owner, where it leads.
     struct RefusedLink
     {
         QString path;
         QString owner;
         QString target;
     };
-    // Opens a file by its path once for reading: no wait on a pipe, links followed as asked
-    // (folders on the way are followed), and only a plain file kept (blocking again). -1 with
-    // errno otherwise; *kind gets the entry's type when it is no plain file (S_IFLNK for a link
-    // not followed, and refused gets that link when it was another user's), else 0.
+    // What a refused link is, as the user is told.
+    static QString LinkRefusal(const RefusedLink &link);
+    // Judges a folder a walk looks a part up in (an O_PATH handle, the path given up to it); a
+    // refusal ends the walk.
+    using FolderJudge = std::function<QString(int folder, const QString &shown)>;
+    // The one walk for a path a user gives: each part opened through the handle of the folder
+    // before it (O_PATH|O_NOFOLLOW), every link on the way, to a folder or to a file, judged by
+    // its own handle and read through it: this user's or root's followed, another user's
+    // refused (*refused gets it, errno EPERM). Each folder a part is looked up in is shown to the
+    // judge, when given; its refusal ends the walk (*refusal). Opens the folder the path leads
+    // to, once; a folder not open (openError()) otherwise. Messages name the path as given.
+    static HeldFolder Walk(const QString &path, RefusedLink *refused, QString *refusal = nullptr,
+                           const FolderJudge &judge = nullptr);
+    // Opens a file by its path once for reading: no wait on a pipe, links followed as asked, and
+    // only a plain file kept (blocking again). With OwnLinks the way is walked (Walk) and the
+    // folder of the name given, where the walk held it, goes to *folder when asked. -1 with errno
+    // otherwise; *kind gets the entry's type when it is no plain file (S_IFLNK for a link not
+    // followed, and refused gets that link when it was another user's), else 0.
     static int OpenPlainFile(const QString &path, mode_t *kind, Links links = NoLinks,
-                             RefusedLink *refused = nullptr);
+                             RefusedLink *refused = nullptr, HeldFolder *folder = nullptr);
+    // Opens the entry of that name as OpenPlainFile does with OwnLinks, from this folder.
+    int openPlainFile(const QByteArray &name, mode_t *kind, RefusedLink *refused = nullptr) const;
     // Keeps a file opened with O_NONBLOCK only when fstat says it is a plain file, and makes it
     // blocking again; else closes it (-1, errno, and *kind its type). -1 stays -1.
     static int KeepPlainFile(int file, mode_t *kind);

@@ -109,6 +109,7 @@ bool InputLogFile::hasMoreRecords()
 void InputLogFile::close()
 {
     QFile::close();
+    m_folder.close();
 }
 
 bool InputLogFile::open()
@@ -116,31 +117,30 @@ bool InputLogFile::open()
     // Opened on its handle, the file forgets its name: kept for the messages and a later open.
     openedName = fileName();
     QString reason;
-    if (OpenRegularFile(*this, &reason))
+    if (OpenRegularFile(*this, &reason, &m_folder))
         return true;
     setErrorString(reason);
     return false;
 }
 
-bool InputLogFile::OpenRegularFile(QFile &file, QString *reason)
+bool InputLogFile::OpenRegularFile(QFile &file, QString *reason, HeldFolder *folder)
 {
     const QString name = QDir::toNativeSeparators(file.fileName());
     // Opened once, following no link and never waiting (a pipe without a writer would hold a
     // plain open), then judged by what was opened: a name exchanged meanwhile changes nothing.
     if (openHook)
         openHook(file.fileName());
-    // A link is followed when it is this user's or root's: another user's could lead anywhere
-    // they chose, and the archive goes beside the name given.
+    // A link on the way, to a folder or to the file, is followed when it is this user's or
+    // root's: another user's could lead anywhere they chose. The archive goes beside the name
+    // given, into the folder this walk held.
     mode_t kind = 0;
     HeldFolder::RefusedLink link;
-    const int fd = HeldFolder::OpenPlainFile(file.fileName(), &kind, HeldFolder::OwnLinks, &link);
+    HeldFolder held;
+    const int fd = HeldFolder::OpenPlainFile(file.fileName(), &kind, HeldFolder::OwnLinks, &link, &held);
     if (fd < 0) {
         const QString named = HeldFolder::KindName(kind);
         if (!link.path.isEmpty())
-            *reason = tr("%1 is a symbolic link of the user %2 that leads to %3; only links of your own or "
-                         "of root are followed")
-                          .arg(QDir::toNativeSeparators(link.path), link.owner,
-                               QDir::toNativeSeparators(link.target));
+            *reason = HeldFolder::LinkRefusal(link);
         else if (!named.isEmpty())
             *reason = tr("%1 is %2, not a log file").arg(name, named);
         else if (kind != 0)
@@ -154,6 +154,8 @@ bool InputLogFile::OpenRegularFile(QFile &file, QString *reason)
         ::close(fd);
         return false;
     }
+    if (folder)
+        *folder = std::move(held);
     return true;
 }
 

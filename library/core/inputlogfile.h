@@ -1,6 +1,7 @@
 #pragma once
 
 #include "abstractconverterinput.h"
+#include "heldfolder.h"
 #include "quelvar4global.h"
 
 #include <QFile>
@@ -44,14 +45,20 @@ public:
     // Opens a file read-only on the handle of one open of its name, only when that is a plain
     // file: a link, a folder, a pipe or a device is refused with a reason that says what it is,
     // and a pipe without a writer never holds the caller. The file then has no name of its own
-    // (InputLogFile keeps it). False with the reason, the system's when it could not be opened.
-    static bool OpenRegularFile(QFile &file, QString *reason);
+    // (InputLogFile keeps it). Each link on the way, to a folder or to the file, is judged
+    // (HeldFolder::Walk); the folder of the name given, as the walk held it, goes to *folder
+    // when asked. False with the reason, the system's when it could not be opened.
+    static bool OpenRegularFile(QFile &file, QString *reason, HeldFolder *folder = nullptr);
     // Tests: called with the name just before OpenRegularFile opens it; an empty hook for none.
     static void SetOpenHook(std::function<void(const QString &)> hook);
+
+    // The folder of the name given, held since open: what goes beside the log acts in it.
+    const HeldFolder &folder() const { return m_folder; }
 
     unsigned int recordSize;
     unsigned int recordsLeft;
 
 private:
     QString openedName;
+    HeldFolder m_folder;
 };

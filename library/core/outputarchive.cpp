@@ -48,12 +48,16 @@ OutputArchive::~OutputArchive()
 bool OutputArchive::prepare()
 {
     delete partial;
-    partial = new PartialFile(outPath);
+    partial =
+        folder.isOpen() ? new PartialFile(folder, QFileInfo(outPath).fileName()) : new PartialFile(outPath);
+    partial->setMode(mode);
     // A target that cannot take the archive is refused before anything is made.
     if (!partial->claim()) {
         error = partial->errorString();
         return false;
     }
+    if (!folder.isOpen())
+        folder = partial->folder().duplicate();
     if (!TempConverterOutput::prepare())
         return false;
     // Noted in the conversion's own folder (never packed), so a sweep after a crash removes it.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "heldfolder.h"
 #include "quelvar4global.h"
 #include "tempconverteroutput.h"
 
@@ -34,6 +35,13 @@ public:
     void discard();
 
     QString outPath;
+    // The folder outPath lies in, held once: given by the caller (the log's folder, as its open
+    // held it), or walked from outPath by prepare (HeldFolder::Walk). The archive is made,
+    // published and followed afterwards (ConvertedArchive) in it alone.
+    HeldFolder folder;
+    // The archive's mode before the umask: the log's permission bits, so that the archive is no
+    // more readable than its log.
+    mode_t mode = 0666;
     // The archive finalize published (device and inode), all zero before; the file to follow by
     // what it is from then on (ConvertedArchive).
     struct stat written = {};

@@ -8,7 +8,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
-#include <QRegularExpression>
 
 #include <cerrno>
 
@@ -56,10 +55,13 @@ bool PartialFile::claim()
 {
     const QFileInfo target(m_target);
     if (!m_folder.isOpen()) {
-        m_folder = HeldFolder(target.absolutePath());
+        // By the one walk: another user's link on the way is not followed.
+        HeldFolder::RefusedLink link;
+        m_folder = HeldFolder::Walk(target.absolutePath(), &link);
         if (!m_folder.isOpen()) {
-            m_error = TempConverterOutput::FolderError(target.absolutePath(),
-                                                       qt_error_string(m_folder.openError()));
+            m_error = TempConverterOutput::FolderError(
+                target.absolutePath(),
+                link.path.isEmpty() ? qt_error_string(m_folder.openError()) : HeldFolder::LinkRefusal(link));
             return false;
         }
         m_targetName = QFile::encodeName(target.fileName());
@@ -96,7 +98,7 @@ bool PartialFile::create(TempDirectory &note)
         if (beforeCreation)
             beforeCreation(path);
         m_name = QFile::encodeName(QFileInfo(path).fileName());
-        m_file = m_folder.create(m_name, O_WRONLY);
+        m_file = m_folder.create(m_name, O_WRONLY, m_mode);
         if (m_file >= 0)
             break;
         const int code = errno;
@@ -342,12 +344,6 @@ QString PartialFile::PartialPath(const QString &target)
             QStringLiteral(".%1.part").arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0')));
     } while (QFileInfo::exists(path) || QFileInfo(path).isSymLink());
     return path;
-}
-
-bool PartialFile::IsPartialFileName(const QString &fileName)
-{
-    static const QRegularExpression form(QStringLiteral("^.+\\.[0-9a-f]{8}\\.part$"));
-    return form.match(fileName).hasMatch();
 }
 
 QString PartialFile::FittedPath(const QString &path, const QString &tail)

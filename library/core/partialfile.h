@@ -34,9 +34,14 @@ public:
     // create does this itself when not done before.
     bool claim();
     // Notes a fresh partial name in the folder's note, beside the names noted there already,
-    // then creates the file under it (0666 less the umask). False with errorString() when the
-    // target is refused or the note or the file could not be written.
+    // then creates the file under it (setMode's, 0666 by default, less the umask). False with errorString()
+    // when the target is refused or the note or the file could not be written.
     bool create(TempDirectory &note);
+
+    // The mode create makes the file with (the umask then applied); 0666 unless set.
+    void setMode(mode_t mode) { m_mode = mode; }
+    // The target's folder, held from claim on.
+    const HeldFolder &folder() const { return m_folder; }
 
     bool isOpen() const { return m_file >= 0; }
     QString target() const { return m_target; }
@@ -79,12 +84,9 @@ public:
     // in the way. Judged in the target's open folder.
     QString refusal() const;
 
-    // A fresh name beside the target, "<target>.<8 hex digits>.part". It fits wherever the
-    // target's name fits (see FittedPath).
+    // A fresh name beside the target, "<target>.<8 hex digits>.part" (HeldFolder::IsPartialFileName). It fits
+    // wherever the target's name fits (see FittedPath).
     static QString PartialPath(const QString &target);
-    // Whether a file name is of the form PartialPath gives: the target's name, "." and 8 hex
-    // digits, ".part".
-    static bool IsPartialFileName(const QString &fileName);
     // The path with the tail added to its file name. Where that name would be longer than a
     // folder entry takes (255 bytes), whole characters are cut from the end of the name's base,
     // before its last suffix, so that the tail and the suffix stay.
@@ -122,6 +124,7 @@ private:
     HeldFolder m_folder;
     TempDirectory *m_note = nullptr;
     int m_file = -1;
+    mode_t m_mode = 0666;
     FullWriteFile *m_device = nullptr;
     bool m_published = false;
     // The published file, and what had the target's name before it.

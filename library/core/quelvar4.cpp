@@ -4,6 +4,7 @@
 #include <QDebug>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include "filesection_bboxformat.h"
 #include "heldfolder.h"
@@ -60,6 +61,14 @@ bool Quelvar4::startConversion(const QString &inputPath, const QString &outputPa
 
     archive = new OutputArchive(nullptr);
     archive->outPath = outputPath;
+    // Beside the name given, the archive goes into the folder the input's walk held: never a
+    // folder looked up by its name again.
+    if (QFileInfo(outputPath).absolutePath() == QFileInfo(inputPath).absolutePath())
+        archive->folder = input.folder().duplicate();
+    // No more readable than its log, as gzip keeps a file's mode.
+    struct stat log;
+    if (::fstat(input.handle(), &log) == 0)
+        archive->mode = log.st_mode & 0777;
     // The folder that could not be written, and why, follows the target's name. A target that
     // is no plain file (a device, a pipe, a socket, a folder) is refused before anything is made.
     if (!archive->prepare()) {

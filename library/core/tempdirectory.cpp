@@ -1,7 +1,5 @@
 #include "tempdirectory.h"
 
-#include "partialfile.h"
-
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
@@ -83,7 +81,7 @@ bool removePartialFile(const QString &path)
     if (!QDir::isAbsolutePath(path) || QDir::cleanPath(path) != path)
         return false;
     const QFileInfo info(path);
-    if (!PartialFile::IsPartialFileName(info.fileName()))
+    if (!HeldFolder::IsPartialFileName(info.fileName()))
         return false;
     // Only in a folder whose way nobody else can swap: else the name could lead elsewhere.
     QString refusal;
@@ -198,15 +196,10 @@ QString TempDirectory::TimedName(const QString &prefix)
 
 namespace {
 
-bool othersOwn(const struct stat &entry)
-{
-    return entry.st_uid != ::getuid() && entry.st_uid != 0;
-}
-
 // The path a descriptor's folder has now, for messages.
 QString shownPath(int fd)
 {
-    const QString path = QFile::symLinkTarget(QStringLiteral("/proc/self/fd/%1").arg(fd));
+    const QString path = QFile::symLinkTarget(HeldFolder::HandlePath(fd));
     return QDir::toNativeSeparators(path);
 }
 
@@ -216,11 +209,14 @@ QString wayRefusal(int folder, const QString &shown)
     struct stat info;
     if (::fstat(folder, &info) != 0)
         return qt_error_string(errno);
-    if (othersOwn(info))
-        return TempDirectory::tr("the folder %1 on its way belongs to another user").arg(shown);
-    if ((info.st_mode & (S_IWGRP | S_IWOTH)) && !(info.st_mode & S_ISVTX))
-        return TempDirectory::tr("others can write to the folder %1 on its way").arg(shown);
-    return QString();
+    const QString open = HeldFolder::OpenToOthers(info);
+    if (open.isEmpty())
+        return QString();
+    // Named as the path given has it, and where it really is when a link led elsewhere.
+    const QString real = shownPath(folder);
+    const QString named =
+        real.isEmpty() || real == shown ? shown : TempDirectory::tr("%1 (at %2)").arg(shown, real);
+    return TempDirectory::tr("the folder %1 on its way: %2").arg(named, open);
 }
 
 // Closes the descriptor when it goes.
@@ -246,65 +242,17 @@ HeldFolder TempDirectory::OpenTrusted(const QString &path, QString *refusal)
     refusal->clear();
     if (!QDir::isAbsolutePath(path))
         return HeldFolder::Reopen(-1, path, EINVAL);
-    // Walked a part at a time through handles, never by the whole path: every folder a name is
-    // looked up in is judged, a link is judged by its own owner and read through its own handle,
-    // so nothing swapped on the way between a check and a use leads elsewhere.
-    QStringList parts = QDir::cleanPath(path).split(QLatin1Char('/'), Qt::SkipEmptyParts);
-    Descriptor folder(::open("/", O_PATH | O_DIRECTORY | O_CLOEXEC));
-    QString walked = QStringLiteral("/");
-    int links = 0;
-    bool reached = folder.fd >= 0;
-    while (reached && !parts.isEmpty()) {
-        *refusal = wayRefusal(folder.fd, QDir::toNativeSeparators(walked));
-        if (!refusal->isEmpty())
-            return HeldFolder();
-        const QString part = parts.takeFirst();
-        const QString next = QDir::cleanPath(walked + QLatin1Char('/') + part);
-        Descriptor entry(
-            ::openat(folder.fd, QFile::encodeName(part).constData(), O_PATH | O_NOFOLLOW | O_CLOEXEC));
-        struct stat info;
-        if (entry.fd < 0 || ::fstat(entry.fd, &info) != 0) {
-            reached = false;
-            break;
-        }
-        if (S_ISLNK(info.st_mode)) {
-            if (othersOwn(info)) {
-                *refusal = tr("the folder %1 on its way belongs to another user")
-                               .arg(QDir::toNativeSeparators(next));
-                return HeldFolder();
-            }
-            if (++links > 40) {
-                errno = ELOOP;
-                reached = false;
-                break;
-            }
-            char target[4096];
-            const ssize_t size = ::readlinkat(entry.fd, "", target, sizeof target);
-            if (size <= 0 || size_t(size) >= sizeof target) {
-                reached = false;
-                break;
-            }
-            const QString to = QFile::decodeName(QByteArray(target, int(size)));
-            parts = to.split(QLatin1Char('/'), Qt::SkipEmptyParts) + parts;
-            if (to.startsWith(QLatin1Char('/'))) {
-                folder.reset(::open("/", O_PATH | O_DIRECTORY | O_CLOEXEC));
-                walked = QStringLiteral("/");
-                reached = folder.fd >= 0;
-            }
-            continue;
-        }
-        if (!S_ISDIR(info.st_mode)) {
-            errno = ENOTDIR;
-            reached = false;
-            break;
-        }
-        folder.reset(entry.fd);
-        entry.fd = -1;
-        walked = part == QLatin1String("..") ? shownPath(folder.fd) : next;
-    }
-    if (!reached)
-        return HeldFolder::Reopen(-1, path, errno);
-    HeldFolder base = HeldFolder::Reopen(folder.fd, path);
+    // The one walk, with every folder a part is looked up in judged on top: nothing swapped on
+    // the way between a check and a use leads elsewhere.
+    HeldFolder::RefusedLink link;
+    HeldFolder base =
+        HeldFolder::Walk(QDir::cleanPath(path), &link, refusal, [](int folder, const QString &shown) {
+            return wayRefusal(folder, QDir::toNativeSeparators(shown));
+        });
+    if (!link.path.isEmpty())
+        *refusal = HeldFolder::LinkRefusal(link);
+    if (!refusal->isEmpty())
+        return HeldFolder();
     if (base.isOpen())
         *refusal = BaseRefusal(base);
     return base;
@@ -315,11 +263,9 @@ QString TempDirectory::BaseRefusal(const HeldFolder &base)
     struct stat info;
     if (::fstat(base.handle(), &info) != 0)
         return qt_error_string(errno);
-    // Its owner can rename anything in it, sticky bit or not.
-    if (othersOwn(info))
-        return tr("it belongs to another user");
-    if ((info.st_mode & (S_IWGRP | S_IWOTH)) && !(info.st_mode & S_ISVTX))
-        return tr("others can write to it and it has no sticky bit");
+    const QString open = HeldFolder::OpenToOthers(info);
+    if (!open.isEmpty())
+        return open;
     // Nor may anyone else rename the folders it really sits in, whatever way led to it: each
     // parent is judged by its handle, up to the root.
     Descriptor child(::fcntl(base.handle(), F_DUPFD_CLOEXEC, 0));

@@ -11,6 +11,7 @@
 #include <QtTest>
 
 #include <fcntl.h>
+#include <pwd.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -45,6 +46,13 @@ auto temporaryPathAt(const QString &folder)
 
 // A user id that is not ours, for the cases that take another owner (set as root).
 constexpr uid_t OtherUser = 4242;
+
+// The name of that user as the system has it (or the number).
+QString otherUserName()
+{
+    const passwd *user = ::getpwuid(OtherUser);
+    return user ? QString::fromLocal8Bit(user->pw_name) : QString::number(OtherUser);
+}
 
 QStringList tree(const QString &folder)
 {
@@ -458,10 +466,10 @@ private slots:
         QString refusal;
         if (way == "other parent") {
             QCOMPARE(::chown(QFile::encodeName(parent).constData(), OtherUser, gid_t(-1)), 0);
-            refusal = "the folder " + parent + " on its way belongs to another user";
+            refusal = "the folder " + parent + " on its way: it belongs to another user";
         } else if (way == "open parent") {
             QCOMPARE(::chmod(QFile::encodeName(parent).constData(), 0777), 0);
-            refusal = "others can write to the folder " + parent + " on its way";
+            refusal = "the folder " + parent + " on its way: others can write to it and it has no sticky bit";
         } else if (way == "sticky parent") {
             QCOMPARE(::chmod(QFile::encodeName(parent).constData(), 01777), 0);
         } else {
@@ -469,7 +477,8 @@ private slots:
             QVERIFY(QFile::link(base, configured));
             if (way == "other link") {
                 QCOMPARE(::lchown(QFile::encodeName(configured).constData(), OtherUser, gid_t(-1)), 0);
-                refusal = "the folder " + configured + " on its way belongs to another user";
+                refusal = configured + " is a symbolic link of the user " + otherUserName() +
+                          " that leads to " + base + "; only links of your own or of root are followed";
             }
         }
         const auto restore = temporaryPathAt(configured);
@@ -526,7 +535,10 @@ private slots:
         const auto restore = temporaryPathAt(configured);
         TempDirectory folder("quelvar_temp_through");
         QVERIFY(!folder.ok);
-        QCOMPARE(folder.error, "the folder " + theirs + " on its way belongs to another user");
+        // Named as configured, and where the link led.
+        const QString given = way == "base link" ? x + "/base" : x + "/rl";
+        QCOMPARE(folder.error,
+                 "the folder " + given + " (at " + theirs + ") on its way: it belongs to another user");
         QCOMPARE(tree(theirs), QStringList{"base"});
         QCOMPARE(tree(rootOnly), QStringList());
         const QString note = "Nothing is swept in " + QDir::tempPath() + ": " + folder.error;
@@ -556,10 +568,10 @@ private slots:
         QString refusal;
         if (parent == "other") {
             QCOMPARE(::chown(QFile::encodeName(folder).constData(), OtherUser, gid_t(-1)), 0);
-            refusal = "the folder " + folder + " on its way belongs to another user";
+            refusal = "the folder " + folder + " on its way: it belongs to another user";
         } else if (parent == "open") {
             QCOMPARE(::chmod(QFile::encodeName(folder).constData(), 0777), 0);
-            refusal = "others can write to the folder " + folder + " on its way";
+            refusal = "the folder " + folder + " on its way: others can write to it and it has no sticky bit";
         }
         const HeldFolder base(folder + "/base");
         QVERIFY(base.isOpen());
@@ -611,8 +623,10 @@ private slots:
             QTest::ignoreMessage(
                 QtWarningMsg,
                 qPrintable("The partial file " + sub + "/" + partial + " is not removed: " +
-                           (way == "open" ? "others can write to the folder " + logs + " on its way"
-                                          : "the folder " + sub + " on its way belongs to another user")));
+                           (way == "open"
+                                ? "the folder " + logs +
+                                      " on its way: others can write to it and it has no sticky bit"
+                                : "the folder " + sub + " on its way: it belongs to another user")));
         QStringList swept = TempDirectory::RemoveAbandoned({"quelvar_temp_swept_"});
         swept.sort();
         QStringList expected{dead.path()};

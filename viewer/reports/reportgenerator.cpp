@@ -104,9 +104,17 @@ bool makeFolder(const QString &folder, QString *failed, QString *reason)
     if (parent != info.absoluteFilePath() && !makeFolder(parent, failed, reason))
         return false;
 #ifdef Q_OS_UNIX
-    if (::mkdir(QFile::encodeName(info.absoluteFilePath()).constData(), 0777) == 0)
+    // Made in its parent as the one walk opened it: another user's link on the way leads nowhere.
+    HeldFolder::RefusedLink link;
+    const HeldFolder held = HeldFolder::Walk(parent, &link);
+    if (!link.path.isEmpty()) {
+        *failed = info.absoluteFilePath();
+        *reason = HeldFolder::LinkRefusal(link);
+        return false;
+    }
+    if (held.isOpen() && ::mkdirat(held.handle(), QFile::encodeName(info.fileName()).constData(), 0777) == 0)
         return true;
-    const int error = errno;
+    const int error = held.isOpen() ? errno : held.openError();
     if (error == EEXIST && QFileInfo(folder).isDir())
         return true;
     *reason = qt_error_string(error);
@@ -178,20 +186,41 @@ int ReportGenerator::generate(LogFormat *format, const QString &logPath)
     stopProgress();
     if (!ok)
         return 0;
-    // Handed over by its name, so only while the name still leads to the PDF written.
+    return handOver(htmlPath) ? 1 : 0;
+}
+
+bool ReportGenerator::handOver(const QString &htmlPath)
+{
     const QString pdfPath = reportPdfPath(htmlPath);
     if (s_beforeHandOver)
         s_beforeHandOver(pdfPath);
-    struct stat named;
-    if (::lstat(QFile::encodeName(pdfPath).constData(), &named) != 0 ||
-        !HeldFolder::SameFile(named, m_writtenPdf)) {
+    // The desktop's handler opens the PDF by its name, later: handed over only where nobody but
+    // this user and root can swap what the name leads to, every folder on its way judged as a
+    // temporary base is. Elsewhere the report stays written, and not opened.
+    const QFileInfo pdf(pdfPath);
+    QString refusal;
+    const HeldFolder folder = TempDirectory::OpenTrusted(pdf.absolutePath(), &refusal);
+    if (refusal.isEmpty() && !folder.isOpen())
+        refusal = qt_error_string(folder.openError());
+    if (!refusal.isEmpty()) {
+        const QString text =
+            tr("The report is written to %1 and %2.").arg(native(htmlPath), native(pdfPath)) +
+            QLatin1Char('\n') +
+            tr("It is not opened: others could replace the PDF before it is read, since the folder %1 "
+               "is not closed to them (%2).")
+                .arg(native(pdf.absolutePath()), refusal);
+        qWarning().noquote() << text;
+        QMessageBox::warning(nullptr, tr("Report"), text);
+        return true;
+    }
+    if (!folder.leadsTo(QFile::encodeName(pdf.fileName()), m_writtenPdf)) {
         showFileFailure(PdfFile, pdfPath,
                         tr("The report file %1 was moved or replaced after it was written; it is not opened.")
                             .arg(native(pdfPath)));
-        return 0;
+        return false;
     }
     UrlOpener::open(QUrl::fromLocalFile(pdfPath));
-    return 1;
+    return true;
 }
 
 int ReportGenerator::write(const QList<QPair<FileSection *, ReportParams>> &parts, const QString &htmlPath)
@@ -265,10 +294,13 @@ bool ReportGenerator::writeReport(const QList<QPair<FileSection *, ReportParams>
                         TempConverterOutput::FolderError(TempDirectory::BasePath(), note.error));
         return false;
     }
-    // Both files go into the folder as opened here, once.
-    const HeldFolder folder(QFileInfo(htmlPath).absolutePath());
+    // Both files go into the folder as the one walk opened it here, once.
+    HeldFolder::RefusedLink link;
+    const HeldFolder folder = HeldFolder::Walk(QFileInfo(htmlPath).absolutePath(), &link);
     if (!folder.isOpen()) {
-        showFileFailure(HtmlFile, htmlPath, folderLine(htmlPath, qt_error_string(folder.openError())));
+        showFileFailure(HtmlFile, htmlPath,
+                        folderLine(htmlPath, link.path.isEmpty() ? qt_error_string(folder.openError())
+                                                                 : HeldFolder::LinkRefusal(link)));
         return false;
     }
     PartialFile html(folder, QFileInfo(htmlPath).fileName());
@@ -330,9 +362,20 @@ bool ReportGenerator::publishPair(PartialFile &html, PartialFile &pdf, TempDirec
     }
     // What had the names has them again: the new files go when there was none.
     const FileKind failed = !htmlPublished || !html.isPublishedInPlace() ? HtmlFile : PdfFile;
+    PartialFile &replaced = failed == HtmlFile ? html : pdf;
     QString reason = !htmlPublished ? html.errorString()
-                                    : tr("The report file %1 was moved or replaced as it was written.")
-                                          .arg(native(failed == HtmlFile ? html.target() : pdf.target()));
+                                    : tr("The report file %1 was replaced by another file as the report was "
+                                         "put in place; the earlier report gets its names back.")
+                                          .arg(native(replaced.target()));
+    if (htmlPublished) {
+        // Written whole: where the file written went is said.
+        const QByteArray now = replaced.folder().nameOf(replaced.published());
+        reason +=
+            QLatin1Char('\n') +
+            (now.isEmpty()
+                 ? tr("What was written there has left the folder.")
+                 : tr("What was written there is now %1.").arg(native(replaced.folder().filePath(now))));
+    }
     const auto restore = [&](PartialFile &file, const QString &earlier, const QString &until) {
         const QString aside = file.restoreOld() ? QString() : file.keptPath();
         if (aside.isEmpty())
@@ -344,7 +387,11 @@ bool ReportGenerator::publishPair(PartialFile &html, PartialFile &pdf, TempDirec
         restore(html, tr("The earlier HTML is kept as %1."),
                 tr("The earlier HTML is at %1 until the next start."));
     restore(pdf, tr("The earlier PDF is kept as %1."), tr("The earlier PDF is at %1 until the next start."));
-    showFileFailure(failed, failed == HtmlFile ? html.target() : pdf.target(), reason);
+    if (htmlPublished)
+        showFailure(tr("The report %1 was written but is not in place.").arg(native(html.target())) +
+                    QLatin1Char('\n') + reason);
+    else
+        showFileFailure(failed, replaced.target(), reason);
     return false;
 }
 
@@ -393,7 +440,7 @@ bool ReportGenerator::progress(const QString &text)
 bool ReportGenerator::printPdf(PartialFile &html, PartialFile &pdfFile, QString *reason)
 {
     // The HTML read back through the handle it was written on, not by its name.
-    QFile file(QStringLiteral("/proc/self/fd/%1").arg(html.handle()));
+    QFile file(HeldFolder::HandlePath(html.handle()));
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
         *reason = file.errorString();
         return false;

@@ -79,6 +79,11 @@ private:
     // Moves both partial files onto their names, or neither: the old pair stays unless both new
     // files are in place. False, with the failure shown, otherwise.
     bool publishPair(PartialFile &html, PartialFile &pdf, TempDirectory &note);
+    // Hands the PDF written to the desktop, only while its name leads to it and only where no
+    // one else can swap it (every folder on its way closed to others or sticky); elsewhere says
+    // where the report is and why it is not opened (true: the report is written). False, with
+    // the failure shown, when the PDF's name no longer leads to it.
+    bool handOver(const QString &htmlPath);
     // Shows the text; false once the report is cancelled.
     bool progress(const QString &text);
     void startProgress();

@@ -410,9 +410,10 @@ void MainWindow::openPath(const QString &selected)
             reading->close();
             return;
         }
-        // Followed by what it is from the worker's publish on: only the file written is renamed
-        // and shown.
-        ConvertedArchive converted(output, m_facade->archive->written);
+        // Followed by what it is from the worker's publish on, in the folder the log's open held:
+        // only the file written is renamed and shown.
+        ConvertedArchive converted(m_facade->archive->folder, QFileInfo(output).fileName(),
+                                   m_facade->archive->written);
         path = renameConvertedFile(converted);
         reading->close();
         if (path.isEmpty())
