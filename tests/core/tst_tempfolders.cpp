@@ -623,10 +623,11 @@ private slots:
             QTest::ignoreMessage(
                 QtWarningMsg,
                 qPrintable("The partial file " + sub + "/" + partial + " is not removed: " +
-                           (way == "open"
-                                ? "the folder " + logs +
-                                      " on its way: others can write to it and it has no sticky bit"
-                                : "the folder " + sub + " on its way: it belongs to another user")));
+                           (way == "open" ? "the folder " + logs +
+                                                " on its way: others can write to it and it has no sticky bit"
+                                          : sub + " is a symbolic link of the user " + otherUserName() +
+                                                " that leads to " + rootOnly +
+                                                "; only links of your own or of root are followed")));
         QStringList swept = TempDirectory::RemoveAbandoned({"quelvar_temp_swept_"});
         swept.sort();
         QStringList expected{dead.path()};
