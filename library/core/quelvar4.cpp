@@ -14,6 +14,10 @@
 
 #include <sys/stat.h>
 
+namespace {
+std::function<void()> s_afterInputOpen;
+} // namespace
+
 Quelvar4::Quelvar4(QObject *parent)
     : QObject(parent), converter(new LogFormatConverter), archive(nullptr), thread(nullptr)
 {
@@ -59,6 +63,8 @@ bool Quelvar4::startConversion(const QString &inputPath, const QString &outputPa
         return false;
     }
 
+    if (s_afterInputOpen)
+        s_afterInputOpen();
     archive = new OutputArchive(nullptr);
     archive->outPath = outputPath;
     // Beside the name given, the archive goes into the folder the input's walk held: never a
@@ -88,6 +94,11 @@ bool Quelvar4::startConversion(const QString &inputPath, const QString &outputPa
     thread->start(QThread::InheritPriority);
     error = QString();
     return true;
+}
+
+void Quelvar4::setAfterInputOpen(std::function<void()> hook)
+{
+    s_afterInputOpen = std::move(hook);
 }
 
 bool Quelvar4::isFinished() const

@@ -3,6 +3,8 @@
 #include <QObject>
 #include <QString>
 
+#include <functional>
+
 #include "inputlogfile.h"
 #include "quelvar4global.h"
 
@@ -33,6 +35,10 @@ public:
     QString status() const;
     // Selects the format stored in the "format" table of the database open on the default connection.
     bool InitConverterFromTmv4();
+
+    // For tests: called once the input is open and its folder held, before the archive is
+    // prepared in that folder; an empty hook for none.
+    static void setAfterInputOpen(std::function<void()> hook);
 
     LogFormatConverter *converter;
     InputLogFile input;

@@ -297,7 +297,8 @@ QString TempDirectory::BasePath()
     const QString path = QDir::tempPath();
     if (path.isEmpty())
         return QDir::cleanPath(qEnvironmentVariable("TMPDIR"));
-    return path;
+    // As given: where a link on the way led is not what the user configured.
+    return QDir::cleanPath(configuredWay(path));
 }
 
 TempDirectory::~TempDirectory()

@@ -39,8 +39,8 @@ public:
     explicit TempDirectory(const QString &name);
     ~TempDirectory();
 
-    // The folder the temporary folders go in, as configured, also when it does not exist
-    // (where QDir::tempPath() is empty).
+    // The folder the temporary folders go in, as configured (TMPDIR as given, not where its
+    // links lead), also when it does not exist (where QDir::tempPath() is empty).
     static QString BasePath();
 
     // The prefixes of the viewer's folders and of the library's conversions; the folders the

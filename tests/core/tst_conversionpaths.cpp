@@ -1,4 +1,5 @@
 #include "containerwriter.h"
+#include "convertedarchive.h"
 #include "dbquery.h"
 #include "heldfolder.h"
 #include "inputlogfile.h"
@@ -10,9 +11,11 @@
 #include "quelvarthread.h"
 #include "recordlogs.h"
 #include "tempconverteroutput.h"
+#include "tempdirectory.h"
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -798,6 +801,192 @@ private slots:
         QCOMPARE(leftovers(expected), QStringList());
         for (const QString &name : expected)
             QFile::remove(path(name));
+    }
+
+    // Another user's link to a folder, on the way to the log, to the archive or to the temporary
+    // folders, could lead root's conversion into any folder they choose: refused wherever it
+    // stands, also inside the target of a link of root's, with whose link it is and where it
+    // leads. Nothing is written in the folder it leads to.
+    void anotherUsersFolderLinkOnTheWay_data()
+    {
+        QTest::addColumn<QString>("target"); // "log", "archive" or "TMPDIR"
+        QTest::addColumn<bool>("throughRootsLink");
+        for (const char *target : {"log", "archive", "TMPDIR"}) {
+            QTest::addRow("%s, their link", target) << target << false;
+            QTest::addRow("%s, root's link through their link", target) << target << true;
+        }
+    }
+    void anotherUsersFolderLinkOnTheWay()
+    {
+        QFETCH(QString, target);
+        QFETCH(bool, throughRootsLink);
+        if (::getuid() != 0)
+            QSKIP("a link of another user takes root to make");
+        const QString tag = QString(QTest::currentDataTag()).replace(QRegularExpression("\\W+"), "-");
+        // Q is theirs, R is root's own closed folder with root's private log.
+        const QString theirs = path("their-" + tag);
+        const QString rootOnly = path("root-only-" + tag);
+        QVERIFY(QDir().mkpath(theirs) && QDir().mkpath(rootOnly + "/tmp"));
+        auto cleanup = qScopeGuard([&] {
+            QDir(theirs).removeRecursively();
+            QDir(rootOnly).removeRecursively();
+            QFile::remove(path("root-link-" + tag));
+        });
+        QCOMPARE(::chmod(QFile::encodeName(rootOnly).constData(), 0700), 0);
+        QCOMPARE(::chmod(QFile::encodeName(rootOnly + "/tmp").constData(), 0700), 0);
+        QVERIFY(writeFile(rootOnly + "/real.zkt", log));
+        QCOMPARE(::chown(QFile::encodeName(theirs).constData(), 4242, 4242), 0);
+        const QString link = theirs + "/d";
+        QVERIFY(QFile::link(rootOnly, link));
+        QCOMPARE(::lchown(QFile::encodeName(link).constData(), 4242, 4242), 0);
+        QString way = link;
+        if (throughRootsLink) {
+            way = path("root-link-" + tag);
+            QVERIFY(QFile::link(link, way));
+        }
+        const QString refused = link + " is a symbolic link of the user " + otherUserName() +
+                                " that leads to " + rootOnly +
+                                "; only links of your own or of root are followed";
+        QVERIFY(writeFile(path("log.zkt"), log));
+        QString input = path("log.zkt");
+        QString output = path("log.tmv4");
+        QString expected;
+        QByteArray previous = qgetenv("TMPDIR");
+        auto restore = qScopeGuard([&] { qputenv("TMPDIR", previous); });
+        if (target == "log") {
+            input = way + "/real.zkt";
+            output = input + ".tmv4";
+            expected = "Error opening input file " + refused;
+        } else if (target == "archive") {
+            output = way + "/out.tmv4";
+            expected = "Error preparing output file " + output + "\nCannot write to the folder " + way +
+                       ": " + refused;
+        } else {
+            qputenv("TMPDIR", QFile::encodeName(way + "/tmp"));
+            // Their folder is where the link lies: the stricter rule of temporary folders names it
+            // first, as the path given has it and where it is.
+            const QString named = throughRootsLink ? way + " (at " + theirs + ")" : theirs;
+            expected = "Error preparing output file " + output + "\nCannot write to the folder " + way +
+                       "/tmp: the folder " + named + " on its way: it belongs to another user";
+        }
+        Quelvar4 facade(nullptr);
+        const bool started = facade.startConversion(input, output);
+        if (started)
+            waitFor(facade);
+        QVERIFY(!started);
+        QCOMPARE(facade.errorString(), expected);
+        QCOMPARE(QDir(rootOnly).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                 (QStringList{"real.zkt", "tmp"}));
+        QCOMPARE(QDir(rootOnly + "/tmp").entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                 QStringList());
+    }
+
+    // The log's folder is held once, by the walk that opened the log: a folder on the way swapped
+    // for another after that (once the input is open, once the temporary folder is made, or
+    // right before the publish) changes nothing. The archive is made, published, found and
+    // renamed after the device in the folder held; nothing lands in the folder swapped in.
+    void folderSwappedAfterTheWalk_data()
+    {
+        QTest::addColumn<QString>("when");
+        QTest::newRow("once the input is open") << "input";
+        QTest::newRow("once the temporary folder is made") << "temporary folder";
+        QTest::newRow("right before the publish") << "publish";
+    }
+    void folderSwappedAfterTheWalk()
+    {
+        QFETCH(QString, when);
+        const QString tag = QString(when).replace(' ', '-');
+        const QString logs = path("logs-" + tag);
+        const QString other = path("other-" + tag);
+        QVERIFY(QDir().mkpath(logs) && QDir().mkpath(other));
+        auto cleanup = qScopeGuard([&] {
+            QDir(logs).removeRecursively();
+            QDir(other).removeRecursively();
+        });
+        QVERIFY(writeFile(logs + "/real.zkt", log));
+        QVERIFY(writeFile(other + "/marker", "theirs"));
+        int swaps = 0;
+        const auto swap = [&] {
+            if (++swaps == 1)
+                QCOMPARE(::renameat2(AT_FDCWD, QFile::encodeName(logs).constData(), AT_FDCWD,
+                                     QFile::encodeName(other).constData(), RENAME_EXCHANGE),
+                         0);
+        };
+        if (when == "input")
+            Quelvar4::setAfterInputOpen(swap);
+        else if (when == "temporary folder")
+            TempDirectory::setAfterBaseCheck(swap);
+        else
+            HeldFolder::setBeforePublish([&](const HeldFolder &, const QByteArray &, const QByteArray &to) {
+                if (to == "real.zkt.tmv4")
+                    swap();
+            });
+        auto unhook = qScopeGuard([] {
+            Quelvar4::setAfterInputOpen(nullptr);
+            TempDirectory::setAfterBaseCheck(nullptr);
+            HeldFolder::setBeforePublish(nullptr);
+        });
+        Quelvar4 facade(nullptr);
+        const QString given = logs + "/real.zkt";
+        QVERIFY2(facade.startConversion(given, given + ".tmv4"), qPrintable(facade.errorString()));
+        waitFor(facade);
+        QVERIFY2(facade.isOk(), qPrintable(facade.errorString()));
+        QCOMPARE(swaps, 1);
+        // The log's own folder now has the other name; the one swapped in got nothing.
+        QCOMPARE(QDir(logs).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                 QStringList{"marker"});
+        QVERIFY(readFile(other + "/real.zkt.tmv4").startsWith("PK"));
+        ConvertedArchive converted(facade.archive->folder, "real.zkt.tmv4", facade.archive->written);
+        QVERIFY2(converted.isOpen(), qPrintable(converted.errorString()));
+        QCOMPARE(converted.rename("K.tmv4"), ConvertedArchive::Renamed);
+        QVERIFY(readFile(other + "/K.tmv4").startsWith("PK"));
+        QCOMPARE(QDir(logs).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                 QStringList{"marker"});
+    }
+
+    // The archive holds the log: it is made no more readable than the log is, as gzip keeps a
+    // file's mode (the umask applied too), and an earlier archive the renaming keeps as "_old"
+    // loses what the new one does not allow.
+    void archiveKeepsTheLogsMode_data()
+    {
+        QTest::addColumn<int>("logMode");
+        QTest::addColumn<int>("umask");
+        QTest::addColumn<int>("archiveMode");
+        QTest::newRow("0600 log") << 0600 << 022 << 0600;
+        QTest::newRow("0644 log") << 0644 << 022 << 0644;
+        QTest::newRow("0640 log, umask 027") << 0640 << 027 << 0640;
+        QTest::newRow("0666 log, umask 022") << 0666 << 022 << 0644;
+        QTest::newRow("0644 log, umask 077") << 0644 << 077 << 0600;
+    }
+    void archiveKeepsTheLogsMode()
+    {
+        QFETCH(int, logMode);
+        QFETCH(int, umask);
+        QFETCH(int, archiveMode);
+        const QString folder = path("modes");
+        QVERIFY(QDir().mkpath(folder));
+        auto cleanup = qScopeGuard([&] { QDir(folder).removeRecursively(); });
+        QVERIFY(writeFile(folder + "/real.zkt", log));
+        QCOMPARE(::chmod(QFile::encodeName(folder + "/real.zkt").constData(), mode_t(logMode)), 0);
+        QVERIFY(writeFile(folder + "/K.tmv4", "earlier archive"));
+        QCOMPARE(::chmod(QFile::encodeName(folder + "/K.tmv4").constData(), 0644), 0);
+        const mode_t previous = ::umask(mode_t(umask));
+        auto restore = qScopeGuard([previous] { ::umask(previous); });
+        Quelvar4 facade(nullptr);
+        QVERIFY2(facade.startConversion(folder + "/real.zkt", folder + "/real.zkt.tmv4"),
+                 qPrintable(facade.errorString()));
+        waitFor(facade);
+        QVERIFY2(facade.isOk(), qPrintable(facade.errorString()));
+        const auto modeOf = [](const QString &file) {
+            struct stat info;
+            return ::lstat(QFile::encodeName(file).constData(), &info) == 0 ? int(info.st_mode & 07777) : -1;
+        };
+        QCOMPARE(modeOf(folder + "/real.zkt.tmv4"), archiveMode);
+        ConvertedArchive converted(facade.archive->folder, "real.zkt.tmv4", facade.archive->written);
+        QCOMPARE(converted.rename("K.tmv4"), ConvertedArchive::Renamed);
+        QCOMPARE(modeOf(folder + "/K.tmv4"), archiveMode);
+        QCOMPARE(readFile(folder + "/K_old.tmv4"), QByteArray("earlier archive"));
+        QCOMPARE(modeOf(folder + "/K_old.tmv4"), 0644 & archiveMode);
     }
 };
 

@@ -541,7 +541,7 @@ private slots:
                  "the folder " + given + " (at " + theirs + ") on its way: it belongs to another user");
         QCOMPARE(tree(theirs), QStringList{"base"});
         QCOMPARE(tree(rootOnly), QStringList());
-        const QString note = "Nothing is swept in " + QDir::tempPath() + ": " + folder.error;
+        const QString note = "Nothing is swept in " + configured + ": " + folder.error;
         QTest::ignoreMessage(QtWarningMsg, qPrintable(note));
         QCOMPARE(TempDirectory::RemoveAbandoned({"quelvar_temp_"}), QStringList());
     }

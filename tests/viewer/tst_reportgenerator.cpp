@@ -36,6 +36,7 @@
 #include <csignal>
 
 #include <fcntl.h>
+#include <pwd.h>
 #include <stdio.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -1119,9 +1120,13 @@ private slots:
         QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden),
                  (QStringList{"r.html", "r.pdf", "theirs.pdf"}));
         QCOMPARE(driver->boxes.size(), 1);
-        QCOMPARE(driver->boxes.at(0).text, "The report file " + folder +
-                                               "/r.pdf cannot be printed.\nThe report file " + folder +
-                                               "/r.pdf was moved or replaced as it was written.");
+        // It was printed: the message says which name was taken and where the PDF written is.
+        QCOMPARE(driver->boxes.at(0).text,
+                 "The report " + folder + "/r.html was written but is not in place.\nThe report file " +
+                     folder +
+                     "/r.pdf was replaced by another file as the report was put in place; the earlier report "
+                     "gets its names back.\nWhat was written there is now " +
+                     folder + "/theirs.pdf.");
     }
 
     // The PDF is handed to the desktop by its name, so only while that name still leads to the
@@ -1355,6 +1360,105 @@ private slots:
         expected << "2"
                  << "3";
         QCOMPARE(ids, expected);
+    }
+
+    // The desktop's handler opens the PDF by its name, later: handed over only from a folder that
+    // nobody else can swap it in (every folder on its way closed to others, or sticky). Elsewhere
+    // the report is written all the same and the message says where it is and why it is not
+    // opened.
+    void pdfHandedOverOnlyFromAClosedFolder_data()
+    {
+        QTest::addColumn<QString>("folderMode"); // of the reports folder
+        QTest::addColumn<QString>("parentMode"); // of the folder it is in
+        QTest::addColumn<QString>("why");        // empty when handed over
+        QTest::newRow("closed") << "0755"
+                                << "0755"
+                                << "";
+        QTest::newRow("sticky, open to all") << "1777"
+                                             << "0755"
+                                             << "";
+        QTest::newRow("open to all") << "0777"
+                                     << "0755"
+                                     << "the folder %1 is not closed to them (others can write to it and it "
+                                        "has no sticky bit)";
+        QTest::newRow("in a folder open to all")
+            << "0755"
+            << "0777"
+            << "the folder %1 is not closed to them (the folder %2 on its way: others can write to it and it "
+               "has no sticky bit)";
+    }
+    void pdfHandedOverOnlyFromAClosedFolder()
+    {
+        QFETCH(QString, folderMode);
+        QFETCH(QString, parentMode);
+        QFETCH(QString, why);
+        const QString parent = scratch.filePath(
+            "closed-" + QString(QTest::currentDataTag()).replace(QRegularExpression("\\W+"), "-"));
+        const QString folder = parent + "/reports";
+        QVERIFY(QDir().mkpath(folder));
+        QCOMPARE(::chmod(QFile::encodeName(folder).constData(), mode_t(folderMode.toUInt(nullptr, 8))), 0);
+        QCOMPARE(::chmod(QFile::encodeName(parent).constData(), mode_t(parentMode.toUInt(nullptr, 8))), 0);
+        auto restore = qScopeGuard([&] { ::chmod(QFile::encodeName(parent).constData(), 0755); });
+        if (!why.isEmpty())
+            driver->answers << QMessageBox::Ok;
+        QCOMPARE(report(folder, "c"), 1);
+        QVERIFY(readText(folder + "/c.html").startsWith(Head));
+        QVERIFY(readText(folder + "/c.pdf").startsWith("%PDF"));
+        if (why.isEmpty()) {
+            QCOMPARE(opened, QList<QUrl>{QUrl::fromLocalFile(folder + "/c.pdf")});
+            QCOMPARE(driver->boxes.size(), 0);
+            return;
+        }
+        QCOMPARE(opened, QList<QUrl>());
+        QCOMPARE(driver->boxes.size(), 1);
+        QCOMPARE(driver->boxes.at(0).text,
+                 "The report is written to " + folder + "/c.html and " + folder +
+                     "/c.pdf.\nIt is not opened: others could replace the PDF before "
+                     "it is read, since " +
+                     why.arg(folder, parent) + ".");
+    }
+
+    // Another user's link to a folder on the way to the reports folder, also inside the target
+    // of root's own link, is not followed: nothing is written where it leads.
+    void reportThroughAnotherUsersLink_data()
+    {
+        QTest::addColumn<bool>("throughRootsLink");
+        QTest::newRow("their link") << false;
+        QTest::newRow("root's link through their link") << true;
+    }
+    void reportThroughAnotherUsersLink()
+    {
+        QFETCH(bool, throughRootsLink);
+        if (::getuid() != 0)
+            QSKIP("a link of another user takes root to make");
+        const QString tag = throughRootsLink ? "root" : "theirs";
+        const QString theirs = scratch.filePath("their-" + tag);
+        const QString rootOnly = scratch.filePath("root-only-" + tag);
+        QVERIFY(QDir().mkpath(theirs) && QDir().mkpath(rootOnly + "/reports"));
+        QCOMPARE(::chmod(QFile::encodeName(rootOnly).constData(), 0700), 0);
+        QCOMPARE(::chown(QFile::encodeName(theirs).constData(), 12345, 12345), 0);
+        const QString link = theirs + "/d";
+        QVERIFY(QFile::link(rootOnly, link));
+        QCOMPARE(::lchown(QFile::encodeName(link).constData(), 12345, 12345), 0);
+        QString way = link;
+        if (throughRootsLink) {
+            way = scratch.filePath("root-link");
+            QVERIFY(QFile::link(link, way));
+        }
+        const passwd *user = ::getpwuid(12345);
+        const QString owner = user ? QString::fromLocal8Bit(user->pw_name) : QStringLiteral("12345");
+        driver->answers << QMessageBox::Ok;
+        QCOMPARE(report(way + "/reports", "t"), 0);
+        QCOMPARE(opened, QList<QUrl>());
+        QCOMPARE(
+            QDir(rootOnly + "/reports").entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+            QStringList());
+        QCOMPARE(driver->boxes.size(), 1);
+        QCOMPARE(driver->boxes.at(0).text,
+                 "The report file " + way +
+                     "/reports/t.html cannot be written.\nCannot write to the folder " + way +
+                     "/reports: " + link + " is a symbolic link of the user " + owner + " that leads to " +
+                     rootOnly + "; only links of your own or of root are followed");
     }
 };
 

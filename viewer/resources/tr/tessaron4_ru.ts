@@ -615,8 +615,28 @@ Shift переключает режим на горизонтальный и в�
         <translation>Прежний HTML находится в %1 до следующего запуска.</translation>
     </message>
     <message>
-        <source>The report file %1 was moved or replaced as it was written.</source>
-        <translation>Файл отчёта %1 перемещён или заменён во время записи.</translation>
+        <source>The report file %1 was replaced by another file as the report was put in place; the earlier report gets its names back.</source>
+        <translation>Файл отчёта %1 заменён другим файлом, когда отчёт ставился на место; прежнему отчёту возвращены его имена.</translation>
+    </message>
+    <message>
+        <source>What was written there has left the folder.</source>
+        <translation>Записанный файл ушёл из папки.</translation>
+    </message>
+    <message>
+        <source>What was written there is now %1.</source>
+        <translation>Записанный файл теперь %1.</translation>
+    </message>
+    <message>
+        <source>The report %1 was written but is not in place.</source>
+        <translation>Отчёт %1 записан, но не поставлен на место.</translation>
+    </message>
+    <message>
+        <source>The report is written to %1 and %2.</source>
+        <translation>Отчёт записан в %1 и %2.</translation>
+    </message>
+    <message>
+        <source>It is not opened: others could replace the PDF before it is read, since the folder %1 is not closed to them (%2).</source>
+        <translation>Он не открыт: другие могли бы подменить PDF до того, как его прочтут, так как папка %1 для них не закрыта (%2).</translation>
     </message>
     <message>
         <source>The report file %1 was moved or replaced after it was written; it is not opened.</source>

@@ -4,6 +4,10 @@
 <context>
     <name>ConvertedArchive</name>
     <message>
+        <source>It is back under that name now; the converted log is there</source>
+        <translation>Теперь он снова под этим именем; преобразованный журнал там</translation>
+    </message>
+    <message>
         <source>Cannot read %1: %2</source>
         <translation>Не удаётся прочитать %1: %2</translation>
     </message>
@@ -316,6 +320,18 @@
 <context>
     <name>HeldFolder</name>
     <message>
+        <source>%1 is a symbolic link of the user %2 that leads to %3; only links of your own or of root are followed</source>
+        <translation>%1 — символическая ссылка пользователя %2, ведущая к %3; открываются только ваши ссылки и ссылки root</translation>
+    </message>
+    <message>
+        <source>it belongs to another user</source>
+        <translation>она принадлежит другому пользователю</translation>
+    </message>
+    <message>
+        <source>others can write to it and it has no sticky bit</source>
+        <translation>в неё могут писать другие, а бит sticky не установлен</translation>
+    </message>
+    <message>
         <source>a folder</source>
         <translation>папка</translation>
     </message>
@@ -349,10 +365,6 @@
     <message>
         <source>%1 is %2, not a log file</source>
         <translation>%1 — %2, а не файл журнала</translation>
-    </message>
-    <message>
-        <source>%1 is a symbolic link of the user %2 that leads to %3; only links of your own or of root are followed</source>
-        <translation>%1 — символическая ссылка пользователя %2, ведущая к %3; открываются только ваши ссылки и ссылки root</translation>
     </message>
     <message>
         <source>%1 is not a plain file</source>
@@ -947,20 +959,12 @@
 <context>
     <name>TempDirectory</name>
     <message>
-        <source>it belongs to another user</source>
-        <translation>она принадлежит другому пользователю</translation>
+        <source>the folder %1 on its way: %2</source>
+        <translation>папка %1 на пути к ней: %2</translation>
     </message>
     <message>
-        <source>others can write to it and it has no sticky bit</source>
-        <translation>в неё могут писать другие, а бит sticky не установлен</translation>
-    </message>
-    <message>
-        <source>the folder %1 on its way belongs to another user</source>
-        <translation>папка %1 на пути к ней принадлежит другому пользователю</translation>
-    </message>
-    <message>
-        <source>others can write to the folder %1 on its way</source>
-        <translation>другие пользователи могут писать в папку %1 на пути к ней</translation>
+        <source>%1 (at %2)</source>
+        <translation>%1 (в %2)</translation>
     </message>
 </context>
 <context>
