@@ -83,6 +83,8 @@ private slots:
                 return;
             QTest::keyClick(menu, Qt::Key_Escape);
             QTest::keyClick(window, Qt::Key(key), Qt::ControlModifier);
+            // What the menu's loop does with the rest of the batch before exec returns.
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         });
         const QPoint at = list->viewport()->rect().center();
         QContextMenuEvent request(QContextMenuEvent::Mouse, at, list->viewport()->mapToGlobal(at));
