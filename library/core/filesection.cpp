@@ -120,6 +120,37 @@ bool FileSection::SetItemCaption(const QString &name, const QString &caption)
     return true;
 }
 
+bool FileSection::WriteReportRows(HtmlBuilder &html, QSqlQuery &query, const QList<RecordItem> &columns,
+                                  const std::function<bool(const QStringList &lines)> &piece)
+{
+    const QVector<bool> oneLine = OneLineCells(columns);
+    const int count = columns.size();
+    qint64 chars = 0;
+    int rows = 0;
+    const auto handOver = [&] {
+        chars = 0;
+        rows = 0;
+        if (!piece(html.lines))
+            return false;
+        html.lines.clear();
+        return true;
+    };
+    while (query.next()) {
+        html.StartRow();
+        for (int i = 0; i < count; ++i) {
+            const QString cell = reportCell(columns.at(i), query.value(i));
+            chars += cell.size();
+            html.AddCell(cell, oneLine.at(i));
+            if (chars >= ReportPieceChars && !handOver())
+                return false;
+        }
+        html.EndRow();
+        if (++rows >= ReportBlockRows && !handOver())
+            return false;
+    }
+    return true;
+}
+
 QStringList FileSection::ReportCells(const QSqlQuery &query, const QList<RecordItem> &columns)
 {
     const int count = columns.size();

@@ -61,10 +61,25 @@ void HtmlBuilder::AddLineToTable(QStringList cells)
 
 void HtmlBuilder::AddLineToTable(const QStringList &cells, const QVector<bool> &oneLine)
 {
-    lines << QStringLiteral("<TR>");
+    StartRow();
     for (int i = 0; i < cells.size(); ++i)
-        lines << (oneLine.value(i) ? QStringLiteral("<TD NOWRAP>") : QStringLiteral("<TD>")) + cells.at(i) +
-                     QStringLiteral("</TD>");
+        AddCell(cells.at(i), oneLine.value(i));
+    EndRow();
+}
+
+void HtmlBuilder::StartRow()
+{
+    lines << QStringLiteral("<TR>");
+}
+
+void HtmlBuilder::AddCell(const QString &cell, bool oneLine)
+{
+    lines << (oneLine ? QStringLiteral("<TD NOWRAP>") : QStringLiteral("<TD>")) + cell +
+                 QStringLiteral("</TD>");
+}
+
+void HtmlBuilder::EndRow()
+{
     lines << QStringLiteral("</TR>");
 }
 

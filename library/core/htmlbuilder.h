@@ -31,6 +31,10 @@ public:
     void AddLineToTable(QStringList cells);
     // One cell per text; a cell flagged in oneLine never wraps (NOWRAP), in a browser either.
     void AddLineToTable(const QStringList &cells, const QVector<bool> &oneLine);
+    // The same row a cell at a time, for rows too long to build in one go.
+    void StartRow();
+    void AddCell(const QString &cell, bool oneLine);
+    void EndRow();
     void EndTable();
     void AddParamPair(int widthPercent, QString name, QString value, int fontSize);
     void AddCustom(QString line);

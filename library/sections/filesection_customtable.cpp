@@ -54,6 +54,17 @@ QSqlQueryModel *FileSection_CustomTable::GetModel()
 
 QStringList FileSection_CustomTable::GetReport(ReportParams params)
 {
+    QStringList lines;
+    WriteReport(params, [&lines](const QStringList &piece) {
+        lines << piece;
+        return true;
+    });
+    return lines;
+}
+
+bool FileSection_CustomTable::WriteReport(ReportParams params,
+                                          const std::function<bool(const QStringList &lines)> &piece)
+{
     Q_UNUSED(params)
     HtmlBuilder html;
     html.AddHeader(description, 2);
@@ -74,8 +85,9 @@ QStringList FileSection_CustomTable::GetReport(ReportParams params)
     QSqlQuery query;
     query.setForwardOnly(true);
     query.exec(QStringLiteral("SELECT %1 FROM %2").arg(names.join(QStringLiteral(", ")), table));
-    AddReportRows(html, query, columns);
+    if (!WriteReportRows(html, query, columns, piece))
+        return false;
 
     html.EndTable();
-    return html.Release();
+    return piece(html.lines);
 }

@@ -19,6 +19,9 @@ public:
 
     bool Process(const QByteArray &data) override;
     QStringList GetReport(ReportParams params) override;
+    // The whole table in the bounded pieces of WriteReportRows.
+    bool WriteReport(ReportParams params,
+                     const std::function<bool(const QStringList &lines)> &piece) override;
     // A new CustomTableModel over the table; the caller owns it.
     QSqlQueryModel *GetModel() override;
 

@@ -281,20 +281,12 @@ bool FileSection_Records::WriteReport(ReportParams params,
     }
     html.AddLineToTable(HtmlBuilder::AlignCenter, header, 0, 0);
 
-    // Read once, forward, and handed over a block of rows at a time.
+    // Read once, forward, and handed over in bounded pieces.
     QSqlQuery query;
     query.setForwardOnly(true);
     query.exec(rangeSql(table, columns, qMakePair(params.from, params.to)));
-    const QVector<bool> oneLine = OneLineCells(columns);
-    int rows = 0;
-    while (query.next()) {
-        html.AddLineToTable(ReportCells(query, columns), oneLine);
-        if (++rows % ReportBlockRows == 0) {
-            if (!piece(html.lines))
-                return false;
-            html.lines.clear();
-        }
-    }
+    if (!WriteReportRows(html, query, columns, piece))
+        return false;
     html.EndTable();
     return piece(html.lines);
 }

@@ -53,11 +53,10 @@ public:
     // A new TableModel over the table; the caller owns it.
     QSqlQueryModel *GetModel() override;
     QStringList GetReport(ReportParams params) override;
-    // The report a block of ReportBlockRows table rows at a time. A derived section with a
-    // report of its own overrides this too.
+    // The report in the bounded pieces of WriteReportRows. A derived section with a report of
+    // its own overrides this too.
     bool WriteReport(ReportParams params,
                      const std::function<bool(const QStringList &lines)> &piece) override;
-    static constexpr int ReportBlockRows = 1000;
 
     EventCondGroup *eventGroup;
     unsigned long number;

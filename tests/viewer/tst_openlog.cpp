@@ -351,6 +351,8 @@ private slots:
             qobject_cast<QTableView *>(tabs("longTermDownRightTabWidget")->widget(0))->model();
         QVERIFY(model);
         window->closeFile();
+        // Once control is back in the event loop.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(model.isNull());
         verifyNothingOpen();
     }
@@ -379,6 +381,7 @@ private slots:
         qInfo("Graph tab: %s", qPrintable(png));
 
         action("actionClose")->trigger();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(graph.isNull());
         verifyNothingOpen();
     }

@@ -91,6 +91,12 @@ class TestOpenLogTabs : public QObject
         return {"longTermCentralTabWidget", "longTermUpperRightTabWidget", "longTermDownRightTabWidget",
                 "recordsTabWidget"};
     }
+    // Closes the log; its pages go once control is back in the event loop, here at once.
+    void closeNow()
+    {
+        window->closeFile();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 
 private slots:
     void initTestCase()
@@ -101,7 +107,7 @@ private slots:
 
     void init() { QVERIFY(DbQuery::OpenDatabase(scratch.filePath("empty.sqlite3"))); }
 
-    void cleanup() { window->closeFile(); }
+    void cleanup() { closeNow(); }
 
     void cleanupTestCase() { delete window; }
 
@@ -194,7 +200,7 @@ private slots:
 
         // Closing drops the view with its model, whatever model it had.
         const QPointer<QWidget> guard(page);
-        window->closeFile();
+        closeNow();
         QVERIFY(guard.isNull());
         QVERIFY(section.lastModel.isNull());
         QVERIFY(!QSqlDatabase::contains(QSqlDatabase::defaultConnection));
@@ -232,7 +238,7 @@ private slots:
         QCOMPARE(window->recordsTabIndexOf(inner), 1);
         QCOMPARE(window->recordsTabIndexOf(tabs("recordsTabWidget")->widget(0)), 0);
         QCOMPARE(window->recordsTabIndexOf(tabs("longTermCentralTabWidget")->widget(1)), -1);
-        window->closeFile(); // the views go before the sections they show
+        closeNow(); // the views go before the sections they show
     }
 
     // The side pane shows every tab title of its sections whole where half the window allows, and
@@ -291,7 +297,7 @@ private slots:
         }
         QCOMPARE(cut == 0, whole);
         QVERIFY(tabs("longTermCentralTabWidget")->width() >= window->width() / 2 - 20);
-        window->closeFile();
+        closeNow();
         window->hide();
         QApplication::setFont(font);
     }

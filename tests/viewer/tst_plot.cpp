@@ -304,7 +304,7 @@ void TestPlot::form()
     // Row height 20, or the style's least section size when that is larger.
     QCOMPARE(table->verticalHeader()->defaultSectionSize(),
              qMax(20, table->verticalHeader()->minimumSectionSize()));
-    QCOMPARE(table->contextMenuPolicy(), Qt::ActionsContextMenu);
+    QCOMPARE(table->contextMenuPolicy(), Qt::CustomContextMenu);
     QCOMPARE(table->actions().size(), 2);
     QCOMPARE(table->actions().at(0)->objectName(), QStringLiteral("actionCheckAll"));
     QCOMPARE(table->actions().at(0)->text(), QStringLiteral("Check All"));

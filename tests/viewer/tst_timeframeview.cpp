@@ -131,7 +131,7 @@ private slots:
         QVERIFY(!id->isEnabled() && !time->isEnabled());
         auto *tableView = fresh.findChild<QTableView *>("tableView");
         QCOMPARE(tableView->actions(), (QList<QAction *>{id, time}));
-        QCOMPARE(tableView->contextMenuPolicy(), Qt::ActionsContextMenu);
+        QCOMPARE(tableView->contextMenuPolicy(), Qt::CustomContextMenu);
         QVERIFY(tableView->verticalHeader()->isHidden());
         auto *tabs = fresh.findChild<QTabWidget *>("tabWidget");
         QCOMPARE(tabs->currentIndex(), 0);

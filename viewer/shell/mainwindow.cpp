@@ -15,6 +15,7 @@
 #include "fittedtableview.h"
 #include "logformat.h"
 #include "logformatconverter.h"
+#include "nestedloopguard.h"
 #include "outputarchive.h"
 #include "partialfile.h"
 #include "quelvar4.h"
@@ -48,6 +49,7 @@
 #include <QScopeGuard>
 #include <QScopedPointer>
 #include <QSqlDatabase>
+#include <QSqlQueryModel>
 #include <QStandardPaths>
 #include <QStyle>
 #include <QTableView>
@@ -253,12 +255,13 @@ void MainWindow::on_actionSelect_columns_triggered()
 {
     if (m_busy || ui->recordsTabWidget->count() == 0 || !ui->actionShowShortTermInfo->isChecked())
         return;
-    auto *view = qobject_cast<TimeFrameView *>(ui->recordsTabWidget->currentWidget());
+    QPointer<TimeFrameView> view = qobject_cast<TimeFrameView *>(ui->recordsTabWidget->currentWidget());
     if (!view || !view->tableModel() || !view->tableModel()->items)
         return;
     TableModel *model = view->tableModel();
     ColumnsSelectionDialog dialog(*model->items, nullptr);
-    if (dialog.exec() != QDialog::Accepted)
+    // The log may have been closed while the dialog was open: its view is no tab any more.
+    if (dialog.exec() != QDialog::Accepted || !view || ui->recordsTabWidget->indexOf(view) < 0)
         return;
     model->HideColumns(dialog.selectedColumns());
     // A custom table has no record dates: it is queried whole again.
@@ -292,12 +295,14 @@ void MainWindow::quitOnSignal()
 
 void MainWindow::closeEvent(QCloseEvent *event)
 {
-    // The worker shares the facade; the window stays until it has finished, then closes. An
-    // unpack is only cancelled: its end closes the window.
+    // The worker shares the facade; the window stays until it has finished, then closes. A
+    // report or an unpack is only stopped, as its Cancel does: its end closes the window.
     if (m_busy) {
         event->ignore();
         m_closeWhenConverted = true;
-        if (m_unpacker->isRunning())
+        if (m_report)
+            m_report->cancel();
+        else if (m_unpacker->isRunning())
             m_unpacker->cancel();
         else
             statusBar()->showMessage(tr("The window closes once the conversion has ended"));
@@ -335,7 +340,10 @@ void MainWindow::closeFile()
     delete m_remoteInput;
     m_remoteInput = nullptr;
 
-    // Views own their models; both go now, before the connection their queries use.
+    // The command may come from inside a loop that a page runs (its context menu, a dialog it
+    // opened): the pages go once that loop has returned. Their models let go of their queries
+    // now, so that the connection closes with nothing left on it, and the pages take no more
+    // input meanwhile.
     QTabWidget *const tabWidgets[] = {ui->longTermUpperRightTabWidget, ui->longTermDownRightTabWidget,
                                       ui->longTermCentralTabWidget, ui->recordsTabWidget};
     for (QTabWidget *tabs : tabWidgets) {
@@ -343,7 +351,13 @@ void MainWindow::closeFile()
             const int last = tabs->count() - 1;
             QWidget *page = tabs->widget(last);
             tabs->removeTab(last);
-            delete page;
+            page->setEnabled(false);
+            const QList<QSqlQueryModel *> models = page->findChildren<QSqlQueryModel *>();
+            for (QSqlQueryModel *model : models) {
+                if (model->query().driver())
+                    model->clear();
+            }
+            NestedLoopGuard::retire(page);
         }
     }
 

@@ -2,6 +2,7 @@
 #include "ui_recordstimeplot.h"
 
 #include "elidingitemdelegate.h"
+#include "nestedloopguard.h"
 #include "numberscaledraw.h"
 #include "plotsamplestore.h"
 #include "plotseriesdata.h"
@@ -237,7 +238,12 @@ RecordsTimePlot::RecordsTimePlot(QWidget *parent)
     ui->setupUi(this);
     ui->frameDataView->addAction(ui->actionCheckAll);
     ui->frameDataView->addAction(ui->actionCheckNone);
-    ui->frameDataView->setContextMenuPolicy(Qt::ActionsContextMenu);
+    // Its actions in a menu of the view's own running: a command arriving inside the menu's loop
+    // does not delete the view under it.
+    ui->frameDataView->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(ui->frameDataView, &QWidget::customContextMenuRequested, this, [this](const QPoint &at) {
+        NestedLoopGuard::execActionsMenu(ui->frameDataView, ui->frameDataView->viewport()->mapToGlobal(at));
+    });
     setupPlot(ui->logLinesPlot);
     ui->frameDataView->setModel(details);
     // Names wrap at word boundaries, values end with "…"; the columns share the list's width, set
@@ -713,6 +719,8 @@ void RecordsTimePlot::slotOnRequestTrackerTextF(QPointF p, QwtText *out)
 
 void RecordsTimePlot::on_saveToolButton_clicked()
 {
+    // The log may be closed while the dialog is open: the graph stays until it has returned.
+    NestedLoopGuard guard;
     const QString name =
         QFileDialog::getSaveFileName(nullptr, tr("Save plot image"), QString(), tr("Image file (*.png)"));
     if (name.isEmpty())

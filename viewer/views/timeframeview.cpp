@@ -4,6 +4,7 @@
 #include "customtablemodel.h"
 #include "dbquery.h"
 #include "mainwindow.h"
+#include "nestedloopguard.h"
 #include "recorditem.h"
 #include "recordsfilter.h"
 #include "recordstimeplot.h"
@@ -96,7 +97,12 @@ TimeFrameView::TimeFrameView(QWidget *parent) : QWidget(parent), ui(new Ui::Time
         edit->setDateTimeRange(WallClock::earliestEdited(), WallClock::latest());
     ui->tableView->addAction(ui->actionShowGraphId);
     ui->tableView->addAction(ui->actionShowGraphTime);
-    ui->tableView->setContextMenuPolicy(Qt::ActionsContextMenu);
+    // Its actions in a menu of the view's own running, so that a command arriving inside the
+    // menu's loop does not delete the view under it.
+    ui->tableView->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(ui->tableView, &QWidget::customContextMenuRequested, this, [this](const QPoint &at) {
+        NestedLoopGuard::execActionsMenu(ui->tableView, ui->tableView->viewport()->mapToGlobal(at));
+    });
     ui->tableView->verticalHeader()->hide();
     // Columns are sized from the rows on screen and a few beyond, not from a thousand rows of a
     // large log; wider rows widen them as they scroll into view.
@@ -244,8 +250,7 @@ int TimeFrameView::fieldIndexOfComboRow(int row) const
 
 void TimeFrameView::closeGraph()
 {
-    if (m_graph)
-        m_graph->deleteLater();
+    NestedLoopGuard::retire(m_graph);
     m_graph = nullptr;
 }
 
