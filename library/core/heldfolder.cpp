@@ -17,6 +17,7 @@ namespace {
 constexpr int NoteBytes = 64 * 1024;
 
 HeldFolder::MoveHook s_beforePublish;
+HeldFolder::MoveHook s_afterPublish;
 
 bool isEntryName(const QByteArray &name)
 {
@@ -237,8 +238,11 @@ HeldFolder::Published HeldFolder::publish(const QByteArray &from, int file, cons
         s_beforePublish(*this, from, to);
     if (!move(from, to, how))
         return Failed;
-    if (leadsTo(to, held))
+    if (leadsTo(to, held)) {
+        if (s_afterPublish)
+            s_afterPublish(*this, from, to);
         return Done;
+    }
     // Someone's entry took the old name in the moment between the check and the rename; what
     // the rename did is undone where it can be, so that it stays theirs under that name.
     if (how == Exchange)
@@ -608,4 +612,9 @@ QString HeldFolder::KindReason(mode_t mode)
 void HeldFolder::setBeforePublish(MoveHook hook)
 {
     s_beforePublish = std::move(hook);
+}
+
+void HeldFolder::setAfterPublish(MoveHook hook)
+{
+    s_afterPublish = std::move(hook);
 }

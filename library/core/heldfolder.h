@@ -163,6 +163,8 @@ public:
     using MoveHook =
         std::function<void(const HeldFolder &folder, const QByteArray &from, const QByteArray &to)>;
     static void setBeforePublish(MoveHook hook);
+    // For tests: called right after publish put the file under its new name and found it there.
+    static void setAfterPublish(MoveHook hook);
 
 private:
     Q_DISABLE_COPY(HeldFolder)

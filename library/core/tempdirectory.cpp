@@ -29,6 +29,7 @@ const char *const OlderNote = "partial-archive";
 constexpr mode_t FolderMode = 0700;
 
 std::function<void()> s_afterBaseCheck;
+std::function<void(const QString &)> s_afterPartialFolderCheck;
 
 // What clearFolder removes of a folder's entries.
 enum class Clear
@@ -90,6 +91,8 @@ bool removePartialFile(const QString &path)
         qWarning("The partial file %s is not removed: %s", qPrintable(path), qPrintable(refusal));
     if (!parent.isOpen() || !refusal.isEmpty())
         return false;
+    if (s_afterPartialFolderCheck)
+        s_afterPartialFolderCheck(path);
     const QByteArray name = QFile::encodeName(info.fileName());
     struct stat file;
     return parent.isOpen() && parent.entry(name, &file) && S_ISREG(file.st_mode) &&
@@ -290,6 +293,11 @@ QString TempDirectory::BaseRefusal(const HeldFolder &base)
 void TempDirectory::setAfterBaseCheck(std::function<void()> hook)
 {
     s_afterBaseCheck = std::move(hook);
+}
+
+void TempDirectory::setAfterPartialFolderCheck(std::function<void(const QString &)> hook)
+{
+    s_afterPartialFolderCheck = std::move(hook);
 }
 
 QString TempDirectory::BasePath()

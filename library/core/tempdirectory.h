@@ -67,6 +67,9 @@ public:
     static HeldFolder OpenTrusted(const QString &path, QString *refusal);
     // For tests: called once the base is opened and judged, before the folder is made in it.
     static void setAfterBaseCheck(std::function<void()> hook);
+    // For tests: called with a noted partial file's path once the sweep has opened and judged
+    // its folder, before the file is removed.
+    static void setAfterPartialFolderCheck(std::function<void(const QString &path)> hook);
 
     // Whether the folder's path still leads to the folder held (not moved, nor swapped for a
     // link or another folder).

@@ -640,6 +640,86 @@ private slots:
             QCOMPARE(readFile(sub + "/" + partial), QByteArray("noted"));
     }
 
+    // A noted partial file is removed through the folder the sweep opened and judged: that
+    // folder's name swapped, between the judgement and the removal, for a link to another folder
+    // of the user or for that folder itself takes nothing from there, though a file of the
+    // partial's name lies in it.
+    void partialsFolderSwappedAfterItsCheck_data()
+    {
+        QTest::addColumn<QString>("swap");
+        QTest::newRow("for a link") << "link";
+        QTest::newRow("for another folder") << "folder";
+    }
+    void partialsFolderSwappedAfterItsCheck()
+    {
+        QFETCH(QString, swap);
+        const QString logs = outside.filePath("judged-" + swap);
+        const QString sub = logs + "/sub";
+        const QString moved = logs + "/sub-moved";
+        const QString elsewhere = logs + "/elsewhere";
+        QVERIFY(QDir().mkpath(sub) && QDir().mkpath(elsewhere));
+        auto cleanup = qScopeGuard([&] { QDir(logs).removeRecursively(); });
+        const QString partial = "x.tmv4.0123abcd.part";
+        QVERIFY(writeFile(sub + "/" + partial, "noted"));
+        QVERIFY(writeFile(elsewhere + "/" + partial, "elsewhere"));
+        QTemporaryDir dead(scratch.filePath("quelvar_temp_judged_XXXXXX"));
+        QVERIFY(dead.isValid());
+        QVERIFY(writeFile(dead.filePath(TempDirectory::PartialFilesNote),
+                          QFile::encodeName(sub + "/" + partial + "\n")));
+        int swaps = 0;
+        TempDirectory::setAfterPartialFolderCheck([&](const QString &path) {
+            if (path != sub + "/" + partial || !QFile::rename(sub, moved))
+                return;
+            if (swap == "link" ? QFile::link(elsewhere, sub) : QFile::rename(elsewhere, sub))
+                ++swaps;
+        });
+        auto resetHook = qScopeGuard([] { TempDirectory::setAfterPartialFolderCheck(nullptr); });
+
+        TempDirectory::RemoveAbandoned({"quelvar_temp_judged_"});
+        QCOMPARE(swaps, 1);
+        QVERIFY(!QFileInfo::exists(dead.path()));
+        QCOMPARE(readFile((swap == "link" ? elsewhere : sub) + "/" + partial), QByteArray("elsewhere"));
+    }
+
+    // A note names a file of this user in a trusted folder: only a name of the partial form (the
+    // target's name, "." and 8 lower-case hex digits, ".part") is removed; whatever else it names
+    // stays, the log itself too.
+    void noteRemovesOnlyThePartialForm_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("removed");
+        QTest::newRow("the log itself") << "log.zkt" << false;
+        QTest::newRow("another form") << "x.part" << false;
+        QTest::newRow("seven hex digits") << "log.zkt.tmv4.0123abc.part" << false;
+        QTest::newRow("nine hex digits") << "log.zkt.tmv4.0123abcde.part" << false;
+        QTest::newRow("upper-case hex") << "log.zkt.tmv4.0123ABCD.part" << false;
+        QTest::newRow("no name before the digits") << ".0123abcd.part" << false;
+        QTest::newRow("more after") << "log.zkt.tmv4.0123abcd.part.zkt" << false;
+        QTest::newRow("a partial archive") << "log.zkt.tmv4.0123abcd.part" << true;
+    }
+    void noteRemovesOnlyThePartialForm()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, removed);
+        const QString logs = outside.filePath("forms");
+        QVERIFY(QDir().mkpath(logs));
+        const QString file = logs + "/" + name;
+        QVERIFY(writeFile(file, "kept"));
+        auto cleanup = qScopeGuard([&] { QFile::remove(file); });
+        QTemporaryDir dead(scratch.filePath("quelvar_temp_forms_XXXXXX"));
+        QVERIFY(dead.isValid());
+        QVERIFY(writeFile(dead.filePath(TempDirectory::PartialFilesNote), QFile::encodeName(file + "\n")));
+
+        QStringList swept = TempDirectory::RemoveAbandoned({"quelvar_temp_forms_"});
+        swept.sort();
+        QStringList expected{dead.path()};
+        if (removed)
+            expected << file;
+        expected.sort();
+        QCOMPARE(swept, expected);
+        QCOMPARE(QFileInfo::exists(file), !removed);
+    }
+
     // The base is judged once and then used through the handle it was judged on: a base swapped
     // for a link between the check and the making of the folder takes nothing where the link
     // leads; the folder is made in the base that was judged.

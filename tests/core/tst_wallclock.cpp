@@ -1,6 +1,7 @@
 // Stored date texts read back as readings of the recorder's clock, in zones whose clocks skip them
 // (Berlin 2024-03-31 02:00-02:59, Apia the whole of 2011-12-30): every form a date-time text may
-// take, and texts that hold none.
+// take, and texts that hold none; and readings written as stored texts, by their own digits.
+#include "dbquery.h"
 #include "localzone.h"
 #include "wallclock.h"
 
@@ -66,6 +67,50 @@ private slots:
         QCOMPARE(WallClock::shownDay(text), day);
         const QByteArray utf8 = text.toUtf8();
         QCOMPARE(WallClock::fromUtf8Text(utf8.constData(), utf8.size()), read);
+    }
+
+    // A reading is stored by its own digits to the second in any zone, also past 9999 where the
+    // year takes five digits; an instant that carries an offset by the digits of that offset's
+    // clock.
+    void storedText_data()
+    {
+        QTest::addColumn<QByteArray>("zone");
+        QTest::addColumn<QDateTime>("reading");
+        QTest::addColumn<QString>("text");
+        const auto at = [](int y, int mo, int d, int h, int mi, int s = 0, int ms = 0) {
+            return QDateTime(QDate(y, mo, d), QTime(h, mi, s, ms), Qt::UTC);
+        };
+        QTest::newRow("the skipped hour in Berlin")
+            << QByteArray("Europe/Berlin") << at(2024, 3, 31, 2, 30) << "2024-03-31T02:30:00";
+        QTest::newRow("milliseconds dropped")
+            << QByteArray("Europe/Berlin") << at(2024, 6, 15, 12, 0, 0, 999) << "2024-06-15T12:00:00";
+        QTest::newRow("the last millisecond of 9999 in Santiago")
+            << QByteArray("America/Santiago") << at(9999, 12, 31, 23, 59, 59, 999) << "9999-12-31T23:59:59";
+        QTest::newRow("the first second of 10000 in Berlin")
+            << QByteArray("Europe/Berlin") << at(10000, 1, 1, 0, 0) << "10000-01-01T00:00:00";
+        QTest::newRow("the first hour of 10000 in Santiago")
+            << QByteArray("America/Santiago") << at(10000, 1, 1, 0, 30, 15, 500) << "10000-01-01T00:30:15";
+        QTest::newRow("12345 in Tokyo")
+            << QByteArray("Asia/Tokyo") << at(12345, 6, 7, 8, 9, 10) << "12345-06-07T08:09:10";
+        QTest::newRow("an instant three hours ahead")
+            << QByteArray("America/Santiago")
+            << QDateTime(QDate(2024, 6, 15), QTime(14, 0), Qt::OffsetFromUTC, 3 * 3600)
+            << "2024-06-15T14:00:00";
+        QTest::newRow("an instant three hours ahead, in 10000")
+            << QByteArray("America/Santiago")
+            << QDateTime(QDate(10000, 1, 1), QTime(1, 0), Qt::OffsetFromUTC, 3 * 3600)
+            << "10000-01-01T01:00:00";
+        QTest::newRow("none") << QByteArray("Europe/Berlin") << QDateTime() << QString();
+    }
+    void storedText()
+    {
+        QFETCH(QByteArray, zone);
+        QFETCH(QDateTime, reading);
+        QFETCH(QString, text);
+        const LocalZone viewing(zone);
+        const QString stored = DbQuery::DateText(reading);
+        QCOMPARE(stored, text);
+        QCOMPARE(stored.isNull(), text.isNull());
     }
 
     // Two hours of elapsed time before the first moment the local clock showed the end, as the

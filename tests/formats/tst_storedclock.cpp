@@ -223,6 +223,29 @@ private slots:
         QCOMPARE(times, expectedTimes);
     }
 
+    // The zone changed between stamps of one hour: each stamp is stored as the clock of the zone
+    // in force then shows it. 1718454896 is 19889 days and 45296 s after the epoch, 2024-06-15
+    // 12:34:56 UTC; Berlin is then 2 hours ahead, Tokyo 9, Kolkata 5 1/2, Santiago 4 behind.
+    void unixStampsAfterAChangeOfZone()
+    {
+        const qint32 stamp = 1718454896;
+        const QList<QPair<QByteArray, QString>> inTurn{{"UTC", "2024-06-15T12:34:56"},
+                                                       {"Europe/Berlin", "2024-06-15T14:34:56"},
+                                                       {"Asia/Tokyo", "2024-06-15T21:34:56"},
+                                                       {"Asia/Kolkata", "2024-06-15T18:04:56"},
+                                                       {"America/Santiago", "2024-06-15T08:34:56"},
+                                                       {"UTC", "2024-06-15T12:34:56"}};
+        QList<RecordItem> items{RecordItem(RecordItem::Date, "RecordDate", unixDate<0>, RecordItem::Shown)};
+        FileSection_Records section("t", "t", &items, false);
+        section.reach = 4;
+        for (const auto &zone : inTurn) {
+            LocalZone::use(zone.first);
+            QByteArray bytes(4, '\0');
+            qToLittleEndian<qint32>(stamp, bytes.data());
+            QCOMPARE(section.GetRecordValues(bytes).value(0), zone.second);
+        }
+    }
+
     // Unix stamps are moments: stored as the local clock shows them, so the two moments of
     // 02:30 on the autumn day read alike.
     void unixStampsAcrossTheAutumnChange()

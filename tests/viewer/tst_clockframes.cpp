@@ -306,6 +306,70 @@ private slots:
         QVERIFY(html.open(QIODevice::ReadOnly));
         QCOMPARE(reportedIds(QString::fromUtf8(html.readAll())), expected);
     }
+
+    // A report over a period that ends in the last second of 9999, the wizard's last, holds the
+    // records of that second too, those with milliseconds among them: the rows SQL finds by the
+    // stored texts. The log's dates are set to texts late in 9999, one to a text that is none.
+    void reportToTheLastSecondOf9999_data()
+    {
+        QTest::addColumn<QByteArray>("zone");
+        for (const char *zone : {"UTC", "America/Santiago"})
+            QTest::newRow(zone) << QByteArray(zone);
+    }
+    void reportToTheLastSecondOf9999()
+    {
+        QFETCH(QByteArray, zone);
+        LocalZone::use(zone);
+        TimeFrameView *view =
+            logWindow->open(steppedLog(reading(2024, 6, 15, 10, 0), reading(2024, 6, 15, 12, 0), 15 * 60));
+        QVERIFY(view);
+        const QStringList dates = {"9999-12-24T23:59:59",
+                                   "9999-12-25T00:00:00",
+                                   "9999-12-31T00:00:00",
+                                   "9999-12-31T23:59:58.999",
+                                   "9999-12-31T23:59:59",
+                                   "9999-12-31T23:59:59.500",
+                                   "x",
+                                   "9999-12-31T23:59:59.999",
+                                   "2024-06-15T12:00:00"};
+        for (int id = 1; id <= dates.size(); ++id) {
+            QSqlQuery update;
+            update.prepare("UPDATE tpchr SET RecordDate = ? WHERE id = ?");
+            update.addBindValue(dates.at(id - 1));
+            update.addBindValue(id);
+            QVERIFY(update.exec());
+            QCOMPARE(update.numRowsAffected(), 1);
+        }
+        const QList<uint> expected = idsByText("9999-12-25T00:00:00", "9999-12-32");
+        QCOMPARE(expected, (QList<uint>{2, 3, 4, 5, 6, 8}));
+
+        const QString name = QStringLiteral("late-%1").arg(QString::fromLatin1(zone).replace('/', '-'));
+        QSettings().setValue("ReportDir", scratch.path());
+        ModalDriver driver;
+        QPair<QDateTime, QDateTime> chosen;
+        driver.onDialog = [&](QDialog *dialog) {
+            auto *wizard = qobject_cast<ReportOptionsWizard *>(dialog);
+            if (!wizard) {
+                dialog->reject();
+                return;
+            }
+            child<QRadioButton>(wizard, "selectedTimeFrameRadioButton")->click();
+            child<QDateTimeEdit>(wizard, "fromDateTimeEdit")->setDateTime(reading(9999, 12, 25, 0, 0));
+            auto *to = child<QDateTimeEdit>(wizard, "toDateTimeEdit");
+            to->setDateTime(to->maximumDateTime());
+            chosen = wizard->timeRange("tpchr");
+            child<QLineEdit>(wizard, "outputReportNameLineEdit")->setText(name);
+            wizard->next();
+            wizard->next();
+            wizard->button(QWizard::FinishButton)->click();
+        };
+        logWindow->window->findChild<QAction *>("actionCreateReport")->trigger();
+        QCOMPARE(chosen.first, reading(9999, 12, 25, 0, 0));
+        QCOMPARE(chosen.second.toString("yyyy-MM-ddTHH:mm:ss"), QStringLiteral("9999-12-31T23:59:59"));
+        QFile html(scratch.filePath(name + ".html"));
+        QVERIFY(html.open(QIODevice::ReadOnly));
+        QCOMPARE(reportedIds(QString::fromUtf8(html.readAll())), expected);
+    }
 };
 
 QTEST_MAIN(TestClockFrames)

@@ -32,6 +32,8 @@
 #include <quazipfile.h>
 #include <quazipnewinfo.h>
 
+#include <atomic>
+
 #include <fcntl.h>
 #include <pwd.h>
 #include <stdio.h>
@@ -115,6 +117,13 @@ QByteArray readFile(const QString &path)
 {
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// Exchanges two names in one step.
+bool exchange(const QString &a, const QString &b)
+{
+    return ::renameat2(AT_FDCWD, QFile::encodeName(a).constData(), AT_FDCWD, QFile::encodeName(b).constData(),
+                       RENAME_EXCHANGE) == 0;
 }
 
 QByteArray randomBytes(int size)
@@ -203,6 +212,30 @@ class TestOpenLog : public QObject
                                  "longTermDownRightTabWidget", "recordsTabWidget"})
             QCOMPARE(tabs(name)->count(), 0);
         QVERIFY(!window->isLogOpen());
+    }
+
+    // Another device's log converted and closed: its archive, renamed after that device.
+    QString otherDevicesArchive()
+    {
+        if (!writeFile(path("theirs.zkt"), log99("KS/99999", "56 78")))
+            return QString();
+        ModalDriver catcher;
+        openViaDialog(catcher, path("theirs.zkt"));
+        if (!window->isLogOpen())
+            return QString();
+        const QString archive = window->fileName();
+        window->closeFile();
+        return archive;
+    }
+
+    // The values the "Crane info" tab shows.
+    QStringList craneInfoValues() const
+    {
+        QStringList values;
+        auto *info = qobject_cast<QTableView *>(tabs("longTermUpperRightTabWidget")->widget(1));
+        for (int row = 0; info && info->model() && row < info->model()->rowCount(); ++row)
+            values << info->model()->index(row, 1).data().toString();
+        return values;
     }
 
     void verifyNoVisibleBoxes()
@@ -947,6 +980,77 @@ private slots:
         QCOMPARE(readFile(path(kRenamed99)), theirBytes);
         QVERIFY(readFile(theirs).startsWith("PK"));
         QVERIFY(readFile(theirs) != theirBytes);
+    }
+
+    // Another device's archive exchanged for the converted one right after the conversion
+    // published it, before the viewer opens it: that archive is neither renamed nor shown, and
+    // the message says where the converted log is.
+    void archiveExchangedRightAfterItsPublish()
+    {
+        const QString theirs = otherDevicesArchive();
+        QVERIFY(!theirs.isEmpty());
+        const QByteArray theirBytes = readFile(theirs);
+        QVERIFY(writeFile(path("log.zkt"), log99("KS/45717", "12 34")));
+        int exchanges = 0;
+        HeldFolder::setAfterPublish([&](const HeldFolder &, const QByteArray &, const QByteArray &to) {
+            if (to == "log.zkt.tmv4" && ++exchanges == 1 && !exchange(path("log.zkt.tmv4"), theirs))
+                qWarning("The archive could not be exchanged");
+        });
+        auto resetHook = qScopeGuard([] { HeldFolder::setAfterPublish(nullptr); });
+
+        ModalDriver catcher;
+        openViaDialog(catcher, path("log.zkt"));
+        QCOMPARE(exchanges, 1);
+        verifyNothingOpen();
+        const QList<ModalDriver::Box> boxes = catcher.modalBoxes();
+        QCOMPARE(boxes.size(), 1);
+        QCOMPARE(boxes.first().text, "Error opening file\nThe archive " + path("log.zkt.tmv4") +
+                                         " was moved or replaced\nThe converted log is now " + theirs);
+        QCOMPARE(readFile(path("log.zkt.tmv4")), theirBytes);
+        QVERIFY(!QFileInfo::exists(path(kRenamed99)));
+        QVERIFY(readFile(theirs).startsWith("PK"));
+        QVERIFY(readFile(theirs) != theirBytes);
+    }
+
+    // Another device's archive exchanged for the converted one at the device's name after the
+    // renaming, and exchanged back once the unpack for the tabs is under way: the tabs show the
+    // converted log, read through the file held, never what had its name meanwhile.
+    void archiveExchangedWhileUnpackedForTheTabs()
+    {
+        const QString theirs = otherDevicesArchive();
+        QVERIFY(!theirs.isEmpty());
+        const QByteArray theirBytes = readFile(theirs);
+        QVERIFY(writeFile(path("log.zkt"), log99("KS/45717", "12 34")));
+        // 1: exchanged after the renaming; 2: exchanged back during the next unpack.
+        std::atomic<int> stage{0};
+        ConvertedArchive::setAfterRename([&](const QString &renamed) {
+            if (renamed == path(kRenamed99) && stage == 0 && exchange(renamed, theirs))
+                stage = 1;
+        });
+        auto resetHook = qScopeGuard([] { ConvertedArchive::setAfterRename(nullptr); });
+        auto *unpacker = window->findChild<BackgroundUnpacker *>();
+        QVERIFY(unpacker);
+        // On the unpacking thread, once the first block is written: the archive is open by then.
+        const QMetaObject::Connection back = connect(
+            unpacker, &BackgroundUnpacker::progressed, unpacker,
+            [&] {
+                int exchanged = 1;
+                if (stage.compare_exchange_strong(exchanged, 2) && !exchange(path(kRenamed99), theirs))
+                    qWarning("The archive could not be exchanged back");
+            },
+            Qt::DirectConnection);
+        auto disconnectBack = qScopeGuard([&] { disconnect(back); });
+
+        ModalDriver catcher;
+        openViaDialog(catcher, path("log.zkt"));
+        QCOMPARE(stage.load(), 2);
+        QCOMPARE(catcher.modalBoxes().size(), 0);
+        QVERIFY(window->isLogOpen());
+        QCOMPARE(window->fileName(), path(kRenamed99));
+        const QStringList shown = craneInfoValues();
+        QVERIFY2(shown.contains("12 34") && shown.contains("KS/45717") && !shown.contains("56 78"),
+                 qPrintable(shown.join(", ")));
+        QCOMPARE(readFile(theirs), theirBytes);
     }
 
     // The renaming cannot put the converted archive under the device's name, and the earlier

@@ -60,6 +60,16 @@ void TestPlotAxes::timeLabelOfNearestMillisecond_data()
     // Ticks a hair off whole seconds are whole seconds: no milliseconds.
     QTest::newRow("ticks a hair below whole seconds")
         << QList<double>{t - 0.001, t + 999.999} << t + 999.999 << "2015-06-26\n10:00:11";
+    // The last reading a clock may hold is the last millisecond of 9999; a value past it, or
+    // nearest a millisecond past it, has no label.
+    const double last = wallClockMsecs(QDate(9999, 12, 31), QTime(23, 59, 59, 999));
+    const QList<double> lastHalves = {last - 1499, last - 999, last - 499};
+    QTest::newRow("the last millisecond of 9999") << lastHalves << last << "9999-12-31\n23:59:59.999";
+    QTest::newRow("a quarter past the last millisecond")
+        << lastHalves << last + 0.25 << "9999-12-31\n23:59:59.999";
+    QTest::newRow("nearest the first millisecond of 10000") << lastHalves << last + 0.75 << "";
+    QTest::newRow("the first millisecond of 10000") << lastHalves << last + 1 << "";
+    QTest::newRow("a year past 9999") << lastHalves << last + 1 + 366 * 86400000.0 << "";
 }
 
 void TestPlotAxes::timeLabelOfNearestMillisecond()
