@@ -735,8 +735,8 @@ private:
     {
         std::shared_ptr<QTextDocument> document;
         QRectF source;
-        qreal at = 0;     // its top on the page
-        bool top = false; // it starts with a table's top, drawn whole
+        qreal at = 0;   // its top on the page
+        qreal lift = 0; // how far above its source's top it starts: a table's top drawn
     };
 
     // Room above a heading below a table: the layout keeps no top margin of a block that
@@ -879,7 +879,7 @@ private:
                 return;
             }
         }
-        slices << Slice{piece().document, source, at - lift, lift > 0};
+        slices << Slice{piece().document, source, at - lift, qMax(0.0, lift)};
         y = at + bottom - top;
         markPut(bottom);
     }
@@ -911,20 +911,23 @@ private:
         const QVector<int> &group = plan.groups.at(table.piece.group);
         const int first = table.piece.group == 0 ? 1 : group.value(plan.keys, group.last()) + 1;
         const int last = group.last() + 1;
+        // A group goes on from the table's start only when that is on an earlier page.
+        const int from = startPage.value(table.piece.plan, printed + 1);
+        const bool continued = table.piece.group > 0 && from <= printed;
         QString text;
         if (first == last)
-            text = (table.piece.group == 0 ? ReportPrinter::tr("Column %1 of %2")
-                                           : ReportPrinter::tr("Column %1 of %2, continued from page %3"))
+            text = (continued ? ReportPrinter::tr("Column %1 of %2, continued from page %3")
+                              : ReportPrinter::tr("Column %1 of %2"))
                        .arg(first)
                        .arg(plan.unbroken.size());
         else
-            text = (table.piece.group == 0 ? ReportPrinter::tr("Columns %1-%2 of %3")
-                                           : ReportPrinter::tr("Columns %1-%2 of %3, continued from page %4"))
+            text = (continued ? ReportPrinter::tr("Columns %1-%2 of %3, continued from page %4")
+                              : ReportPrinter::tr("Columns %1-%2 of %3"))
                        .arg(first)
                        .arg(last)
                        .arg(plan.unbroken.size());
-        if (table.piece.group > 0)
-            text = text.arg(startPage.value(table.piece.plan, printed + 1));
+        if (continued)
+            text = text.arg(from);
         y += captionHeight(table) - metrics.lineSpacing() - table.lift;
         const QRectF frame = piece().document->documentLayout()->frameBoundingRect(table.table);
         captions << qMakePair(QPointF(horizontalMargin * scale.x() + frame.left(), y + metrics.ascent()),
@@ -1087,11 +1090,12 @@ private:
             painter.setClipRect(QRectF(0, slice.at, body.width(), slice.source.height()));
             painter.translate(left, slice.at - slice.source.top());
             QAbstractTextDocumentLayout::PaintContext context;
-            // The layout draws no line that runs past the clip's bottom, but one that only touches
-            // its top (the line above a broken row's part): its text would stand hidden in the
-            // PDF beside the text drawn on the page before. A slice that starts with a table's
-            // header is clipped at its top, so that the ruled lines at the table's top are drawn.
-            context.clip = slice.top ? slice.source : slice.source.adjusted(0, LineOverlap, 0, 0);
+            // The layout draws every line that reaches into its clip, the painter shows only the
+            // slice: a line above the slice would stand in the PDF's text unseen. So the clip starts
+            // below the line that only touches the slice's top (the line above a broken row's
+            // part) and below the ruled lines drawn above a table's header row, where the heading
+            // above the table ends; the layout draws a cell's borders whole, those lines too.
+            context.clip = slice.source.adjusted(0, slice.lift + LineOverlap, 0, 0);
             context.palette.setColor(QPalette::Text, Qt::black);
             slice.document->documentLayout()->draw(&painter, context);
             painter.restore();
