@@ -324,7 +324,8 @@ void TestTranslationCatalogues::oneRussianTermPerEnglishTerm_data()
     glossaryRow("Stability flag", "^stable index$", "^флаг устойчивости$");
     glossaryRow("Mode flag", "^(mode index|index mode)$", "^флаг режима$");
     glossaryRow("Slewing angle", "^(azimuth|slewing) angle$", "^угол поворота$");
-    glossaryRow("Slewing sensor", "^azimuth dat$", "^датчик поворота$");
+    // The raw reading of 2-7 and the fault bit of 7-x name the same sensor.
+    glossaryRow("Slewing angle sensor", "^(azimuth dat|slew angle sensor)$", "^датчик угла поворота$");
     glossaryRow("Azimuth", "\\bazimuth\\b", "(?<!\\w)поворот");
     glossaryRow("Battery no charging", "\\bbattery no charging\\b", "^нет зарядки АКБ$");
     glossaryRow("Approaching the maximum radius while slewing", "^oncomm?ing a turn for maximum radius$",

@@ -3,6 +3,7 @@
 #include "defaultdblog.h"
 #include "filesection.h"
 #include "formatregistry.h"
+#include "localzone.h"
 #include "logformat.h"
 #include "modaldriver.h"
 #include "namedchild.h"
@@ -20,6 +21,8 @@
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QSettings>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QWizardPage>
@@ -240,6 +243,101 @@ private slots:
         QCOMPARE(wizard.findChildren<ColumnsSelectionDialog *>().size(), 0);
         QCOMPARE(wizard.selectedColumns("basic_info"), QStringList());
         QCOMPARE(wizard.selectedSections(), QStringList({"basic_info", "max_val"}));
+    }
+
+    // The editors hold the reading they show, in a zone ahead of UTC, in UTC and in one behind
+    // it, from the first reading they offer to the last; the range passed is that reading. When
+    // no date of "tpchr" reads, or the format has no such table, the time-frame choice is closed,
+    // says why, and narrows nothing.
+    void editorsInEveryZone_data()
+    {
+        QTest::addColumn<QByteArray>("zone");
+        QTest::addColumn<QStringList>("dates");
+        QTest::addColumn<bool>("recordsTable");
+        // The dates of "tpchr" ids 1, 2 and 3.
+        const QStringList limits{"1752-09-14T00:30:00", "2015-03-05T11:00:00", "9999-12-31T23:30:00"};
+        const QStringList unreadable{"x", "2015-02-30T10:00:00", "2015-03-06T12:00:00Z"};
+        for (const char *zone : {"UTC", "Europe/Moscow", "America/Santiago"}) {
+            QTest::addRow("%s, dates near the editors' limits", zone) << QByteArray(zone) << limits << true;
+            QTest::addRow("%s, no readable date", zone) << QByteArray(zone) << unreadable << true;
+            QTest::addRow("%s, no records table", zone) << QByteArray(zone) << QStringList() << false;
+        }
+    }
+    void editorsInEveryZone()
+    {
+        QFETCH(QByteArray, zone);
+        QFETCH(QStringList, dates);
+        QFETCH(bool, recordsTable);
+        const LocalZone local(zone);
+        // The log's own dates come back when the test ends.
+        QSqlDatabase db = QSqlDatabase::database();
+        QVERIFY(db.transaction());
+        const auto restore = qScopeGuard([&db] { db.rollback(); });
+        for (int i = 0; i < dates.size(); ++i) {
+            QSqlQuery q;
+            QVERIFY(q.prepare("UPDATE tpchr SET RecordDate = ? WHERE id = ?"));
+            q.addBindValue(dates.at(i));
+            q.addBindValue(i + 1);
+            QVERIFY(q.exec());
+            QCOMPARE(q.numRowsAffected(), 1);
+        }
+        LogFormat listsOnly;
+        listsOnly.sections << format->FindSection("basic_info") << format->FindSection("tp");
+
+        ReportOptionsWizard wizard(recordsTable ? format : &listsOnly, logPath);
+        auto *selected = child<QRadioButton>(&wizard, "selectedTimeFrameRadioButton");
+        const QList<QDateTimeEdit *> edits{child<QDateTimeEdit>(&wizard, "fromDateTimeEdit"),
+                                           child<QDateTimeEdit>(&wizard, "toDateTimeEdit")};
+        wizard.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&wizard));
+        for (QDateTimeEdit *edit : edits) {
+            QCOMPARE(edit->minimumDateTime(), QDateTime(QDate(1752, 9, 14), QTime(0, 0), Qt::UTC));
+            QCOMPARE(edit->maximumDateTime(),
+                     QDateTime(QDate(9999, 12, 31), QTime(23, 59, 59, 999), Qt::UTC));
+            QCOMPARE(edit->dateTime().timeSpec(), Qt::UTC);
+            QCOMPARE(edit->text(), edit->dateTime().toString(edit->displayFormat()));
+        }
+        const bool dated = dates.value(0).startsWith("1752");
+        if (dated) {
+            const QDateTime first(QDate(1752, 9, 14), QTime(0, 30), Qt::UTC);
+            const QDateTime last(QDate(9999, 12, 31), QTime(23, 30), Qt::UTC);
+            QCOMPARE(edits.at(0)->dateTime(), first);
+            QCOMPARE(edits.at(1)->dateTime(), last);
+            QCOMPARE(edits.at(0)->text(), QString("14 Sep 1752 00:30:00"));
+            QCOMPARE(edits.at(1)->text(), QString("31 Dec 9999 23:30:00"));
+            QVERIFY(selected->isEnabled());
+            QVERIFY(edits.at(0)->isEnabled() && edits.at(1)->isEnabled());
+            const QLabel *noDates = child<QLabel>(&wizard, "noDatesLabel");
+            QVERIFY(noDates);
+            QVERIFY(!noDates->isVisible());
+            QCOMPARE(wizard.timeRange(), qMakePair(first, last));
+            selected->click();
+            QVERIFY(selected->isChecked());
+            QCOMPARE(wizard.timeRange(), qMakePair(first, last));
+            QCOMPARE(wizard.timeRange("tpchr"), qMakePair(first, last));
+            return;
+        }
+        // Qt's default start is local midnight: held as 21:00 the day before in Moscow, 03:00 in
+        // Santiago. The closed editors hold one reading in every zone.
+        for (QDateTimeEdit *edit : edits) {
+            QCOMPARE(edit->dateTime(), QDateTime(QDate(2000, 1, 1), QTime(0, 0), Qt::UTC));
+            QCOMPARE(edit->text(), QString("1 Jan 2000 00:00:00"));
+        }
+        QVERIFY(!selected->isEnabled());
+        QVERIFY(!edits.at(0)->isEnabled() && !edits.at(1)->isEnabled());
+        auto *noDates = child<QLabel>(&wizard, "noDatesLabel");
+        QVERIFY(noDates);
+        QVERIFY(noDates->isVisible());
+        QCOMPARE(noDates->text(), QString("No record has a readable date: the report holds every record."));
+        QVERIFY(child<QRadioButton>(&wizard, "allRecordsRadioButton")->isChecked());
+        selected->click();
+        QVERIFY(!selected->isChecked());
+        QVERIFY(wizard.timeRange() == qMakePair(QDateTime(), QDateTime()));
+        QCOMPARE(wizard.timeRange("tp"), DbQuery::EveryRecord());
+        // Checked by the program, the closed choice still narrows nothing.
+        selected->setChecked(true);
+        QVERIFY(wizard.timeRange() == qMakePair(QDateTime(), QDateTime()));
+        QCOMPARE(wizard.timeRange("tp"), DbQuery::EveryRecord());
     }
 
     void columnChoiceSurvivesCancel()

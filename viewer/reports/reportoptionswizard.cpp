@@ -79,8 +79,20 @@ ReportOptionsWizard::ReportOptionsWizard(LogFormat *format, const QString &logPa
         const QPair<QDateTime, QDateTime> range = fullTimeRange(QStringLiteral("tpchr"));
         from = range.first;
         to = range.second;
+    }
+    if (from.isValid() && to.isValid()) {
         ui->fromDateTimeEdit->setDateTime(from);
         ui->toDateTimeEdit->setDateTime(to);
+        ui->noDatesLabel->hide();
+    } else {
+        // Without one readable date any range the editors offer holds no record: the choice is
+        // closed and says why. The editors still hold the reading they show; Qt's default start
+        // is a local time, which a zone ahead of or behind UTC would hold as another reading.
+        ui->selectedTimeFrameRadioButton->setEnabled(false);
+        for (QDateTimeEdit *edit : {ui->fromDateTimeEdit, ui->toDateTimeEdit}) {
+            edit->setDateTime(WallClock::at(QDate(2000, 1, 1), QTime(0, 0)));
+            edit->setEnabled(false);
+        }
     }
 
     const QFileInfo log(logPath);
@@ -104,7 +116,7 @@ QString ReportOptionsWizard::reportFilePath() const
 
 QPair<QDateTime, QDateTime> ReportOptionsWizard::timeRange() const
 {
-    if (ui->selectedTimeFrameRadioButton->isChecked())
+    if (timeFrameSelected())
         return qMakePair(ui->fromDateTimeEdit->dateTime(), ui->toDateTimeEdit->dateTime());
     return qMakePair(from, to);
 }
@@ -112,11 +124,17 @@ QPair<QDateTime, QDateTime> ReportOptionsWizard::timeRange() const
 QPair<QDateTime, QDateTime> ReportOptionsWizard::timeRange(const QString &table) const
 {
     Q_UNUSED(table)
-    if (ui->selectedTimeFrameRadioButton->isChecked())
+    if (timeFrameSelected())
         return timeRange();
     // "All records" means every record of each table, not the records within the range of "tpchr",
     // and those whose date could not be decoded too.
     return DbQuery::EveryRecord();
+}
+
+bool ReportOptionsWizard::timeFrameSelected() const
+{
+    // A choice closed for want of dates never narrows the report, however it was checked.
+    return ui->selectedTimeFrameRadioButton->isEnabled() && ui->selectedTimeFrameRadioButton->isChecked();
 }
 
 QStringList ReportOptionsWizard::selectedColumns(const QString &table) const

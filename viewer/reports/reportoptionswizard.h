@@ -31,7 +31,9 @@ public:
     QString reportFilePath() const;
     // The editors' range when "Selected time frame" is checked, else the full range of "tpchr".
     // Both are readings of the recorder's clock (WallClock): the editors' time spec is UTC, so they
-    // hold any reading, times the local clock skips included.
+    // hold any reading, times the local clock skips included. When "tpchr" has no readable date
+    // (or the format no such table) the choice is closed, a label says why, and the range is
+    // null.
     QPair<QDateTime, QDateTime> timeRange() const;
     // The range a time-table section reports: the editors' range when "Selected time frame" is
     // checked, else DbQuery::EveryRecord (every record of the section, those without a date
@@ -51,6 +53,7 @@ public slots:
 
 private:
     QPair<QDateTime, QDateTime> fullTimeRange(const QString &table) const;
+    bool timeFrameSelected() const;
 
     LogFormat *format;
     QDateTime from;

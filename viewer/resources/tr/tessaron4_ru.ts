@@ -749,6 +749,10 @@ Shift переключает режим на горизонтальный и в�
         <translation>Выбранный период</translation>
     </message>
     <message>
+        <source>No record has a readable date: the report holds every record.</source>
+        <translation>Ни у одной записи нет читаемой даты: в отчёт войдут все записи.</translation>
+    </message>
+    <message>
         <source>from</source>
         <translation>с</translation>
     </message>

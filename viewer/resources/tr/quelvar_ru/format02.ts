@@ -574,7 +574,7 @@
     </message>
     <message>
         <source>Azimuth dat</source>
-        <translation>Датчик поворота</translation>
+        <translation>Датчик угла поворота</translation>
     </message>
     <message>
         <source>Wind</source>
