@@ -33,6 +33,12 @@ void QuelvarThread::run()
 {
     if (source && !CopySource())
         return;
+    // A file of no byte has no format to look for: it is said to be empty, not unknown.
+    if (source && sourceSize == 0) {
+        error = tr("The log file is empty");
+        DiscardOutput(archive);
+        return;
+    }
     unsigned int major = 0;
     unsigned int minor = 0;
     if (!ReadFormatSection(&major, &minor)) {

@@ -96,6 +96,11 @@ QVariant ListModel::data(const QModelIndex &index, int role) const
     if (index.column() == 0)
         return field.caption;
     const QVariant v = QSqlQueryModel::data(index, role);
+    if (field.type == RecordItem::Number || field.type == RecordItem::Integer) {
+        const QString mark = DbQuery::UnreadableMark(v);
+        if (!mark.isNull())
+            return mark;
+    }
     if (field.type == RecordItem::Number)
         return DbQuery::ShownNumber(v.toDouble(), int(field.precision));
     return v;

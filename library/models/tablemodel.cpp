@@ -607,6 +607,11 @@ QVariant TableModel::data(const QModelIndex &index, int role) const
 
     switch (role) {
     case Qt::DisplayRole:
+        if (isNumeric(d.type)) {
+            const QString mark = DbQuery::UnreadableMark(v);
+            if (!mark.isNull())
+                return mark;
+        }
         switch (d.type) {
         case RecordItem::Number:
             return DbQuery::ShownNumber(v.toDouble(), int(d.precision));

@@ -197,6 +197,7 @@ private slots:
         shortFormat.section("format", ContainerWriter::formatData("X", 22, 3).left(35));
         QTest::newRow("format of 35 bytes") << shortFormat.bytes() << "format not found";
         QTest::newRow("magic only") << QByteArray("QORZKT\0", 7) << "format not found";
+        QTest::newRow("empty file") << QByteArray() << "The log file is empty";
     }
     void workerFailures()
     {

@@ -122,6 +122,22 @@ private slots:
         QCOMPARE(column(model, 1), (QStringList{"0.00", "-0.01", "0"}));
     }
 
+    // A stored value of a number field that shows no text is marked "?", as the bar chart marks it;
+    // a text field shows what it holds, NULL stays empty.
+    void unreadableNumbers()
+    {
+        QVERIFY(
+            exec("CREATE TABLE IF NOT EXISTS odd (id INTEGER PRIMARY KEY ASC AUTOINCREMENT, param, value)"));
+        QVERIFY(exec("INSERT INTO odd (param, value) VALUES ('A', X'00FF'), ('B', ''), ('C', X'3132'), "
+                     "('D', NULL), ('E', X'00FF'), ('F', '')"));
+        QList<RecordItem> list{
+            field(RecordItem::Integer, "A", "Count A", 0), field(RecordItem::Number, "B", "Weight B", 2),
+            field(RecordItem::Integer, "C", "Count C", 0), field(RecordItem::Integer, "D", "Count D", 0),
+            field(RecordItem::Text, "E", "Text E", 0),     field(RecordItem::Text, "F", "Text F", 0)};
+        ListModel model(QStringLiteral("odd"), &list);
+        QCOMPARE(column(model, 1), (QStringList{"?", "?", "12", "", "", ""}));
+    }
+
     void hiddenMiddleField()
     {
         info[1].visibility = RecordItem::Hidden;

@@ -422,6 +422,51 @@ private slots:
         QCOMPARE(ids(model), QList<int>{1});
     }
 
+    // A stored value of a number column that shows no text is marked "?", as the bar chart marks
+    // it, never an empty cell that reads as no value; NULL stays empty, a value with text as before.
+    void unreadableNumbers_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("integer");
+        QTest::addColumn<QString>("number");
+        QTest::newRow("blob of no text") << "X'00FF'"
+                                         << "?"
+                                         << "?";
+        QTest::newRow("empty text") << "''"
+                                    << "?"
+                                    << "?";
+        QTest::newRow("blanks") << "'  '"
+                                << "?"
+                                << "?";
+        QTest::newRow("blob of digits") << "X'3132'"
+                                        << "12"
+                                        << "12.00";
+        QTest::newRow("NULL") << "NULL"
+                              << ""
+                              << "0.00";
+    }
+    void unreadableNumbers()
+    {
+        QFETCH(QString, stored);
+        QFETCH(QString, integer);
+        QFETCH(QString, number);
+        QVERIFY(exec("CREATE TABLE IF NOT EXISTS odd (id INTEGER PRIMARY KEY, RecordDate, Count, Weight)"));
+        QVERIFY(exec("DELETE FROM odd"));
+        QVERIFY(
+            exec(QStringLiteral("INSERT INTO odd VALUES (1, '2020-01-01T00:00:00', %1, %1)").arg(stored)));
+        QList<RecordItem> list{RecordItem(RecordItem::Integer, QStringLiteral("Count"),
+                                          QStringLiteral("Count"), QString(), nullptr, RecordItem::Shown),
+                               RecordItem(RecordItem::Number, QStringLiteral("Weight"),
+                                          QStringLiteral("Weight"), QStringLiteral("t"), 2, nullptr,
+                                          RecordItem::Shown)};
+        TableModel model(QStringLiteral("odd"), &list);
+        model.SetTimeFrame(at("2020-01-01T00:00:00"), at("2020-01-01T00:00:00"));
+        QVERIFY(model.RebuildQuery());
+        QCOMPARE(model.rowCount(), 1);
+        QCOMPARE(model.index(0, 1).data().toString(), integer);
+        QCOMPARE(model.index(0, 2).data().toString(), number);
+    }
+
     // Limits in the tool tip are shown numbers too.
     void limitsShownWithoutMinusOnZero()
     {

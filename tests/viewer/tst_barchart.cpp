@@ -14,6 +14,7 @@
 #include <qwt_plot.h>
 #include <qwt_plot_marker.h>
 #include <qwt_scale_div.h>
+#include <qwt_scale_map.h>
 #include <qwt_scale_widget.h>
 #include <qwt_text.h>
 
@@ -226,6 +227,10 @@ private slots:
     void valueAxisOneForm();
     void storedValuesAsShown_data();
     void storedValuesAsShown();
+    void labelsWithinTheirBarsRoom_data();
+    void labelsWithinTheirBarsRoom();
+    void roomAboveEveryLabel_data();
+    void roomAboveEveryLabel();
 
 private:
     DiagramModel *model(const char *section);
@@ -887,6 +892,121 @@ void TestBarChart::storedValuesAsShown()
     // The value axis reaches past the highest count only.
     const double top = 10.0 * BarChartCyclesView::valueStep(std::max(3u, quint32(height)));
     QCOMPARE(plot->axisScaleDiv(QwtPlot::yLeft).upperBound(), top);
+}
+
+// Every label, a count or what is stored where a value is no count, stays within its bar's room:
+// its ink within half the distance to each neighbouring bar, so that it never runs over another
+// bar or label, and inside the canvas, above its bar however tall the label stands.
+void TestBarChart::labelsWithinTheirBarsRoom_data()
+{
+    QTest::addColumn<QStringList>("stored");
+    QTest::addColumn<QSize>("size");
+    const QString twoTo63 = QStringLiteral("9223372036854775808.0");
+    QStringList cycles;
+    for (quint32 count : kCycles)
+        cycles << QString::number(count);
+    QStringList middle = cycles;
+    middle[6] = twoTo63;
+    QStringList first = cycles;
+    first[0] = twoTo63;
+    QStringList beforeHighest = cycles;
+    beforeHighest[1] = twoTo63;
+    QStringList zeros;
+    for (int i = 0; i < 13; ++i)
+        zeros << QStringLiteral("0");
+    zeros[0] = twoTo63;
+    QTest::newRow("2^63 between counts") << middle << m_chartSize;
+    QTest::newRow("2^63 on the first bar") << first << m_chartSize;
+    QTest::newRow("2^63 beside the highest count") << beforeHighest << m_chartSize;
+    // A maximised window: the bars stand far enough apart for the label across, not for its room.
+    QTest::newRow("2^63 beside the highest count, wide") << beforeHighest << QSize(1400, 500);
+    QTest::newRow("2^63 between counts, wide") << middle << QSize(1100, 500);
+    QTest::newRow("2^63 on a low plot") << middle << QSize(m_chartSize.width(), 200);
+    // No count above 0: the label of 2^63 stands on the first of the highest bars.
+    QTest::newRow("2^63 among zeros on a low plot") << zeros << QSize(m_chartSize.width(), 200);
+    QTest::newRow("2^63 as text between counts")
+        << QStringList{"3", "'9223372036854775808'", "7", "1"} << QSize(300, 300);
+}
+
+void TestBarChart::labelsWithinTheirBarsRoom()
+{
+    QFETCH(QStringList, stored);
+    QFETCH(QSize, size);
+    DiagramModel *m = storedModel(stored, {});
+    QVERIFY(m);
+    BarChartCyclesView view(nullptr);
+    view.setModel(m);
+    view.resize(size);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    QCoreApplication::processEvents();
+    view.grab().save(QDir::current().filePath(QStringLiteral("room-%1.png").arg(QTest::currentDataTag())));
+
+    QwtPlot *plot = view.plot();
+    const LabelAreas painted = paintedLabelAreas(plot);
+    QCOMPARE(painted.counts.size(), stored.size());
+    const QwtScaleMap x = plot->canvasMap(QwtPlot::xBottom);
+    const double distance = std::abs(x.transform(1.0) - x.transform(0.0));
+    const QRect canvas = plot->canvas()->contentsRect();
+    const QList<QwtPlotMarker *> labels = markers(plot);
+    for (int i = 0; i < stored.size(); ++i) {
+        const QRect ink = painted.counts.at(i);
+        const QString what = QStringLiteral("label \"%1\" of bar %2 paints %3")
+                                 .arg(labels.at(i)->label().text())
+                                 .arg(i)
+                                 .arg(rectText(ink));
+        QVERIFY2(!ink.isEmpty(), qPrintable(what));
+        QVERIFY2(canvas.contains(ink), qPrintable(what + " outside " + rectText(canvas)));
+        // Pixel columns are counted from their left edges: the room ends half a pixel on.
+        const double left = x.transform(i) - distance / 2;
+        const double right = x.transform(i) + distance / 2;
+        QVERIFY2(ink.left() >= std::floor(left) && ink.right() + 1 <= std::ceil(right),
+                 qPrintable(what + QStringLiteral(" beyond the room %1..%2").arg(left).arg(right)));
+    }
+}
+
+// The room the chart asks above the canvas: on a canvas lower than an upright label, each label
+// has above its bar what the scale leaves there and that room together, whether it is a count
+// or what is stored where a value is no count (written at the foot of its bar).
+void TestBarChart::roomAboveEveryLabel_data()
+{
+    QTest::addColumn<QStringList>("stored");
+    QTest::newRow("2^63 among zeros") << QStringList{"9223372036854775808.0", "0", "0"};
+    QTest::newRow("2^63 between counts") << QStringList{"7", "9223372036854775808.0", "3"};
+    QTest::newRow("text between counts") << QStringList{"7", "'no count was stored here'", "3"};
+    QTest::newRow("counts") << QStringList{"4294967295", "7", "3"};
+}
+
+void TestBarChart::roomAboveEveryLabel()
+{
+    QFETCH(QStringList, stored);
+    DiagramModel *m = storedModel(stored, {});
+    QVERIFY(m);
+    BarChartCyclesView view(nullptr);
+    view.setModel(m);
+    CyclesBarChart *chart = view.chart();
+    const QList<QwtPlotMarker *> labels = markers(view.plot());
+    QCOMPARE(labels.size(), stored.size());
+    // Upright counts on a canvas 100 pixels high, the value axis's scale over it.
+    chart->uprightCounts = true;
+    QwtScaleMap x;
+    x.setScaleInterval(0.0, stored.size() - 1.0);
+    x.setPaintInterval(0.0, 500.0);
+    QwtScaleMap y;
+    y.setScaleInterval(0.0, view.plot()->axisScaleDiv(QwtPlot::yLeft).upperBound());
+    y.setPaintInterval(100.0, 0.0);
+    double left = -1.0, top = -1.0, right = -1.0, bottom = -1.0;
+    chart->getCanvasMarginHint(x, y, QRectF(0.0, 0.0, 500.0, 100.0), left, top, right, bottom);
+    for (int i = 0; i < labels.size(); ++i) {
+        // Upright, a label is as tall as its line of text is long.
+        const double tall = labels.at(i)->label().textSize(chart->countFont).width();
+        const double room = y.transform(labels.at(i)->yValue()) - y.p2() + top;
+        QVERIFY2(room >= tall + labels.at(i)->spacing(),
+                 qPrintable(QStringLiteral("label \"%1\" of %2 pixels has %3 above its bar")
+                                .arg(labels.at(i)->label().text())
+                                .arg(tall)
+                                .arg(room)));
+    }
 }
 
 QTEST_MAIN(TestBarChart)

@@ -540,6 +540,8 @@ private slots:
                                            << "Log conversion error\nError opening input file";
         QTest::newRow("no format section") << "noformat.zkt"
                                            << "Log conversion error\nformat not found";
+        QTest::newRow("empty log") << "zero.zkt"
+                                   << "Log conversion error\nThe log file is empty";
         QTest::newRow("unregistered version") << "v5.zkt"
                                               << "Log conversion error\nUnsupported format 005-01";
         // Refused before anything is written, and said so with the rule; the pipe stays.
@@ -594,7 +596,7 @@ private slots:
             message.replace("{archive}", file + ".tmv4");
         } else if (kind == "notes.txt")
             QVERIFY(writeFile(file, "plain text"));
-        else if (kind == "zero.tmv4")
+        else if (kind == "zero.zkt" || kind == "zero.tmv4")
             QVERIFY(writeFile(file, QByteArray()));
         else if (kind == "truncated.tmv4") {
             const QByteArray whole = readFile(path(kRenamed99));

@@ -46,14 +46,18 @@ QList<LabelStyle> labelStyles(const QFont &base)
 }
 
 // Whether neighbouring labels in the style keep a digit's width apart at the given distance
-// between bars.
-bool fits(const QStringList &texts, const LabelStyle &style, double distance)
+// between bars. A label that stands over a bar (ownRoom) also keeps within its bar's room, as
+// if its neighbours were as wide: a short neighbour's count leaves its bar standing there all
+// the same, and a value that is no count is written at the foot of the bars beside it.
+bool fits(const QStringList &texts, const LabelStyle &style, double distance, bool ownRoom)
 {
     const double gap = std::max(2.0, QFontMetricsF(style.font).horizontalAdvance(QLatin1Char('0')));
     double previous = 0.0;
     for (int i = 0; i < texts.size(); ++i) {
         const QSizeF size = QwtText(texts.at(i), QwtText::PlainText).textSize(style.font);
         const double across = style.upright ? size.height() : size.width();
+        if (ownRoom && texts.size() > 1 && across + gap > distance)
+            return false;
         if (i > 0 && (previous + across) / 2.0 + gap > distance)
             return false;
         previous = across;
@@ -62,11 +66,11 @@ bool fits(const QStringList &texts, const LabelStyle &style, double distance)
 }
 
 // The first style that fits; the last one when none does.
-LabelStyle fittingStyle(const QStringList &texts, const QFont &base, double distance)
+LabelStyle fittingStyle(const QStringList &texts, const QFont &base, double distance, bool ownRoom)
 {
     const QList<LabelStyle> styles = labelStyles(base);
     for (const LabelStyle &style : styles) {
-        if (fits(texts, style, distance))
+        if (fits(texts, style, distance, ownRoom))
             return style;
     }
     return styles.last();
@@ -281,16 +285,18 @@ void BarChartCyclesView::arrangeLabels()
     // Across in the plot's fonts gives the bars the least room: styles that fit there fit in the
     // layout they make.
     apply({countBase, false}, {m_keyFont, false});
-    const LabelStyle countStyle = fittingStyle(counts, countBase, distance());
-    const LabelStyle keyStyle = fittingStyle(m_chart->titles, m_keyFont, distance());
+    // Counts stand over the bars, keys under the axis, where no bar stands beside them.
+    const LabelStyle countStyle = fittingStyle(counts, countBase, distance(), true);
+    const LabelStyle keyStyle = fittingStyle(m_chart->titles, m_keyFont, distance(), false);
     apply(countStyle, keyStyle);
     // Smaller or upright labels leave the bars more room, where milder styles may fit; they are
     // kept only when they fit in the layout they make themselves.
-    const LabelStyle milderCounts = fittingStyle(counts, countBase, distance());
-    const LabelStyle milderKeys = fittingStyle(m_chart->titles, m_keyFont, distance());
+    const LabelStyle milderCounts = fittingStyle(counts, countBase, distance(), true);
+    const LabelStyle milderKeys = fittingStyle(m_chart->titles, m_keyFont, distance(), false);
     if (milderCounts != countStyle || milderKeys != keyStyle) {
         apply(milderCounts, milderKeys);
-        if (!fits(counts, milderCounts, distance()) || !fits(m_chart->titles, milderKeys, distance()))
+        if (!fits(counts, milderCounts, distance(), true) ||
+            !fits(m_chart->titles, milderKeys, distance(), false))
             apply(countStyle, keyStyle);
     }
     m_arranging = false;

@@ -73,10 +73,13 @@ void CyclesBarChart::getCanvasMarginHint(const QwtScaleMap &xMap, const QwtScale
     const bool up = uprightCounts;
     left = std::max(left, std::ceil(countLabelSize(counts.first(), font, up).width() / 2.0) + 1.0);
     right = std::max(right, std::ceil(countLabelSize(counts.at(bars - 1), font, up).width() / 2.0) + 1.0);
-    // The highest label stands over its bar; what the scale leaves above the bar is part of its room.
-    const int highest = int(std::max_element(values.cbegin(), values.cbegin() + bars) - values.cbegin());
-    const double above = std::abs(yMap.transform(values.at(highest)) - yMap.p2());
-    const double needed = countLabelSize(counts.at(highest), font, up).height() + kLabelSpacing - above;
-    if (needed > 0.0)
-        top = std::max(top, std::ceil(needed) + 1.0);
+    // Each label stands over its bar; what the scale leaves above the bar is part of its room.
+    // Over a higher bar a count is never taller, but what stands where a value is no count is
+    // written at the foot of its bar and may be taller than any count.
+    for (int i = 0; i < bars; ++i) {
+        const double above = std::abs(yMap.transform(values.at(i)) - yMap.p2());
+        const double needed = countLabelSize(counts.at(i), font, up).height() + kLabelSpacing - above;
+        if (needed > 0.0)
+            top = std::max(top, std::ceil(needed) + 1.0);
+    }
 }

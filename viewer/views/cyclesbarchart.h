@@ -17,8 +17,8 @@ public:
     QwtColumnSymbol *specialSymbol(int sampleIndex, const QPointF &point) const override;
     QwtText barTitle(int sampleIndex) const override;
     // Room at the canvas edges for the counts written over the bars (in the count font, across or
-    // upright): half the first and the last count's width at the sides, the highest count's
-    // height above the top.
+    // upright): half the first and the last count's width at the sides, above the top what
+    // each label needs beyond the scale's room over its bar.
     void getCanvasMarginHint(const QwtScaleMap &xMap, const QwtScaleMap &yMap, const QRectF &canvasRect,
                              double &left, double &top, double &right, double &bottom) const override;
 

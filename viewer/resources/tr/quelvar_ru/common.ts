@@ -910,6 +910,10 @@
         <translation>формат не найден</translation>
     </message>
     <message>
+        <source>The log file is empty</source>
+        <translation>Файл журнала пуст</translation>
+    </message>
+    <message>
         <source>Unsupported format %1-%2</source>
         <translation>Неподдерживаемый формат %1-%2</translation>
     </message>
