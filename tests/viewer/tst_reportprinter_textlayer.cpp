@@ -134,7 +134,7 @@ private slots:
         for (const QStringList &page : pages)
             lines << page;
         for (const QString &heading : qAsConst(headings))
-            QVERIFY2(lines.count(heading) == 1,
+            QVERIFY2(lines.count(heading) == headings.count(heading),
                      qPrintable(QString("%1: %2 times").arg(heading).arg(lines.count(heading))));
     }
 };
