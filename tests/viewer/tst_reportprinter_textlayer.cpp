@@ -86,7 +86,35 @@ class TestReportPrinterTextLayer : public QObject
     QTemporaryDir scratch;
 
 private slots:
-    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+    void initTestCase()
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        // The page laid out at the screen's resolution, as in the viewer, not at the 96 dots per
+        // inch Qt Test sets.
+        QCoreApplication::setAttribute(Qt::AA_Use96Dpi, false);
+    }
+
+    // A table under its heading that runs over several pages, its header row on each: the
+    // heading stands in the PDF's text once, where it is seen, and every word on ink.
+    void tableTextLayerIsWhatThePageShows()
+    {
+        QStringList header{"id", "Record Date", "Record Time"};
+        for (int column = 1; column <= 8; ++column)
+            header << QString("Load %1").arg(column);
+        QList<QStringList> rows;
+        for (int id = 1; id <= 100; ++id) {
+            rows << QStringList{QString::number(id), "15 Mar 2019", clock(8 + id / 60, id % 60, 30)};
+            for (int column = 1; column <= 8; ++column)
+                rows.last() << QString::number(id * 10 + column);
+        }
+        const QString name = scratch.filePath("table.pdf");
+        QVERIFY(printTable(header, rows, name));
+        const PdfPages pdf = wordsOf(name);
+        QVERIFY2(pdf.pages.size() > 2, qPrintable(QString::number(pdf.pages.size())));
+        const QStringList unseen = unseenWords(name, pdf);
+        QVERIFY2(unseen.isEmpty(), qPrintable(unseen.mid(0, 10).join("; ")));
+        QCOMPARE(pdf.text.count("Records"), 1);
+    }
 
     // Every section of a log whose records run over several pages: every word of the PDF's text
     // stands on ink where the text puts it (nothing drawn and clipped away, as a heading above
