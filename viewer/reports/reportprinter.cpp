@@ -332,40 +332,28 @@ void planTable(TablePlan &table, const PageRoom &room)
     table.groups = groups;
     table.keys = keys.size();
 
-    // The room left in each group goes to the columns that wrap, as far as they can use it: a
-    // column never wants more than the room (its text wraps there anyway), and the room is given
-    // out evenly, so that a column that needs little gets all it needs and one long text, which
-    // wraps whatever it gets, takes only what the others leave.
+    // The room left in each group goes to the columns that wrap, as far as they can use it.
     for (const QVector<int> &group : qAsConst(groups)) {
         QVector<qreal> least;
-        QVector<qreal> needs;
+        QVector<qreal> most;
         qreal leastSum = 0;
+        qreal mostSum = 0;
         for (int column : group) {
             least << std::ceil(unbroken(column, size));
-            const qreal most = qMin(std::ceil(columnWidth(table.whole.at(column), size, room, cellExtra)),
-                                    std::floor(available - extra.x()));
-            needs << qMax(0.0, most - least.last());
+            most << qMax(least.last(), std::ceil(columnWidth(table.whole.at(column), size, room, cellExtra)));
             leastSum += least.last() + extra.x();
-        }
-        // The most any column gets beyond its least.
-        QVector<qreal> sorted = needs;
-        std::sort(sorted.begin(), sorted.end());
-        qreal left = qMax(0.0, available - leastSum);
-        qreal level = sorted.isEmpty() ? 0 : sorted.last();
-        qreal given = 0;
-        for (int i = 0; i < sorted.size(); ++i) {
-            const qreal step = (sorted.at(i) - given) * (sorted.size() - i);
-            if (step > left) {
-                level = given + left / (sorted.size() - i);
-                break;
-            }
-            left -= step;
-            given = sorted.at(i);
+            mostSum += most.last() + extra.x();
         }
         QVector<int> widths;
         QVector<int> position(columns, -1);
         for (int i = 0; i < group.size(); ++i) {
-            widths << int(std::floor(least.at(i) + qMin(needs.at(i), level)));
+            qreal width = most.at(i);
+            if (mostSum > available) {
+                const qreal share =
+                    mostSum > leastSum ? qMax(0.0, available - leastSum) / (mostSum - leastSum) : 0;
+                width = std::floor(least.at(i) + (most.at(i) - least.at(i)) * share);
+            }
+            widths << int(width);
             position[group.at(i)] = i;
         }
         table.widths << widths;
