@@ -106,6 +106,8 @@ private slots:
 
     // A cell of a megabyte, of one word or of many: the report ends, the cell carries its first
     // few thousand characters onto paper and says how long it is; the rows around it are whole.
+    // A cell of 30,000 characters is printed first, so that a cell not cut fails here at once
+    // rather than laying out the megabyte.
     void longCellBounded_data()
     {
         QTest::addColumn<QString>("unit");
@@ -115,27 +117,30 @@ private slots:
     void longCellBounded()
     {
         QFETCH(QString, unit);
-        const QString text = unit.repeated(1048576 / unit.size() + 1).left(1048576);
-        QList<QStringList> rows;
-        for (int id = 1; id <= 3; ++id)
-            rows << QStringList{QString::number(id), "15 Mar 2019", clock(8, id, 30),
-                                QString("%1.50").arg(id),
-                                id == 2 ? text : QString("Remark of row %1").arg(id)};
-        const QString name = scratch.filePath(QString("long-%1.pdf").arg(unit.size()));
-        QVERIFY(printTable({"id", "Record Date", "Record Time", "Load", "Remark"}, rows, name));
-        const PdfPages pdf = wordsOf(name);
-        QVERIFY2(pdf.text.contains("(1048576 characters)"), qPrintable(pdf.text.right(300)));
-        QString printed = pdf.text;
-        printed.remove(' ');
-        const int units = printed.count(unit.trimmed());
-        QVERIFY2(units >= 1000 / unit.size() && units <= 5000 / unit.size(),
-                 qPrintable(QString::number(units)));
-        const RowParts parts = rowParts(pdf);
-        for (const char *id : {"1", "3"}) {
-            QVERIFY(std::any_of(parts.cbegin(), parts.cend(), [&](const auto &part) {
-                return part.first.id == id &&
-                       part.second.join(' ').endsWith(QString("Remark of row %1").arg(id));
-            }));
+        for (int length : {30000, 1048576}) {
+            const QString text = unit.repeated(length / unit.size() + 1).left(length);
+            QList<QStringList> rows;
+            for (int id = 1; id <= 3; ++id)
+                rows << QStringList{QString::number(id), "15 Mar 2019", clock(8, id, 30),
+                                    QString("%1.50").arg(id),
+                                    id == 2 ? text : QString("Remark of row %1").arg(id)};
+            const QString name = scratch.filePath(QString("long-%1-%2.pdf").arg(unit.size()).arg(length));
+            QVERIFY(printTable({"id", "Record Date", "Record Time", "Load", "Remark"}, rows, name));
+            const PdfPages pdf = wordsOf(name);
+            QVERIFY2(pdf.text.contains(QString("(%1 characters)").arg(length)),
+                     qPrintable(pdf.text.right(300)));
+            QString printed = pdf.text;
+            printed.remove(' ');
+            const int units = printed.count(unit.trimmed());
+            QVERIFY2(units >= 1000 / unit.size() && units <= 5000 / unit.size(),
+                     qPrintable(QString::number(units)));
+            const RowParts parts = rowParts(pdf);
+            for (const char *id : {"1", "3"}) {
+                QVERIFY(std::any_of(parts.cbegin(), parts.cend(), [&](const auto &part) {
+                    return part.first.id == id &&
+                           part.second.join(' ').endsWith(QString("Remark of row %1").arg(id));
+                }));
+            }
         }
     }
 };

@@ -441,7 +441,9 @@ QString groupFaults(const RowParts &parts, const QList<GroupName> &names, int co
                               .arg(name.first)
                               .arg(name.last)
                               .arg(name.single ? "as one" : "as a range");
-        if (name.from != (i == 0 ? 0 : names.first().page))
+        // A group goes on from the table's start page only on a later page.
+        const int from = i == 0 || name.page == names.first().page ? 0 : names.first().page;
+        if (name.from != from)
             return what + QString("continued from page %1").arg(name.from);
         if (name.page != pages.value(i))
             return what + QString("its first row on page %1").arg(pages.value(i));

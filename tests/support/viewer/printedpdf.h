@@ -107,7 +107,8 @@ QList<int> firstRowPages(const RowParts &parts);
 
 // What is wrong with the names of a table's groups of columns, or nothing: the groups follow one
 // another up to the table's last column, each named on the page of its first row, those after
-// the first with the page the table starts on, on a fresh page or under a clear gap.
+// the first with the page the table starts on when that is an earlier page, on a fresh page or
+// under a clear gap.
 QString groupFaults(const RowParts &parts, const QList<GroupName> &names, int columns);
 
 } // namespace PrintedPdf
