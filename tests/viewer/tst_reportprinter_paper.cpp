@@ -31,7 +31,8 @@ QByteArray tableHtml(const QStringList &header, const QList<QStringList> &rows)
 
 } // namespace
 
-// What tables print as: names of groups of columns, and the pieces the printing is done in.
+// What tables print as: names of groups of columns, widths of columns beside a long value, and
+// the pieces the printing is done in.
 class TestReportPrinterPaper : public QObject
 {
     Q_OBJECT
@@ -65,6 +66,31 @@ private slots:
                      qPrintable(QString("page %1 continued from page %2").arg(name.page).arg(name.from)));
         const QString named = groupFaults(rowParts(pdf), names, header.size());
         QVERIFY2(named.isEmpty(), qPrintable(named));
+    }
+
+    // One long text (cut on paper to its first few thousand characters) in one column: the other
+    // columns keep the room their texts need, so every other row's remark stands on one line.
+    void longValueLeavesTheOtherColumns()
+    {
+        const QString remark("Remark of row %1 with a fine offset flow and a few more words");
+        QList<QStringList> rows;
+        for (int id = 1; id <= 12; ++id)
+            rows << QStringList{QString::number(id), "15 Mar 2019", clock(8, id, 30), remark.arg(id),
+                                id == 4 ? QString("ab ").repeated(20000) : QString("n%1").arg(id)};
+        const QString name = scratch.filePath("long-value.pdf");
+        QVERIFY(printTable({"id", "Record Date", "Record Time", "Remark", "Note"}, rows, name));
+        QStringList printed;
+        for (const QStringList &page : pagesOf(name))
+            printed << page;
+        QVERIFY2(printed.join(' ').contains("(60000 characters)"), qPrintable(printed.join(' ').right(300)));
+        for (const QStringList &row : rows) {
+            if (row.at(0) == "4")
+                continue;
+            const QString opening = row.mid(0, 3).join(' ') + ' ';
+            const QStringList lines = printed.filter(opening);
+            QVERIFY2(lines.size() == 1 && lines.first().contains(row.at(3)),
+                     qPrintable(opening + ": " + lines.join(" | ")));
+        }
     }
 
     // Laying out a piece of the report cannot be stopped, so a piece holds only so much text:

@@ -226,6 +226,7 @@ struct TablePlan
     QString firstHeader;
     QVector<qreal> unbroken; // per column: the widest text kept on one line, in the document's type
     QVector<qreal> whole;    // per column: the widest cell on one line
+    QVector<qreal> next;     // per column: the next widest cell on one line (the header counts)
     QVector<bool> stamps;    // per column: every value a date or a time
 
     qreal pointSize = 0;
@@ -332,27 +333,39 @@ void planTable(TablePlan &table, const PageRoom &room)
     table.groups = groups;
     table.keys = keys.size();
 
-    // The room left in each group goes to the columns that wrap, as far as they can use it.
+    // The room left in each group goes to the columns that wrap, as far as they can use it. A
+    // column's one value far wider than every other of it (a long text, cut on paper but still
+    // wider than the page) asks only for what is left once the other columns have the room their
+    // texts want: it wraps in its own row, and the other rows keep their lines.
     for (const QVector<int> &group : qAsConst(groups)) {
         QVector<qreal> least;
+        QVector<qreal> usual;
         QVector<qreal> most;
         qreal leastSum = 0;
+        qreal usualSum = 0;
         qreal mostSum = 0;
         for (int column : group) {
             least << std::ceil(unbroken(column, size));
             most << qMax(least.last(), std::ceil(columnWidth(table.whole.at(column), size, room, cellExtra)));
+            usual << qBound(least.last(),
+                            std::ceil(2 * columnWidth(table.next.at(column), size, room, cellExtra)),
+                            most.last());
             leastSum += least.last() + extra.x();
+            usualSum += usual.last() + extra.x();
             mostSum += most.last() + extra.x();
         }
+        // Between which widths the room is shared, and how far from the lower each column goes.
+        const QVector<qreal> &from = usualSum <= available ? usual : least;
+        const QVector<qreal> &to = usualSum <= available ? most : usual;
+        const qreal fromSum = usualSum <= available ? usualSum : leastSum;
+        const qreal toSum = usualSum <= available ? mostSum : usualSum;
+        const qreal share = toSum > fromSum ? qMax(0.0, available - fromSum) / (toSum - fromSum) : 0;
         QVector<int> widths;
         QVector<int> position(columns, -1);
         for (int i = 0; i < group.size(); ++i) {
             qreal width = most.at(i);
-            if (mostSum > available) {
-                const qreal share =
-                    mostSum > leastSum ? qMax(0.0, available - leastSum) / (mostSum - leastSum) : 0;
-                width = std::floor(least.at(i) + (most.at(i) - least.at(i)) * share);
-            }
+            if (mostSum > available)
+                width = std::floor(from.at(i) + (to.at(i) - from.at(i)) * share);
             widths << int(width);
             position[group.at(i)] = i;
         }
@@ -415,6 +428,7 @@ bool measureTables(QIODevice *html, TextMeasure &measure, QVector<TablePlan> *ta
                 plan.firstHeader = text;
             plan.unbroken << measure.widestWord(text);
             plan.whole << whole;
+            plan.next << whole;
             plan.stamps << true;
         } else {
             // A value of a few words, or of no letters (a date, a number, a bit string) stays on
@@ -424,6 +438,7 @@ bool measureTables(QIODevice *html, TextMeasure &measure, QVector<TablePlan> *ta
             const qreal unbroken =
                 letters && text.count(QLatin1Char(' ')) > 2 ? measure.widestWord(text) : whole;
             plan.unbroken[cell] = qMax(plan.unbroken.at(cell), unbroken);
+            plan.next[cell] = qMax(plan.next.at(cell), qMin(plan.whole.at(cell), whole));
             plan.whole[cell] = qMax(plan.whole.at(cell), whole);
             if (cell > 0 && cell < 3 && plan.stamps.at(cell))
                 plan.stamps[cell] = isStamp(text);
