@@ -223,6 +223,11 @@ void DbQuery::StopQueries()
     queriesStopped.store(1, std::memory_order_relaxed);
 }
 
+bool DbQuery::QueriesStopped()
+{
+    return queriesStopped.load(std::memory_order_relaxed) != 0;
+}
+
 DbQuery::TableState DbQuery::CheckTables(const QStringList &tables, QString *table, QString *reason)
 {
     table->clear();

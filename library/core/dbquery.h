@@ -44,6 +44,9 @@ public:
     // for a process that is ending. Only sets a flag that SQLite's progress handler reads, so a
     // signal handler may call it.
     static void StopQueries();
+    // Whether StopQueries was called: a conversion whose statements it may have cut short is
+    // stopped, even before its thread is asked to stop.
+    static bool QueriesStopped();
 
     // What CheckTables finds of the tables a reader is about to read.
     enum class TableState

@@ -5,6 +5,7 @@
 #include <QFile>
 
 #include "abstractconverterinput.h"
+#include "dbquery.h"
 #include "filesection_bboxformat.h"
 #include "logformatconverter.h"
 #include "outputarchive.h"
@@ -61,7 +62,10 @@ void QuelvarThread::run()
     while (converter->ConversionStep())
         status = converter->status;
 
-    if (converter->Stopped() || isInterruptionRequested()) {
+    // A stop signal ends the statements at once (DbQuery::StopQueries), before the GUI thread has
+    // read it and asked this thread to stop: a section cut short that way would otherwise pass
+    // for a section of bad input, and the shortened log be published as converted.
+    if (converter->Stopped() || isInterruptionRequested() || DbQuery::QueriesStopped()) {
         error = tr("Conversion stopped");
         DiscardOutput(archive);
         return;

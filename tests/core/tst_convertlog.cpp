@@ -1,5 +1,6 @@
 #include "containerwriter.h"
 #include "logconversion.h"
+#include "outsidetool.h"
 #include "recordlogs.h"
 #include "tempdirectory.h"
 
@@ -44,9 +45,11 @@ class TestConvertLog : public QObject
     // Waits until the tool says its worker has started.
     static bool saysConverting(QProcess &process)
     {
+        // However long the start takes on a busy machine: ctest's limit bounds it.
         while (!process.canReadLine()) {
-            if (!process.waitForReadyRead(120000))
+            if (process.state() == QProcess::NotRunning)
                 return false;
+            process.waitForReadyRead(1000);
         }
         return process.readLine().startsWith("converting ");
     }
@@ -78,7 +81,7 @@ private slots:
         const QString input = write("small.zkt", RecordLogs::repeated99(3));
         QProcess process;
         process.start(tool(), {input, scratch.filePath("small.tmv4")});
-        QVERIFY(process.waitForFinished(120000));
+        QVERIFY(OutsideTool::waitInTest(process));
         QCOMPARE(process.exitStatus(), QProcess::NormalExit);
         QCOMPARE(process.exitCode(), 0);
         QStringList entries = JlCompress::getFileList(scratch.filePath("small.tmv4"));
@@ -133,7 +136,7 @@ private slots:
 
         QProcess process;
         process.start(tool(), {scratch.filePath(input), scratch.filePath(output)});
-        QVERIFY(process.waitForFinished(120000));
+        QVERIFY(OutsideTool::waitInTest(process));
         QCOMPARE(process.exitStatus(), QProcess::NormalExit);
         QCOMPARE(process.exitCode(), 1);
         QVERIFY(process.readAllStandardError().endsWith(message.arg(scratch.path()).toUtf8()));
@@ -156,7 +159,7 @@ private slots:
         const QString name = QString(250, 'n') + ".tmv4";
         QProcess process;
         process.start(tool(), {input, scratch.filePath(name)});
-        QVERIFY(process.waitForFinished(120000));
+        QVERIFY(OutsideTool::waitInTest(process));
         QCOMPARE(process.exitCode(), 0);
         QCOMPARE(JlCompress::getFileList(scratch.filePath(name)).size(), 2);
         QCOMPARE(outputFolderFiles(), QStringList({"long.zkt", name}));
@@ -187,7 +190,7 @@ private slots:
         QVERIFY(process.waitForStarted());
         QVERIFY(saysConverting(process));
         QCOMPARE(::kill(pid_t(process.processId()), signal), 0);
-        QVERIFY(process.waitForFinished(120000));
+        QVERIFY(OutsideTool::waitInTest(process));
 
         QCOMPARE(process.exitStatus(), QProcess::NormalExit);
         QCOMPARE(process.exitCode(), 128 + signal);
@@ -211,7 +214,7 @@ private slots:
         QVERIFY(process.waitForStarted());
         QVERIFY(saysConverting(process));
         QCOMPARE(::kill(pid_t(process.processId()), SIGKILL), 0);
-        QVERIFY(process.waitForFinished(120000));
+        QVERIFY(OutsideTool::waitInTest(process));
         QCOMPARE(process.exitStatus(), QProcess::CrashExit);
         // Whatever the result, nothing of the killed run stays for the next tests.
         auto sweep = qScopeGuard([] { TempDirectory::RemoveAbandoned({"quelvar_temp_"}); });
@@ -226,7 +229,7 @@ private slots:
 
         QProcess next;
         next.start(tool(), {small, scratch.filePath("small.tmv4")});
-        QVERIFY(next.waitForFinished(120000));
+        QVERIFY(OutsideTool::waitInTest(next));
         QCOMPARE(next.exitCode(), 0);
         QCOMPARE(files(), QStringList({"killed.zkt", "small.tmv4", "small.zkt"}));
         QCOMPARE(LogConversion::tempFolders(), QStringList());
@@ -254,7 +257,7 @@ private slots:
         QVERIFY(process.waitForStarted());
         QVERIFY(saysConverting(process));
         QCOMPARE(::kill(pid_t(process.processId()), signal), 0);
-        QVERIFY(process.waitForFinished(120000));
+        QVERIFY(OutsideTool::waitInTest(process));
         QCOMPARE(process.exitStatus(), QProcess::NormalExit);
         QCOMPARE(process.exitCode(), 0);
         QCOMPARE(JlCompress::getFileList(target).size(), 2);
@@ -282,7 +285,7 @@ private slots:
         const bool started = process.waitForStarted();
         std::signal(SIGPIPE, previous);
         QVERIFY(started);
-        QVERIFY(process.waitForFinished(120000));
+        QVERIFY(OutsideTool::waitInTest(process));
         QCOMPARE(process.exitStatus(), QProcess::NormalExit);
         QCOMPARE(process.exitCode(), 128 + SIGPIPE);
         // The archive may have been in place before the signal came; nothing else is.
@@ -313,11 +316,11 @@ private slots:
             QVERIFY(process.waitForStarted());
             QThread::usleep(QRandomGenerator::global()->bounded(15000));
             ::kill(pid_t(process.processId()), SIGKILL);
-            QVERIFY(process.waitForFinished(120000));
+            QVERIFY(OutsideTool::waitInTest(process));
         }
         QProcess next;
         next.start(tool(), {small, scratch.filePath("next.tmv4")});
-        QVERIFY(next.waitForFinished(120000));
+        QVERIFY(OutsideTool::waitInTest(next));
         QCOMPARE(next.exitCode(), 0);
         QStringList left = outputFolderFiles().filter(QRegularExpression("^early\\."));
         left.removeAll("early.tmv4");

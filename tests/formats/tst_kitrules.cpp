@@ -7,6 +7,7 @@
 #include "dbquery.h"
 #include "decoderkit.h"
 #include "filesection_list.h"
+#include "outsidetool.h"
 #include "recorditem.h"
 #include "translatorscope.h"
 
@@ -161,7 +162,7 @@ void TestKitRules::editWithMissingKeyStops()
     env.insert(QStringLiteral("QUELVAR_MISSING_KEY_EDIT"), edit);
     child.setProcessEnvironment(env);
     child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("missingKeyEdit")});
-    QVERIFY(child.waitForFinished(60000));
+    QVERIFY(OutsideTool::waitInTest(child));
     QVERIFY(child.exitStatus() == QProcess::CrashExit || child.exitCode() != 0);
     // Qt Test reports the assertion on the child's standard output.
     const QByteArray said = child.readAllStandardOutput() + child.readAllStandardError();

@@ -5,10 +5,11 @@
 // Beyond that, a term reads alike wherever the library shows it: one Russian term for each English
 // one, and one wording for a text in all the versions of a context. The viewer's own catalogue
 // follows its sources: every text they translate has its Russian, and nothing more.
+#include "outsidetool.h"
+
 #include <QDir>
 #include <QFile>
 #include <QMap>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QSet>
 #include <QTemporaryDir>
@@ -109,17 +110,14 @@ QList<Message> viewerSourceTexts(QString *error)
         return {};
     }
     const QString found = scratch.filePath(QStringLiteral("viewer.ts"));
-    QProcess lupdate;
-    lupdate.setProcessChannelMode(QProcess::MergedChannels);
-    lupdate.start(QStringLiteral(QUELVAR_LUPDATE),
-                  {QStringLiteral("-silent"), QStringLiteral("-no-obsolete"), QStringLiteral("-locations"),
-                   QStringLiteral("none"), QStringLiteral("-extensions"), QStringLiteral("cpp,h,ui"),
-                   QDir::cleanPath(translationFolder() + QStringLiteral("/../..")), QStringLiteral("-ts"),
-                   found});
-    if (!lupdate.waitForFinished(120000) || lupdate.exitStatus() != QProcess::NormalExit ||
-        lupdate.exitCode() != 0) {
-        *error = QStringLiteral("lupdate failed: ") + lupdate.errorString() + QLatin1Char('\n') +
-                 QString::fromLocal8Bit(lupdate.readAll());
+    OutsideTool lupdate(
+        QStringLiteral(QUELVAR_LUPDATE),
+        {QStringLiteral("-silent"), QStringLiteral("-no-obsolete"), QStringLiteral("-locations"),
+         QStringLiteral("none"), QStringLiteral("-extensions"), QStringLiteral("cpp,h,ui"),
+         QDir::cleanPath(translationFolder() + QStringLiteral("/../..")), QStringLiteral("-ts"), found});
+    lupdate.process.setProcessChannelMode(QProcess::MergedChannels);
+    if (!lupdate.run()) {
+        *error = lupdate.failure() + QLatin1Char('\n') + QString::fromLocal8Bit(lupdate.output());
         return {};
     }
     return readMessages(found, error);

@@ -5,9 +5,10 @@
 // run-with-keyring.sh). When that cannot be done the test goes on outside and
 // KeyringSession::available() is false.
 
+#include "outsidetool.h"
+
 #include <QtCore/QByteArray>
 #include <QtCore/QFileInfo>
-#include <QtCore/QProcess>
 #include <QtCore/QString>
 #include <QtCore/QtGlobal>
 
@@ -54,15 +55,14 @@ inline bool available()
 // Stores the secret under the application's server name and the group, as the viewer looks it up.
 inline bool store(const QString &group, const QString &secret)
 {
-    QProcess tool;
-    tool.start(QStringLiteral("secret-tool"),
-               {QStringLiteral("store"), QStringLiteral("--label=test"), QStringLiteral("server"),
-                QStringLiteral("Tessaron4"), QStringLiteral("user"), group, QStringLiteral("type"),
-                QStringLiteral("plaintext")});
-    tool.waitForStarted();
-    tool.write(secret.toUtf8());
-    tool.closeWriteChannel();
-    return tool.waitForFinished(20000) && tool.exitCode() == 0;
+    OutsideTool tool(QStringLiteral("secret-tool"),
+                     {QStringLiteral("store"), QStringLiteral("--label=test"), QStringLiteral("server"),
+                      QStringLiteral("Tessaron4"), QStringLiteral("user"), group, QStringLiteral("type"),
+                      QStringLiteral("plaintext")});
+    if (tool.run(secret.toUtf8()))
+        return true;
+    qWarning("%s", qPrintable(tool.failure()));
+    return false;
 }
 
 } // namespace KeyringSession

@@ -5,8 +5,9 @@
 // the socket; tests create their database and users through rootQuery. The server stops with
 // the object.
 
+#include "outsidetool.h"
+
 #include <QtCore/QDir>
-#include <QtCore/QElapsedTimer>
 #include <QtCore/QFileInfo>
 #include <QtCore/QProcess>
 #include <QtCore/QStandardPaths>
@@ -43,12 +44,11 @@ public:
                                 QStringLiteral("--skip-test-db")};
         if (root)
             installArgs << QStringLiteral("--user=root");
-        QProcess install;
-        install.setProcessChannelMode(QProcess::MergedChannels);
-        install.start(installer, installArgs);
-        if (!install.waitForFinished(120000) || install.exitCode() != 0)
-            return fail(error, QStringLiteral("mariadb-install-db failed: ") +
-                                   QString::fromLocal8Bit(install.readAll()));
+        OutsideTool install(installer, installArgs);
+        install.process.setProcessChannelMode(QProcess::MergedChannels);
+        if (!install.run())
+            return fail(error,
+                        install.failure() + QStringLiteral("\n") + QString::fromLocal8Bit(install.output()));
 
         m_port = freePort();
         m_socket = m_folder + QStringLiteral("/mysqld.sock");
@@ -65,13 +65,11 @@ public:
             args << QStringLiteral("--user=root");
         m_server.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         m_server.start(daemon, args);
-        if (!m_server.waitForStarted(10000))
+        if (!m_server.waitForStarted(-1))
             return fail(error, QStringLiteral("mariadbd did not start"));
 
-        // Wait until the root account answers on the socket.
-        QElapsedTimer timer;
-        timer.start();
-        while (timer.elapsed() < 60000) {
+        // Wait until the root account answers on the socket, however long a busy machine takes.
+        while (!OutsideTool::nearLimit()) {
             if (m_server.state() != QProcess::Running)
                 return fail(error, QStringLiteral("mariadbd stopped: ") + errorLog());
             {

@@ -3,9 +3,10 @@
 // Header only. Certificates made with openssl at test time: a test CA and a server certificate
 // for 127.0.0.1 signed by it, plus a self-signed one the CA does not vouch for.
 
+#include "outsidetool.h"
+
 #include <QtCore/QDir>
 #include <QtCore/QFile>
-#include <QtCore/QProcess>
 #include <QtCore/QString>
 #include <QtNetwork/QSslCertificate>
 #include <QtNetwork/QSslKey>
@@ -61,13 +62,12 @@ private:
         QStringList list;
         for (const char *a : args)
             list << QString::fromLatin1(a);
-        QProcess openssl;
-        openssl.setWorkingDirectory(m_dir.path());
-        openssl.setProcessChannelMode(QProcess::MergedChannels);
-        openssl.start(QStringLiteral("openssl"), list);
-        if (!openssl.waitForFinished(60000) || openssl.exitCode() != 0)
-            return fail(error, QStringLiteral("openssl ") + list.join(QLatin1Char(' ')) +
-                                   QStringLiteral(": ") + QString::fromLocal8Bit(openssl.readAll()));
+        OutsideTool openssl(QStringLiteral("openssl"), list);
+        openssl.process.setWorkingDirectory(m_dir.path());
+        openssl.process.setProcessChannelMode(QProcess::MergedChannels);
+        if (!openssl.run())
+            return fail(error,
+                        openssl.failure() + QStringLiteral("\n") + QString::fromLocal8Bit(openssl.output()));
         return true;
     }
 

@@ -8,6 +8,7 @@
 #include "modaldriver.h"
 #include "nimbralauthenticator.h"
 #include "nimbraloptionsdialog.h"
+#include "outsidetool.h"
 #include "testcertificates.h"
 
 #include <QApplication>
@@ -30,12 +31,16 @@ const QString auth = QStringLiteral("NimbralAuthentication");
 // The keyring entry's secret as secret-tool finds it by the application and group, or null.
 QString keyringSecret(const QString &group)
 {
-    QProcess tool;
-    tool.start(QStringLiteral("secret-tool"), {QStringLiteral("lookup"), QStringLiteral("server"),
-                                               QStringLiteral("Tessaron4"), QStringLiteral("user"), group});
-    if (!tool.waitForFinished(20000) || tool.exitCode() != 0)
-        return QString();
-    return QString::fromUtf8(tool.readAllStandardOutput());
+    OutsideTool tool(QStringLiteral("secret-tool"),
+                     {QStringLiteral("lookup"), QStringLiteral("server"), QStringLiteral("Tessaron4"),
+                      QStringLiteral("user"), group});
+    if (tool.run())
+        return QString::fromUtf8(tool.output());
+    // Nothing found is the status 1; any other failure stands in the result, for the comparison
+    // to show.
+    const bool notFound = tool.process.error() != QProcess::FailedToStart &&
+                          tool.process.exitStatus() == QProcess::NormalExit && tool.process.exitCode() == 1;
+    return notFound ? QString() : tool.failure();
 }
 
 QByteArray settingsFileText()

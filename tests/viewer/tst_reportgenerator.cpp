@@ -5,6 +5,7 @@
 #include "logformat.h"
 #include "messagecapture.h"
 #include "modaldriver.h"
+#include "outsidetool.h"
 #include "partialfile.h"
 #include "reportgenerator.h"
 #include "reportlog.h"
@@ -18,7 +19,6 @@
 #include <QImage>
 #include <QLineEdit>
 #include <QMessageBox>
-#include <QProcess>
 #include <QProgressDialog>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -66,13 +66,10 @@ QString readText(const QString &path)
     return QString::fromUtf8(file.readAll());
 }
 
+// The output of a tool run to its end; when it fails, nothing, and the test fails naming it.
 QString run(const QString &program, const QStringList &arguments)
 {
-    QProcess process;
-    process.start(program, arguments);
-    if (!process.waitForFinished(60000) || process.exitCode() != 0)
-        return QString();
-    return QString::fromUtf8(process.readAllStandardOutput());
+    return QString::fromUtf8(OutsideTool::outputInTest(program, arguments));
 }
 
 // The part of the report from a level-2 heading up to the next one.
@@ -420,8 +417,9 @@ private slots:
         // The first page as a picture beside the test's files.
         const QString picture = QDir::temp().filePath("report-page1");
         QFile::remove(picture + ".png");
-        QVERIFY(QProcess::execute("pdftoppm", {"-png", "-singlefile", "-f", "1", "-l", "1", "-r", "60",
-                                               pdfPath, picture}) == 0);
+        OutsideTool pdftoppm("pdftoppm",
+                             {"-png", "-singlefile", "-f", "1", "-l", "1", "-r", "60", pdfPath, picture});
+        QVERIFY2(pdftoppm.run(), qPrintable(pdftoppm.failure()));
         QImage image(picture + ".png");
         QVERIFY(!image.isNull());
         QVERIFY(image.width() > image.height());

@@ -6,6 +6,7 @@
 #include "availableupdate.h"
 #include "loopbackhttpserver.h"
 #include "modaldriver.h"
+#include "outsidetool.h"
 #include "updateconfirmdialog.h"
 #include "updatewindow.h"
 #include "urlopener.h"
@@ -546,19 +547,18 @@ void TestUpdateChecker::httpsFeedMayNotRedirectToHttp()
     if (!QSslSocket::supportsSsl())
         QSKIP("Qt has no TLS backend here");
     QDir dir(QDir::tempPath());
-    QProcess openssl;
-    openssl.setWorkingDirectory(dir.path());
-    openssl.start(QStringLiteral("openssl"),
-                  {QStringLiteral("req"), QStringLiteral("-x509"), QStringLiteral("-newkey"),
-                   QStringLiteral("rsa:2048"), QStringLiteral("-nodes"), QStringLiteral("-keyout"),
-                   QStringLiteral("key.pem"), QStringLiteral("-out"), QStringLiteral("cert.pem"),
-                   QStringLiteral("-days"), QStringLiteral("2"), QStringLiteral("-subj"),
-                   QStringLiteral("/CN=127.0.0.1"), QStringLiteral("-addext"),
-                   QStringLiteral("subjectAltName=IP:127.0.0.1")});
-    if (!openssl.waitForStarted())
+    OutsideTool openssl(QStringLiteral("openssl"),
+                        {QStringLiteral("req"), QStringLiteral("-x509"), QStringLiteral("-newkey"),
+                         QStringLiteral("rsa:2048"), QStringLiteral("-nodes"), QStringLiteral("-keyout"),
+                         QStringLiteral("key.pem"), QStringLiteral("-out"), QStringLiteral("cert.pem"),
+                         QStringLiteral("-days"), QStringLiteral("2"), QStringLiteral("-subj"),
+                         QStringLiteral("/CN=127.0.0.1"), QStringLiteral("-addext"),
+                         QStringLiteral("subjectAltName=IP:127.0.0.1")});
+    openssl.process.setWorkingDirectory(dir.path());
+    const bool made = openssl.run();
+    if (openssl.process.error() == QProcess::FailedToStart)
         QSKIP("the openssl program is needed to make a test certificate");
-    QVERIFY(openssl.waitForFinished(60000));
-    QCOMPARE(openssl.exitCode(), 0);
+    QVERIFY2(made, qPrintable(openssl.failure()));
 
     QFile certFile(dir.filePath(QStringLiteral("cert.pem")));
     QFile keyFile(dir.filePath(QStringLiteral("key.pem")));

@@ -1,14 +1,15 @@
 #include "printedpdf.h"
 
 #include "htmlbuilder.h"
+#include "outsidetool.h"
 #include "reportprinter.h"
 
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QProcess>
 #include <QRegularExpression>
+#include <QtTest>
 
 #include <algorithm>
 
@@ -16,11 +17,7 @@ namespace PrintedPdf {
 
 QString run(const QString &program, const QStringList &arguments)
 {
-    QProcess process;
-    process.start(program, arguments);
-    if (!process.waitForFinished(60000) || process.exitCode() != 0)
-        return QString();
-    return QString::fromUtf8(process.readAllStandardOutput());
+    return QString::fromUtf8(OutsideTool::outputInTest(program, arguments));
 }
 
 QList<QStringList> pagesOf(const QString &pdf)
@@ -124,8 +121,11 @@ PdfPages wordsOf(const QString &pdf)
 QList<PageInk> inkOf(const QString &pdf, const QString &prefix, const QList<QList<Word>> &words)
 {
     QList<PageInk> pages;
-    if (QProcess::execute("pdftoppm", {"-r", "72", "-gray", pdf, prefix}) != 0)
+    OutsideTool pdftoppm("pdftoppm", {"-r", "72", "-gray", pdf, prefix});
+    if (!pdftoppm.run()) {
+        QTest::qFail(qPrintable(pdftoppm.failure()), __FILE__, __LINE__);
         return pages;
+    }
     const QFileInfo info(prefix);
     QStringList files = info.dir().entryList({info.fileName() + "-*.pgm"}, QDir::Files, QDir::Name);
     std::sort(files.begin(), files.end(), [](const QString &a, const QString &b) {

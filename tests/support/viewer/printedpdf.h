@@ -10,7 +10,8 @@
 // printed on their own, for the printing tests.
 namespace PrintedPdf {
 
-// The standard output of an outside tool, or nothing when it fails.
+// The standard output of an outside tool run to its end; when it fails, nothing, and the current
+// test fails naming the tool and its arguments (so do the readers below).
 QString run(const QString &program, const QStringList &arguments);
 
 // The pages of a PDF as pdftotext lays them out, each without its number at the foot.
