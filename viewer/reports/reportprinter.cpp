@@ -825,13 +825,6 @@ private:
             for (const auto &line : linesOf(block))
                 piece.units << Unit{Unit::Line, line.first, line.second, -1, -1, heading};
         }
-        // A table that follows another at once starts below the other's end.
-        for (int i = 1; i < piece.units.size(); ++i) {
-            Unit &unit = piece.units[i];
-            const Unit &above = piece.units.at(i - 1);
-            if (unit.table >= 0 && above.table >= 0 && unit.table != above.table && unit.top < above.bottom)
-                unit.top = qMin(above.bottom, unit.bottom);
-        }
     }
 
     void collectTable(Piece &piece, int t)
