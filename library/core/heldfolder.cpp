@@ -327,28 +327,14 @@ int HeldFolder::KeepPlainFile(int file, mode_t *kind)
     return file;
 }
 
-namespace {
-// Closes the descriptor when it goes.
-struct Descriptor
+void HeldFolder::Descriptor::reset(int handle)
 {
-    int fd = -1;
-    explicit Descriptor(int handle = -1) : fd(handle) {}
-    Descriptor(const Descriptor &) = delete;
-    Descriptor &operator=(const Descriptor &) = delete;
-    ~Descriptor() { reset(); }
-    void reset(int handle = -1)
-    {
-        if (fd >= 0)
-            ::close(fd);
-        fd = handle;
-    }
-    int release()
-    {
-        const int handle = fd;
-        fd = -1;
-        return handle;
-    }
-};
+    if (fd >= 0)
+        ::close(fd);
+    fd = handle;
+}
+
+namespace {
 
 // A part still to walk, and the path as given that it stands for: a part of a link's target
 // stands for the link's own name.

@@ -24,6 +24,23 @@ class QUELVAR4_EXPORT HeldFolder
     Q_DECLARE_TR_FUNCTIONS(HeldFolder)
 
 public:
+    // A descriptor closed when it goes, for walks that hold a few at a time.
+    struct Descriptor
+    {
+        int fd = -1;
+        explicit Descriptor(int handle = -1) : fd(handle) {}
+        Descriptor(const Descriptor &) = delete;
+        Descriptor &operator=(const Descriptor &) = delete;
+        ~Descriptor() { reset(); }
+        void reset(int handle = -1);
+        int release()
+        {
+            const int handle = fd;
+            fd = -1;
+            return handle;
+        }
+    };
+
     HeldFolder() = default;
     // Opens the folder at the path, once: what the path leads to later is never looked at again.
     explicit HeldFolder(const QString &path);

@@ -222,21 +222,7 @@ QString wayRefusal(int folder, const QString &shown)
     return TempDirectory::tr("the folder %1 on its way: %2").arg(named, open);
 }
 
-// Closes the descriptor when it goes.
-struct Descriptor
-{
-    int fd = -1;
-    explicit Descriptor(int handle = -1) : fd(handle) {}
-    Descriptor(const Descriptor &) = delete;
-    Descriptor &operator=(const Descriptor &) = delete;
-    ~Descriptor() { reset(); }
-    void reset(int handle = -1)
-    {
-        if (fd >= 0)
-            ::close(fd);
-        fd = handle;
-    }
-};
+using Descriptor = HeldFolder::Descriptor;
 
 } // namespace
 
