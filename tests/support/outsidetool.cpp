@@ -44,6 +44,11 @@ OutsideTool::OutsideTool(const QString &program, const QStringList &arguments)
 
 bool OutsideTool::run(const QByteArray &input)
 {
+    return start(input) && finish();
+}
+
+bool OutsideTool::start(const QByteArray &input)
+{
     m_output.clear();
     process.start();
     if (!process.waitForStarted(-1)) {
@@ -53,6 +58,11 @@ bool OutsideTool::run(const QByteArray &input)
     if (!input.isEmpty())
         process.write(input);
     process.closeWriteChannel();
+    return true;
+}
+
+bool OutsideTool::finish()
+{
     const bool ended = waitForEnd(process, &m_failure);
     m_output = process.readAllStandardOutput();
     if (!ended)

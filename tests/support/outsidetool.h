@@ -22,6 +22,10 @@ public:
     // Starts the tool with `input` on its standard input and waits for its end; true when it
     // ended by itself with the status 0.
     bool run(const QByteArray &input = QByteArray());
+    // The same in two steps, so that the test does other work (another tool) while this one
+    // runs: start() returns once the tool has started, finish() waits for its end.
+    bool start(const QByteArray &input = QByteArray());
+    bool finish();
     // What went wrong, naming the tool and its arguments; empty after a run that succeeded.
     QString failure() const { return m_failure; }
     // Its standard output (with the error output when the channels are merged).

@@ -92,10 +92,12 @@ QList<QStringList> htmlTable(const QString &path, const QString &heading)
     return rows;
 }
 
-PdfPages wordsOf(const QString &pdf)
+namespace {
+
+// The pages of pdftotext -bbox's output.
+PdfPages wordsIn(const QString &bbox)
 {
     PdfPages read;
-    const QString bbox = run("pdftotext", {"-bbox", pdf, "-"});
     const QRegularExpression page("<page width=\"([\\d.]+)\" height=\"([\\d.]+)\">");
     const QRegularExpression word("<word xMin=\"([-\\d.]+)\" yMin=\"([-\\d.]+)\" xMax=\"([-\\d.]+)\" "
                                   "yMax=\"([-\\d.]+)\">([^<]*)</word>");
@@ -118,14 +120,16 @@ PdfPages wordsOf(const QString &pdf)
     return read;
 }
 
-QList<PageInk> inkOf(const QString &pdf, const QString &prefix, const QList<QList<Word>> &words)
+// pdftoppm's arguments: the pages of `pdf` drawn at a dot a point into files named by `prefix`.
+QStringList drawing(const QString &pdf, const QString &prefix)
+{
+    return {"-r", "72", "-gray", pdf, prefix};
+}
+
+// The pages pdftoppm has drawn with `prefix`, read and removed.
+QList<PageInk> drawnInk(const QString &prefix, const QList<QList<Word>> &words)
 {
     QList<PageInk> pages;
-    OutsideTool pdftoppm("pdftoppm", {"-r", "72", "-gray", pdf, prefix});
-    if (!pdftoppm.run()) {
-        QTest::qFail(qPrintable(pdftoppm.failure()), __FILE__, __LINE__);
-        return pages;
-    }
     const QFileInfo info(prefix);
     QStringList files = info.dir().entryList({info.fileName() + "-*.pgm"}, QDir::Files, QDir::Name);
     std::sort(files.begin(), files.end(), [](const QString &a, const QString &b) {
@@ -231,6 +235,70 @@ QList<PageInk> inkOf(const QString &pdf, const QString &prefix, const QList<QLis
         file.remove();
     }
     return pages;
+}
+
+QString inkFaultOf(const QList<PageInk> &ink, const PdfPages &words)
+{
+    const qreal margin = 2 / 2.54 * 72;
+    if (ink.size() != words.pages.size())
+        return QString("%1 pages drawn of %2").arg(ink.size()).arg(words.pages.size());
+    int headers = 0;
+    for (int page = 0; page < ink.size(); ++page) {
+        const PageInk &drawn = ink.at(page);
+        if (drawn.left < margin - 1 || drawn.right > words.size.width() - margin + 1)
+            return QString("page %1: ink from %2 to %3 pt").arg(page + 1).arg(drawn.left).arg(drawn.right);
+        if (!drawn.openHeaders.isEmpty())
+            return QString("page %1: no line above the header row at %2 pt")
+                .arg(page + 1)
+                .arg(drawn.openHeaders.first());
+        if (!drawn.seams.isEmpty())
+            return QString("page %1: a seam at %2 pt").arg(page + 1).arg(drawn.seams.first());
+        for (const Word &word : words.pages.at(page))
+            headers += word.text == "id";
+    }
+    if (headers == 0)
+        return QString("no header row");
+    return QString();
+}
+
+} // namespace
+
+PdfPages wordsOf(const QString &pdf)
+{
+    return wordsIn(run("pdftotext", {"-bbox", pdf, "-"}));
+}
+
+QList<PageInk> inkOf(const QString &pdf, const QString &prefix, const QList<QList<Word>> &words)
+{
+    OutsideTool pdftoppm("pdftoppm", drawing(pdf, prefix));
+    if (!pdftoppm.run()) {
+        QTest::qFail(qPrintable(pdftoppm.failure()), __FILE__, __LINE__);
+        return {};
+    }
+    return drawnInk(prefix, words);
+}
+
+PdfPages wordsAndInkOf(const QString &pdf, QString *inkFault)
+{
+    const QString prefix = pdf + "-page";
+    OutsideTool pdftoppm("pdftoppm", drawing(pdf, prefix));
+    OutsideTool pdftotext("pdftotext", {"-bbox", pdf, "-"});
+    // The two tools run side by side, each waited on to its end.
+    const bool started = pdftoppm.start();
+    const bool read = pdftotext.run();
+    const bool drawn = started && pdftoppm.finish();
+    inkFault->clear();
+    if (!read) {
+        QTest::qFail(qPrintable(pdftotext.failure()), __FILE__, __LINE__);
+        return {};
+    }
+    if (!drawn) {
+        QTest::qFail(qPrintable(pdftoppm.failure()), __FILE__, __LINE__);
+        return {};
+    }
+    const PdfPages words = wordsIn(QString::fromUtf8(pdftotext.output()));
+    *inkFault = inkFaultOf(drawnInk(prefix, words.pages), words);
+    return words;
 }
 
 RowParts rowParts(const PdfPages &pdf)
@@ -394,27 +462,7 @@ bool printTable(const QStringList &header, const QList<QStringList> &rows, const
 
 QString inkFault(const QString &pdf, const PdfPages &words)
 {
-    const qreal margin = 2 / 2.54 * 72;
-    const QList<PageInk> ink = inkOf(pdf, pdf + "-page", words.pages);
-    if (ink.size() != words.pages.size())
-        return QString("%1 pages drawn of %2").arg(ink.size()).arg(words.pages.size());
-    int headers = 0;
-    for (int page = 0; page < ink.size(); ++page) {
-        const PageInk &drawn = ink.at(page);
-        if (drawn.left < margin - 1 || drawn.right > words.size.width() - margin + 1)
-            return QString("page %1: ink from %2 to %3 pt").arg(page + 1).arg(drawn.left).arg(drawn.right);
-        if (!drawn.openHeaders.isEmpty())
-            return QString("page %1: no line above the header row at %2 pt")
-                .arg(page + 1)
-                .arg(drawn.openHeaders.first());
-        if (!drawn.seams.isEmpty())
-            return QString("page %1: a seam at %2 pt").arg(page + 1).arg(drawn.seams.first());
-        for (const Word &word : words.pages.at(page))
-            headers += word.text == "id";
-    }
-    if (headers == 0)
-        return QString("no header row");
-    return QString();
+    return inkFaultOf(inkOf(pdf, pdf + "-page", words.pages), words);
 }
 
 QList<int> firstRowPages(const RowParts &parts)

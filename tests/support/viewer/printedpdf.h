@@ -49,6 +49,10 @@ struct PdfPages
 };
 PdfPages wordsOf(const QString &pdf);
 
+// wordsOf() while pdftoppm draws the pages, with what inkFault() would find set in `inkFault`:
+// the PDF read once by each tool, the two at the same time.
+PdfPages wordsAndInkOf(const QString &pdf, QString *inkFault);
+
 // What a page drawn at 72 dots per inch (a dot a point) shows: where its ink ends left and right
 // above the foot's margin (its page number); the tops of the header rows (their "id") with no
 // ruled line right above them; and where two ruled lines across a table stand apart by a gap of

@@ -56,7 +56,8 @@ void check(const QString &folder)
              1);
     const QList<QStringList> table = htmlTable(QDir(folder).filePath(name + ".html"), tpchr->description);
     QCOMPARE(table.size(), Records + 1);
-    const PdfPages pdf = wordsOf(QDir(folder).filePath(name + ".pdf"));
+    QString ink;
+    const PdfPages pdf = wordsAndInkOf(QDir(folder).filePath(name + ".pdf"), &ink);
     QVERIFY(pdf.pages.size() > 10);
 
     // The groups of columns: named where they start, one after another, the table's start
@@ -83,7 +84,6 @@ void check(const QString &folder)
     const QString fault = rowFaults(parts, table.mid(1), groups);
     QVERIFY2(fault.isEmpty(), qPrintable(fault));
 
-    const QString ink = inkFault(QDir(folder).filePath(name + ".pdf"), pdf);
     QVERIFY2(ink.isEmpty(), qPrintable(ink));
     const int ligature = pdf.text.indexOf(QRegularExpression("[\\x{FB00}-\\x{FB06}]"));
     QVERIFY2(ligature < 0, qPrintable(pdf.text.mid(ligature, 1)));
