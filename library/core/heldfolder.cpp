@@ -335,6 +335,7 @@ void HeldFolder::Descriptor::reset(int handle)
 }
 
 namespace {
+using Descriptor = HeldFolder::Descriptor;
 
 // A part still to walk, and the path as given that it stands for: a part of a link's target
 // stands for the link's own name.

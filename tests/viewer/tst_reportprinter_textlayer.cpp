@@ -9,7 +9,6 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -25,38 +24,14 @@ namespace {
 // "page N: word", the pages drawn at 72 dots per inch (a dot a point); or what failed.
 QStringList unseenWords(const QString &pdf, const PdfPages &words)
 {
-    const QString prefix = pdf + "-ink";
-    if (QProcess::execute("pdftoppm", {"-r", "72", "-gray", pdf, prefix}) != 0)
-        return {"pdftoppm failed on " + pdf};
-    const QFileInfo info(prefix);
-    QStringList files = info.dir().entryList({info.fileName() + "-*.pgm"}, QDir::Files);
-    std::sort(files.begin(), files.end(), [](const QString &a, const QString &b) {
-        return a.section('-', -1).section('.', 0, 0).toInt() < b.section('-', -1).section('.', 0, 0).toInt();
-    });
-    if (files.size() != words.pages.size())
-        return {QString("%1 pages drawn of %2").arg(files.size()).arg(words.pages.size())};
+    const QList<GreyPage> drawn = pagesDrawn(pdf, pdf + "-ink");
+    if (drawn.size() != words.pages.size())
+        return {QString("%1 pages drawn of %2").arg(drawn.size()).arg(words.pages.size())};
     QStringList unseen;
-    for (int page = 0; page < files.size(); ++page) {
-        QFile file(info.dir().filePath(files.at(page)));
-        if (!file.open(QIODevice::ReadOnly))
-            return {"cannot read " + file.fileName()};
-        // P5, width, height, 255, one byte a dot.
-        QList<int> header;
-        while (header.size() < 3) {
-            const QByteArray line = file.readLine().trimmed();
-            if (line.startsWith('#'))
-                continue;
-            for (const QByteArray &field : line.split(' ')) {
-                if (field != "P5")
-                    header << field.toInt();
-            }
-        }
-        const int width = header.at(0);
-        const int height = header.at(1);
-        const QByteArray dots = file.read(qint64(width) * height);
-        file.remove();
-        if (dots.size() < qint64(width) * height)
-            return {"short image " + files.at(page)};
+    for (int page = 0; page < drawn.size(); ++page) {
+        const int width = drawn.at(page).width;
+        const int height = drawn.at(page).height;
+        const QByteArray &dots = drawn.at(page).dots;
         for (const Word &word : words.pages.at(page)) {
             bool inked = false;
             for (int row = qMax(0, int(word.top)); row <= qMin(height - 1, int(word.bottom)) && !inked;

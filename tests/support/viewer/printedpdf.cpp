@@ -92,6 +92,39 @@ QList<QStringList> htmlTable(const QString &path, const QString &heading)
     return rows;
 }
 
+QList<GreyPage> drawnPages(const QString &prefix)
+{
+    QList<GreyPage> pages;
+    const QFileInfo info(prefix);
+    QStringList files = info.dir().entryList({info.fileName() + "-*.pgm"}, QDir::Files, QDir::Name);
+    std::sort(files.begin(), files.end(), [](const QString &a, const QString &b) {
+        return a.section('-', -1).section('.', 0, 0).toInt() < b.section('-', -1).section('.', 0, 0).toInt();
+    });
+    for (const QString &name : qAsConst(files)) {
+        QFile file(info.dir().filePath(name));
+        if (!file.open(QIODevice::ReadOnly))
+            return {};
+        // P5, width, height, 255, one byte a dot.
+        QList<int> header;
+        while (header.size() < 3) {
+            const QByteArray line = file.readLine().trimmed();
+            if (line.startsWith('#'))
+                continue;
+            for (const QByteArray &field : line.split(' ')) {
+                if (field != "P5")
+                    header << field.toInt();
+            }
+        }
+        GreyPage page{header.at(0), header.at(1), {}};
+        page.dots = file.read(qint64(page.width) * page.height);
+        file.remove();
+        if (page.dots.size() < qint64(page.width) * page.height)
+            return {};
+        pages << page;
+    }
+    return pages;
+}
+
 namespace {
 
 // The pages of pdftotext -bbox's output.
@@ -130,31 +163,10 @@ QStringList drawing(const QString &pdf, const QString &prefix)
 QList<PageInk> drawnInk(const QString &prefix, const QList<QList<Word>> &words)
 {
     QList<PageInk> pages;
-    const QFileInfo info(prefix);
-    QStringList files = info.dir().entryList({info.fileName() + "-*.pgm"}, QDir::Files, QDir::Name);
-    std::sort(files.begin(), files.end(), [](const QString &a, const QString &b) {
-        return a.section('-', -1).section('.', 0, 0).toInt() < b.section('-', -1).section('.', 0, 0).toInt();
-    });
-    for (const QString &name : qAsConst(files)) {
-        QFile file(info.dir().filePath(name));
-        if (!file.open(QIODevice::ReadOnly))
-            return {};
-        // P5, width, height, 255, one byte a dot.
-        QList<int> header;
-        while (header.size() < 3) {
-            const QByteArray line = file.readLine().trimmed();
-            if (line.startsWith('#'))
-                continue;
-            for (const QByteArray &field : line.split(' ')) {
-                if (field != "P5")
-                    header << field.toInt();
-            }
-        }
-        const int width = header.at(0);
-        const int height = header.at(1);
-        const QByteArray dots = file.read(qint64(width) * height);
-        if (dots.size() < qint64(width) * height)
-            return {};
+    for (const GreyPage &drawn : drawnPages(prefix)) {
+        const int width = drawn.width;
+        const int height = drawn.height;
+        const QByteArray &dots = drawn.dots;
         const auto ink = [&](int row, int column) {
             return quint8(dots.at(qint64(row) * width + column)) < 160;
         };
@@ -232,7 +244,6 @@ QList<PageInk> drawnInk(const QString &prefix, const QList<QList<Word>> &words)
             }
         }
         pages << page;
-        file.remove();
     }
     return pages;
 }
@@ -276,6 +287,16 @@ QList<PageInk> inkOf(const QString &pdf, const QString &prefix, const QList<QLis
         return {};
     }
     return drawnInk(prefix, words);
+}
+
+QList<GreyPage> pagesDrawn(const QString &pdf, const QString &prefix)
+{
+    OutsideTool pdftoppm("pdftoppm", drawing(pdf, prefix));
+    if (!pdftoppm.run()) {
+        QTest::qFail(qPrintable(pdftoppm.failure()), __FILE__, __LINE__);
+        return {};
+    }
+    return drawnPages(prefix);
 }
 
 PdfPages wordsAndInkOf(const QString &pdf, QString *inkFault)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QList>
 #include <QPair>
 #include <QSizeF>
@@ -52,6 +53,19 @@ PdfPages wordsOf(const QString &pdf);
 // wordsOf() while pdftoppm draws the pages, with what inkFault() would find set in `inkFault`:
 // the PDF read once by each tool, the two at the same time.
 PdfPages wordsAndInkOf(const QString &pdf, QString *inkFault);
+
+// A page pdftoppm drew in grey at 72 dots per inch (a dot a point): one byte a dot, row by row.
+struct GreyPage
+{
+    int width;
+    int height;
+    QByteArray dots;
+};
+// The pages drawn into files named by `prefix`, in page order, read and removed; none when one
+// cannot be read.
+QList<GreyPage> drawnPages(const QString &prefix);
+// The pages of the PDF so drawn; none, and the test failed with pdftoppm's words, when it fails.
+QList<GreyPage> pagesDrawn(const QString &pdf, const QString &prefix);
 
 // What a page drawn at 72 dots per inch (a dot a point) shows: where its ink ends left and right
 // above the foot's margin (its page number); the tops of the header rows (their "id") with no
