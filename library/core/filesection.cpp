@@ -169,10 +169,3 @@ QVector<bool> FileSection::OneLineCells(const QList<RecordItem> &columns)
         oneLine << (column.type == RecordItem::Date);
     return oneLine;
 }
-
-void FileSection::AddReportRows(HtmlBuilder &html, QSqlQuery &query, const QList<RecordItem> &columns)
-{
-    const QVector<bool> oneLine = OneLineCells(columns);
-    for (bool valid = query.first(); valid; valid = query.next())
-        html.AddLineToTable(ReportCells(query, columns), oneLine);
-}

@@ -74,11 +74,9 @@ public:
     // Retitles the first item of that name; false when there is none.
     bool SetItemCaption(const QString &name, const QString &caption);
 
-    // Adds one report table line per row of the executed query, whose values stand in
-    // the order of columns: dates and times in display form, numbers with two
-    // decimals, anything else as stored, escaped (it comes from the log).
-    static void AddReportRows(HtmlBuilder &html, QSqlQuery &query, const QList<RecordItem> &columns);
-    // The rows of the executed query as AddReportRows writes them, handed to piece with what
+    // One report table line per row of the executed query, whose values stand in the order of
+    // columns: dates and times in display form, numbers with two decimals, anything else as
+    // stored, escaped (it comes from the log). The lines are handed to piece with what
     // html holds before them whenever ReportBlockRows rows or ReportPieceChars characters of
     // cells have gathered, checked after every cell: however long a row's texts, the caller
     // hears of the report between them. False as soon as piece returns false; html keeps what
@@ -87,7 +85,7 @@ public:
                                 const std::function<bool(const QStringList &lines)> &piece);
     static constexpr int ReportBlockRows = 1000;
     static constexpr int ReportPieceChars = 256 * 1024;
-    // The report cells of the query's current row, as AddReportRows writes them.
+    // The report cells of the query's current row, as WriteReportRows writes them.
     static QStringList ReportCells(const QSqlQuery &query, const QList<RecordItem> &columns);
     // Per column: its cells stay on one line (the dates, whose words would wrap).
     static QVector<bool> OneLineCells(const QList<RecordItem> &columns);
