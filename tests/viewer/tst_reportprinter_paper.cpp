@@ -1,4 +1,3 @@
-#include "htmlbuilder.h"
 #include "printedpdf.h"
 #include "printerlogs.h"
 #include "reportprinter.h"
@@ -11,25 +10,6 @@
 
 using namespace PrintedPdf;
 using namespace PrinterLogs;
-
-namespace {
-
-// A report of one table as the HTML builder lays it out (the date cells kept on one line).
-QByteArray tableHtml(const QStringList &header, const QList<QStringList> &rows)
-{
-    HtmlBuilder html;
-    html.StartDocument("Table");
-    html.AddHeader("Records", 2);
-    html.StartTable(QString(), false, HtmlBuilder::AlignCenter, 2, 0);
-    html.AddLineToTable(HtmlBuilder::AlignCenter, header, 0, 0);
-    for (const QStringList &row : rows)
-        html.AddLineToTable(row, {false, true});
-    html.EndTable();
-    html.EndDocument();
-    return html.lines.join('\n').toUtf8();
-}
-
-} // namespace
 
 // What tables print as: names of groups of columns, widths of columns beside a long value, and
 // the pieces the printing is done in.

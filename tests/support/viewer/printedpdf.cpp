@@ -461,7 +461,7 @@ QString rowFaults(const RowParts &parts, const QList<QStringList> &rows, int gro
     return QString();
 }
 
-bool printTable(const QStringList &header, const QList<QStringList> &rows, const QString &pdf)
+QByteArray tableHtml(const QStringList &header, const QList<QStringList> &rows)
 {
     HtmlBuilder html;
     html.StartDocument("Table");
@@ -472,7 +472,12 @@ bool printTable(const QStringList &header, const QList<QStringList> &rows, const
         html.AddLineToTable(row, {false, true});
     html.EndTable();
     html.EndDocument();
-    QByteArray bytes = html.lines.join('\n').toUtf8();
+    return html.lines.join('\n').toUtf8();
+}
+
+bool printTable(const QStringList &header, const QList<QStringList> &rows, const QString &pdf)
+{
+    QByteArray bytes = tableHtml(header, rows);
     QBuffer input(&bytes);
     QFile output(pdf);
     if (!input.open(QIODevice::ReadOnly) || !output.open(QIODevice::WriteOnly))

@@ -113,6 +113,8 @@ QList<GroupName> groupNames(const PdfPages &pdf);
 // date and time, all its words printed; only a row that fills its pages may come in more parts.
 QString rowFaults(const RowParts &parts, const QList<QStringList> &rows, int groups);
 
+// A report of one table as the HTML builder lays it out (the date cells kept on one line).
+QByteArray tableHtml(const QStringList &header, const QList<QStringList> &rows);
 // A report of one records table laid out by the library's HTML builder (the date cells kept on
 // one line), printed to the PDF given.
 bool printTable(const QStringList &header, const QList<QStringList> &rows, const QString &pdf);
