@@ -679,6 +679,9 @@ public:
         auto document = std::make_shared<QTextDocument>();
         document->setDefaultFont(font);
         document->documentLayout()->setPaintDevice(printer);
+        // Laid out once, at the page's width: a null page size keeps the HTML and the formats
+        // set below from each laying out the whole piece first.
+        document->setPageSize(QSizeF(0, 0));
         document->setHtml(html);
         // The margins are the page's, outside the document: the layout aligns a table as if the
         // root frame had no right margin.
