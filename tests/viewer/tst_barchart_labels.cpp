@@ -8,6 +8,7 @@
 #include "viewerlogwindow.h"
 
 #include <qwt_plot.h>
+#include <qwt_plot_canvas.h>
 #include <qwt_plot_marker.h>
 #include <qwt_scale_div.h>
 #include <qwt_scale_map.h>
@@ -15,8 +16,10 @@
 #include <qwt_text.h>
 
 #include <QTabWidget>
+#include <QWindow>
 #include <QtTest>
 
+#include <algorithm>
 #include <memory>
 
 // Where the bar chart sets its count labels and keys: inside the canvas, apart from each other,
@@ -36,12 +39,22 @@ bool apart(const QRectF &a, const QRectF &b)
 // The pixels that differ between two renderings of the same widget.
 QRect paintedArea(const QImage &without, const QImage &with)
 {
+    // Pixels compared as they are stored, in one 32-bit format.
+    const QImage before = without.depth() == 32 ? without : without.convertToFormat(QImage::Format_ARGB32);
+    const QImage after = with.convertToFormat(before.format());
     QRect area;
-    for (int y = 0; y < with.height(); ++y) {
-        for (int x = 0; x < with.width(); ++x) {
-            if (with.pixel(x, y) != without.pixel(x, y))
-                area |= QRect(x, y, 1, 1);
-        }
+    for (int y = 0; y < after.height(); ++y) {
+        const auto *was = reinterpret_cast<const QRgb *>(before.constScanLine(y));
+        const auto *is = reinterpret_cast<const QRgb *>(after.constScanLine(y));
+        if (std::equal(is, is + after.width(), was))
+            continue;
+        int left = 0;
+        while (is[left] == was[left])
+            ++left;
+        int right = after.width() - 1;
+        while (is[right] == was[right])
+            --right;
+        area |= QRect(left, y, right - left + 1, 1);
     }
     return area;
 }
@@ -101,32 +114,49 @@ struct LabelAreas
 LabelAreas paintedLabelAreas(QwtPlot *plot)
 {
     LabelAreas areas;
-    auto *draw = dynamic_cast<CyclesScaleDraw *>(plot->axisWidget(QwtPlot::xBottom)->scaleDraw());
-    if (!draw)
+    auto *scale = dynamic_cast<CyclesScaleDraw *>(plot->axisWidget(QwtPlot::xBottom)->scaleDraw());
+    if (!scale)
         return areas;
     const QList<QwtPlotMarker *> labels = markers(plot);
-    auto countsPainted = [&](int shown) {
+    auto *canvas = qobject_cast<QwtPlotCanvas *>(plot->canvas());
+    if (!canvas)
+        return areas;
+    // Drawn as a grab draws, straight from the plot into two images kept for every drawing: a
+    // fresh image (the grab's, the canvas's cache) for each would cost the faults of its pages.
+    // The canvas draws without its cache from here on.
+    canvas->setPaintAttribute(QwtPlotCanvas::BackingStore, false);
+    QImage none;
+    QImage one;
+    auto draw = [](QWidget *widget, QImage &image) -> const QImage & {
+        if (image.size() != widget->size())
+            image = QImage(widget->size(), QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        widget->render(&image, QPoint(), QRegion(),
+                       QWidget::DrawWindowBackground | QWidget::DrawChildren | QWidget::IgnoreMask);
+        return image;
+    };
+    auto countsPainted = [&](int shown, QImage &image) -> const QImage & {
         for (int i = 0; i < labels.size(); ++i)
             labels.at(i)->setVisible(i == shown);
         plot->replot();
-        return plot->canvas()->grab().toImage();
+        return draw(canvas, image);
     };
-    const QStringList keys = draw->labels;
-    auto keysPainted = [&](int shown) {
+    const QStringList keys = scale->labels;
+    auto keysPainted = [&](int shown, QImage &image) -> const QImage & {
         for (int i = 0; i < keys.size(); ++i)
-            draw->labels[i] = i == shown ? keys.at(i) : QString();
+            scale->labels[i] = i == shown ? keys.at(i) : QString();
         // A new division drops the drawn labels the scale keeps.
-        draw->setScaleDiv(draw->scaleDiv());
-        return plot->axisWidget(QwtPlot::xBottom)->grab().toImage();
+        scale->setScaleDiv(scale->scaleDiv());
+        return draw(plot->axisWidget(QwtPlot::xBottom), image);
     };
-    const QImage noCounts = countsPainted(-1);
+    countsPainted(-1, none);
     for (int i = 0; i < labels.size(); ++i)
-        areas.counts << paintedArea(noCounts, countsPainted(i));
-    const QImage noKeys = keysPainted(-1);
+        areas.counts << paintedArea(none, countsPainted(i, one));
+    keysPainted(-1, none);
     for (int i = 0; i < keys.size(); ++i)
-        areas.keys << paintedArea(noKeys, keysPainted(i));
-    draw->labels = keys;
-    draw->setScaleDiv(draw->scaleDiv());
+        areas.keys << paintedArea(none, keysPainted(i, one));
+    scale->labels = keys;
+    scale->setScaleDiv(scale->scaleDiv());
     for (QwtPlotMarker *label : labels)
         label->setVisible(true);
     plot->replot();
@@ -330,7 +360,9 @@ void TestBarChartLabels::mildestStyleKept()
         const QFont keyFont = plot->axisFont(QwtPlot::xBottom);
         view.resize(width, 300);
         view.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        // Qt Test's wait sleeps 10 ms after the events that expose the window; one view a width.
+        QCoreApplication::processEvents();
+        QVERIFY(view.windowHandle()->isExposed() || QTest::qWaitForWindowExposed(&view));
         QCoreApplication::processEvents();
 
         const QwtScaleMap x = plot->canvasMap(QwtPlot::xBottom);
