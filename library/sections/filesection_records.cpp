@@ -12,6 +12,8 @@
 
 #include <sqlite3.h>
 
+#include <limits>
+
 namespace {
 const int kCommitBlock = 500;
 
@@ -180,8 +182,13 @@ bool FileSection_Records::ProcessEvents()
     if (eventGroup->rules.isEmpty())
         return true;
 
+    // The remarks are worked out and written a block of rows at a time, in id order: a long
+    // log's remarks are never held at once, and no row is written while the rows are read.
+    static constexpr int Block = 10000;
     const QStringList columns = QStringList(QStringLiteral("id")) + GetItemsNames();
-    const QString sql = QStringLiteral("SELECT %1 FROM %2").arg(columns.join(QStringLiteral(", ")), table);
+    const QString sql = QStringLiteral("SELECT %1 FROM %2 WHERE id > ? ORDER BY id LIMIT %3")
+                            .arg(columns.join(QStringLiteral(", ")), table)
+                            .arg(Block);
     sqlite3 *native = DbQuery::NativeHandle();
     sqlite3_stmt *select = nullptr;
     if (!native)
@@ -195,37 +202,54 @@ bool FileSection_Records::ProcessEvents()
 
     eventGroup->SetItems(&items);
 
-    QList<QPair<int, QString>> remarks;
+    bool result = true;
+    bool writing = false;
+    QSqlQuery update;
     QStringList previous;
     bool anyRow = false;
     const int count = columns.size();
-    int step;
-    while ((step = sqlite3_step(select)) == SQLITE_ROW) {
-        QStringList row;
-        row.reserve(count);
-        for (int i = 0; i < count; ++i)
-            row << columnText(select, i);
-        if (!anyRow) {
-            previous = row;
-            anyRow = true;
+    sqlite3_int64 last = std::numeric_limits<sqlite3_int64>::min();
+    int step = SQLITE_DONE;
+    for (int read = Block; read == Block && step == SQLITE_DONE;) {
+        QList<QPair<int, QString>> remarks;
+        read = 0;
+        sqlite3_bind_int64(select, 1, last);
+        while ((step = sqlite3_step(select)) == SQLITE_ROW) {
+            ++read;
+            last = sqlite3_column_int64(select, 0);
+            QStringList row;
+            row.reserve(count);
+            for (int i = 0; i < count; ++i)
+                row << columnText(select, i);
+            if (!anyRow) {
+                previous = row;
+                anyRow = true;
+            }
+            const QString text = eventGroup->Evaluate(row, previous);
+            if (!text.isEmpty())
+                remarks << qMakePair(row.first().toInt(nullptr, 10), text);
+            previous = std::move(row);
         }
-        const QString text = eventGroup->Evaluate(row, previous);
-        if (!text.isEmpty())
-            remarks << qMakePair(row.first().toInt(nullptr, 10), text);
-        previous = std::move(row);
+        sqlite3_reset(select);
+        if (step != SQLITE_DONE || remarks.isEmpty())
+            continue;
+        if (!writing) {
+            DbQuery::Transaction();
+            update = DbQuery::UpdateRowPrepare(table, QStringLiteral("Remark"));
+            writing = true;
+        }
+        for (const auto &remark : qAsConst(remarks))
+            result = DbQuery::UpdateRowBind({remark}, update) && result;
     }
     sqlite3_finalize(select);
     if (step != SQLITE_DONE)
         DbQuery::NoteFault(step);
-    if (step != SQLITE_DONE || !anyRow)
-        return false;
-
-    bool result = true;
-    DbQuery::Transaction();
-    QSqlQuery update = DbQuery::UpdateRowPrepare(table, QStringLiteral("Remark"));
-    for (const auto &remark : qAsConst(remarks))
-        result = DbQuery::UpdateRowBind({remark}, update) && result;
-    return DbQuery::Commit() && result;
+    result = result && step == SQLITE_DONE && anyRow;
+    if (writing) {
+        update.finish();
+        result = DbQuery::Commit() && result;
+    }
+    return result;
 }
 
 namespace {

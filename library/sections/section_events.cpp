@@ -93,8 +93,12 @@ bool Section_Events::ProcessGraph()
         return false;
     }
 
+    // Each event line is written as it is found: a long log's lines are never held at once.
     const int columns = sourceNames.size() + 1;
-    QList<QStringList> lines;
+    const bool transaction = DbQuery::Transaction();
+    bool ok = true;
+    int count = 0;
+    QSqlQuery insert = DbQuery::RowPrepare(table, names);
     QStringList row;
     do {
         row.clear();
@@ -105,19 +109,15 @@ bool Section_Events::ProcessGraph()
             continue;
         QStringList line = row.mid(1);
         line.insert(qBound(0, eventColumn, line.size()), text);
-        lines.append(line);
+        ok = DbQuery::RowBindValues(line, insert) && ok;
+        ++count;
     } while (query.next());
     DbQuery::NoteFault(query.lastError());
     query.finish();
-
-    qDebug().noquote() << QStringLiteral("Add event lines count %1").arg(lines.size());
-
-    const bool transaction = DbQuery::Transaction();
-    bool ok = true;
-    QSqlQuery insert = DbQuery::RowPrepare(table, names);
-    for (const QStringList &line : qAsConst(lines))
-        ok = DbQuery::RowBindValues(line, insert) && ok;
     insert.finish();
+
+    qDebug().noquote() << QStringLiteral("Add event lines count %1").arg(count);
+
     // Rows that never reached the file are not written.
     if (transaction)
         ok = DbQuery::Commit() && ok;

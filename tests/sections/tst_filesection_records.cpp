@@ -129,6 +129,7 @@ private slots:
     void failedCommitFailsTheRun_data();
     void failedCommitFailsTheRun();
     void processEventsWritesRemarks();
+    void processEventsAcrossBlocks();
     void processEventsWithoutRulesTouchesNothing();
     void processEventsOnEmptyOrMissingTable();
     void sharedGroupWritesEachOwnTable();
@@ -374,6 +375,31 @@ void TestFileSectionRecords::processEventsWritesRemarks()
         remarks << row.last();
     // The first row is its own previous row: no transition there.
     QCOMPARE(remarks, QList<QString>({"NULL", "Overload", "Overload, On, Said \"hi\"", "NULL"}));
+}
+
+// Remarks are worked out 10,000 rows at a time: a transition from the last row of a block to the
+// first of the next is seen, and every row of every block is judged.
+void TestFileSectionRecords::processEventsAcrossBlocks()
+{
+    CommonSectionDb db;
+    QVERIFY(db.isOpen());
+    EventCondGroup group;
+    group.rules << EventRule(EventCondition("Mz", 0, 20.0f), "Overload", 0)
+                << EventRule(EventCondition("State", 0, 1u, 0u), "On", 0);
+    TestRecords section("tpchr", &group);
+    // State bit a set only in rows 1, 10,001 and 20,001 (the first row is its own previous row);
+    // 25 t in rows 10,000 and 10,001.
+    QList<QByteArray> records;
+    for (quint32 id = 1; id <= 20001; ++id)
+        records << rec(id, id == 10000 || id == 10001 ? 25000 : 1000, id % 10000 == 1 ? 1 : 0);
+    QVERIFY(runRecords(section, records));
+    QVERIFY(section.ProcessEvents());
+    QSqlQuery query;
+    QVERIFY(query.exec("SELECT id, Remark FROM tpchr WHERE Remark IS NOT NULL ORDER BY id"));
+    QStringList remarks;
+    while (query.next())
+        remarks << query.value(0).toString() + ": " + query.value(1).toString();
+    QCOMPARE(remarks, QStringList({"10000: Overload", "10001: Overload, On", "20001: On"}));
 }
 
 void TestFileSectionRecords::processEventsWithoutRulesTouchesNothing()
