@@ -120,6 +120,16 @@ bool FileSection::SetItemCaption(const QString &name, const QString &caption)
     return true;
 }
 
+QStringList FileSection::GatheredReport(ReportParams params)
+{
+    QStringList lines;
+    WriteReport(params, [&lines](const QStringList &piece) {
+        lines << piece;
+        return true;
+    });
+    return lines;
+}
+
 bool FileSection::WriteReportRows(HtmlBuilder &html, QSqlQuery &query, const QList<RecordItem> &columns,
                                   const std::function<bool(const QStringList &lines)> &piece)
 {
@@ -149,16 +159,6 @@ bool FileSection::WriteReportRows(HtmlBuilder &html, QSqlQuery &query, const QLi
             return false;
     }
     return true;
-}
-
-QStringList FileSection::ReportCells(const QSqlQuery &query, const QList<RecordItem> &columns)
-{
-    const int count = columns.size();
-    QStringList cells;
-    cells.reserve(count);
-    for (int i = 0; i < count; ++i)
-        cells << reportCell(columns.at(i), query.value(i));
-    return cells;
 }
 
 QVector<bool> FileSection::OneLineCells(const QList<RecordItem> &columns)

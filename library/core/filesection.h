@@ -54,6 +54,8 @@ public:
     // whole; piece returns false to stop. The base hands over GetReport as one run; a section
     // that writes its report in runs overrides both. False when stopped.
     virtual bool WriteReport(ReportParams params, const std::function<bool(const QStringList &lines)> &piece);
+    // Every run WriteReport hands over, as one list: GetReport of a section that writes in runs.
+    QStringList GatheredReport(ReportParams params);
     // A new model over the section's table, owned by the caller; null when the section has no view.
     virtual QSqlQueryModel *GetModel() = 0;
 
@@ -85,8 +87,6 @@ public:
                                 const std::function<bool(const QStringList &lines)> &piece);
     static constexpr int ReportBlockRows = 1000;
     static constexpr int ReportPieceChars = 256 * 1024;
-    // The report cells of the query's current row, as WriteReportRows writes them.
-    static QStringList ReportCells(const QSqlQuery &query, const QList<RecordItem> &columns);
     // Per column: its cells stay on one line (the dates, whose words would wrap).
     static QVector<bool> OneLineCells(const QList<RecordItem> &columns);
 

@@ -54,12 +54,7 @@ QSqlQueryModel *FileSection_CustomTable::GetModel()
 
 QStringList FileSection_CustomTable::GetReport(ReportParams params)
 {
-    QStringList lines;
-    WriteReport(params, [&lines](const QStringList &piece) {
-        lines << piece;
-        return true;
-    });
-    return lines;
+    return GatheredReport(params);
 }
 
 bool FileSection_CustomTable::WriteReport(ReportParams params,

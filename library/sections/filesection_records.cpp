@@ -278,12 +278,7 @@ QSqlQueryModel *FileSection_Records::GetModel()
 
 QStringList FileSection_Records::GetReport(ReportParams params)
 {
-    QStringList lines;
-    WriteReport(params, [&lines](const QStringList &piece) {
-        lines << piece;
-        return true;
-    });
-    return lines;
+    return GatheredReport(params);
 }
 
 bool FileSection_Records::WriteReport(ReportParams params,

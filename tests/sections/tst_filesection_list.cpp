@@ -1,4 +1,5 @@
 #include "filesection_list.h"
+#include "htmlbuilder.h"
 #include "listmodel.h"
 #include "sectiontestdb.h"
 
@@ -244,10 +245,13 @@ void TestFileSectionList::reportsShowZeroWithoutMinus()
     QCOMPARE(section.GetReport(ReportParams()), expected);
 
     QSqlQuery row;
+    row.setForwardOnly(true);
     QVERIFY(row.exec("SELECT '-0.004', '-0.006', '-0.0'"));
-    QVERIFY(row.next());
     const RecordItem number(RecordItem::Number, "N", "N", "", 2, nullptr);
-    QCOMPARE(FileSection::ReportCells(row, {number, number, number}), (QStringList{"0.00", "-0.01", "0.00"}));
+    HtmlBuilder html;
+    QVERIFY(FileSection::WriteReportRows(html, row, {number, number, number},
+                                         [](const QStringList &) { return true; }));
+    QCOMPARE(html.lines, (QStringList{"<TR>", "<TD>0.00</TD>", "<TD>-0.01</TD>", "<TD>0.00</TD>", "</TR>"}));
 }
 
 void TestFileSectionList::reportEscapesStoredValues()

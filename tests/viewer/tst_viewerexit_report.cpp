@@ -33,16 +33,6 @@ private slots:
     }
 };
 
-int main(int argc, char **argv)
-{
-    const int child = ViewerExit::runChild(argc, argv);
-    if (child >= 0)
-        return child;
-    QApplication app(argc, argv);
-    app.setAttribute(Qt::AA_Use96Dpi, true);
-    TestViewerExitReport test;
-    QTEST_SET_MAIN_SOURCE_PATH
-    return QTest::qExec(&test, argc, argv);
-}
+VIEWER_EXIT_TEST_MAIN(TestViewerExitReport)
 
 #include "tst_viewerexit_report.moc"

@@ -35,6 +35,20 @@ namespace ViewerExit {
 // Runs the child VIEWER_CHILD names and returns its status; -1 when this process is no child.
 int runChild(int argc, char **argv);
 
+// The main of a program of such tests: the child it runs when started as one, else the tests.
+#define VIEWER_EXIT_TEST_MAIN(TestClass)                                                                     \
+    int main(int argc, char **argv)                                                                          \
+    {                                                                                                        \
+        const int child = ViewerExit::runChild(argc, argv);                                                  \
+        if (child >= 0)                                                                                      \
+            return child;                                                                                    \
+        QApplication app(argc, argv);                                                                        \
+        app.setAttribute(Qt::AA_Use96Dpi, true);                                                             \
+        TestClass test;                                                                                      \
+        QTEST_SET_MAIN_SOURCE_PATH                                                                           \
+        return QTest::qExec(&test, argc, argv);                                                              \
+    }
+
 bool writeFile(const QString &path, const QByteArray &bytes);
 QStringList entries(const QString &folder);
 // The folders of the viewer and of the library in the temporary base.
