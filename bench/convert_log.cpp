@@ -5,12 +5,14 @@
 // SIGTERM, SIGINT, SIGHUP (a closed terminal) or SIGPIPE (a closed output) stops the conversion,
 // also while the input is copied: the partial archive and the temporary folder are removed, an
 // existing OUT.tmv4 is left as it was. After any of them the exit status is 128 plus the first
-// signal, also when the archive was already in place (it stays). A signal ignored at the start
+// signal, also when the archive was already complete and published (it stays, and the error
+// output says so and where it is). A signal ignored at the start
 // (nohup) stays ignored. A second SIGTERM, SIGINT or SIGHUP ends the program at once; SIGPIPE
 // comes again with every write to the closed output and only stops it.
 // It removes what a killed viewer or convert_log left, as the viewer does at its start. The
 // library notes the partial archive in the conversion's folder before it makes it, so that a
 // start after kill -9 removes it.
+#include "outputarchive.h"
 #include "quelvar4.h"
 #include "quelvarthread.h"
 #include "stopsignalhandlers.h"
@@ -44,10 +46,11 @@ void installHandlers()
     StopSignalHandlers::Install({SIGPIPE}, requestStop, 0);
 }
 
-int stopped(bool written)
+int stopped(const QString &published)
 {
-    if (written)
-        std::fprintf(stderr, "signal %d came once the archive was written\n", stopSignal.load());
+    if (!published.isEmpty())
+        std::fprintf(stderr, "signal %d came once the archive was complete; it is published as %s\n",
+                     stopSignal.load(), qPrintable(published));
     else
         std::fprintf(stderr, "conversion stopped by signal %d\n", stopSignal.load());
     return 128 + stopSignal.load();
@@ -85,7 +88,7 @@ int main(int argc, char **argv)
             facade.thread->requestInterruption();
     }
     if (stopRequested())
-        return stopped(facade.isOk());
+        return stopped(facade.isOk() ? facade.archive->publishedPath() : QString());
     if (facade.isOk())
         return 0;
     return failed(facade.errorString());

@@ -2,7 +2,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 
 #include <cerrno>
 
@@ -24,19 +23,6 @@ ConvertedArchive::ConvertedArchive(const HeldFolder &folder, const QString &file
       m_written(written)
 {
     open();
-}
-
-ConvertedArchive::ConvertedArchive(const QString &path, const struct stat &written)
-    : m_firstPath(QFileInfo(path).absoluteFilePath()), m_written(written)
-{
-    const QFileInfo source(m_firstPath);
-    HeldFolder::RefusedLink link;
-    m_folder = HeldFolder::Walk(source.absolutePath(), &link);
-    m_name = QFile::encodeName(source.fileName());
-    if (!link.path.isEmpty())
-        m_error = tr("Cannot read %1: %2").arg(native(m_firstPath), HeldFolder::LinkRefusal(link));
-    else
-        open();
 }
 
 void ConvertedArchive::open()
@@ -69,7 +55,7 @@ QString ConvertedArchive::heldPath() const
 
 QString ConvertedArchive::path() const
 {
-    return m_folder.isOpen() ? QDir::cleanPath(m_folder.filePath(m_name)) : m_firstPath;
+    return m_folder.isOpen() ? m_folder.filePath(m_name) : m_firstPath;
 }
 
 bool ConvertedArchive::lost()
@@ -80,8 +66,7 @@ bool ConvertedArchive::lost()
     if (now == m_name)
         m_error += QLatin1Char('\n') + tr("It is back under that name now; the converted log is there");
     else if (!now.isEmpty())
-        m_error += QLatin1Char('\n') +
-                   tr("The converted log is now %1").arg(native(QDir::cleanPath(m_folder.filePath(now))));
+        m_error += QLatin1Char('\n') + tr("The converted log is now %1").arg(native(m_folder.filePath(now)));
     return false;
 }
 
@@ -107,8 +92,8 @@ ConvertedArchive::Outcome ConvertedArchive::rename(const QString &fileName)
     if (!isInPlace())
         return Lost;
     const QByteArray older = QFile::encodeName(OlderName(fileName));
-    const QString targetPath = QDir::cleanPath(m_folder.filePath(target));
-    const QString olderPath = QDir::cleanPath(m_folder.filePath(older));
+    const QString targetPath = m_folder.filePath(target);
+    const QString olderPath = m_folder.filePath(older);
     const auto keepName = [&](const QString &why) {
         m_warning = why;
         return KeptName;
@@ -145,10 +130,9 @@ ConvertedArchive::Outcome ConvertedArchive::rename(const QString &fileName)
         !(m_folder.leadsTo(older, taken) && m_folder.move(older, target, HeldFolder::NoReplace) &&
           m_folder.leadsTo(target, taken))) {
         const QByteArray now = m_folder.nameOf(taken);
-        earlier = now.isEmpty()
-                      ? tr("The earlier archive %1 has left the folder").arg(native(targetPath))
-                      : tr("The earlier archive %1 is now %2")
-                            .arg(native(targetPath), native(QDir::cleanPath(m_folder.filePath(now))));
+        earlier = now.isEmpty() ? tr("The earlier archive %1 has left the folder").arg(native(targetPath))
+                                : tr("The earlier archive %1 is now %2")
+                                      .arg(native(targetPath), native(m_folder.filePath(now)));
     }
     if (moved == HeldFolder::Failed && m_folder.leadsTo(m_name, m_file)) {
         if (earlier.isEmpty())

@@ -24,8 +24,6 @@ public:
     // The archive of that name in the folder held (a handle of its own is kept), when the name
     // leads to the file written (its device and inode).
     ConvertedArchive(const HeldFolder &folder, const QString &fileName, const struct stat &written);
-    // The archive at the path, its folder walked to (HeldFolder::Walk).
-    ConvertedArchive(const QString &path, const struct stat &written);
     ~ConvertedArchive();
 
     // Whether the archive is held; errorString() says why not (and where the converted log is,
@@ -34,7 +32,8 @@ public:
     int handle() const { return m_file; }
     // A path that leads to the file held, whatever its names lead to ("/proc/self/fd/N").
     QString heldPath() const;
-    // The path the archive has now: its first one, or the one rename gave it.
+    // The path the archive has now, in its folder as the walk reached it: its first name, or the
+    // one rename gave it.
     QString path() const;
 
     enum Outcome

@@ -2,7 +2,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QRegularExpression>
 
 #include <cerrno>
@@ -38,12 +37,6 @@ bool writeAll(int file, const QByteArray &bytes)
     return true;
 }
 } // namespace
-
-HeldFolder::HeldFolder(const QString &path) : m_path(path)
-{
-    m_fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    m_error = m_fd < 0 ? errno : 0;
-}
 
 HeldFolder::HeldFolder(const HeldFolder &parent, const QByteArray &name) : m_path(parent.filePath(name))
 {
@@ -105,9 +98,54 @@ void HeldFolder::close()
     m_fd = -1;
 }
 
+namespace {
+// The name in the folder, one '/' between them.
+QString inFolder(const QString &folder, const QString &name)
+{
+    return folder.endsWith(QLatin1Char('/')) ? folder + name : folder + QLatin1Char('/') + name;
+}
+} // namespace
+
+QString HeldFolder::path() const
+{
+    const QString now = ReachedPath(m_fd);
+    return now.isEmpty() ? m_path : now;
+}
+
 QString HeldFolder::filePath(const QByteArray &name) const
 {
-    return m_path + QLatin1Char('/') + QFile::decodeName(name);
+    return inFolder(path(), QFile::decodeName(name));
+}
+
+QString HeldFolder::FolderPart(const QString &path)
+{
+    const int slash = path.lastIndexOf(QLatin1Char('/'));
+    if (slash < 0)
+        return QStringLiteral(".");
+    return slash == 0 ? QStringLiteral("/") : path.left(slash);
+}
+
+QString HeldFolder::NamePart(const QString &path)
+{
+    return path.mid(path.lastIndexOf(QLatin1Char('/')) + 1);
+}
+
+QString HeldFolder::Shown(const QString &path)
+{
+    return path.startsWith(QLatin1Char('/')) ? path : inFolder(QDir::currentPath(), path);
+}
+
+QString HeldFolder::ReachedPath(int fd)
+{
+    if (fd < 0)
+        return QString();
+    char target[4096];
+    const ssize_t size = ::readlink(QFile::encodeName(HandlePath(fd)).constData(), target, sizeof target - 1);
+    // Anything but an absolute path (a folder removed meanwhile says so after its path) is no name.
+    if (size <= 0 || target[0] != '/')
+        return QString();
+    const QString path = QFile::decodeName(QByteArray(target, int(size)));
+    return path.endsWith(QLatin1String(" (deleted)")) ? QString() : path;
 }
 
 QString HeldFolder::heldPath(const QByteArray &name) const
@@ -256,7 +294,7 @@ bool HeldFolder::writeNote(const char *note, const QStringList &paths) const
 {
     QByteArray text;
     for (const QString &path : paths)
-        text += QFile::encodeName(QFileInfo(path).absoluteFilePath()) + '\n';
+        text += QFile::encodeName(path) + '\n';
     const QByteArray name(note);
     const QByteArray fresh = name + ".new";
     ::unlinkat(m_fd, fresh.constData(), 0);
@@ -346,23 +384,24 @@ struct Part
     bool given;
 };
 
-QString joined(const QString &folder, const QByteArray &name)
-{
-    if (folder.isEmpty())
-        return QFile::decodeName(name);
-    return QDir::cleanPath(folder + QLatin1Char('/') + QFile::decodeName(name));
-}
-
-QList<Part> partsOf(const QByteArray &path, const QString &start, bool given)
+// The parts of a path. A part given is shown as the path given up to it, after the prefix, as
+// it was written ("link/.." stays: it is not the folder the text would clean to); a part of a
+// link's target is shown as the link.
+QList<Part> partsOf(const QByteArray &path, const QString &prefix, bool given)
 {
     QList<Part> parts;
-    QString shown = start;
-    for (const QByteArray &name : path.split('/')) {
-        if (name.isEmpty())
-            continue;
-        if (given)
-            shown = joined(shown, name);
-        parts << Part{name, shown, given};
+    int from = 0;
+    while (from < path.size()) {
+        int slash = path.indexOf('/', from);
+        if (slash < 0)
+            slash = path.size();
+        const QByteArray name = path.mid(from, slash - from);
+        if (!name.isEmpty()) {
+            const QString upTo = QFile::decodeName(path.left(slash));
+            const QString shown = !given ? prefix : prefix.isEmpty() ? upTo : inFolder(prefix, upTo);
+            parts << Part{name, shown, given};
+        }
+        from = slash + 1;
     }
     return parts;
 }
@@ -417,10 +456,9 @@ bool walkParts(Walked &way, QList<Part> parts, HeldFolder::RefusedLink *refused,
                 if (refused) {
                     const passwd *owner = ::getpwuid(info.st_uid);
                     // A link met inside another link's target is named where it really lies.
-                    refused->path =
-                        part.given
-                            ? part.shown
-                            : joined(QFile::symLinkTarget(HeldFolder::HandlePath(way.folder.fd)), part.name);
+                    refused->path = part.given ? part.shown
+                                               : inFolder(HeldFolder::ReachedPath(way.folder.fd),
+                                                          QFile::decodeName(part.name));
                     refused->owner =
                         owner ? QString::fromLocal8Bit(owner->pw_name) : QString::number(info.st_uid);
                     refused->target = QFile::decodeName(to);
@@ -498,7 +536,7 @@ HeldFolder HeldFolder::Walk(const QString &path, RefusedLink *refused, QString *
         return Reopen(-1, path, errno);
     }
     if (!startWalk(way, encoded) ||
-        !walkParts(way, partsOf(encoded, way.folderShown, true), refused, refusal, judge))
+        !walkParts(way, partsOf(encoded, QString(), true), refused, refusal, judge))
         return Reopen(-1, path, errno);
     // No part at all ("/"): the start itself.
     const int reached = way.entry.fd >= 0 ? way.entry.fd : way.folder.fd;
@@ -507,6 +545,8 @@ HeldFolder HeldFolder::Walk(const QString &path, RefusedLink *refused, QString *
         return Reopen(-1, path, errno);
     if (!S_ISDIR(info.st_mode))
         return Reopen(-1, path, ENOTDIR);
+    // Named where the walk reached (path()), not by the words given: after a link, ".." is the
+    // parent of where the link leads.
     return Reopen(reached, path);
 }
 
@@ -515,18 +555,21 @@ int HeldFolder::openPlainFile(const QByteArray &name, mode_t *kind, RefusedLink 
     *kind = 0;
     Walked way;
     way.folder.reset(m_fd >= 0 ? ::fcntl(m_fd, F_DUPFD_CLOEXEC, 0) : -1);
-    way.folderShown = m_path;
-    if (!isEntryName(name)) {
+    way.folderShown = path();
+    if (name.isEmpty() || name.contains('/')) {
         errno = EINVAL;
         return -1;
     }
-    if (way.folder.fd < 0 || !walkParts(way, partsOf(name, m_path, true), refused, nullptr, nullptr)) {
+    if (way.folder.fd < 0 ||
+        !walkParts(way, partsOf(name, way.folderShown, true), refused, nullptr, nullptr)) {
         if (errno == EPERM && refused && !refused->path.isEmpty())
             *kind = S_IFLNK;
         return -1;
     }
+    // A link to "/" leaves no entry: what it reached is the folder.
+    const int reached = way.entry.fd >= 0 ? way.entry.fd : way.folder.fd;
     struct stat info;
-    if (::fstat(way.entry.fd, &info) != 0)
+    if (::fstat(reached, &info) != 0)
         return -1;
     // Never opened when it is no plain file: a pipe or a device is not even touched.
     if (!S_ISREG(info.st_mode)) {
@@ -535,7 +578,7 @@ int HeldFolder::openPlainFile(const QByteArray &name, mode_t *kind, RefusedLink 
         return -1;
     }
     // The very file the walk reached, opened anew through its own handle.
-    const int file = ::open(QFile::encodeName(HandlePath(way.entry.fd)).constData(),
+    const int file = ::open(QFile::encodeName(HandlePath(reached)).constData(),
                             O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     return KeepPlainFile(file, kind);
 }
@@ -552,25 +595,20 @@ int HeldFolder::OpenPlainFile(const QString &path, mode_t *kind, Links links, Re
             *kind = S_IFLNK;
         return KeepPlainFile(file, kind);
     }
-    // The folder of the name given, by the one walk; the name is then looked up in it alone.
-    const int slash = encoded.lastIndexOf('/');
-    const QString folderPath = slash < 0    ? QStringLiteral(".")
-                               : slash == 0 ? QStringLiteral("/")
-                                            : QFile::decodeName(encoded.left(slash));
-    HeldFolder held = Walk(folderPath, refused);
+    // The folder of the name given, by the one walk; the name is then looked up in it alone. A
+    // path that ends in '/' names the folder itself.
+    HeldFolder held = Walk(FolderPart(path), refused);
     if (!held.isOpen()) {
         if (refused && !refused->path.isEmpty())
             *kind = S_IFLNK;
         errno = held.openError();
         return -1;
     }
-    const int file = held.openPlainFile(encoded.mid(slash + 1), kind, refused);
+    const QByteArray name = QFile::encodeName(NamePart(path));
+    const int file = held.openPlainFile(name.isEmpty() ? QByteArrayLiteral(".") : name, kind, refused);
     const int code = errno;
-    if (file >= 0 && folder) {
-        // Named in messages as the name given was, from the working folder.
-        held.m_path = QFileInfo(path).absolutePath();
+    if (file >= 0 && folder)
         *folder = std::move(held);
-    }
     errno = code;
     return file;
 }

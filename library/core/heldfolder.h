@@ -42,8 +42,6 @@ public:
     };
 
     HeldFolder() = default;
-    // Opens the folder at the path, once: what the path leads to later is never looked at again.
-    explicit HeldFolder(const QString &path);
     // Opens the subfolder of that name in the open folder, no link followed.
     HeldFolder(const HeldFolder &parent, const QByteArray &name);
     HeldFolder(HeldFolder &&other) noexcept;
@@ -57,8 +55,12 @@ public:
 
     bool isOpen() const { return m_fd >= 0; }
     int handle() const { return m_fd; }
-    // The path it was opened by; shown in messages, never acted on.
-    QString path() const { return m_path; }
+    // Where the folder is now: the path the system gives its handle (for one a walk opened, where
+    // the walk reached, links and ".." read as the system reads them, and where it went should it
+    // be moved since); where the system cannot tell, or for one not open, the path it was asked
+    // for. Shown in messages and handed to what opens files by name, never walked again.
+    QString path() const;
+    // The entry's path in the folder: path() and the name.
     QString filePath(const QByteArray &name) const;
     // A path that leads to the entry through the held folder ("/proc/self/fd/N/name"), for what
     // only takes a path (SQLite, a printer).
@@ -155,7 +157,8 @@ public:
     // its own handle and read through it: this user's or root's followed, another user's
     // refused (*refused gets it, errno EPERM). Each folder a part is looked up in is shown to the
     // judge, when given; its refusal ends the walk (*refusal). Opens the folder the path leads
-    // to, once; a folder not open (openError()) otherwise. Messages name the path as given.
+    // to, once, named where the walk reached it (path()); a folder not open (openError())
+    // otherwise. Refusals name the path as given, up to the part refused.
     static HeldFolder Walk(const QString &path, RefusedLink *refused, QString *refusal = nullptr,
                            const FolderJudge &judge = nullptr);
     // Opens a file by its path once for reading: no wait on a pipe, links followed as asked, and
@@ -165,11 +168,23 @@ public:
     // followed, and refused gets that link when it was another user's), else 0.
     static int OpenPlainFile(const QString &path, mode_t *kind, Links links = NoLinks,
                              RefusedLink *refused = nullptr, HeldFolder *folder = nullptr);
-    // Opens the entry of that name as OpenPlainFile does with OwnLinks, from this folder.
+    // Opens the entry of that name as OpenPlainFile does with OwnLinks, from this folder ("." and
+    // ".." are folders, as what a link leads to may be).
     int openPlainFile(const QByteArray &name, mode_t *kind, RefusedLink *refused = nullptr) const;
     // Keeps a file opened with O_NONBLOCK only when fstat says it is a plain file, and makes it
     // blocking again; else closes it (-1, errno, and *kind its type). -1 stays -1.
     static int KeepPlainFile(int file, mode_t *kind);
+    // The folder part of a path as given, before its last '/' ("/" for one in the root, "." for
+    // a bare name), and the name after it; never cleaned as text, so that "link/.." keeps its
+    // meaning for the walk.
+    static QString FolderPart(const QString &path);
+    static QString NamePart(const QString &path);
+    // A path as given made absolute for messages: the working folder put before a relative one,
+    // nothing cleaned.
+    static QString Shown(const QString &path);
+    // The path the system gives an open descriptor's file or folder now ("/proc/self/fd/N" read);
+    // empty when it cannot tell.
+    static QString ReachedPath(int fd);
     // What the entry is when it is no plain file: "it is a folder", "it is a symbolic link", ...
     static QString KindReason(mode_t mode);
     // The kind of an entry that is no plain file, as "a folder", "a pipe", "a device", "a

@@ -7,7 +7,6 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QThread>
 
 #include <quazip/quazip.h>
@@ -49,7 +48,7 @@ bool OutputArchive::prepare()
 {
     delete partial;
     partial =
-        folder.isOpen() ? new PartialFile(folder, QFileInfo(outPath).fileName()) : new PartialFile(outPath);
+        folder.isOpen() ? new PartialFile(folder, HeldFolder::NamePart(outPath)) : new PartialFile(outPath);
     partial->setMode(mode);
     // A target that cannot take the archive is refused before anything is made.
     if (!partial->claim()) {
@@ -84,6 +83,13 @@ bool OutputArchive::finalize()
         written = partial->published();
     discard();
     return done;
+}
+
+QString OutputArchive::publishedPath() const
+{
+    if (written.st_ino == 0 && written.st_dev == 0)
+        return QString();
+    return folder.filePath(QFile::encodeName(HeldFolder::NamePart(outPath)));
 }
 
 void OutputArchive::discard()
@@ -158,7 +164,7 @@ bool OutputArchive::Pack()
         if (reason.isEmpty())
             reason = tr("ZIP error %1").arg(zip.getZipError());
         if (error.isEmpty() && !thread->isInterruptionRequested())
-            error = FolderError(QFileInfo(outPath).absolutePath(), reason);
+            error = FolderError(folder.path(), reason);
     }
     return ok;
 }

@@ -45,6 +45,9 @@ public:
     // The archive finalize published (device and inode), all zero before; the file to follow by
     // what it is from then on (ConvertedArchive).
     struct stat written = {};
+    // Where finalize published the archive: its folder, where the walk reached it, and its name;
+    // empty before.
+    QString publishedPath() const;
     // The archive being written, from prepare to finalize or discard; owned.
     PartialFile *partial;
 

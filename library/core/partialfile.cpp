@@ -36,7 +36,7 @@ bool cannotExchange(int error)
 }
 } // namespace
 
-PartialFile::PartialFile(const QString &target) : m_target(QFileInfo(target).absoluteFilePath()) {}
+PartialFile::PartialFile(const QString &target) : m_target(target) {}
 
 PartialFile::PartialFile(const HeldFolder &folder, const QString &fileName)
     : m_target(folder.filePath(QFile::encodeName(fileName))), m_targetName(QFile::encodeName(fileName)),
@@ -53,18 +53,21 @@ PartialFile::~PartialFile()
 
 bool PartialFile::claim()
 {
-    const QFileInfo target(m_target);
     if (!m_folder.isOpen()) {
-        // By the one walk: another user's link on the way is not followed.
+        // By the one walk, of the folder as given: another user's link on the way is not
+        // followed, and ".." after a link leads where the system leads it.
+        const QString folder = HeldFolder::FolderPart(m_target);
         HeldFolder::RefusedLink link;
-        m_folder = HeldFolder::Walk(target.absolutePath(), &link);
+        m_folder = HeldFolder::Walk(folder, &link);
         if (!m_folder.isOpen()) {
             m_error = TempConverterOutput::FolderError(
-                target.absolutePath(),
+                HeldFolder::Shown(folder),
                 link.path.isEmpty() ? qt_error_string(m_folder.openError()) : HeldFolder::LinkRefusal(link));
             return false;
         }
-        m_targetName = QFile::encodeName(target.fileName());
+        // Named where it is from now on: in the folder the walk reached.
+        m_targetName = QFile::encodeName(HeldFolder::NamePart(m_target));
+        m_target = m_folder.filePath(m_targetName);
     }
     m_error = refusal();
     return m_error.isEmpty();
@@ -78,6 +81,8 @@ bool PartialFile::create(TempDirectory &note)
     }
     if (!claim())
         return false;
+    // Noted where the folder is now.
+    m_target = m_folder.filePath(m_targetName);
     const QString folderPath = m_folder.path();
     m_note = &note;
     QStringList noted = note.notedPartialFiles();
@@ -131,6 +136,9 @@ bool PartialFile::leadsToHeld() const
 QString PartialFile::refusal() const
 {
     const QString name = QDir::toNativeSeparators(m_target);
+    // A path that ends in the folder itself ("out/", "out/..") names no file in it.
+    if (m_targetName.isEmpty() || m_targetName == "." || m_targetName == "..")
+        return tr("The output file %1 is %2").arg(name, HeldFolder::KindName(S_IFDIR));
     struct stat entry;
     if (!m_folder.entry(m_targetName, &entry))
         return QString();

@@ -4,7 +4,6 @@
 #include <QDebug>
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 
 #include "filesection_bboxformat.h"
 #include "heldfolder.h"
@@ -54,8 +53,30 @@ bool Quelvar4::startConversion(const QString &inputPath, const QString &outputPa
             QCoreApplication::translate("QObject", "Error opening input file %1").arg(input.errorString());
         return false;
     }
-    // Refused before anything is written: the archive would take the place of its own log.
-    if (HeldFolder::SameFile(input.handle(), outputPath)) {
+    // The archive's folder. Named in the same words as the log's, it is the folder the log's walk
+    // held, not looked up again; otherwise it is walked once, as the system reads the path, and
+    // it is the log's own folder only when it is that very folder (device and inode).
+    const QString outputFolder = HeldFolder::FolderPart(outputPath);
+    HeldFolder folder;
+    if (outputFolder == HeldFolder::FolderPart(inputPath)) {
+        folder = input.folder().duplicate();
+    } else {
+        folder = HeldFolder::Walk(outputFolder, nullptr);
+        struct stat walked;
+        struct stat logs;
+        if (folder.isOpen() && ::fstat(folder.handle(), &walked) == 0 &&
+            ::fstat(input.folder().handle(), &logs) == 0 && HeldFolder::SameFile(walked, logs))
+            folder = input.folder().duplicate();
+    }
+    // Refused before anything is written: the archive would take the place of its own log. The
+    // name is looked up in the folder the archive would go into, its link followed.
+    struct stat log = {};
+    struct stat named;
+    const bool logKnown = ::fstat(input.handle(), &log) == 0;
+    const QByteArray outputName = QFile::encodeName(HeldFolder::NamePart(outputPath));
+    if (logKnown && folder.isOpen() && !outputName.isEmpty() &&
+        ::fstatat(folder.handle(), outputName.constData(), &named, 0) == 0 &&
+        HeldFolder::SameFile(log, named)) {
         error = QCoreApplication::translate("QObject", "Error preparing output file %1").arg(outputPath) +
                 QLatin1Char('\n') +
                 tr("The output file is the input file %1 itself").arg(QDir::toNativeSeparators(inputPath));
@@ -67,13 +88,11 @@ bool Quelvar4::startConversion(const QString &inputPath, const QString &outputPa
         s_afterInputOpen();
     archive = new OutputArchive(nullptr);
     archive->outPath = outputPath;
-    // Beside the name given, the archive goes into the folder the input's walk held: never a
-    // folder looked up by its name again.
-    if (QFileInfo(outputPath).absolutePath() == QFileInfo(inputPath).absolutePath())
-        archive->folder = input.folder().duplicate();
+    // Where the walk could not reach, the archive's own walk says why.
+    if (folder.isOpen())
+        archive->folder = std::move(folder);
     // No more readable than its log, as gzip keeps a file's mode.
-    struct stat log;
-    if (::fstat(input.handle(), &log) == 0)
+    if (logKnown)
         archive->mode = log.st_mode & 0777;
     // The folder that could not be written, and why, follows the target's name. A target that
     // is no plain file (a device, a pipe, a socket, a folder) is refused before anything is made.

@@ -140,6 +140,9 @@ TempDirectory::TempDirectory(const QString &name) : ok(false)
         error = qt_error_string(m_base.openError());
     if (!error.isEmpty())
         return;
+    // Where the base was judged, as the walk reached it: links and ".." in TMPDIR read as the
+    // system reads them, never cleaned away as text.
+    const QString judgedPath = m_base.path();
     if (s_afterBaseCheck)
         s_afterBaseCheck();
     const QByteArray encoded = QFile::encodeName(name);
@@ -182,7 +185,8 @@ TempDirectory::TempDirectory(const QString &name) : ok(false)
         error = qt_error_string(EEXIST);
         return;
     }
-    dir = QDir(basePath + QLatin1Char('/') + QFile::decodeName(entry));
+    dir = QDir(judgedPath + (judgedPath.endsWith(QLatin1Char('/')) ? QString() : QStringLiteral("/")) +
+               QFile::decodeName(entry));
     error.clear();
     ok = true;
 }
@@ -234,10 +238,9 @@ HeldFolder TempDirectory::OpenTrusted(const QString &path, QString *refusal)
     // The one walk, with every folder a part is looked up in judged on top: nothing swapped on
     // the way between a check and a use leads elsewhere.
     HeldFolder::RefusedLink link;
-    HeldFolder base =
-        HeldFolder::Walk(QDir::cleanPath(path), &link, refusal, [](int folder, const QString &shown) {
-            return wayRefusal(folder, QDir::toNativeSeparators(shown));
-        });
+    HeldFolder base = HeldFolder::Walk(path, &link, refusal, [](int folder, const QString &shown) {
+        return wayRefusal(folder, QDir::toNativeSeparators(shown));
+    });
     if (!link.path.isEmpty())
         *refusal = HeldFolder::LinkRefusal(link);
     if (!refusal->isEmpty())
@@ -290,9 +293,10 @@ QString TempDirectory::BasePath()
 {
     const QString path = QDir::tempPath();
     if (path.isEmpty())
-        return QDir::cleanPath(qEnvironmentVariable("TMPDIR"));
-    // As given: where a link on the way led is not what the user configured.
-    return QDir::cleanPath(configuredWay(path));
+        return qEnvironmentVariable("TMPDIR");
+    // As given: where a link on the way led, or what ".." after it leads to, is not what the
+    // user configured.
+    return configuredWay(path);
 }
 
 TempDirectory::~TempDirectory()
@@ -379,7 +383,7 @@ QStringList TempDirectory::RemoveAbandoned(const QStringList &prefixes,
             info.st_uid != ::getuid() || (info.st_mode & 07777) != FolderMode || info.st_nlink == 0 ||
             (unnamed && now - info.st_mtime < UnnamedFolderSeconds))
             continue;
-        const QString path = basePath + QLatin1Char('/') + QFile::decodeName(name);
+        const QString path = base.filePath(name);
         if (beforeRemoval)
             beforeRemoval(QDir(path));
         for (const char *note : {PartialFilesNote, OlderNote}) {

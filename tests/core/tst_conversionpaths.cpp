@@ -290,6 +290,19 @@ private slots:
                                                         << "hard.tmv4"
                                                         << "Error preparing output file %1/hard.tmv4\nThe "
                                                            "output file is the input file %1/log.zkt itself";
+        // A folder is called a folder whatever led to it: the user's own link to the root, "..".
+        QTest::newRow("an own link to the root as input")
+            << "root.zkt"
+            << "root.tmv4"
+            << "Error opening input file %1/root.zkt is a folder, not a log file";
+        QTest::newRow("a folder's parent as input")
+            << "folder.zkt/.."
+            << "up.tmv4"
+            << "Error opening input file %1/folder.zkt/.. is a folder, not a log file";
+        QTest::newRow("a folder named with a trailing slash as input")
+            << "folder.zkt/"
+            << "slash.tmv4"
+            << "Error opening input file %1/folder.zkt/ is a folder, not a log file";
     }
     void refusedAtStart()
     {
@@ -302,7 +315,8 @@ private slots:
         QVERIFY(QFile::link(path("log.zkt"), path("link.tmv4")));
         QVERIFY(::link(QFile::encodeName(path("log.zkt")).constData(),
                        QFile::encodeName(path("hard.tmv4")).constData()) == 0);
-        const QStringList laid{"log.zkt", "pipe.zkt", "folder.zkt", "link.tmv4", "hard.tmv4"};
+        QVERIFY(QFile::link("/", path("root.zkt")));
+        const QStringList laid{"log.zkt", "pipe.zkt", "folder.zkt", "link.tmv4", "hard.tmv4", "root.zkt"};
 
         Quelvar4 facade(nullptr);
         const QString in = input.startsWith('/') ? input : path(input);
@@ -952,24 +966,31 @@ private slots:
         QTest::addColumn<int>("logMode");
         QTest::addColumn<int>("umask");
         QTest::addColumn<int>("archiveMode");
-        QTest::newRow("0600 log") << 0600 << 022 << 0600;
-        QTest::newRow("0644 log") << 0644 << 022 << 0644;
-        QTest::newRow("0640 log, umask 027") << 0640 << 027 << 0640;
-        QTest::newRow("0666 log, umask 022") << 0666 << 022 << 0644;
-        QTest::newRow("0644 log, umask 077") << 0644 << 077 << 0600;
+        QTest::addColumn<int>("earlierMode"); // of the earlier archive that becomes "_old"
+        QTest::addColumn<int>("oldMode");
+        QTest::newRow("0600 log") << 0600 << 022 << 0600 << 0644 << 0600;
+        QTest::newRow("0644 log") << 0644 << 022 << 0644 << 0644 << 0644;
+        QTest::newRow("0640 log, umask 027") << 0640 << 027 << 0640 << 0644 << 0640;
+        QTest::newRow("0666 log, umask 022") << 0666 << 022 << 0644 << 0644 << 0644;
+        QTest::newRow("0644 log, umask 077") << 0644 << 077 << 0600 << 0644 << 0600;
+        // The earlier archive stays as closed as it was: never given the new one's wider mode.
+        QTest::newRow("0644 log, earlier archive 0600") << 0644 << 022 << 0644 << 0600 << 0600;
+        QTest::newRow("0664 log, umask 002, earlier archive 0640") << 0664 << 002 << 0664 << 0640 << 0640;
     }
     void archiveKeepsTheLogsMode()
     {
         QFETCH(int, logMode);
         QFETCH(int, umask);
         QFETCH(int, archiveMode);
+        QFETCH(int, earlierMode);
+        QFETCH(int, oldMode);
         const QString folder = path("modes");
         QVERIFY(QDir().mkpath(folder));
         auto cleanup = qScopeGuard([&] { QDir(folder).removeRecursively(); });
         QVERIFY(writeFile(folder + "/real.zkt", log));
         QCOMPARE(::chmod(QFile::encodeName(folder + "/real.zkt").constData(), mode_t(logMode)), 0);
         QVERIFY(writeFile(folder + "/K.tmv4", "earlier archive"));
-        QCOMPARE(::chmod(QFile::encodeName(folder + "/K.tmv4").constData(), 0644), 0);
+        QCOMPARE(::chmod(QFile::encodeName(folder + "/K.tmv4").constData(), mode_t(earlierMode)), 0);
         const mode_t previous = ::umask(mode_t(umask));
         auto restore = qScopeGuard([previous] { ::umask(previous); });
         Quelvar4 facade(nullptr);
@@ -986,7 +1007,7 @@ private slots:
         QCOMPARE(converted.rename("K.tmv4"), ConvertedArchive::Renamed);
         QCOMPARE(modeOf(folder + "/K.tmv4"), archiveMode);
         QCOMPARE(readFile(folder + "/K_old.tmv4"), QByteArray("earlier archive"));
-        QCOMPARE(modeOf(folder + "/K_old.tmv4"), 0644 & archiveMode);
+        QCOMPARE(modeOf(folder + "/K_old.tmv4"), oldMode);
     }
 };
 

@@ -573,7 +573,7 @@ private slots:
             QCOMPARE(::chmod(QFile::encodeName(folder).constData(), 0777), 0);
             refusal = "the folder " + folder + " on its way: others can write to it and it has no sticky bit";
         }
-        const HeldFolder base(folder + "/base");
+        const HeldFolder base = HeldFolder::Walk(folder + "/base", nullptr);
         QVERIFY(base.isOpen());
         QCOMPARE(TempDirectory::BaseRefusal(base), refusal);
     }
