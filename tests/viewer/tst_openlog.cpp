@@ -950,6 +950,72 @@ private slots:
         QVERIFY(QFileInfo(link).isSymLink());
     }
 
+    // A log opened through "link/..", the user's own link: converted and renamed where the system
+    // reads the path (the folder the link's target lies in, where the log is) and named there;
+    // the folder the text cleans to keeps what it had. An archive opened so is read where the
+    // path leads too.
+    void openThroughLinkDotDot_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("log") << "log";
+        QTest::newRow("archive") << "archive";
+    }
+    void openThroughLinkDotDot()
+    {
+        QFETCH(QString, kind);
+        const QString safe = path("safe");
+        const QString open = path("open");
+        QVERIFY(QDir().mkpath(safe) && QDir().mkpath(open + "/sub"));
+        QVERIFY(QFile::link(open + "/sub", safe + "/lnk"));
+        QVERIFY(writeFile(open + "/log.zkt", log99("KS/45717", "12 34")));
+        QVERIFY(writeFile(safe + "/" + kRenamed99, "the user's file in safe"));
+        if (kind == "archive") {
+            window->openPath(open + "/log.zkt");
+            QVERIFY(window->isLogOpen());
+            window->closeFile();
+        }
+        ModalDriver catcher;
+        const QString given = safe + "/lnk/../" + (kind == "log" ? QString("log.zkt") : QString(kRenamed99));
+        window->openPath(given);
+        QVERIFY2(catcher.modalBoxes().isEmpty(), qPrintable(catcher.modalBoxes().value(0).text));
+        QVERIFY(window->isLogOpen());
+        QCOMPARE(window->fileName(), kind == "log" ? open + "/" + kRenamed99 : given);
+        QVERIFY(readFile(open + "/" + kRenamed99).startsWith("PK"));
+        QCOMPARE(readFile(safe + "/" + kRenamed99), QByteArray("the user's file in safe"));
+        QCOMPARE(QDir(safe).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+                 (QStringList{kRenamed99, "lnk"}));
+        QCOMPARE(QDir(open).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+                 (QStringList{kRenamed99, "log.zkt", "sub"}));
+    }
+
+    // The log's folder is swapped for another right after the conversion published the archive:
+    // the viewer finds, renames and opens the archive in the folder the log's open held (now
+    // under the other name, and named so), never by its path again; the folder swapped in gets
+    // nothing.
+    void logsFolderSwappedAfterThePublish()
+    {
+        const QString logs = path("logs");
+        const QString other = path("other");
+        QVERIFY(QDir().mkpath(logs) && QDir().mkpath(other));
+        QVERIFY(writeFile(logs + "/log.zkt", log99("KS/45717", "12 34")));
+        QVERIFY(writeFile(other + "/marker", "theirs"));
+        int swaps = 0;
+        HeldFolder::setAfterPublish([&](const HeldFolder &, const QByteArray &, const QByteArray &to) {
+            if (to == "log.zkt.tmv4" && ++swaps == 1 && !exchange(logs, other))
+                qWarning("The folders could not be exchanged");
+        });
+        auto resetHook = qScopeGuard([] { HeldFolder::setAfterPublish(nullptr); });
+        ModalDriver catcher;
+        window->openPath(logs + "/log.zkt");
+        QCOMPARE(swaps, 1);
+        QVERIFY2(catcher.modalBoxes().isEmpty(), qPrintable(catcher.modalBoxes().value(0).text));
+        QVERIFY(window->isLogOpen());
+        QCOMPARE(window->fileName(), other + "/" + kRenamed99);
+        QVERIFY(readFile(other + "/" + kRenamed99).startsWith("PK"));
+        QCOMPARE(QDir(logs).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+                 QStringList{"marker"});
+    }
+
     // Another device's archive exchanged for the converted one at the device's name, between the
     // renaming and the opening: it is not shown, and the message says where the converted log is.
     void archiveExchangedBeforeTheOpening()

@@ -1416,6 +1416,91 @@ private slots:
                      why.arg(folder, parent) + ".");
     }
 
+    // A reports folder given through "link/..", the user's own link: the report is written where
+    // the system reads the path (the folder the link's target lies in), its files are named
+    // there, and the desktop gets the path of the PDF checked there, never the words given; it
+    // gets nothing where that folder is open to others. The folder the text cleans to keeps
+    // what it had. A folder to be made through "link/.." is made where the path leads.
+    void reportThroughLinkDotDot_data()
+    {
+        QTest::addColumn<QString>("under");    // the reports folder, below "link/.."
+        QTest::addColumn<QString>("openMode"); // of the folder the link's target lies in
+        QTest::addColumn<bool>("handed");
+        QTest::newRow("closed folder") << ""
+                                       << "0755" << true;
+        QTest::newRow("folder open to all") << ""
+                                            << "0777" << false;
+        QTest::newRow("a folder made there") << "/new"
+                                             << "0755" << true;
+    }
+    void reportThroughLinkDotDot()
+    {
+        QFETCH(QString, under);
+        QFETCH(QString, openMode);
+        QFETCH(bool, handed);
+        const QString root = scratch.filePath(
+            "dotdot-" + QString(QTest::currentDataTag()).replace(QRegularExpression("\\W+"), "-"));
+        const QString safe = root + "/safe";
+        const QString open = root + "/open";
+        QVERIFY(QDir().mkpath(safe) && QDir().mkpath(open + "/sub"));
+        QCOMPARE(::chmod(QFile::encodeName(open).constData(), mode_t(openMode.toUInt(nullptr, 8))), 0);
+        auto restore = qScopeGuard([&] { ::chmod(QFile::encodeName(open).constData(), 0755); });
+        QVERIFY(QFile::link(open + "/sub", safe + "/lnk"));
+        QVERIFY(writeText(safe + "/c.pdf", "the user's file in safe"));
+        const QString folder = open + under;
+        if (!handed)
+            driver->answers << QMessageBox::Ok;
+        QCOMPARE(report(safe + "/lnk/.." + under, "c"), 1);
+        QVERIFY(readText(folder + "/c.html").startsWith(Head));
+        QVERIFY(readText(folder + "/c.pdf").startsWith("%PDF"));
+        QCOMPARE(readText(safe + "/c.pdf"), QString("the user's file in safe"));
+        QCOMPARE(QDir(safe).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+                 (QStringList{"c.pdf", "lnk"}));
+        QCOMPARE(QDir(open + "/sub").entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                 QStringList());
+        if (handed) {
+            QCOMPARE(opened, QList<QUrl>{QUrl::fromLocalFile(folder + "/c.pdf")});
+            QCOMPARE(driver->boxes.size(), 0);
+            return;
+        }
+        QCOMPARE(opened, QList<QUrl>());
+        QCOMPARE(driver->boxes.size(), 1);
+        QCOMPARE(driver->boxes.at(0).text,
+                 "The report is written to " + folder + "/c.html and " + folder +
+                     "/c.pdf.\nIt is not opened: others could replace the PDF before it is read, since the "
+                     "folder " +
+                     safe + "/lnk/.. is not closed to them (the folder " + safe + "/lnk (at " + open +
+                     ") on its way: others can write to it and it has no sticky bit).");
+    }
+
+    // A reports folder to be made behind another user's link is not made: the message names it
+    // and whose link stands on its way, and nothing is made where the link leads.
+    void reportsFolderNotMadeBehindAnotherUsersLink()
+    {
+        if (::getuid() != 0)
+            QSKIP("a link of another user takes root to make");
+        const QString theirs = scratch.filePath("their-made");
+        const QString rootOnly = scratch.filePath("root-only-made");
+        QVERIFY(QDir().mkpath(theirs) && QDir().mkpath(rootOnly));
+        QCOMPARE(::chmod(QFile::encodeName(rootOnly).constData(), 0700), 0);
+        QCOMPARE(::chown(QFile::encodeName(theirs).constData(), 12345, 12345), 0);
+        const QString link = theirs + "/d";
+        QVERIFY(QFile::link(rootOnly, link));
+        QCOMPARE(::lchown(QFile::encodeName(link).constData(), 12345, 12345), 0);
+        const passwd *user = ::getpwuid(12345);
+        const QString owner = user ? QString::fromLocal8Bit(user->pw_name) : QStringLiteral("12345");
+        driver->answers << QMessageBox::Ok;
+        QCOMPARE(report(link + "/new/reports", "t"), 0);
+        QCOMPARE(opened, QList<QUrl>());
+        QCOMPARE(QDir(rootOnly).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                 QStringList());
+        QCOMPARE(driver->boxes.size(), 1);
+        QCOMPARE(driver->boxes.at(0).text,
+                 "The reports folder " + link + "/new/reports cannot be created.\n" + link + "/new: " + link +
+                     " is a symbolic link of the user " + owner + " that leads to " + rootOnly +
+                     "; only links of your own or of root are followed");
+    }
+
     // Another user's link to a folder on the way to the reports folder, also inside the target
     // of root's own link, is not followed: nothing is written where it leads.
     void reportThroughAnotherUsersLink_data()

@@ -18,7 +18,6 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QFileInfo>
 #include <QMessageBox>
 #include <QProgressDialog>
 #include <QSettings>
@@ -88,51 +87,57 @@ bool writeUtf8(QIODevice &file, const QString &text)
     return file.write(bytes) == bytes.size();
 }
 
-// Makes the folder with its missing parents; the folder that could not be made and the system's
-// reason when that fails.
+// Makes the folder with its missing parents, each in its parent as the one walk opened it: the
+// path as given, read as the system reads it (".." after a link is the parent of where it
+// leads), and another user's link on the way to a folder to be made is not followed. A folder
+// that is there is left to the walk that writes into it. The folder that could not be made and
+// the system's reason when that fails.
 bool makeFolder(const QString &folder, QString *failed, QString *reason)
 {
-    const QFileInfo info(folder);
-    if (info.isDir())
-        return true;
-    if (info.exists() || info.isSymLink()) {
-        *failed = info.absoluteFilePath();
+    const QByteArray encoded = QFile::encodeName(folder);
+    struct stat info;
+    if (::stat(encoded.constData(), &info) == 0 || ::lstat(encoded.constData(), &info) == 0) {
+        if (S_ISDIR(info.st_mode))
+            return true;
+        *failed = HeldFolder::Shown(folder);
         *reason = qt_error_string(ENOTDIR);
         return false;
     }
-    const QString parent = info.absolutePath();
-    if (parent != info.absoluteFilePath() && !makeFolder(parent, failed, reason))
+    const QString parent = HeldFolder::FolderPart(folder);
+    const QByteArray name = QFile::encodeName(HeldFolder::NamePart(folder));
+    // A trailing '/' names the folder before it.
+    if (name.isEmpty() && parent != folder)
+        return makeFolder(parent, failed, reason);
+    if (name.isEmpty() || name == "." || name == ".." || parent == folder) {
+        *failed = HeldFolder::Shown(folder);
+        *reason = qt_error_string(ENOENT);
         return false;
-#ifdef Q_OS_UNIX
-    // Made in its parent as the one walk opened it: another user's link on the way leads nowhere.
+    }
+    if (!makeFolder(parent, failed, reason))
+        return false;
     HeldFolder::RefusedLink link;
     const HeldFolder held = HeldFolder::Walk(parent, &link);
     if (!link.path.isEmpty()) {
-        *failed = info.absoluteFilePath();
+        *failed = HeldFolder::Shown(folder);
         *reason = HeldFolder::LinkRefusal(link);
         return false;
     }
-    if (held.isOpen() && ::mkdirat(held.handle(), QFile::encodeName(info.fileName()).constData(), 0777) == 0)
+    if (held.isOpen() && ::mkdirat(held.handle(), name.constData(), 0777) == 0)
         return true;
     const int error = held.isOpen() ? errno : held.openError();
-    if (error == EEXIST && QFileInfo(folder).isDir())
+    if (error == EEXIST && ::stat(encoded.constData(), &info) == 0 && S_ISDIR(info.st_mode))
         return true;
+    *failed = held.isOpen() ? held.filePath(name) : HeldFolder::Shown(folder);
     *reason = qt_error_string(error);
-#else
-    if (QDir().mkdir(info.absoluteFilePath()))
-        return true;
-    *reason = qt_error_string();
-#endif
-    *failed = info.absoluteFilePath();
     return false;
 }
 
 std::function<void(const QString &)> s_beforeHandOver;
 
-// Where a file could not be written and why, as one line.
-QString folderLine(const QString &path, const QString &reason)
+// Where a file could not be written and why, as one line: its folder where the walk reached it.
+QString folderLine(const PartialFile &file, const QString &reason)
 {
-    return TempConverterOutput::FolderError(QFileInfo(path).absolutePath(), reason);
+    return TempConverterOutput::FolderError(file.folder().path(), reason);
 }
 
 } // namespace
@@ -173,12 +178,12 @@ int ReportGenerator::generate(LogFormat *format, const QString &logPath)
     QElapsedTimer timer;
     timer.start();
     const QString htmlPath = wizard.reportFilePath();
-    const QString folder = QFileInfo(htmlPath).absolutePath();
+    const QString folder = HeldFolder::FolderPart(htmlPath);
     QString failed;
     QString reason;
     if (!makeFolder(folder, &failed, &reason)) {
-        showFailure(tr("The reports folder %1 cannot be created.").arg(native(folder)) + QLatin1Char('\n') +
-                    QStringLiteral("%1: %2").arg(native(failed), reason));
+        showFailure(tr("The reports folder %1 cannot be created.").arg(native(HeldFolder::Shown(folder))) +
+                    QLatin1Char('\n') + QStringLiteral("%1: %2").arg(native(failed), reason));
         return 0;
     }
     startProgress();
@@ -196,30 +201,34 @@ bool ReportGenerator::handOver(const QString &htmlPath)
         s_beforeHandOver(pdfPath);
     // The desktop's handler opens the PDF by its name, later: handed over only where nobody but
     // this user and root can swap what the name leads to, every folder on its way judged as a
-    // temporary base is. Elsewhere the report stays written, and not opened.
-    const QFileInfo pdf(pdfPath);
+    // temporary base is. Elsewhere the report stays written, and not opened. The folder is the
+    // one the path given leads to, and the desktop gets the path of the file checked there:
+    // where that folder is and the file's name.
+    const QString folderPath = HeldFolder::Shown(HeldFolder::FolderPart(pdfPath));
+    const QByteArray name = QFile::encodeName(HeldFolder::NamePart(pdfPath));
     QString refusal;
-    const HeldFolder folder = TempDirectory::OpenTrusted(pdf.absolutePath(), &refusal);
+    const HeldFolder folder = TempDirectory::OpenTrusted(folderPath, &refusal);
     if (refusal.isEmpty() && !folder.isOpen())
         refusal = qt_error_string(folder.openError());
     if (!refusal.isEmpty()) {
         const QString text =
-            tr("The report is written to %1 and %2.").arg(native(htmlPath), native(pdfPath)) +
+            tr("The report is written to %1 and %2.").arg(native(m_htmlWritten), native(m_pdfWritten)) +
             QLatin1Char('\n') +
             tr("It is not opened: others could replace the PDF before it is read, since the folder %1 "
                "is not closed to them (%2).")
-                .arg(native(pdf.absolutePath()), refusal);
+                .arg(native(folderPath), refusal);
         qWarning().noquote() << text;
         QMessageBox::warning(nullptr, tr("Report"), text);
         return true;
     }
-    if (!folder.leadsTo(QFile::encodeName(pdf.fileName()), m_writtenPdf)) {
-        showFileFailure(PdfFile, pdfPath,
+    const QString checked = folder.filePath(name);
+    if (!folder.leadsTo(name, m_writtenPdf)) {
+        showFileFailure(PdfFile, checked,
                         tr("The report file %1 was moved or replaced after it was written; it is not opened.")
-                            .arg(native(pdfPath)));
+                            .arg(native(checked)));
         return false;
     }
-    UrlOpener::open(QUrl::fromLocalFile(pdfPath));
+    UrlOpener::open(QUrl::fromLocalFile(checked));
     return true;
 }
 
@@ -227,7 +236,7 @@ int ReportGenerator::write(const QList<QPair<FileSection *, ReportParams>> &part
 {
     QString failed;
     QString reason;
-    if (!makeFolder(QFileInfo(htmlPath).absolutePath(), &failed, &reason))
+    if (!makeFolder(HeldFolder::FolderPart(htmlPath), &failed, &reason))
         return 0;
     startProgress();
     const bool ok = writeReport(parts, htmlPath, nullptr);
@@ -296,19 +305,21 @@ bool ReportGenerator::writeReport(const QList<QPair<FileSection *, ReportParams>
     }
     // Both files go into the folder as the one walk opened it here, once.
     HeldFolder::RefusedLink link;
-    const HeldFolder folder = HeldFolder::Walk(QFileInfo(htmlPath).absolutePath(), &link);
+    const HeldFolder folder = HeldFolder::Walk(HeldFolder::FolderPart(htmlPath), &link);
     if (!folder.isOpen()) {
         showFileFailure(HtmlFile, htmlPath,
-                        folderLine(htmlPath, link.path.isEmpty() ? qt_error_string(folder.openError())
-                                                                 : HeldFolder::LinkRefusal(link)));
+                        TempConverterOutput::FolderError(HeldFolder::Shown(HeldFolder::FolderPart(htmlPath)),
+                                                         link.path.isEmpty()
+                                                             ? qt_error_string(folder.openError())
+                                                             : HeldFolder::LinkRefusal(link)));
         return false;
     }
-    PartialFile html(folder, QFileInfo(htmlPath).fileName());
+    PartialFile html(folder, HeldFolder::NamePart(htmlPath));
     if (!html.create(note)) {
         showFileFailure(HtmlFile, htmlPath, html.errorString());
         return false;
     }
-    PartialFile pdf(folder, QFileInfo(pdfPath).fileName());
+    PartialFile pdf(folder, HeldFolder::NamePart(pdfPath));
     if (!pdf.create(note)) {
         showFileFailure(PdfFile, pdfPath, pdf.errorString());
         return false;
@@ -317,14 +328,14 @@ bool ReportGenerator::writeReport(const QList<QPair<FileSection *, ReportParams>
     QString reason;
     if (!writeHtml(html, parts, &reason)) {
         if (!m_cancelled)
-            showFileFailure(HtmlFile, htmlPath, folderLine(htmlPath, reason));
+            showFileFailure(HtmlFile, html.target(), folderLine(html, reason));
         return false;
     }
     const qint64 htmlMilliseconds = timer ? timer->elapsed() : 0;
 
     if (!printPdf(html, pdf, &reason) || m_cancelled) {
         if (!m_cancelled)
-            showFileFailure(PdfFile, pdfPath, folderLine(pdfPath, reason));
+            showFileFailure(PdfFile, pdf.target(), folderLine(pdf, reason));
         return false;
     }
     if (!publishPair(html, pdf, note))
@@ -356,6 +367,8 @@ bool ReportGenerator::publishPair(PartialFile &html, PartialFile &pdf, TempDirec
     // Both names checked once both moved: a file exchanged at either meanwhile is no report.
     if (htmlPublished && pdf.isPublishedInPlace() && html.isPublishedInPlace()) {
         m_writtenPdf = pdf.published();
+        m_htmlWritten = html.target();
+        m_pdfWritten = pdf.target();
         pdf.dropOld();
         html.dropOld();
         return true;

@@ -100,6 +100,8 @@ private:
 
     QPointer<QProgressDialog> m_progress;
     bool m_cancelled = false;
-    // The PDF the last report published (device and inode).
+    // The PDF the last report published (device and inode), and where both files were published.
     struct stat m_writtenPdf = {};
+    QString m_htmlWritten;
+    QString m_pdfWritten;
 };

@@ -201,7 +201,8 @@ ArchiveUnpacker::Result ArchiveUnpacker::unpack(const QString &archivePath, cons
                                                 qint64 limit, const std::atomic<bool> *cancel,
                                                 const Progress &progress, QString *reason)
 {
-    const QString shown = QDir::cleanPath(QDir(folder).absolutePath());
+    // Opened by the path as given, as the system reads it; the folder itself must be no link.
+    const QString shown = HeldFolder::Shown(folder);
     const int opened =
         ::open(QFile::encodeName(shown).constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
     if (opened < 0) {

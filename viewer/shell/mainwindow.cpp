@@ -426,7 +426,7 @@ void MainWindow::openPath(const QString &selected)
         }
         // Followed by what it is from the worker's publish on, in the folder the log's open held:
         // only the file written is renamed and shown.
-        ConvertedArchive converted(m_facade->archive->folder, QFileInfo(output).fileName(),
+        ConvertedArchive converted(m_facade->archive->folder, HeldFolder::NamePart(output),
                                    m_facade->archive->written);
         path = renameConvertedFile(converted);
         reading->close();
@@ -611,7 +611,7 @@ QString MainWindow::renameConvertedFile(ConvertedArchive &archive)
         break;
     case ConvertedArchive::KeptName:
         qWarning("Unable to rename %s to %s: %s; the archive keeps its name", qPrintable(first),
-                 qPrintable(QFileInfo(first).absolutePath() + QLatin1Char('/') + wanted),
+                 qPrintable(HeldFolder::FolderPart(first) + QLatin1Char('/') + wanted),
                  qPrintable(archive.warning()));
         // An earlier archive that could not take its name back is where the user must be told.
         if (!archive.errorString().isEmpty())
