@@ -317,6 +317,11 @@ private slots:
                        QFile::encodeName(path("hard.tmv4")).constData()) == 0);
         QVERIFY(QFile::link("/", path("root.zkt")));
         const QStringList laid{"log.zkt", "pipe.zkt", "folder.zkt", "link.tmv4", "hard.tmv4", "root.zkt"};
+        // Removed also when a row fails, so that the next one can lay them again.
+        const auto removeLaid = qScopeGuard([&] {
+            for (const QString &name : laid)
+                QFile::remove(path(name)) || QDir(scratch.path()).rmdir(name);
+        });
 
         Quelvar4 facade(nullptr);
         const QString in = input.startsWith('/') ? input : path(input);
@@ -328,8 +333,6 @@ private slots:
         QCOMPARE(readFile(path("log.zkt")), log);
         QCOMPARE(leftovers(laid), QStringList());
         QVERIFY(QDir(path("folder.zkt")).isEmpty());
-        for (const QString &name : laid)
-            QVERIFY(QFile::remove(path(name)) || QDir(scratch.path()).rmdir(name));
     }
 
     // An input exchanged, just before it is opened, for a pipe without a writer or for a link to
