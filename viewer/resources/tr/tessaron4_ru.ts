@@ -713,10 +713,6 @@ Shift переключает режим на горизонтальный и в�
         <source>Column %1 of %2, continued from page %3</source>
         <translation>Столбец %1 из %2, продолжение таблицы со страницы %3</translation>
     </message>
-    <message>
-        <source>… (%1 characters)</source>
-        <translation>… (всего символов: %1)</translation>
-    </message>
 </context>
 <context>
     <name>ReportOptionsWizard</name>
