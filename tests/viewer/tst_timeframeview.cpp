@@ -402,8 +402,8 @@ private slots:
         }
         auto *table = texts.findChild<QTableView *>("tableView");
         const int widest = table->fontMetrics().horizontalAdvance(shown) + 4 * cellMargin(table);
-        QVERIFY2(table->sizeHintForColumn(2) <= widest,
-                 qPrintable(QString::number(table->sizeHintForColumn(2))));
+        const int hint = static_cast<QAbstractItemView *>(table)->sizeHintForColumn(2);
+        QVERIFY2(hint <= widest, qPrintable(QString::number(hint)));
         QVERIFY(table->horizontalHeader()->sectionSize(2) <= widest);
         QVERIFY(q.exec("DROP TABLE long_test"));
     }
