@@ -164,7 +164,7 @@ private slots:
                 queriesLet = true;
                 for (QWidget *page : pages) {
                     for (QSqlQueryModel *model : page->findChildren<QSqlQueryModel *>())
-                        queriesLet = queriesLet && !model->query().driver();
+                        queriesLet = queriesLet && !model->query().driver() && model->columnCount() == 0;
                 }
             }
             dialog->reject();
