@@ -405,6 +405,11 @@ private slots:
         const int hint = static_cast<QAbstractItemView *>(table)->sizeHintForColumn(2);
         QVERIFY2(hint <= widest, qPrintable(QString::number(hint)));
         QVERIFY(table->horizontalHeader()->sectionSize(2) <= widest);
+        // The filter's list shows the text so too, and keeps the whole text to filter by.
+        auto *values = texts.findChild<QComboBox *>("comboBoxStringFilter");
+        QCOMPARE(values->count(), 1);
+        QCOMPARE(values->itemText(0), shown);
+        QCOMPARE(values->itemData(0).toString(), QString(1000000, QLatin1Char('w')));
         QVERIFY(q.exec("DROP TABLE long_test"));
     }
 
