@@ -2,6 +2,7 @@
 
 #include "dbquery.h"
 #include "htmlbuilder.h"
+#include "storedvalue.h"
 #include "wallclock.h"
 
 #include <QDateTime>
@@ -28,16 +29,12 @@ QString valueText(const QVariant &value)
 
 QString reportCell(const RecordItem &item, const QVariant &value)
 {
-    switch (item.type) {
-    case RecordItem::Date:
-        return WallClock::shownDay(value.toString());
-    case RecordItem::Time:
-        return value.toTime().toString(QStringLiteral("HH:mm:ss"));
-    case RecordItem::Number:
-        return DbQuery::ShownNumber(value.toDouble(), 2);
-    default:
-        return HtmlBuilder::KeptWhole(value.toString().toHtmlEscaped());
-    }
+    // Numbers with two decimals; the printer bounds a long text.
+    const int decimals = 2;
+    const QString text = StoredValue::Text(value, item.type, decimals);
+    if (item.type == RecordItem::Date || item.type == RecordItem::Time || item.type == RecordItem::Number)
+        return text.toHtmlEscaped();
+    return HtmlBuilder::KeptWhole(text.toHtmlEscaped());
 }
 
 } // namespace

@@ -87,7 +87,7 @@ bool LogFormatConverter::RunStep(int which)
     case FillDatabaseStep:
         ok = FillRecordsDatabase();
         // A stop may also have failed the statement it cut short: the stop is the reason.
-        stopped = !ok && (QThread::currentThread()->isInterruptionRequested() || DbQuery::QueriesStopped());
+        stopped = !ok && Stopped();
         // The database is closed whatever the outcome, so that the folder can be packed
         // and removed and the connection does not outlive the thread that opened it.
         if (!ok)
@@ -104,6 +104,11 @@ bool LogFormatConverter::RunStep(int which)
     if (!ok)
         step = 4;
     return ok;
+}
+
+bool LogFormatConverter::Stopped() const
+{
+    return stopped || QThread::currentThread()->isInterruptionRequested() || DbQuery::QueriesStopped();
 }
 
 bool LogFormatConverter::CreateNewDatabase()

@@ -42,9 +42,10 @@ public:
     bool DatabaseFailed() const { return databaseFault; }
     // Why: "Error writing the log database in <folder>: <the database's reason>", translated.
     QString DatabaseError() const;
-    // Whether the last run ended early because its thread was asked to stop
-    // (QThread::requestInterruption): between records, inside a statement, between sections.
-    bool Stopped() const { return stopped; }
+    // Whether the last run was stopped: its thread was asked to stop (QThread::requestInterruption)
+    // or a stop signal ended its statements (DbQuery::QueriesStopped), at any step, between
+    // records, inside a statement or between sections. The one stop check of a conversion.
+    bool Stopped() const;
 
     static int getLongTermInfoTable(const QString &key);
     static bool insertOrUpdateInfoRecord(const QString &tableKey, const QString &key, const QString &name,

@@ -65,7 +65,7 @@ void QuelvarThread::run()
     // A stop signal ends the statements at once (DbQuery::StopQueries), before the GUI thread has
     // read it and asked this thread to stop: a section cut short that way would otherwise pass
     // for a section of bad input, and the shortened log be published as converted.
-    if (converter->Stopped() || isInterruptionRequested() || DbQuery::QueriesStopped()) {
+    if (converter->Stopped()) {
         error = tr("Conversion stopped");
         DiscardOutput(archive);
         return;

@@ -1,6 +1,9 @@
 #include "listmodel.h"
 
 #include "dbquery.h"
+#include "storedvalue.h"
+
+#include <QBrush>
 
 ListModel::ListModel(const QString &table, QList<RecordItem> *items, QObject *parent)
     : TableModel(table, items, parent)
@@ -87,23 +90,24 @@ int ListModel::FieldOfRow(int row) const
 
 QVariant ListModel::data(const QModelIndex &index, int role) const
 {
-    if (role != Qt::DisplayRole || !index.isValid() || index.column() < 0 || index.column() >= 2)
+    const bool shown = role == Qt::DisplayRole || role == Qt::ForegroundRole;
+    if (!shown || !index.isValid() || index.column() < 0 || index.column() >= 2)
         return QSqlQueryModel::data(index, role);
     const int pos = FieldOfRow(index.row());
     if (pos < 0)
         return QSqlQueryModel::data(index, role);
     const RecordItem &field = items->at(pos);
     if (index.column() == 0)
-        return field.caption;
-    const QVariant v = QSqlQueryModel::data(index, role);
-    if (field.type == RecordItem::Number || field.type == RecordItem::Integer) {
-        const QString mark = DbQuery::UnreadableMark(v);
-        if (!mark.isNull())
-            return mark;
-    }
-    if (field.type == RecordItem::Number)
-        return DbQuery::ShownNumber(v.toDouble(), int(field.precision));
-    return v;
+        return role == Qt::DisplayRole ? QVariant(field.caption) : QSqlQueryModel::data(index, role);
+    const QVariant v = QSqlQueryModel::data(index, Qt::DisplayRole);
+    // Lists show a parameter's text as stored; a number as every view reads one.
+    const bool number = field.type == RecordItem::Number || field.type == RecordItem::Integer;
+    bool marked = false;
+    const QString text = number ? StoredValue::Shown(v, field.type, int(field.precision), &marked)
+                                : StoredValue::Bounded(v.toString());
+    if (role == Qt::ForegroundRole)
+        return marked ? QVariant(QBrush(Qt::red)) : QSqlQueryModel::data(index, role);
+    return text;
 }
 
 QVariant ListModel::headerData(int section, Qt::Orientation orientation, int role) const

@@ -3,6 +3,7 @@
 #include "dbquery.h"
 
 #include "htmlbuilder.h"
+#include "storedvalue.h"
 #include "wallclock.h"
 
 #include <QBrush>
@@ -607,30 +608,24 @@ QVariant TableModel::data(const QModelIndex &index, int role) const
 
     switch (role) {
     case Qt::DisplayRole:
-        if (isNumeric(d.type)) {
-            const QString mark = DbQuery::UnreadableMark(v);
-            if (!mark.isNull())
-                return mark;
-        }
-        switch (d.type) {
-        case RecordItem::Number:
-            return DbQuery::ShownNumber(v.toDouble(), int(d.precision));
-        case RecordItem::Date:
-            return WallClock::shownDay(v.toString());
-        case RecordItem::Time:
-            return v.toTime().toString(QStringLiteral("HH:mm:ss"));
-        default:
-            return v;
-        }
-    case Qt::BackgroundRole:
-        if (isNumeric(d.type) && d.min != d.max) {
-            const float x = float(v.toDouble());
-            if (x < d.min || x >= d.max)
+        return StoredValue::Shown(v, d.type, int(d.precision));
+    case Qt::ForegroundRole: {
+        bool marked = false;
+        if (isNumeric(d.type))
+            StoredValue::Shown(v, d.type, int(d.precision), &marked);
+        return marked ? QVariant(QBrush(Qt::red)) : QSqlQueryModel::data(index, role);
+    }
+    case Qt::BackgroundRole: {
+        // Only a number is held against the limits; what is no number is marked instead.
+        double x = 0;
+        if (isNumeric(d.type) && d.min != d.max && StoredValue::ReadNumber(v, &x)) {
+            if (float(x) < d.min || float(x) >= d.max)
                 return QBrush(Qt::red);
-            if (x >= d.warn)
+            if (float(x) >= d.warn)
                 return QBrush(Qt::yellow);
         }
         return QSqlQueryModel::data(index, role);
+    }
     case Qt::UserRole:
         if (isNumeric(d.type)) {
             if (d.min == d.max)
@@ -641,7 +636,8 @@ QVariant TableModel::data(const QModelIndex &index, int role) const
                      DbQuery::ShownNumber(d.warn, p));
         }
         if (d.type == RecordItem::Text)
-            return QString(QLatin1Char(' ') + v.toString().replace(QLatin1Char(','), QLatin1Char('\n')));
+            return QString(QLatin1Char(' ') +
+                           StoredValue::Bounded(v.toString()).replace(QLatin1Char(','), QLatin1Char('\n')));
         if (d.type == RecordItem::StateDigits)
             return stateExplanation(d, data(index, Qt::DisplayRole).toString());
         return QString();

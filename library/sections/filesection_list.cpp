@@ -3,6 +3,7 @@
 #include "dbquery.h"
 #include "htmlbuilder.h"
 #include "listmodel.h"
+#include "storedvalue.h"
 
 #include <QSqlQuery>
 
@@ -89,9 +90,11 @@ QStringList FileSection_List::GetReport(ReportParams params)
     for (const RecordItem &item : qAsConst(items)) {
         if (item.visibility == RecordItem::Hidden)
             continue;
-        QString text = DbQuery::GetParamValue(table, item.name).toString().trimmed();
-        if (item.type == RecordItem::Number)
-            text = DbQuery::ShownNumber(text.toFloat(), int(item.precision));
+        const QVariant stored = DbQuery::GetParamValue(table, item.name);
+        // A number as every view reads it, through a 32-bit float; a text trimmed.
+        const bool number = item.type == RecordItem::Number || item.type == RecordItem::Integer;
+        const QString text = number ? StoredValue::Text(stored, item.type, int(item.precision), nullptr, true)
+                                    : stored.toString().trimmed();
         // Stored values come from the log: never let them become markup.
         html.AddParamPair(60, item.caption, text.toHtmlEscaped(), 4);
     }

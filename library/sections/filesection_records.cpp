@@ -288,6 +288,19 @@ bool FileSection_Records::WriteReport(ReportParams params,
     html.AddHeader(description, 2);
     html.StartTable(QString(), false, HtmlBuilder::AlignCenter, 2, 0);
 
+    // A section not shown as a time table is chosen without a range or columns: it prints every
+    // row with the fields its tab shows, as the other tables without a time do.
+    if (!(type & TimeTableView)) {
+        const QPair<QDateTime, QDateTime> every = DbQuery::EveryRecord();
+        params.from = every.first;
+        params.to = every.second;
+        params.fields.clear();
+        for (const RecordItem &item : qAsConst(items)) {
+            if (item.visibility == RecordItem::Shown)
+                params.fields << item.name;
+        }
+    }
+
     QList<RecordItem> columns;
     columns << RecordItem(RecordItem::Integer, QStringLiteral("id"), nullptr, RecordItem::Shown);
     QStringList header(QStringLiteral("id"));

@@ -198,6 +198,8 @@ private slots:
         QTest::newRow("format of 35 bytes") << shortFormat.bytes() << "format not found";
         QTest::newRow("magic only") << QByteArray("QORZKT\0", 7) << "format not found";
         QTest::newRow("empty file") << QByteArray() << "The log file is empty";
+        // One byte is a log that is not empty, only of no format.
+        QTest::newRow("one byte") << QByteArray("Q", 1) << "format not found";
     }
     void workerFailures()
     {

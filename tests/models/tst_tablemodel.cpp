@@ -1,4 +1,7 @@
 #include "dbquery.h"
+#include "filesection_list.h"
+#include "filesection_records.h"
+#include "listmodel.h"
 #include "localzone.h"
 #include "recorditem.h"
 #include "tablemodel.h"
@@ -390,20 +393,25 @@ private slots:
         QTest::addColumn<QString>("stored");
         QTest::addColumn<uint>("precision");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("rounds to zero") << "-0.004" << 2u << "0.00";
-        QTest::newRow("negative zero") << "-0.0" << 2u << "0.00";
-        QTest::newRow("rounds to zero without decimals") << "-0.4" << 0u << "0";
-        QTest::newRow("one in the last place") << "-0.01" << 2u << "-0.01";
-        QTest::newRow("rounds away from zero") << "-0.005" << 2u << "-0.01";  // -0.00500000000000000010
-        QTest::newRow("below the half in binary") << "2.675" << 2u << "2.67"; // 2.67499999999999982236
-        QTest::newRow("three decimals") << "1.0005" << 3u << "1.000";         // 1.00049999999999994493
-        QTest::newRow("not a number") << "n/a" << 1u << "0.0";
+        QTest::addColumn<bool>("number"); // a range filter of the shown value finds it
+        QTest::newRow("rounds to zero") << "-0.004" << 2u << "0.00" << true;
+        QTest::newRow("negative zero") << "-0.0" << 2u << "0.00" << true;
+        QTest::newRow("rounds to zero without decimals") << "-0.4" << 0u << "0" << true;
+        QTest::newRow("one in the last place") << "-0.01" << 2u << "-0.01" << true;
+        QTest::newRow("rounds away from zero")
+            << "-0.005" << 2u << "-0.01" << true; // -0.00500000000000000010
+        QTest::newRow("below the half in binary")
+            << "2.675" << 2u << "2.67" << true;                               // 2.67499999999999982236
+        QTest::newRow("three decimals") << "1.0005" << 3u << "1.000" << true; // 1.00049999999999994493
+        // What is no number shows as stored, never as a number.
+        QTest::newRow("not a number") << "n/a" << 1u << "n/a" << false;
     }
     void shownNumbers()
     {
         QFETCH(QString, stored);
         QFETCH(uint, precision);
         QFETCH(QString, shown);
+        QFETCH(bool, number);
         QVERIFY(exec("CREATE TABLE IF NOT EXISTS near (id INTEGER PRIMARY KEY, RecordDate, Tilt)"));
         QVERIFY(exec("DELETE FROM near"));
         QVERIFY(exec(QStringLiteral("INSERT INTO near VALUES (1, '2020-01-01T00:00:00', '%1'), "
@@ -419,7 +427,8 @@ private slots:
         QVERIFY(model.AddFilter(
             RecordsFilter(QStringLiteral("Tilt"), QStringLiteral("Tilt"), shown, shown, int(precision))));
         QVERIFY(model.RebuildQuery());
-        QCOMPARE(ids(model), QList<int>{1});
+        // What is no number lies in no range.
+        QCOMPARE(ids(model), number ? QList<int>{1} : QList<int>());
     }
 
     // A stored value of a number column that shows no text is marked "?", as the bar chart marks
@@ -438,12 +447,13 @@ private slots:
         QTest::newRow("blanks") << "'  '"
                                 << "?"
                                 << "?";
+        // A blob is no number, whatever its bytes: shown as stored, and marked (below).
         QTest::newRow("blob of digits") << "X'3132'"
                                         << "12"
-                                        << "12.00";
+                                        << "12";
         QTest::newRow("NULL") << "NULL"
                               << ""
-                              << "0.00";
+                              << "";
     }
     void unreadableNumbers()
     {
@@ -465,6 +475,108 @@ private slots:
         QCOMPARE(model.rowCount(), 1);
         QCOMPARE(model.index(0, 1).data().toString(), integer);
         QCOMPARE(model.index(0, 2).data().toString(), number);
+    }
+
+    // One stored value reads alike in the time table (which the details pane and the graph's
+    // tracker show), in a list and in both reports: NULL empty, a number as a number, anything
+    // else as stored and marked, cut where it is long.
+    void oneReading_data()
+    {
+        QTest::addColumn<QVariant>("stored"); // bound as it is: a text, a blob or NULL
+        QTest::addColumn<QString>("integer");
+        QTest::addColumn<QString>("number"); // two decimals
+        QTest::addColumn<bool>("marked");
+        const QString digits(1000000, QLatin1Char('7'));
+        const QString cut = QString(3000, QLatin1Char('7')) + QStringLiteral("… (1000000 characters)");
+        QTest::newRow("NULL") << QVariant(QVariant::String) << ""
+                              << "" << false;
+        QTest::newRow("abc") << QVariant("abc") << "abc"
+                             << "abc" << true;
+        QTest::newRow("n/a") << QVariant("n/a") << "n/a"
+                             << "n/a" << true;
+        QTest::newRow("blob") << QVariant(QByteArray("\x01x\x02", 3)) << "\x01x\x02"
+                              << "\x01x\x02" << true;
+        QTest::newRow("blob of nothing") << QVariant(QByteArray("\0\xff", 2)) << "?"
+                                         << "?" << true;
+        QTest::newRow("million digits") << QVariant(digits) << cut << cut << true;
+        // 2^63 is one more than the largest 64-bit integer, and a double holds it exactly.
+        QTest::newRow("2^63") << QVariant("9223372036854775808") << "9223372036854775808"
+                              << "9223372036854775808.00" << false;
+        QTest::newRow("-0") << QVariant("-0") << "-0"
+                            << "0.00" << false;
+        QTest::newRow("1e309") << QVariant("1e309") << "1e309"
+                               << "1e309" << true;
+        QTest::newRow("inf") << QVariant("inf") << "inf"
+                             << "inf" << true;
+        QTest::newRow("12.5") << QVariant("12.5") << "12.5"
+                              << "12.50" << false;
+    }
+    void oneReading()
+    {
+        QFETCH(QVariant, stored);
+        QFETCH(QString, integer);
+        QFETCH(QString, number);
+        QFETCH(bool, marked);
+        QVERIFY(exec("CREATE TABLE IF NOT EXISTS kept (id INTEGER PRIMARY KEY, RecordDate, Count, Weight)"));
+        QVERIFY(exec("CREATE TABLE IF NOT EXISTS keptlist (id INTEGER PRIMARY KEY, param, value)"));
+        QVERIFY(exec("DELETE FROM kept"));
+        QVERIFY(exec("DELETE FROM keptlist"));
+        QSqlQuery insert;
+        QVERIFY(insert.prepare("INSERT INTO kept VALUES (1, '2020-01-01T00:00:00', ?, ?)"));
+        insert.addBindValue(stored);
+        insert.addBindValue(stored);
+        QVERIFY(insert.exec());
+        QVERIFY(insert.prepare("INSERT INTO keptlist (param, value) VALUES ('Count', ?), ('Weight', ?)"));
+        insert.addBindValue(stored);
+        insert.addBindValue(stored);
+        QVERIFY(insert.exec());
+        QSqlQuery type;
+        QVERIFY(type.exec("SELECT typeof(Count) FROM kept"));
+        QVERIFY(type.next());
+        QCOMPARE(type.value(0).toString(), stored.isNull()                        ? QStringLiteral("null")
+                                           : stored.type() == QVariant::ByteArray ? QStringLiteral("blob")
+                                                                                  : QStringLiteral("text"));
+
+        QList<RecordItem> list{RecordItem(RecordItem::Integer, QStringLiteral("Count"),
+                                          QStringLiteral("Count"), QString(), nullptr, RecordItem::Shown),
+                               RecordItem(RecordItem::Number, QStringLiteral("Weight"),
+                                          QStringLiteral("Weight"), QStringLiteral("t"), 2, 1.0, 2.0, 3.0,
+                                          nullptr, RecordItem::Shown)};
+        const QStringList expected{integer, number};
+        const auto red = [](const QVariant &brush) {
+            return brush.canConvert<QBrush>() && brush.value<QBrush>().color() == QColor(Qt::red);
+        };
+
+        TableModel table(QStringLiteral("kept"), &list);
+        table.SetTimeFrame(at("2020-01-01T00:00:00"), at("2020-01-01T00:00:00"));
+        QVERIFY(table.RebuildQuery());
+        QCOMPARE(table.rowCount(), 1);
+        ListModel params(QStringLiteral("keptlist"), &list);
+        QCOMPARE(params.rowCount(), 2);
+        for (int i = 0; i < 2; ++i) {
+            QCOMPARE(table.index(0, i + 1).data().toString(), expected.at(i));
+            QCOMPARE(red(table.index(0, i + 1).data(Qt::ForegroundRole)), marked);
+            // What is no number is held against no limit (as 0 it would be below them).
+            if (marked || stored.isNull())
+                QVERIFY(!table.index(0, i + 1).data(Qt::BackgroundRole).canConvert<QBrush>());
+            QCOMPARE(params.index(i, 1).data().toString(), expected.at(i));
+            QCOMPARE(red(params.index(i, 1).data(Qt::ForegroundRole)), marked);
+        }
+        QCOMPARE(table.index(0, 2).data(Qt::UserRole + 1).toString(),
+                 QStringLiteral("Weight = %1 t").arg(number));
+
+        // On paper the whole text goes to the printer, which cuts it as a view does.
+        const QString whole = stored.type() == QVariant::ByteArray || stored.isNull() ? expected.at(1)
+                              : marked                                                ? stored.toString()
+                                                                                      : number;
+        FileSection_Records records(QStringLiteral("kept"), QStringLiteral("Kept"), &list, true);
+        const QStringList report = records.GetReport(ReportParams(
+            qMakePair(at("2020-01-01T00:00:00"), at("2020-01-01T00:00:00")), {"Count", "Weight"}));
+        QVERIFY(report.contains(QStringLiteral("<TD>") + whole.toHtmlEscaped() + QStringLiteral("</TD>")));
+        FileSection_List listSection(QStringLiteral("keptlist"), QStringLiteral("Kept"), &list, true);
+        const QStringList listReport = listSection.GetReport(ReportParams());
+        QVERIFY(listReport.contains(QStringLiteral("       <TD ALIGN=RIGHT><font size=\"4\">%1</font></TD>")
+                                        .arg(whole.toHtmlEscaped())));
     }
 
     // Limits in the tool tip are shown numbers too.

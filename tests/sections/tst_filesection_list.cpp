@@ -224,8 +224,9 @@ void TestFileSectionList::reportFormatsNumbersAndSkipsHidden()
     FileSection_List section("rep", "Report title", &list, true);
 
     QStringList expected("<H2 ALIGN=CENTER>Report title</H2>");
-    expected << pairLines("Num one", "12.50") << pairLines("Missing", "0.00")
-             << pairLines("Fine", "0.100000001") << pairLines("Text", "text") << pairLines("Absent", "");
+    // A parameter the table lacks has no value: empty, as a NULL is, never zero.
+    expected << pairLines("Num one", "12.50") << pairLines("Missing", "") << pairLines("Fine", "0.100000001")
+             << pairLines("Text", "text") << pairLines("Absent", "");
     QCOMPARE(section.GetReport(ReportParams()), expected);
 }
 

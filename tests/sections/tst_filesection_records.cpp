@@ -129,6 +129,7 @@ private slots:
     void failedCommitFailsTheRun_data();
     void failedCommitFailsTheRun();
     void processEventsWritesRemarks();
+    void processEventsAcrossBlocks_data();
     void processEventsAcrossBlocks();
     void processEventsWithoutRulesTouchesNothing();
     void processEventsOnEmptyOrMissingTable();
@@ -136,6 +137,7 @@ private slots:
     void getQueryIncludesBothEnds();
     void reportOfTimeRange();
     void reportOfEmptyRange();
+    void reportHandedOverInThousands();
     void reportWithoutDateCondition();
     void modelIsTableModel();
 };
@@ -378,9 +380,21 @@ void TestFileSectionRecords::processEventsWritesRemarks()
 }
 
 // Remarks are worked out 10,000 rows at a time: a transition from the last row of a block to the
-// first of the next is seen, and every row of every block is judged.
+// first of the next is seen, and every row of every block is judged. The next block starts after
+// the last id read, wherever the ids have gaps.
+void TestFileSectionRecords::processEventsAcrossBlocks_data()
+{
+    // Row r gets the id r * step + shift: the ids of the second case are not the rows' count.
+    QTest::addColumn<int>("step");
+    QTest::addColumn<int>("shift");
+    QTest::newRow("consecutive ids") << 1 << 0;
+    QTest::newRow("every third id, from below zero") << 3 << -30000;
+}
+
 void TestFileSectionRecords::processEventsAcrossBlocks()
 {
+    QFETCH(int, step);
+    QFETCH(int, shift);
     CommonSectionDb db;
     QVERIFY(db.isOpen());
     EventCondGroup group;
@@ -393,13 +407,18 @@ void TestFileSectionRecords::processEventsAcrossBlocks()
     for (quint32 id = 1; id <= 20001; ++id)
         records << rec(id, id == 10000 || id == 10001 ? 25000 : 1000, id % 10000 == 1 ? 1 : 0);
     QVERIFY(runRecords(section, records));
+    // Through ids below every new one, so that no id is taken twice on the way.
+    QVERIFY(execSql("UPDATE tpchr SET id = -id - 1000000"));
+    QVERIFY(execSql(QString("UPDATE tpchr SET id = (-id - 1000000) * %1 + %2").arg(step).arg(shift)));
     QVERIFY(section.ProcessEvents());
     QSqlQuery query;
     QVERIFY(query.exec("SELECT id, Remark FROM tpchr WHERE Remark IS NOT NULL ORDER BY id"));
     QStringList remarks;
     while (query.next())
         remarks << query.value(0).toString() + ": " + query.value(1).toString();
-    QCOMPARE(remarks, QStringList({"10000: Overload", "10001: Overload, On", "20001: On"}));
+    QCOMPARE(remarks, QStringList({QString("%1: Overload").arg(10000 * step + shift),
+                                   QString("%1: Overload, On").arg(10001 * step + shift),
+                                   QString("%1: On").arg(20001 * step + shift)}));
 }
 
 void TestFileSectionRecords::processEventsWithoutRulesTouchesNothing()
@@ -493,6 +512,28 @@ void TestFileSectionRecords::reportOfEmptyRange()
     QStringList expected("<H2 ALIGN=CENTER>Records</H2>");
     expected << tableStartLine() << alignedRowLines("CENTER", {"id", "Load"}) << "</TABLE>";
     QCOMPARE(section.GetReport(params), expected);
+}
+
+// A long report goes to the printer a thousand rows at a time: the header and the first thousand,
+// the second thousand, then the rest and the table's end.
+void TestFileSectionRecords::reportHandedOverInThousands()
+{
+    CommonSectionDb db;
+    QVERIFY(db.isOpen());
+    TestRecords section;
+    QList<QByteArray> records;
+    for (quint32 i = 0; i < 2500; ++i)
+        records << rec(i);
+    QVERIFY(runRecords(section, records));
+    QList<int> rows;
+    QStringList ends;
+    QVERIFY(section.WriteReport(ReportParams(DbQuery::EveryRecord(), {"Mz"}), [&](const QStringList &lines) {
+        rows << int(lines.count("<TR>"));
+        ends << lines.last();
+        return true;
+    }));
+    QCOMPARE(rows, (QList<int>{1 + 1000, 1000, 500}));
+    QCOMPARE(ends.last(), QString("</TABLE>"));
 }
 
 // "All records" is DbQuery::EveryRecord: every record, one whose date is NULL with an empty date.

@@ -403,6 +403,34 @@ private slots:
         QCOMPARE(m->index(0, 4).data().toString(), QString("L0"));
     }
 
+    // The settings are chosen for a report without a range or columns (they have no time table):
+    // the report lists every row, dated or not, with the fields the tab shows.
+    void reportListsEveryRow()
+    {
+        CommonSectionDb db;
+        FileSection_Statch_11_09 s(true);
+        QList<QByteArray> records;
+        // Nine changes a day apart from 1970-01-02.
+        for (quint32 day = 1; day <= 9; ++day)
+            records << record(day * 86400, 0x80004C30, 1000 * day);
+        CommonSectionDb::runRecords(&s, container(records));
+        FindItem(s.items, "Desc")->visibility = RecordItem::Hidden;
+        const QStringList report = s.GetReport(ReportParams());
+        FindItem(s.items, "Desc")->visibility = RecordItem::Shown;
+        QCOMPARE(report.first(), QString("<H2 ALIGN=CENTER>Settings</H2>"));
+        const QString all = report.join('\n');
+        QCOMPARE(all.count("<TR"), 1 + 9);
+        for (const char *caption : {"Record Date", "Record Time", "SPN", "Param", "Value", "Units"})
+            QVERIFY2(all.contains(QString(">%1<").arg(caption)), caption);
+        QVERIFY(!all.contains(">Description<"));
+        for (int day = 1; day <= 9; ++day) {
+            QVERIFY2(all.contains(QString("<TD NOWRAP>%1 Jan 1970</TD>").arg(day + 1, 2, 10, QChar('0'))),
+                     qPrintable(all));
+            QVERIFY(all.contains(QString("<TD>%1.00</TD>").arg(day)));
+        }
+        QCOMPARE(all.count("<TD>L0</TD>"), 9);
+    }
+
     // GetQuery runs on its own query: the prepared insert keeps working afterwards.
     void getQueryLeavesInsertAlone()
     {

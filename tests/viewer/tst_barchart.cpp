@@ -415,6 +415,9 @@ void TestBarChart::storedValuesAsShown_data()
     // 1,000,000 characters: the first 23 and "…".
     QTest::newRow("long text") << "replace(hex(zeroblob(500000)), '0', 'x')"
                                << QString(23, QLatin1Char('x')) + QChar(0x2026) << 0.0 << false;
+    // No value: no bar and no label, as a table shows it empty.
+    QTest::newRow("NULL") << "NULL"
+                          << "" << 0.0 << false;
     QTest::newRow("4294967295") << "4294967295"
                                 << "4294967295" << 4294967295.0 << true;
     QTest::newRow("4294967295 as text") << "'4294967295'"
@@ -453,9 +456,10 @@ void TestBarChart::storedValuesAsShown()
         const QwtText label = labels.at(i)->label();
         QCOMPARE(label.text(), shown);
         QCOMPARE(labels.at(i)->value(), QPointF(i, height));
-        QCOMPARE(label.color() == QColor(Qt::red), !count);
+        QCOMPARE(label.color() == QColor(Qt::red), !count && stored != "NULL");
         const QRectF rect = countRect(plot, labels.at(i));
-        QVERIFY2(canvas.contains(rect), qPrintable(rectText(rect) + " outside " + rectText(canvas)));
+        if (!shown.isEmpty())
+            QVERIFY2(canvas.contains(rect), qPrintable(rectText(rect) + " outside " + rectText(canvas)));
     }
     QCOMPARE(labels.at(1)->label().text(), QStringLiteral("3"));
     QVERIFY(labels.at(1)->label().color() != QColor(Qt::red));

@@ -7,12 +7,17 @@
 
 #include <QAction>
 #include <QContextMenuEvent>
+#include <QFileDialog>
 #include <QMenu>
 #include <QPointer>
+#include <QPushButton>
 #include <QSignalSpy>
+#include <QSqlQuery>
+#include <QSqlQueryModel>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTimer>
+#include <QToolButton>
 #include <QtTest>
 
 // Commands that close the open log, arriving while a view runs a loop of its own: the view,
@@ -104,6 +109,78 @@ private slots:
             QVERIFY(qobject_cast<TimeFrameView *>(records->widget(0)));
         }
         QVERIFY(driver.modalBoxes().isEmpty());
+    }
+
+    // The graph's Save dialog runs a loop of its own. A command handled in it that closes the log
+    // or the graph (the table's refresh) leaves the graph standing until the dialog has returned;
+    // a closed log's pages take no more input and their models hold no query meanwhile.
+    void closeFromInsideSaveDialog_data()
+    {
+        QTest::addColumn<bool>("closeLog");
+        QTest::newRow("Close") << true;
+        QTest::newRow("table refreshed") << false;
+    }
+
+    void closeFromInsideSaveDialog()
+    {
+        QFETCH(bool, closeLog);
+
+        ViewerLogWindow viewer;
+        MainWindow *window = viewer.window;
+        QVERIFY(viewer.waitForExposed());
+        QPointer<TimeFrameView> view = viewer.open(ReportLog::container());
+        QVERIFY(view);
+        window->findChild<QAction *>("actionShowShortTermInfo")->trigger();
+        QTabWidget *records = window->recordsTabWidget();
+        view->findChild<QAction *>("actionShowGraphId")->trigger();
+        QPointer<RecordsTimePlot> plot =
+            qobject_cast<RecordsTimePlot *>(records->widget(records->count() - 1));
+        QVERIFY(plot);
+        records->setCurrentWidget(plot);
+        QVERIFY(QTest::qWaitForWindowExposed(plot->window()));
+
+        bool ran = false;
+        bool standing = false;
+        bool disabled = false;
+        bool queriesLet = false;
+        QTimer poll;
+        poll.setInterval(10);
+        connect(&poll, &QTimer::timeout, this, [&] {
+            auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+            if (!dialog)
+                return;
+            poll.stop();
+            ran = true;
+            const QList<QWidget *> pages{view.data(), plot.data()};
+            if (closeLog)
+                window->findChild<QAction *>("actionClose")->trigger();
+            else
+                view->findChild<QPushButton *>("refreshTimeButton")->click();
+            // What the dialog's loop does with the events that follow.
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            standing = !plot.isNull() && !view.isNull();
+            if (standing && closeLog) {
+                disabled = !view->isEnabled() && !plot->isEnabled();
+                queriesLet = true;
+                for (QWidget *page : pages) {
+                    for (QSqlQueryModel *model : page->findChildren<QSqlQueryModel *>())
+                        queriesLet = queriesLet && !model->query().driver() && model->columnCount() == 0;
+                }
+            }
+            dialog->reject();
+        });
+        poll.start();
+        plot->findChild<QToolButton *>("saveToolButton")->click();
+        QVERIFY(ran);
+        QVERIFY(standing);
+        if (closeLog) {
+            QVERIFY(disabled);
+            QVERIFY(queriesLet);
+        }
+        // Once the dialog has returned the graph goes, and with a closed log the page too.
+        QTRY_VERIFY(plot.isNull());
+        QCOMPARE(view.isNull(), closeLog);
+        QCOMPARE(window->isLogOpen(), !closeLog);
     }
 };
 

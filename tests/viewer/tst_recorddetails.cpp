@@ -5,6 +5,8 @@
 #include "recorddetailsmodel.h"
 #include "tablemodel.h"
 
+#include <QBrush>
+#include <QSqlQuery>
 #include <QtTest>
 
 #include <memory>
@@ -21,6 +23,8 @@ private slots:
     void rowsAndCaptions();
     void values_data();
     void values();
+    void storedValuesAsTheTableReadsThem_data();
+    void storedValuesAsTheTableReadsThem();
     void checkStatesAndColours();
     void uncheckAndRecheck();
     void refusedRows_data();
@@ -121,6 +125,45 @@ void TestRecordDetails::values()
     m_details->setRecordRow(int(uint(-1)));
     for (int row = 0; row < values.size(); ++row)
         QVERIFY(!m_details->data(m_details->index(row, 2)).isValid());
+}
+
+// A value stored in a number field reads in the details as in the table: NULL empty, what is no
+// number as stored and in red, a long text cut where a printed cell is.
+void TestRecordDetails::storedValuesAsTheTableReadsThem_data()
+{
+    QTest::addColumn<QVariant>("stored");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<bool>("marked");
+    QTest::newRow("NULL") << QVariant(QVariant::String) << "" << false;
+    QTest::newRow("abc") << QVariant("abc") << "abc" << true;
+    QTest::newRow("blob of digits") << QVariant(QByteArray("12")) << "12" << true;
+    QTest::newRow("million digits") << QVariant(QString(1000000, '9'))
+                                    << QString(3000, '9') + QString::fromUtf8("… (1000000 characters)")
+                                    << true;
+    QTest::newRow("2^63") << QVariant("9223372036854775808") << "9223372036854775808" << false;
+    QTest::newRow("-0") << QVariant("-0") << "-0" << false;
+    QTest::newRow("1e309") << QVariant("1e309") << "1e309" << true;
+}
+
+void TestRecordDetails::storedValuesAsTheTableReadsThem()
+{
+    QFETCH(QVariant, stored);
+    QFETCH(QString, shown);
+    QFETCH(bool, marked);
+    QSqlQuery update;
+    QVERIFY(update.prepare("UPDATE tpchr SET prs1 = ? WHERE id = 1"));
+    update.addBindValue(stored);
+    QVERIFY(update.exec());
+    m_model->RebuildQuery();
+    m_details->setRecordRow(0);
+    // Pressure 1 is the details' row 10.
+    const QModelIndex value = m_details->index(10, 2);
+    QCOMPARE(m_details->data(value).toString(), shown);
+    QCOMPARE(m_details->data(value, Qt::ToolTipRole).toString(), shown);
+    const QVariant colour = m_details->data(value, Qt::ForegroundRole);
+    QCOMPARE(colour.canConvert<QBrush>() && colour.value<QBrush>().color() == QColor(Qt::red), marked);
+    QVERIFY(update.prepare("UPDATE tpchr SET prs1 = '10' WHERE id = 1"));
+    QVERIFY(update.exec());
 }
 
 void TestRecordDetails::checkStatesAndColours()

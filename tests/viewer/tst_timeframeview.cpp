@@ -21,6 +21,7 @@
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QSqlQuery>
+#include <QStyle>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTextEdit>
@@ -77,6 +78,12 @@ void doubleClick(QTableView *table, const QModelIndex &index)
     const QPoint at = table->visualRect(index).center();
     QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, at);
     QTest::mouseDClick(table->viewport(), Qt::LeftButton, {}, at);
+}
+
+// The margin an item view keeps on either side of a cell's text.
+int cellMargin(const QWidget *view)
+{
+    return view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1;
 }
 
 } // namespace
@@ -367,6 +374,43 @@ private slots:
         QCOMPARE(shownIds(m), (QList<uint>{1, 2}));
         QVERIFY2(!messages.contains("Error executing query"), qPrintable(messages.messages().join("\n")));
         QVERIFY(q.exec("DROP TABLE areas_test"));
+    }
+
+    // Twenty texts of a million characters each: a cell shows, and the column is sized for, what
+    // a printed cell holds, never the whole text.
+    void longTextsBounded()
+    {
+        QSqlQuery q;
+        QVERIFY(q.exec("CREATE TABLE long_test (id INTEGER PRIMARY KEY, RecordDate, Remark)"));
+        QVERIFY(q.exec("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 20) "
+                       "INSERT INTO long_test SELECT i, '2020-01-01T00:00:00', "
+                       "replace(hex(zeroblob(500000)), '0', 'w') FROM n"));
+        QList<RecordItem> items{RecordItem(RecordItem::Date, "RecordDate", "Record Date", QString(), nullptr),
+                                RecordItem(RecordItem::Text, "Remark", "Remark", QString(), nullptr)};
+        TimeFrameView texts;
+        texts.setModel(new TableModel("long_test", &items));
+        texts.findChild<QRadioButton *>("allDatesRadioButton")->click();
+        texts.findChild<QPushButton *>("refreshTimeButton")->click();
+        texts.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&texts));
+        QAbstractItemModel *m = texts.tableModel();
+        QCOMPARE(m->rowCount(), 20);
+        const QString shown = QString(3000, QLatin1Char('w')) + QStringLiteral("… (1000000 characters)");
+        for (int row = 0; row < 20; ++row) {
+            QCOMPARE(m->index(row, 2).data().toString(), shown);
+            QCOMPARE(m->index(row, 2).data(Qt::UserRole).toString(), QLatin1Char(' ') + shown);
+        }
+        auto *table = texts.findChild<QTableView *>("tableView");
+        const int widest = table->fontMetrics().horizontalAdvance(shown) + 4 * cellMargin(table);
+        const int hint = static_cast<QAbstractItemView *>(table)->sizeHintForColumn(2);
+        QVERIFY2(hint <= widest, qPrintable(QString::number(hint)));
+        QVERIFY(table->horizontalHeader()->sectionSize(2) <= widest);
+        // The filter's list shows the text so too, and keeps the whole text to filter by.
+        auto *values = texts.findChild<QComboBox *>("comboBoxStringFilter");
+        QCOMPARE(values->count(), 1);
+        QCOMPARE(values->itemText(0), shown);
+        QCOMPARE(values->itemData(0).toString(), QString(1000000, QLatin1Char('w')));
+        QVERIFY(q.exec("DROP TABLE long_test"));
     }
 
     // An empty table has no full interval: the calendar and the period keep what they had.

@@ -1,6 +1,7 @@
 #include "reportprinter.h"
 
 #include "htmlbuilder.h"
+#include "storedvalue.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QCoreApplication>
@@ -61,9 +62,9 @@ bool isTag(const QString &line, QLatin1String tag)
     return line.trimmed().compare(tag, Qt::CaseInsensitive) == 0;
 }
 
-// What one text of the report carries onto paper at most: a longer one is cut, its length
-// shown, so that no cell holds the layout for long.
-constexpr int PrintedCharacters = 3000;
+// What one text of the report carries onto paper at most, as much as a view's cell shows: a
+// longer one is cut, its length shown, so that no cell holds the layout for long.
+constexpr int PrintedCharacters = StoredValue::ShownCharacters;
 
 // The line with each text between its tags cut to PrintedCharacters (an entity counts as one),
 // the cut marked with the text's length; the tags of what was cut go with it.
@@ -78,7 +79,7 @@ QString boundedLine(const QString &line)
     int skipped = 0; // tags opened after the cut, whose ends go too
     const auto mark = [&] {
         if (cutAt >= 0)
-            bounded.insert(cutAt, ReportPrinter::tr("… (%1 characters)").arg(characters).toHtmlEscaped());
+            bounded.insert(cutAt, StoredValue::CutEnding(characters).toHtmlEscaped());
         cutAt = -1;
         kept = 0;
         characters = 0;

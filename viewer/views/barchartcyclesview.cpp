@@ -5,6 +5,7 @@
 #include "cyclesscaledraw.h"
 #include "diagrammodel.h"
 #include "numberscaledraw.h"
+#include "storedvalue.h"
 
 #include <qwt_plot.h>
 #include <qwt_plot_marker.h>
@@ -114,12 +115,12 @@ std::optional<quint32> storedCount(const QVariant &value)
     }
 }
 
-// A stored value that is no count as the tables show it, on one line and cut to a label's length;
-// "?" where that shows nothing.
+// A stored value that is no count as the tables read it (StoredValue), on one line and cut to a
+// label's length: a NULL shows nothing, a value that shows nothing "?".
 QString storedText(const QVariant &value)
 {
     constexpr int longest = 24;
-    QString text = value.toString();
+    QString text = StoredValue::Shown(value, RecordItem::Integer, 0);
     if (text.size() > longest)
         text = text.left(longest - 1) + QChar(0x2026);
     for (QChar &c : text) {
@@ -127,7 +128,7 @@ QString storedText(const QVariant &value)
             c == QChar::ParagraphSeparator)
             c = QLatin1Char(' ');
     }
-    return text.trimmed().isEmpty() ? QStringLiteral("?") : text;
+    return text.trimmed().isEmpty() && !value.isNull() ? QStringLiteral("?") : text;
 }
 
 } // namespace
@@ -201,7 +202,7 @@ bool BarChartCyclesView::setModel(DiagramModel *model)
 
         auto *marker = new CountMarker();
         QwtText label(count ? QString::number(*count) : storedText(stored), QwtText::PlainText);
-        if (!count)
+        if (!count && !stored.isNull())
             label.setColor(Qt::red);
         m_chart->counts.append(label.text());
         marker->setLabel(label);

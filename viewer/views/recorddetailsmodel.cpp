@@ -95,6 +95,9 @@ QVariant RecordDetailsModel::data(const QModelIndex &index, int role) const
             return valueOf(recordRow, row);
         return QVariant();
     }
+    // A value that is no number is marked as the table marks it.
+    if (role == Qt::ForegroundRole && column == 2 && model)
+        return model->data(model->index(recordRow, row), role);
     if (column != 0)
         return QVariant();
     const CurveCheck *entry = check(row);

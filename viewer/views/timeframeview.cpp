@@ -8,6 +8,7 @@
 #include "recorditem.h"
 #include "recordsfilter.h"
 #include "recordstimeplot.h"
+#include "storedvalue.h"
 #include "tablemodel.h"
 #include "wallclock.h"
 
@@ -411,9 +412,11 @@ void TimeFrameView::on_comboBoxParams_currentIndexChanged(int index)
         ui->groupBoxAnalogParam->hide();
         ui->groupBoxDiscreteParam->hide();
         ui->comboBoxStringFilter->clear();
-        ui->comboBoxStringFilter->addItems(storedTexts(m_model->GetStringValues(item.name)));
+        // Each shown as a cell shows it, the text it filters by kept whole beside it.
+        for (const QString &text : storedTexts(m_model->GetStringValues(item.name)))
+            ui->comboBoxStringFilter->addItem(StoredValue::Bounded(text), text);
         // Stored texts can be long (a remark joins several events): the box keeps the panel's
-        // width and shows the chosen text whole as its tool tip, the list shows every text whole.
+        // width and shows the chosen text as its tool tip, the list shows every text as a cell does.
         fitListToTexts(ui->comboBoxStringFilter);
         break;
     case RecordItem::StateDigits:
@@ -519,8 +522,9 @@ void TimeFrameView::on_buttonAddFilterValue_clicked()
     case RecordItem::Text:
         // Only a value the field has can be chosen.
         if (ui->comboBoxStringFilter->currentIndex() >= 0)
-            added = m_model->AddFilter(RecordsFilter(
-                item.name, item.caption, ui->comboBoxStringFilter->currentText(), RecordsFilter::Text));
+            added = m_model->AddFilter(RecordsFilter(item.name, item.caption,
+                                                     ui->comboBoxStringFilter->currentData().toString(),
+                                                     RecordsFilter::Text));
         break;
     case RecordItem::StateDigits: {
         const QString mask = ui->lineEditDiscrMask->text();

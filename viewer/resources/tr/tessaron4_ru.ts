@@ -167,6 +167,10 @@
         <translation>Не удаётся прочитать таблицу %1 базы данных журнала в архиве: %2</translation>
     </message>
     <message>
+        <source>The table %1 is missing from the log database in the archive</source>
+        <translation>В базе данных журнала в архиве нет таблицы %1</translation>
+    </message>
+    <message>
         <source>Tessaron4</source>
         <translation>Tessaron4</translation>
     </message>
@@ -712,10 +716,6 @@ Shift переключает режим на горизонтальный и в�
     <message>
         <source>Column %1 of %2, continued from page %3</source>
         <translation>Столбец %1 из %2, продолжение таблицы со страницы %3</translation>
-    </message>
-    <message>
-        <source>… (%1 characters)</source>
-        <translation>… (всего символов: %1)</translation>
     </message>
 </context>
 <context>

@@ -927,6 +927,13 @@
     </message>
 </context>
 <context>
+    <name>StoredValue</name>
+    <message>
+        <source>… (%1 characters)</source>
+        <translation>… (всего символов: %1)</translation>
+    </message>
+</context>
+<context>
     <name>TableModel</name>
     <message>
         <source>Id</source>
