@@ -1314,14 +1314,21 @@ private:
                     to = from + room;
             }
             if (from > unit.top) {
-                // The key cells' text drawn as it stands at the row's start.
-                const qreal at = y;
+                // The key cells' text drawn as it stands at the row's start, on the part's first
+                // line.
+                qreal rowFirst = unit.bottom;
+                qreal partFirst = unit.bottom;
+                for (const auto &each : qAsConst(lines)) {
+                    rowFirst = qMin(rowFirst, each.first);
+                    if (each.first >= from - LineOverlap)
+                        partFirst = qMin(partFirst, each.first);
+                }
+                const qreal at = y + partFirst - from - rowFirst;
                 for (const QTextBlock &block : qAsConst(keyBlocks)) {
                     const QPointF origin =
                         piece.document->documentLayout()->blockBoundingRect(block).topLeft() -
                         block.layout()->boundingRect().topLeft();
-                    keyTexts << KeyText{piece.document, block,
-                                        QPointF(origin.x(), at + origin.y() - unit.top)};
+                    keyTexts << KeyText{piece.document, block, QPointF(origin.x(), at + origin.y())};
                 }
             }
             put(from, to, 0, from > unit.top ? 1.5 * line : LineOverlap, to < unit.bottom ? line / 2 : 0);
