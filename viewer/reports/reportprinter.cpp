@@ -256,9 +256,11 @@ TablePlan unplannedTable()
 // What the page and the tables' type allow, in the document's units.
 struct PageRoom
 {
-    qreal width = 0;      // for a table, between the margins
-    qreal deviceUnit = 1; // the printer's units in one of the document's
-    qreal pointSize = 0;  // the document's type
+    qreal width = 0;       // for a table, between the margins
+    qreal deviceUnit = 1;  // the printer's units in one of the document's
+    qreal pointSize = 0;   // the document's type
+    qreal height = 0;      // a page's room, in the printer's units
+    qreal lineSpacing = 0; // of the document's type, in the printer's units
     // What the layout adds to a table's columns beyond their WIDTH (x: to each; y: to the
     // table), per table tag.
     std::function<QPointF(const QString &tag)> tableExtra;
@@ -320,6 +322,14 @@ public:
         return lines;
     }
 
+    // The pages a table's rows of so many lines in all take, a header of so many lines on each.
+    int pages(int header, qreal lines, int rows) const
+    {
+        const qreal line = room.lineSpacing * pointSize / room.pointSize;
+        const qreal row = cellExtra * room.deviceUnit;
+        return int(std::ceil((lines * line + rows * row) / qMax(line, room.height - header * line - row)));
+    }
+
     // The least width between `from` and `to` at which the text takes no more than `lines` lines
     // (`to` when even that takes more).
     qreal widthFor(const QString &text, int lines, qreal from, qreal to) const
@@ -372,8 +382,8 @@ QVector<qreal> shared(const QVector<qreal> &from, const QVector<qreal> &to, qrea
 // - pages kept: the long value's column as wide as before; the others what is left, each from
 //   the narrower of its two other widths toward its width of lines kept.
 // Lines kept is taken when the long value's column is no narrower than before (no row is then
-// taller than before), or when the table's rows, counted in lines, are no taller in all than the
-// least they can be before. Else pages kept, in which no row is taller than before.
+// taller than before), or when the table's rows, counted in lines, take no more pages than the
+// least they can take before. Else pages kept, in which no row is taller than before.
 QVector<qreal> longValueWidths(const TablePlan &table, const QVector<int> &group, const QVector<qreal> &least,
                                const QVector<qreal> &usual, const QVector<qreal> &most, qreal room,
                                const ColumnLines &lines)
@@ -424,10 +434,10 @@ QVector<qreal> longValueWidths(const TablePlan &table, const QVector<int> &group
     }
     const qreal othersKept = sum(pick(kept, others));
 
-    // The lines of the rows: the header's, one for each body row and those the long values take
-    // beyond one in their rows; with `othersWrap`, at least what the other columns' values take in
-    // all, each at least its width over its column's.
-    const auto rowLines = [&](const QVector<qreal> &widths, bool othersWrap) {
+    // The pages the rows take, the header on each: a line for each body row and those the long
+    // values take beyond one in their rows; with `othersWrap`, at least the lines the other
+    // columns' values take in all, each at least its width over its column's.
+    const auto pagesOf = [&](const QVector<qreal> &widths, bool othersWrap) {
         QHash<int, int> longRows;
         for (int i : qAsConst(longs)) {
             const int column = group.at(i);
@@ -441,7 +451,7 @@ QVector<qreal> longValueWidths(const TablePlan &table, const QVector<int> &group
             for (int i : qAsConst(others))
                 body = qMax(body, std::ceil(table.valueSum.at(group.at(i)) / lines.textRoom(widths.at(i))));
         }
-        return headerLines(widths) + body;
+        return lines.pages(headerLines(widths), body, table.rows - 1);
     };
 
     if (room - othersKept >= sum(pick(kept, longs))) {
@@ -456,7 +466,7 @@ QVector<qreal> longValueWidths(const TablePlan &table, const QVector<int> &group
         }
         const bool narrower =
             std::any_of(longs.cbegin(), longs.cend(), [&](int i) { return linesKept.at(i) < before.at(i); });
-        if (!narrower || rowLines(linesKept, false) <= rowLines(before, true))
+        if (!narrower || pagesOf(linesKept, false) <= pagesOf(before, true))
             return linesKept;
     }
 
@@ -875,6 +885,9 @@ public:
     // The width between the margins, in the document's units.
     qreal textWidth() const { return contentWidth() / scale.x(); }
     qreal deviceUnit() const { return scale.x(); }
+    // A page's room and the document's line spacing, in the printer's units.
+    qreal textHeight() const { return contentBottom - contentTop; }
+    qreal lineSpacing() const { return metrics.lineSpacing(); }
 
     // What the layout adds to the columns of a table of this tag beyond their WIDTH, in the
     // document's units: to each column (x) and once to the table (y).
@@ -1539,6 +1552,8 @@ bool ReportPrinter::print(QIODevice *html, QIODevice *pdf)
     room.width = pages.textWidth();
     room.deviceUnit = pages.deviceUnit();
     room.pointSize = font.pointSizeF() > 0 ? font.pointSizeF() : QFontInfo(font).pointSizeF();
+    room.height = pages.textHeight();
+    room.lineSpacing = pages.lineSpacing();
     room.tableExtra = [&pages](const QString &tag) { return pages.tableExtra(tag); };
     const qint64 start = html->pos();
     bool ok = true;
