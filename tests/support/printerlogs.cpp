@@ -94,7 +94,7 @@ RecordsLog log07(int count)
     return log;
 }
 
-QByteArray cycledLog(const LogFormat &format, int count)
+QByteArray cycledLog(const LogFormat &format, int count, bool overloads)
 {
     const FileSection *tpchr = format.FindSection("tpchr");
     QRandomGenerator random(61);
@@ -113,6 +113,8 @@ QByteArray cycledLog(const LogFormat &format, int count)
     ContainerWriter writer;
     writer.formatSection("CYCLE", quint16(format.major), quint16(format.minor));
     writer.recordSection("tpchr", quint32(tpchr->reach), records);
+    if (overloads)
+        writer.recordSection("tp", quint32(tpchr->reach), records);
     return writer.bytes();
 }
 

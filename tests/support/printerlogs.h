@@ -54,7 +54,8 @@ RecordsLog log07(int count);
 // A log of `count` "tpchr" records of the registered version, a minute apart from 2019-03-15
 // 08:00:30: records cycle through all zeros, a byte pattern 0x11 * (k % 15 + 1), all zeros
 // again and random bytes (a fixed seed), so that nearly every record changes many states and
-// its remark names them. Record k has the id k + 1 and the date and time of its stamp.
-QByteArray cycledLog(const LogFormat &format, int count);
+// its remark names them. Record k has the id k + 1 and the date and time of its stamp. With
+// `overloads`, the same records are the log's "tp" records too.
+QByteArray cycledLog(const LogFormat &format, int count, bool overloads = false);
 
 } // namespace PrinterLogs

@@ -49,15 +49,26 @@ private slots:
     }
 
     // One long text (cut on paper to its first few thousand characters) in one column: the other
-    // columns keep the room their texts need, so every other row's remark stands on one line.
+    // columns keep the room their texts need, so every other row's remark stands on one line, the
+    // longest too. A remark half as long again as the next is no long value: its column is not
+    // held to the next widest remark, as the long value's is.
+    void longValueLeavesTheOtherColumns_data()
+    {
+        QTest::addColumn<int>("longerRow"); // whose remark is half as long again; 0 for none
+        QTest::newRow("remarks alike") << 0;
+        QTest::newRow("one remark half as long again") << 7;
+    }
     void longValueLeavesTheOtherColumns()
     {
+        QFETCH(int, longerRow);
         const QString remark("Remark of row %1 with a fine offset flow and a few more words");
         QList<QStringList> rows;
         for (int id = 1; id <= 12; ++id)
-            rows << QStringList{QString::number(id), "15 Mar 2019", clock(8, id, 30), remark.arg(id),
+            rows << QStringList{QString::number(id), "15 Mar 2019", clock(8, id, 30),
+                                id == longerRow ? remark.arg(id) + " and then some more of them here"
+                                                : remark.arg(id),
                                 id == 4 ? QString("ab ").repeated(20000) : QString("n%1").arg(id)};
-        const QString name = scratch.filePath("long-value.pdf");
+        const QString name = scratch.filePath(QString("long-value-%1.pdf").arg(longerRow));
         QVERIFY(printTable({"id", "Record Date", "Record Time", "Remark", "Note"}, rows, name));
         QStringList printed;
         for (const QStringList &page : pagesOf(name))

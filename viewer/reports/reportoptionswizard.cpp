@@ -12,8 +12,10 @@
 #include <QCheckBox>
 #include <QDateTimeEdit>
 #include <QDir>
+#include <QEvent>
 #include <QFileInfo>
 #include <QGridLayout>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScopedPointer>
@@ -93,6 +95,13 @@ ReportOptionsWizard::ReportOptionsWizard(LogFormat *format, const QString &logPa
             edit->setDateTime(WallClock::at(QDate(2000, 1, 1), QTime(0, 0)));
             edit->setEnabled(false);
         }
+    }
+
+    // The pages grow for what their labels say, in any language: a label of wrapped words is
+    // laid out one line high otherwise, its other lines cut.
+    for (QLabel *label : findChildren<QLabel *>()) {
+        if (label->wordWrap())
+            label->installEventFilter(this);
     }
 
     const QFileInfo log(logPath);
@@ -184,6 +193,22 @@ void ReportOptionsWizard::done(int result)
             return;
     }
     QWizard::done(result);
+}
+
+bool ReportOptionsWizard::eventFilter(QObject *watched, QEvent *event)
+{
+    auto *label = qobject_cast<QLabel *>(watched);
+    if (label && (event->type() == QEvent::Resize || event->type() == QEvent::Show)) {
+        const int height = label->heightForWidth(label->width());
+        if (height > label->minimumHeight()) {
+            label->setMinimumHeight(height);
+            // The wizard takes its least size from its pages only as it lays itself out anew,
+            // which setting a format does; the window then grows to it.
+            QMetaObject::invokeMethod(
+                this, [this] { setTitleFormat(titleFormat()); }, Qt::QueuedConnection);
+        }
+    }
+    return QWizard::eventFilter(watched, event);
 }
 
 QPair<QDateTime, QDateTime> ReportOptionsWizard::fullTimeRange(const QString &table) const

@@ -51,6 +51,10 @@ public:
 public slots:
     void ColumnsButtonClicked();
 
+protected:
+    // A label that wraps its words asks the height its lines take at its width.
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     QPair<QDateTime, QDateTime> fullTimeRange(const QString &table) const;
     bool timeFrameSelected() const;

@@ -28,6 +28,7 @@
 #include <cmath>
 #include <limits>
 #include <memory>
+#include <numeric>
 
 namespace {
 
@@ -229,6 +230,15 @@ struct TablePlan
     QVector<qreal> whole;    // per column: the widest cell on one line
     QVector<qreal> next;     // per column: the next widest cell on one line (the header counts)
     QVector<bool> stamps;    // per column: every value a date or a time
+    // Per column, for a value far wider than the others of its column: the header's text, the
+    // widest and the next widest value on one line, the sum of the values' widths, the widest
+    // value's text and its row.
+    QStringList captions;
+    QVector<qreal> value;
+    QVector<qreal> valueNext;
+    QVector<qreal> valueSum;
+    QStringList longest;
+    QVector<int> longestRow;
 
     qreal pointSize = 0;
     int keys = 0;                   // the columns every group repeats, first in each
@@ -247,9 +257,11 @@ TablePlan unplannedTable()
 // What the page and the tables' type allow, in the document's units.
 struct PageRoom
 {
-    qreal width = 0;      // for a table, between the margins
-    qreal deviceUnit = 1; // the printer's units in one of the document's
-    qreal pointSize = 0;  // the document's type
+    qreal width = 0;       // for a table, between the margins
+    qreal deviceUnit = 1;  // the printer's units in one of the document's
+    qreal pointSize = 0;   // the document's type
+    qreal height = 0;      // a page's room, in the printer's units
+    qreal lineSpacing = 0; // of the document's type, in the printer's units
     // What the layout adds to a table's columns beyond their WIDTH (x: to each; y: to the
     // table), per table tag.
     std::function<QPointF(const QString &tag)> tableExtra;
@@ -268,8 +280,213 @@ int attribute(const QString &tag, const QString &name)
     return number.match(tag).captured(1).toInt();
 }
 
+// How many lines a text takes in a column of a given width (in the document's units) in the
+// given type, broken at its spaces as the layout breaks it; a word wider than the column breaks
+// anywhere.
+class ColumnLines
+{
+public:
+    ColumnLines(TextMeasure &measure, const PageRoom &room, qreal pointSize, qreal cellExtra)
+        : measure(measure), room(room), pointSize(pointSize), cellExtra(cellExtra)
+    {
+        const QString blank(QLatin1Char(' '));
+        space = measure.width(QStringRef(&blank));
+    }
+
+    // The width of a column whose text is that wide (columnWidth).
+    qreal columnWidth(qreal textWidth) const { return ::columnWidth(textWidth, pointSize, room, cellExtra); }
+    // The room for the text in a column of that width, as the measure gives texts' widths.
+    qreal textRoom(qreal width) const
+    {
+        return qMax(1.0, (width - cellExtra) / WidthSlack * room.deviceUnit * room.pointSize / pointSize);
+    }
+
+    int operator()(const QString &text, qreal width) const
+    {
+        const qreal line = textRoom(width);
+        int lines = 1;
+        qreal used = 0;
+        for (const QStringRef &word : text.splitRef(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+            qreal taken = measure.width(word);
+            if (used > 0 && used + space + taken <= line) {
+                used += space + taken;
+                continue;
+            }
+            if (used > 0)
+                ++lines;
+            while (taken > line) {
+                ++lines;
+                taken -= line;
+            }
+            used = taken;
+        }
+        return lines;
+    }
+
+    // The pages a table's rows of so many lines in all take, a header of so many lines on each.
+    int pages(int header, qreal lines, int rows) const
+    {
+        const qreal line = room.lineSpacing * pointSize / room.pointSize;
+        const qreal row = cellExtra * room.deviceUnit;
+        return int(std::ceil((lines * line + rows * row) / qMax(line, room.height - header * line - row)));
+    }
+
+    // The least width between `from` and `to` at which the text takes no more than `lines` lines
+    // (`to` when even that takes more).
+    qreal widthFor(const QString &text, int lines, qreal from, qreal to) const
+    {
+        if ((*this)(text, from) <= lines)
+            return from;
+        while (to - from > 1) {
+            const qreal middle = std::floor((from + to) / 2);
+            if ((*this)(text, middle) <= lines)
+                to = middle;
+            else
+                from = middle;
+        }
+        return to;
+    }
+
+private:
+    TextMeasure &measure;
+    const PageRoom &room;
+    const qreal pointSize;
+    const qreal cellExtra;
+    qreal space = 0;
+};
+
+// Each width from `from` toward `to`, all as far along as `room` (their sum's room) allows.
+QVector<qreal> shared(const QVector<qreal> &from, const QVector<qreal> &to, qreal room)
+{
+    qreal fromSum = 0;
+    qreal toSum = 0;
+    for (int i = 0; i < from.size(); ++i) {
+        fromSum += from.at(i);
+        toSum += to.at(i);
+    }
+    const qreal share = toSum > fromSum ? qBound(0.0, (room - fromSum) / (toSum - fromSum), 1.0) : 0;
+    QVector<qreal> widths;
+    for (int i = 0; i < from.size(); ++i)
+        widths << from.at(i) + (to.at(i) - from.at(i)) * share;
+    return widths;
+}
+
+// The widths of a group of columns whose widest cells do not all fit `room` (the room of their
+// WIDTHs), when a column's one value is far wider than every other of it (its usual width below
+// its most): a long text, cut on paper but still wider than the page. Three ways to share the
+// room:
+// - as any table's (before): each column from its least width toward its widest cell, so that
+//   the long value takes most of the room and the other columns' texts wrap;
+// - lines kept: each other column as wide as its widest value, so that the other rows keep their
+//   lines (its caption wraps, but the header row is no taller than before); the long value's
+//   column, at least as wide as its next widest value, the rest;
+// - pages kept: the long value's column as wide as before; the others what is left, each from
+//   the narrower of its two other widths toward its width of lines kept.
+// Lines kept is taken when the long value's column is no narrower than before (no row is then
+// taller than before), or when the table's rows, counted in lines, take no more pages than the
+// least they can take before. Else pages kept, in which no row is taller than before.
+QVector<qreal> longValueWidths(const TablePlan &table, const QVector<int> &group, const QVector<qreal> &least,
+                               const QVector<qreal> &usual, const QVector<qreal> &most, qreal room,
+                               const ColumnLines &lines)
+{
+    const auto sum = [](const QVector<qreal> &values) {
+        return std::accumulate(values.cbegin(), values.cend(), 0.0);
+    };
+    const auto pick = [](const QVector<qreal> &values, const QVector<int> &at) {
+        QVector<qreal> picked;
+        for (int i : at)
+            picked << values.at(i);
+        return picked;
+    };
+    const auto put = [](QVector<qreal> &values, const QVector<int> &at, const QVector<qreal> &from) {
+        for (int i = 0; i < at.size(); ++i)
+            values[at.at(i)] = std::floor(from.at(i));
+    };
+    const auto caption = [&](int i) { return table.captions.at(group.at(i)); };
+    const auto headerLines = [&](const QVector<qreal> &widths) {
+        int header = 1;
+        for (int i = 0; i < group.size(); ++i)
+            header = qMax(header, lines(caption(i), widths.at(i)));
+        return header;
+    };
+
+    QVector<qreal> before = shared(least, most, room);
+    for (qreal &width : before)
+        width = std::floor(width);
+    const int header = headerLines(before);
+
+    QVector<int> longs;
+    QVector<int> others;
+    QVector<qreal> kept;
+    for (int i = 0; i < group.size(); ++i) {
+        const int column = group.at(i);
+        const bool isLong = usual.at(i) < most.at(i) && table.value.at(column) >= table.whole.at(column);
+        kept << qBound(
+            least.at(i),
+            std::ceil(lines.columnWidth(isLong ? table.valueNext.at(column) : table.value.at(column))),
+            most.at(i));
+        if (isLong) {
+            longs << i;
+            continue;
+        }
+        others << i;
+        if (lines(caption(i), kept.at(i)) > header)
+            kept[i] = lines.widthFor(caption(i), header, kept.at(i), qMax(kept.at(i), before.at(i)));
+    }
+    const qreal othersKept = sum(pick(kept, others));
+
+    // The pages the rows take, the header on each: a line for each body row and those the long
+    // values take beyond one in their rows; with `othersWrap`, at least the lines the other
+    // columns' values take in all, each at least its width over its column's.
+    const auto pagesOf = [&](const QVector<qreal> &widths, bool othersWrap) {
+        QHash<int, int> longRows;
+        for (int i : qAsConst(longs)) {
+            const int column = group.at(i);
+            int &taken = longRows[table.longestRow.at(column)];
+            taken = qMax(taken, lines(table.longest.at(column), widths.at(i)));
+        }
+        qreal body = table.rows - 1;
+        for (int taken : qAsConst(longRows))
+            body += taken - 1;
+        if (othersWrap) {
+            for (int i : qAsConst(others))
+                body = qMax(body, std::ceil(table.valueSum.at(group.at(i)) / lines.textRoom(widths.at(i))));
+        }
+        return lines.pages(headerLines(widths), body, table.rows - 1);
+    };
+
+    if (room - othersKept >= sum(pick(kept, longs))) {
+        QVector<qreal> linesKept = kept;
+        const qreal rest = room - othersKept;
+        if (rest <= sum(pick(most, longs))) {
+            put(linesKept, longs, shared(pick(kept, longs), pick(most, longs), rest));
+        } else {
+            put(linesKept, longs, pick(most, longs));
+            put(linesKept, others,
+                shared(pick(kept, others), pick(most, others), room - sum(pick(most, longs))));
+        }
+        const bool narrower =
+            std::any_of(longs.cbegin(), longs.cend(), [&](int i) { return linesKept.at(i) < before.at(i); });
+        if (!narrower || pagesOf(linesKept, false) <= pagesOf(before, true))
+            return linesKept;
+    }
+
+    QVector<qreal> pagesKept = before;
+    const qreal othersRoom = room - sum(pick(before, longs));
+    if (othersRoom >= othersKept) {
+        put(pagesKept, others, pick(kept, others));
+        put(pagesKept, longs, shared(pick(before, longs), pick(most, longs), room - othersKept));
+    } else {
+        QVector<qreal> from;
+        for (int i : qAsConst(others))
+            from << qMin(kept.at(i), before.at(i));
+        put(pagesKept, others, shared(from, pick(kept, others), othersRoom));
+    }
+    return pagesKept;
+}
+
 // Decides the table's type, its groups of columns and their widths.
-void planTable(TablePlan &table, const PageRoom &room)
+void planTable(TablePlan &table, const PageRoom &room, TextMeasure &measure)
 {
     const int columns = table.unbroken.size();
     if (!table.planned || columns == 0 || table.rows == 0) {
@@ -335,9 +552,10 @@ void planTable(TablePlan &table, const PageRoom &room)
     table.keys = keys.size();
 
     // The room left in each group goes to the columns that wrap, as far as they can use it. A
-    // column's one value far wider than every other of it (a long text, cut on paper but still
-    // wider than the page) asks only for what is left once the other columns have the room their
-    // texts want: it wraps in its own row, and the other rows keep their lines.
+    // column whose one cell is far wider than every other of it asks first for twice the next
+    // widest, the others for their widest cells. A group with a value far wider than every other
+    // of its column (a long text, cut on paper but still wider than the page) has its room
+    // shared apart (longValueWidths).
     for (const QVector<int> &group : qAsConst(groups)) {
         QVector<qreal> least;
         QVector<qreal> usual;
@@ -345,6 +563,7 @@ void planTable(TablePlan &table, const PageRoom &room)
         qreal leastSum = 0;
         qreal usualSum = 0;
         qreal mostSum = 0;
+        bool longValue = false;
         for (int column : group) {
             least << std::ceil(unbroken(column, size));
             most << qMax(least.last(), std::ceil(columnWidth(table.whole.at(column), size, room, cellExtra)));
@@ -354,20 +573,29 @@ void planTable(TablePlan &table, const PageRoom &room)
             leastSum += least.last() + extra.x();
             usualSum += usual.last() + extra.x();
             mostSum += most.last() + extra.x();
+            // A value, not the caption, far wider than every other cell of its column.
+            longValue =
+                longValue || (usual.last() < most.last() && table.value.at(column) >= table.whole.at(column));
         }
-        // Between which widths the room is shared, and how far from the lower each column goes.
-        const QVector<qreal> &from = usualSum <= available ? usual : least;
-        const QVector<qreal> &to = usualSum <= available ? most : usual;
-        const qreal fromSum = usualSum <= available ? usualSum : leastSum;
-        const qreal toSum = usualSum <= available ? mostSum : usualSum;
-        const qreal share = toSum > fromSum ? qMax(0.0, available - fromSum) / (toSum - fromSum) : 0;
+        QVector<qreal> planned = most;
+        if (mostSum > available && longValue) {
+            const ColumnLines lines(measure, room, size, cellExtra);
+            planned = longValueWidths(table, group, least, usual, most, available - group.size() * extra.x(),
+                                      lines);
+        } else if (mostSum > available) {
+            // Between which widths the room is shared, and how far from the lower each column goes.
+            const QVector<qreal> &from = usualSum <= available ? usual : least;
+            const QVector<qreal> &to = usualSum <= available ? most : usual;
+            const qreal fromSum = usualSum <= available ? usualSum : leastSum;
+            const qreal toSum = usualSum <= available ? mostSum : usualSum;
+            const qreal share = toSum > fromSum ? qMax(0.0, available - fromSum) / (toSum - fromSum) : 0;
+            for (int i = 0; i < group.size(); ++i)
+                planned[i] = std::floor(from.at(i) + (to.at(i) - from.at(i)) * share);
+        }
         QVector<int> widths;
         QVector<int> position(columns, -1);
         for (int i = 0; i < group.size(); ++i) {
-            qreal width = most.at(i);
-            if (mostSum > available)
-                width = std::floor(from.at(i) + (to.at(i) - from.at(i)) * share);
-            widths << int(width);
+            widths << int(planned.at(i));
             position[group.at(i)] = i;
         }
         table.widths << widths;
@@ -431,6 +659,12 @@ bool measureTables(QIODevice *html, TextMeasure &measure, QVector<TablePlan> *ta
             plan.whole << whole;
             plan.next << whole;
             plan.stamps << true;
+            plan.captions << text;
+            plan.value << 0;
+            plan.valueNext << 0;
+            plan.valueSum << 0;
+            plan.longest << QString();
+            plan.longestRow << 0;
         } else {
             // A value of a few words, or of no letters (a date, a number, a bit string) stays on
             // one line; a longer text breaks at its spaces.
@@ -441,6 +675,15 @@ bool measureTables(QIODevice *html, TextMeasure &measure, QVector<TablePlan> *ta
             plan.unbroken[cell] = qMax(plan.unbroken.at(cell), unbroken);
             plan.next[cell] = qMax(plan.next.at(cell), qMin(plan.whole.at(cell), whole));
             plan.whole[cell] = qMax(plan.whole.at(cell), whole);
+            plan.valueSum[cell] += whole;
+            if (whole > plan.value.at(cell)) {
+                plan.valueNext[cell] = plan.value.at(cell);
+                plan.value[cell] = whole;
+                plan.longest[cell] = text;
+                plan.longestRow[cell] = row;
+            } else {
+                plan.valueNext[cell] = qMax(plan.valueNext.at(cell), whole);
+            }
             if (cell > 0 && cell < 3 && plan.stamps.at(cell))
                 plan.stamps[cell] = isStamp(text);
         }
@@ -643,6 +886,9 @@ public:
     // The width between the margins, in the document's units.
     qreal textWidth() const { return contentWidth() / scale.x(); }
     qreal deviceUnit() const { return scale.x(); }
+    // A page's room and the document's line spacing, in the printer's units.
+    qreal textHeight() const { return contentBottom - contentTop; }
+    qreal lineSpacing() const { return metrics.lineSpacing(); }
 
     // What the layout adds to the columns of a table of this tag beyond their WIDTH, in the
     // document's units: to each column (x) and once to the table (y).
@@ -756,6 +1002,9 @@ private:
         QRectF source;
         qreal at = 0;   // its top on the page
         qreal lift = 0; // how far above its source's top it starts: a table's top drawn
+        // How far below its source's top and above its bottom the lines it draws start and end.
+        qreal clipTop = LineOverlap;
+        qreal clipBottom = 0;
     };
 
     // Room above a heading below a table: the layout keeps no top margin of a block that
@@ -876,7 +1125,7 @@ private:
         return qMax(0.0, top - lastBottom);
     }
 
-    void put(qreal top, qreal bottom, qreal lift = 0)
+    void put(qreal top, qreal bottom, qreal lift = 0, qreal clipTop = LineOverlap, qreal clipBottom = 0)
     {
         const qreal at = y + spaceAbove(top);
         const QRectF source(-horizontalMargin * scale.x(), top - lift, body.width(), bottom - top + lift);
@@ -886,12 +1135,13 @@ private:
                 qFuzzyCompare(previous.source.bottom() + 1, top + 1) &&
                 qFuzzyCompare(previous.at + previous.source.height() + 1, at + 1)) {
                 previous.source.setBottom(bottom);
+                previous.clipBottom = clipBottom;
                 y = at + source.height();
                 markPut(bottom);
                 return;
             }
         }
-        slices << Slice{piece().document, source, at - lift, qMax(0.0, lift)};
+        slices << Slice{piece().document, source, at - lift, qMax(0.0, lift), clipTop, clipBottom};
         y = at + bottom - top;
         markPut(bottom);
     }
@@ -1048,6 +1298,15 @@ private:
                 lines << linesOf(it.currentBlock());
             }
         }
+        // Each line drawn on the page of its part only. The layout draws a block's lines from the
+        // last one that ends above its clip's top down to the last one that starts above its
+        // bottom, and the lines of a block overlap by a rounding: a part after a cut is clipped
+        // from the middle of its second line, a part before a cut up to the middle of its last.
+        qreal line = std::numeric_limits<qreal>::max();
+        for (const auto &each : qAsConst(lines))
+            line = qMin(line, each.second - each.first);
+        if (lines.isEmpty())
+            line = 2 * LineOverlap;
         qreal from = unit.top;
         while (!stopped) {
             const qreal room = contentBottom - y;
@@ -1069,17 +1328,24 @@ private:
                     to = from + room;
             }
             if (from > unit.top) {
-                // The key cells' text drawn as it stands at the row's start.
-                const qreal at = y;
+                // The key cells' text drawn as it stands at the row's start, on the part's first
+                // line.
+                qreal rowFirst = unit.bottom;
+                qreal partFirst = unit.bottom;
+                for (const auto &each : qAsConst(lines)) {
+                    rowFirst = qMin(rowFirst, each.first);
+                    if (each.first >= from - LineOverlap)
+                        partFirst = qMin(partFirst, each.first);
+                }
+                const qreal at = y + partFirst - from - rowFirst;
                 for (const QTextBlock &block : qAsConst(keyBlocks)) {
                     const QPointF origin =
                         piece.document->documentLayout()->blockBoundingRect(block).topLeft() -
                         block.layout()->boundingRect().topLeft();
-                    keyTexts << KeyText{piece.document, block,
-                                        QPointF(origin.x(), at + origin.y() - unit.top)};
+                    keyTexts << KeyText{piece.document, block, QPointF(origin.x(), at + origin.y())};
                 }
             }
-            put(from, to);
+            put(from, to, 0, from > unit.top ? 1.5 * line : LineOverlap, to < unit.bottom ? line / 2 : 0);
             if (to >= unit.bottom)
                 return;
             from = to;
@@ -1103,11 +1369,12 @@ private:
             painter.translate(left, slice.at - slice.source.top());
             QAbstractTextDocumentLayout::PaintContext context;
             // The layout draws every line that reaches into its clip, the painter shows only the
-            // slice: a line above the slice would stand in the PDF's text unseen. So the clip starts
-            // below the line that only touches the slice's top (the line above a broken row's
-            // part) and below the ruled lines drawn above a table's header row, where the heading
-            // above the table ends; the layout draws a cell's borders whole, those lines too.
-            context.clip = slice.source.adjusted(0, slice.lift + LineOverlap, 0, 0);
+            // slice: a line above or below the slice would stand in the PDF's text unseen. So the
+            // clip starts below the line that only touches the slice's top and below the ruled
+            // lines drawn above a table's header row, where the heading above the table ends (the
+            // layout draws a cell's borders whole, those lines too), and a part of a broken row is
+            // clipped inside its cuts.
+            context.clip = slice.source.adjusted(0, slice.lift + slice.clipTop, 0, -slice.clipBottom);
             context.palette.setColor(QPalette::Text, Qt::black);
             slice.document->documentLayout()->draw(&painter, context);
             painter.restore();
@@ -1286,16 +1553,18 @@ bool ReportPrinter::print(QIODevice *html, QIODevice *pdf)
     room.width = pages.textWidth();
     room.deviceUnit = pages.deviceUnit();
     room.pointSize = font.pointSizeF() > 0 ? font.pointSizeF() : QFontInfo(font).pointSizeF();
+    room.height = pages.textHeight();
+    room.lineSpacing = pages.lineSpacing();
     room.tableExtra = [&pages](const QString &tag) { return pages.tableExtra(tag); };
     const qint64 start = html->pos();
     bool ok = true;
     {
         TextMeasure measure(font, &writer);
         ok = measureTables(html, measure, &tables, m_pagePrinted) && html->seek(start);
+        for (int i = 0; ok && i < tables.size(); ++i)
+            planTable(tables[i], room, measure);
     }
     if (ok) {
-        for (TablePlan &table : tables)
-            planTable(table, room);
         PrintedLines lines(html, tables);
         ok = printInPieces(lines, pages, m_piecePrinted);
     }

@@ -624,7 +624,7 @@ Shift переключает режим на горизонтальный и в�
     </message>
     <message>
         <source>What was written there has left the folder.</source>
-        <translation>Записанный файл ушёл из папки.</translation>
+        <translation>Записанный файл удалён или перемещён из папки.</translation>
     </message>
     <message>
         <source>What was written there is now %1.</source>
@@ -632,7 +632,7 @@ Shift переключает режим на горизонтальный и в�
     </message>
     <message>
         <source>The report %1 was written but is not in place.</source>
-        <translation>Отчёт %1 записан, но не поставлен на место.</translation>
+        <translation>Отчёт %1 записан, но не сохранён под своим именем.</translation>
     </message>
     <message>
         <source>The report is written to %1 and %2.</source>

@@ -5,7 +5,7 @@
     <name>ConvertedArchive</name>
     <message>
         <source>It is back under that name now; the converted log is there</source>
-        <translation>Теперь он снова под этим именем; преобразованный журнал там</translation>
+        <translation>Файл снова называется так же; преобразованный журнал находится в нём</translation>
     </message>
     <message>
         <source>Cannot read %1: %2</source>
