@@ -16,13 +16,17 @@ class QIODevice;
 // itself (a cell breaks at spaces only); a table too wide for the page in the document's type is
 // set in a smaller one, down to SmallestPointSize, and where even that cannot hold it, printed
 // once for each group of its columns, each group with the id, date and time columns again.
+// A value far wider than every other of its column (a long text) leaves the other columns the
+// room their values take on one line, unless the table would then take more pages than with its
+// room shared as any table's.
 // A table's header row opens every page it runs onto, and each group of columns is named where it
 // starts. A row is kept on one page: only a row taller than a page breaks, between its lines, and
-// each part repeats the row's id, date and time. A heading stays on the page of its table's header
-// and first row. Letters are never joined into ligatures, so that the PDF's text searches as the
-// report's. A text the report keeps whole (HtmlBuilder::NoWrapStart) is never broken; a text
-// longer than a few thousand characters is printed cut, its length shown, the HTML keeping it
-// whole. The same HTML always prints the same pages.
+// each part repeats the row's id, date and time, each line drawn on its part's page only. A
+// heading stays on the page of its table's header and first row. Letters are never joined into
+// ligatures, so that the PDF's text searches as the report's. A text the report keeps whole
+// (HtmlBuilder::NoWrapStart) is never broken; a text longer than a few thousand characters is
+// printed cut, its length shown, the HTML keeping it whole. The same HTML always prints the same
+// pages.
 class ReportPrinter
 {
     Q_DECLARE_TR_FUNCTIONS(ReportPrinter)
