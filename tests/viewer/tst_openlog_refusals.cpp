@@ -293,13 +293,6 @@ private slots:
                            "UPDATE sqlite_master SET sql = replace(sql, ', value', ', value COLLATE nosuch') "
                            "WHERE name = 'format'"}
             << unreadable.arg("format", "no such collation sequence: nosuch");
-        // A page over a table the archive lacks would stand blank.
-        QTest::newRow("a records table dropped")
-            << QStringList{"DROP TABLE tpchr"}
-            << "The table tpchr is missing from the log database in the archive";
-        QTest::newRow("a records table renamed")
-            << QStringList{"ALTER TABLE tp RENAME TO tp_old"}
-            << "The table tp is missing from the log database in the archive";
         QTest::newRow("an index and a table of its own: plain")
             << QStringList{"CREATE INDEX tp_by_time ON tp (RecordTime)", "CREATE TABLE notes (text)"} << "";
         QTest::newRow("a view the viewer does not read: plain")

@@ -588,19 +588,6 @@ QString MainWindow::tablesRefusal(const QStringList &tables) const
     return tr("The log database in the archive cannot be read: %1").arg(reason);
 }
 
-QString MainWindow::missingTableRefusal(LogFormat *format) const
-{
-    // A page over a table that is not there would stand blank.
-    for (const FileSection *section : qAsConst(format->sections)) {
-        if (!section || !section->show || !(int(section->type) & FileSection::ViewMask) ||
-            (int(section->type) & FileSection::BuildSection) || DbQuery::TableExist(section->table))
-            continue;
-        qWarning("The archive's table %s is missing", qPrintable(section->table));
-        return tr("The table %1 is missing from the log database in the archive").arg(section->table);
-    }
-    return QString();
-}
-
 QString MainWindow::renameConvertedFile(ConvertedArchive &archive)
 {
     if (!unpackAndOpen(archive.path(), &archive))
@@ -660,9 +647,7 @@ void MainWindow::openArchive(const QString &path, ConvertedArchive *converted)
         if (section)
             tables << section->table;
     }
-    QString refusal = tablesRefusal(tables);
-    if (refusal.isEmpty())
-        refusal = missingTableRefusal(m_facade->converter->CurrentFormat());
+    const QString refusal = tablesRefusal(tables);
     if (!refusal.isEmpty()) {
         dropUnpacked();
         showError(tr("Error opening file") + QLatin1Char('\n') + refusal);

@@ -110,8 +110,6 @@ private:
     // (a view or a virtual table in its place, or a trigger on it) or cannot be read, or the
     // database itself cannot be read; empty when all are plain tables that read.
     QString tablesRefusal(const QStringList &tables) const;
-    // The message for the first shown section whose table the archive lacks; empty when none.
-    QString missingTableRefusal(LogFormat *format) const;
     void dropUnpacked();
     void setBusy(bool busy);
     bool waitForConversion();

@@ -167,10 +167,6 @@
         <translation>Не удаётся прочитать таблицу %1 базы данных журнала в архиве: %2</translation>
     </message>
     <message>
-        <source>The table %1 is missing from the log database in the archive</source>
-        <translation>В базе данных журнала в архиве нет таблицы %1</translation>
-    </message>
-    <message>
         <source>Tessaron4</source>
         <translation>Tessaron4</translation>
     </message>
