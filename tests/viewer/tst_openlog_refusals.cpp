@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QRegularExpression>
 #include <QSettings>
 #include <QSqlDatabase>
@@ -121,6 +122,28 @@ class TestOpenLogRefusals : public QObject
     Q_OBJECT
 
     QTemporaryDir *scratch = nullptr;
+
+    // An archive of a converted 1-1 log whose database the statements changed; empty on failure.
+    QString alteredArchive(const QStringList &statements)
+    {
+        QString error;
+        if (!QDir(scratch->path()).mkpath("log"))
+            return QString();
+        const QString database = LogConversion::convertAndUnpack(
+            RecordLogs::log11(
+                {RecordLogs::record11(QDateTime(QDate(2024, 1, 2), QTime(3, 4, 5), Qt::UTC)).data()}),
+            scratch->filePath("log"), &error);
+        if (database.isEmpty()) {
+            qWarning("%s", qPrintable(error));
+            return QString();
+        }
+        QFile file(database);
+        const QString archive = scratch->filePath("altered.tmv4");
+        if (!alter(database, statements) || !file.open(QIODevice::ReadOnly) ||
+            !ZipWriter().add("records.sqlite3", file.readAll()).write(archive))
+            return QString();
+        return archive;
+    }
 
 private slots:
     void initTestCase()
@@ -302,18 +325,8 @@ private slots:
     {
         QFETCH(QStringList, statements);
         QFETCH(QString, text);
-        QString error;
-        QVERIFY(QDir(scratch->path()).mkpath("log"));
-        const QString database = LogConversion::convertAndUnpack(
-            RecordLogs::log11(
-                {RecordLogs::record11(QDateTime(QDate(2024, 1, 2), QTime(3, 4, 5), Qt::UTC)).data()}),
-            scratch->filePath("log"), &error);
-        QVERIFY2(!database.isEmpty(), qPrintable(error));
-        QVERIFY(alter(database, statements));
-        QFile file(database);
-        QVERIFY(file.open(QIODevice::ReadOnly));
-        const QString archive = scratch->filePath("altered.tmv4");
-        QVERIFY(ZipWriter().add("records.sqlite3", file.readAll()).write(archive));
+        const QString archive = alteredArchive(statements);
+        QVERIFY(!archive.isEmpty());
 
         MainWindow window;
         window.show();
@@ -333,6 +346,45 @@ private slots:
         QCOMPARE(boxes.first().title, QString("Error"));
         QCOMPARE(boxes.first().text, "Error opening file\n" + text);
         QVERIFY(!window.isLogOpen());
+    }
+    // A table the log database lacks (a log without the section, or a damaged archive) is named
+    // on its section's page; the log opens.
+    void missingTableNamed_data()
+    {
+        QTest::addColumn<QStringList>("statements");
+        QTest::addColumn<QString>("table");
+        QTest::newRow("none missing") << QStringList{} << "";
+        QTest::newRow("the records table dropped") << QStringList{"DROP TABLE tpchr"} << "tpchr";
+        QTest::newRow("a list's table dropped") << QStringList{"DROP TABLE basic_info"} << "basic_info";
+    }
+    void missingTableNamed()
+    {
+        QFETCH(QStringList, statements);
+        QFETCH(QString, table);
+        const QString archive = alteredArchive(statements);
+        QVERIFY(!archive.isEmpty());
+
+        MainWindow window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        ModalDriver catcher;
+        {
+            HangGuard guard;
+            window.openPath(archive);
+        }
+        QVERIFY(catcher.modalBoxes().isEmpty());
+        QVERIFY(window.isLogOpen());
+        QStringList named;
+        for (QLabel *page : window.findChildren<QLabel *>("missingTablePage"))
+            named << page->text();
+        if (table.isEmpty()) {
+            QCOMPARE(named, QStringList());
+            return;
+        }
+        QCOMPARE(named,
+                 QStringList{QString("The log database has no table %1: the log holds no such section, "
+                                     "or the archive is damaged.")
+                                 .arg(table)});
     }
 };
 

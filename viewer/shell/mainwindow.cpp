@@ -45,6 +45,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QHeaderView>
+#include <QLabel>
 #include <QMessageBox>
 #include <QScopeGuard>
 #include <QScopedPointer>
@@ -734,6 +735,19 @@ QTableView *MainWindow::createTableView(FileSection *section)
     return view;
 }
 
+QWidget *MainWindow::missingTablePage(FileSection *section)
+{
+    qWarning("The log database has no table %s", qPrintable(section->table));
+    auto *page = new QLabel(tr("The log database has no table %1: the log holds no such section, or the "
+                               "archive is damaged.")
+                                .arg(section->table));
+    page->setObjectName(QStringLiteral("missingTablePage"));
+    page->setAlignment(Qt::AlignCenter);
+    page->setWordWrap(true);
+    page->setMargin(12);
+    return page;
+}
+
 void MainWindow::addSectionTab(FileSection *section, QWidget *view, QTabWidget *tabs)
 {
     const int index = tabs->addTab(view, section->description);
@@ -778,31 +792,44 @@ void MainWindow::buildTabs(LogFormat *format)
             continue;
         const int kind = int(section->type) & FileSection::ViewMask;
         const int placement = int(section->type) & FileSection::PlacementMask;
+        QTabWidget *tabs = nullptr;
         switch (kind) {
         case FileSection::ParamListView:
-            if (placement == FileSection::LongTermLowerRight)
-                addSectionTab(section, createTableView(section), ui->longTermDownRightTabWidget);
-            else if (placement == FileSection::LongTermUpperRight)
-                addSectionTab(section, createTableView(section), ui->longTermUpperRightTabWidget);
-            else if (placement == FileSection::LongTermCentre)
-                addSectionTab(section, createTableView(section), ui->longTermCentralTabWidget);
+            tabs = placement == FileSection::LongTermLowerRight   ? ui->longTermDownRightTabWidget
+                   : placement == FileSection::LongTermUpperRight ? ui->longTermUpperRightTabWidget
+                   : placement == FileSection::LongTermCentre     ? ui->longTermCentralTabWidget
+                                                                  : nullptr;
             break;
         case FileSection::BarChartView:
             if (placement & FileSection::LongTermCentre)
-                addSectionTab(section, createBarChartTab(section), ui->longTermCentralTabWidget);
+                tabs = ui->longTermCentralTabWidget;
             break;
         case FileSection::TimeTableView:
         case FileSection::CustomTableView:
             if (placement & (FileSection::LongTermLowerRight | FileSection::LongTermUpperRight))
                 break;
-            if (placement == FileSection::RecordsTab)
-                addSectionTab(section, createTimeFrameTab(section), ui->recordsTabWidget);
-            else if (placement == FileSection::LongTermCentre)
-                addSectionTab(section, createTimeFrameTab(section), ui->longTermCentralTabWidget);
+            tabs = placement == FileSection::RecordsTab       ? ui->recordsTabWidget
+                   : placement == FileSection::LongTermCentre ? ui->longTermCentralTabWidget
+                                                              : nullptr;
             break;
         default:
             break;
         }
+        if (!tabs)
+            continue;
+        QWidget *page = nullptr;
+        // A log without the section, or a damaged archive, has no table for it: its page says so
+        // rather than stand blank.
+        if (!(int(section->type) & FileSection::BuildSection) && !section->table.isEmpty() &&
+            !DbQuery::TableExist(section->table))
+            page = missingTablePage(section);
+        else if (kind == FileSection::ParamListView)
+            page = createTableView(section);
+        else if (kind == FileSection::BarChartView)
+            page = createBarChartTab(section);
+        else
+            page = createTimeFrameTab(section);
+        addSectionTab(section, page, tabs);
     }
     fitSidePane();
 }

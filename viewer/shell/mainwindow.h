@@ -118,6 +118,8 @@ private:
     void fitSidePane();
     QWidget *createTimeFrameTab(FileSection *section);
     QWidget *createBarChartTab(FileSection *section);
+    // The page of a section whose table the log database lacks: it names the table.
+    QWidget *missingTablePage(FileSection *section);
     LogFormat *openLogFormat() const;
     void showError(const QString &text);
 

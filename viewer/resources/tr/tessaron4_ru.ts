@@ -167,6 +167,10 @@
         <translation>Не удаётся прочитать таблицу %1 базы данных журнала в архиве: %2</translation>
     </message>
     <message>
+        <source>The log database has no table %1: the log holds no such section, or the archive is damaged.</source>
+        <translation>В базе данных журнала нет таблицы %1: в журнале нет такого раздела, или архив повреждён.</translation>
+    </message>
+    <message>
         <source>Tessaron4</source>
         <translation>Tessaron4</translation>
     </message>
@@ -616,7 +620,7 @@ Shift переключает режим на горизонтальный и в�
     </message>
     <message>
         <source>The report file %1 was replaced by another file as the report was put in place; the earlier report gets its names back.</source>
-        <translation>Файл отчёта %1 заменён другим файлом, когда отчёт ставился на место; прежнему отчёту возвращены его имена.</translation>
+        <translation>Файл отчёта %1 был заменён другим файлом во время сохранения отчёта; прежний отчёт восстановлен под своими именами.</translation>
     </message>
     <message>
         <source>What was written there has left the folder.</source>
@@ -624,7 +628,7 @@ Shift переключает режим на горизонтальный и в�
     </message>
     <message>
         <source>What was written there is now %1.</source>
-        <translation>Записанный файл теперь %1.</translation>
+        <translation>Записанный файл теперь находится по пути %1.</translation>
     </message>
     <message>
         <source>The report %1 was written but is not in place.</source>
