@@ -14,6 +14,7 @@
 #include <QHeaderView>
 #include <QPointer>
 #include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QSqlQueryModel>
 #include <QTabBar>
 #include <QTabWidget>
@@ -105,7 +106,12 @@ private slots:
         window = new MainWindow();
     }
 
-    void init() { QVERIFY(DbQuery::OpenDatabase(scratch.filePath("empty.sqlite3"))); }
+    // The stub's table is there: a section whose table is missing gets a page that says so.
+    void init()
+    {
+        QVERIFY(DbQuery::OpenDatabase(scratch.filePath("empty.sqlite3")));
+        QVERIFY(QSqlQuery().exec("CREATE TABLE IF NOT EXISTS stub (id INTEGER PRIMARY KEY)"));
+    }
 
     void cleanup() { closeNow(); }
 
