@@ -145,6 +145,21 @@ class TestOpenLogRefusals : public QObject
         return archive;
     }
 
+    // Opens the archive in the window shown, the message boxes it showed answered and kept.
+    bool openShown(MainWindow &window, const QString &archive, QList<ModalDriver::Box> *boxes)
+    {
+        window.show();
+        if (!QTest::qWaitForWindowExposed(&window))
+            return false;
+        ModalDriver catcher;
+        {
+            HangGuard guard;
+            window.openPath(archive);
+        }
+        *boxes = catcher.modalBoxes();
+        return true;
+    }
+
 private slots:
     void initTestCase()
     {
@@ -329,14 +344,8 @@ private slots:
         QVERIFY(!archive.isEmpty());
 
         MainWindow window;
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
-        ModalDriver catcher;
-        {
-            HangGuard guard;
-            window.openPath(archive);
-        }
-        const QList<ModalDriver::Box> boxes = catcher.modalBoxes();
+        QList<ModalDriver::Box> boxes;
+        QVERIFY(openShown(window, archive, &boxes));
         if (text.isEmpty()) {
             QVERIFY(boxes.isEmpty());
             QVERIFY(window.isLogOpen());
@@ -365,14 +374,9 @@ private slots:
         QVERIFY(!archive.isEmpty());
 
         MainWindow window;
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
-        ModalDriver catcher;
-        {
-            HangGuard guard;
-            window.openPath(archive);
-        }
-        QVERIFY(catcher.modalBoxes().isEmpty());
+        QList<ModalDriver::Box> boxes;
+        QVERIFY(openShown(window, archive, &boxes));
+        QVERIFY(boxes.isEmpty());
         QVERIFY(window.isLogOpen());
         QStringList named;
         for (QLabel *page : window.findChildren<QLabel *>("missingTablePage"))

@@ -8,39 +8,6 @@
 using namespace PrintedPdf;
 using PrinterLogs::clock;
 
-namespace {
-
-// The words of the PDF's text that no ink stands under where the text puts them, as
-// "page N: word" (the pages drawn at 72 dots per inch, a dot a point).
-QStringList unseenWords(const QString &pdf, const PdfPages &words)
-{
-    const QList<GreyPage> drawn = pagesDrawn(pdf, pdf + "-ink");
-    if (drawn.size() != words.pages.size())
-        return {QString("%1 pages drawn of %2").arg(drawn.size()).arg(words.pages.size())};
-    QStringList unseen;
-    for (int page = 0; page < drawn.size(); ++page) {
-        const GreyPage &dots = drawn.at(page);
-        for (const Word &word : words.pages.at(page)) {
-            bool inked = false;
-            for (int row = qMax(0, int(word.top)); row <= qMin(dots.height - 1, int(word.bottom)) && !inked;
-                 ++row) {
-                for (int column = qMax(0, int(word.left)); column <= qMin(dots.width - 1, int(word.right));
-                     ++column) {
-                    if (quint8(dots.dots.at(qint64(row) * dots.width + column)) < 192) {
-                        inked = true;
-                        break;
-                    }
-                }
-            }
-            if (!inked)
-                unseen << QString("page %1: %2 at %3 pt").arg(page + 1).arg(word.text).arg(word.top);
-        }
-    }
-    return unseen;
-}
-
-} // namespace
-
 // Rows taller than a page, broken between their lines: each line of their text is drawn once,
 // on the page that shows it, never again above or below the part of the row a page shows (under
 // the next page's header row, or past the foot of the page), and every word of the PDF's text

@@ -18,41 +18,6 @@
 using namespace PrintedPdf;
 using namespace PrinterLogs;
 
-namespace {
-
-// The words of the PDF's text that no ink stands under where the text puts them, each as
-// "page N: word", the pages drawn at 72 dots per inch (a dot a point); or what failed.
-QStringList unseenWords(const QString &pdf, const PdfPages &words)
-{
-    const QList<GreyPage> drawn = pagesDrawn(pdf, pdf + "-ink");
-    if (drawn.size() != words.pages.size())
-        return {QString("%1 pages drawn of %2").arg(drawn.size()).arg(words.pages.size())};
-    QStringList unseen;
-    for (int page = 0; page < drawn.size(); ++page) {
-        const int width = drawn.at(page).width;
-        const int height = drawn.at(page).height;
-        const QByteArray &dots = drawn.at(page).dots;
-        for (const Word &word : words.pages.at(page)) {
-            bool inked = false;
-            for (int row = qMax(0, int(word.top)); row <= qMin(height - 1, int(word.bottom)) && !inked;
-                 ++row) {
-                for (int column = qMax(0, int(word.left)); column <= qMin(width - 1, int(word.right));
-                     ++column) {
-                    if (quint8(dots.at(qint64(row) * width + column)) < 192) {
-                        inked = true;
-                        break;
-                    }
-                }
-            }
-            if (!inked)
-                unseen << QString("page %1: %2 at %3 pt").arg(page + 1).arg(word.text).arg(word.top);
-        }
-    }
-    return unseen;
-}
-
-} // namespace
-
 // The PDF's text against what its pages show.
 class TestReportPrinterTextLayer : public QObject
 {

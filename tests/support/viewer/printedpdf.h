@@ -67,6 +67,10 @@ QList<GreyPage> drawnPages(const QString &prefix);
 // The pages of the PDF so drawn; none, and the test failed with pdftoppm's words, when it fails.
 QList<GreyPage> pagesDrawn(const QString &pdf, const QString &prefix);
 
+// The words of the PDF's text that no ink stands under where the text puts them, each as
+// "page N: word", the pages drawn at 72 dots per inch (a dot a point); or what failed.
+QStringList unseenWords(const QString &pdf, const PdfPages &words);
+
 // What a page drawn at 72 dots per inch (a dot a point) shows: where its ink ends left and right
 // above the foot's margin (its page number); the tops of the header rows (their "id") with no
 // ruled line right above them; and where two ruled lines across a table stand apart by a gap of
