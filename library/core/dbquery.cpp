@@ -290,14 +290,6 @@ QString DbQuery::ShownNumber(double value, int decimals, const QLocale &locale)
     return text.mid(minus.size());
 }
 
-QString DbQuery::UnreadableMark(const QVariant &value)
-{
-    // A blob's text ends at its first zero byte, so X'00FF' shows nothing at all.
-    if (value.isNull() || !value.toString().trimmed().isEmpty())
-        return QString();
-    return QStringLiteral("?");
-}
-
 sqlite3 *DbQuery::NativeHandle(const QSqlDatabase &db)
 {
     if (!db.isOpen() || !db.driver())

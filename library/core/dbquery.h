@@ -65,10 +65,6 @@ public:
     // A number as tables, lists and reports show it: `decimals` digits after the point, and no
     // minus sign on a value that rounds to zero ("0.00", never "-0.00").
     static QString ShownNumber(double value, int decimals, const QLocale &locale = QLocale::c());
-    // A stored value of a number column that shows no text (a blob such as X'00FF', an empty or
-    // blank text) as tables and the bar chart mark it, "?"; a null string for a NULL or a value
-    // with text, which its column shows as it does.
-    static QString UnreadableMark(const QVariant &value);
 
     static bool TableExist(const QString &table);
     // Creates the table with an id column and the given untyped columns, unless it exists.
