@@ -54,6 +54,13 @@ bool StoredValue::ReadNumber(const QVariant &stored, double *number)
     return true;
 }
 
+bool StoredValue::Marked(const QVariant &stored, RecordItem::RecordType type)
+{
+    double number = 0;
+    return (type == RecordItem::Number || type == RecordItem::Integer) && !stored.isNull() &&
+           !ReadNumber(stored, &number);
+}
+
 QString StoredValue::Shown(const QVariant &stored, RecordItem::RecordType type, int decimals, bool *marked)
 {
     return Bounded(Text(stored, type, decimals, marked));

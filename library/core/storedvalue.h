@@ -32,6 +32,10 @@ public:
     // number no double holds (infinite or not a number).
     static bool ReadNumber(const QVariant &stored, double *number);
 
+    // Whether a view marks the stored value: one of a number column (Number, Integer) that is no
+    // number, as Text says through `marked`, without writing its text.
+    static bool Marked(const QVariant &stored, RecordItem::RecordType type);
+
     // The text a stored value of a field of `type` reads as, whole; `marked` tells a value of a
     // number column that is no number. A Number is written with `decimals` digits after the
     // point, rounded through a 32-bit float where `singlePrecision` says so. The HTML of a report

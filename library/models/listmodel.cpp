@@ -100,14 +100,13 @@ QVariant ListModel::data(const QModelIndex &index, int role) const
     if (index.column() == 0)
         return role == Qt::DisplayRole ? QVariant(field.caption) : QSqlQueryModel::data(index, role);
     const QVariant v = QSqlQueryModel::data(index, Qt::DisplayRole);
+    if (role == Qt::ForegroundRole)
+        return StoredValue::Marked(v, field.type) ? QVariant(QBrush(Qt::red))
+                                                  : QSqlQueryModel::data(index, role);
     // Lists show a parameter's text as stored; a number as every view reads one.
     const bool number = field.type == RecordItem::Number || field.type == RecordItem::Integer;
-    bool marked = false;
-    const QString text = number ? StoredValue::Shown(v, field.type, int(field.precision), &marked)
-                                : StoredValue::Bounded(v.toString());
-    if (role == Qt::ForegroundRole)
-        return marked ? QVariant(QBrush(Qt::red)) : QSqlQueryModel::data(index, role);
-    return text;
+    return number ? StoredValue::Shown(v, field.type, int(field.precision))
+                  : StoredValue::Bounded(v.toString());
 }
 
 QVariant ListModel::headerData(int section, Qt::Orientation orientation, int role) const

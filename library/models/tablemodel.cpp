@@ -609,12 +609,8 @@ QVariant TableModel::data(const QModelIndex &index, int role) const
     switch (role) {
     case Qt::DisplayRole:
         return StoredValue::Shown(v, d.type, int(d.precision));
-    case Qt::ForegroundRole: {
-        bool marked = false;
-        if (isNumeric(d.type))
-            StoredValue::Shown(v, d.type, int(d.precision), &marked);
-        return marked ? QVariant(QBrush(Qt::red)) : QSqlQueryModel::data(index, role);
-    }
+    case Qt::ForegroundRole:
+        return StoredValue::Marked(v, d.type) ? QVariant(QBrush(Qt::red)) : QSqlQueryModel::data(index, role);
     case Qt::BackgroundRole: {
         // Only a number is held against the limits; what is no number is marked instead.
         double x = 0;
