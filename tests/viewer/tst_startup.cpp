@@ -107,11 +107,12 @@ private slots:
     {
         QLocale::setDefault(QLocale("ru_RU"));
         MessageCapture capture;
-        Startup::installTranslation("tessaron4_");
-        Startup::installTranslation("quelvar_");
-        Startup::installTranslation("qt_");
-        QCOMPARE(translatorLines(capture).size(), 1);
-        QVERIFY(translatorLines(capture).first().startsWith("Translator qt_ru_RU unavailable"));
+        Startup::installTranslations();
+        QCOMPARE(translatorLines(capture), QStringList());
+        // Qt's own texts, from the system's catalogue: a question's buttons, a file dialog's.
+        QCOMPARE(QCoreApplication::translate("QPlatformTheme", "&Yes"), QString("&Да"));
+        QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QString("Отмена"));
+        QCOMPARE(QCoreApplication::translate("QFileDialog", "&Open"), QString("&Открыть"));
 
         MainWindow window;
         QCOMPARE(window.findChild<QMenu *>("menuFile")->title(), QString("Файл"));
@@ -136,10 +137,15 @@ private slots:
     {
         QLocale::setDefault(QLocale("en_US"));
         MessageCapture capture;
-        Startup::installTranslation("tessaron4_");
-        Startup::installTranslation("quelvar_");
-        Startup::installTranslation("qt_");
-        QCOMPARE(translatorLines(capture).size(), 3);
+        Startup::installTranslations();
+        const QString list = "\navailable translations: quelvar_ru.qm\ntessaron4_ru.qm";
+        const QStringList lines = translatorLines(capture);
+        QCOMPARE(lines.size(), 3);
+        QCOMPARE(lines.at(0), "Translator tessaron4_en_US unavailable" + list);
+        QCOMPARE(lines.at(1), "Translator quelvar_en_US unavailable" + list);
+        // Qt's English catalogue holds no text.
+        QVERIFY2(lines.at(2).startsWith("Translator qt_en_US unavailable\navailable translations: "),
+                 qPrintable(lines.at(2)));
 
         MainWindow window;
         QCOMPARE(window.findChild<QMenu *>("menuFile")->title(), QString("File"));
@@ -147,6 +153,25 @@ private slots:
         QVERIFY(window.facade()->converter->SelectFormat(99, 0));
         QCOMPARE(window.facade()->converter->CurrentFormat()->FindSection("basic_info")->description,
                  QString("Crane info"));
+    }
+
+    // A language Qt has no catalogue for is said with the catalogues of Qt's folder.
+    void noQtCatalogue()
+    {
+        QLocale::setDefault(QLocale::c());
+        MessageCapture capture;
+        Startup::installTranslations();
+        const QStringList lines = translatorLines(capture);
+        QCOMPARE(lines.size(), 3);
+        QStringList qtLines = lines.at(2).split('\n');
+        QCOMPARE(qtLines.takeFirst(), QString("Translator qt_C unavailable"));
+        const QString heading = "available translations: ";
+        QVERIFY2(qtLines.first().startsWith(heading), qPrintable(lines.at(2)));
+        qtLines.first().remove(0, heading.size());
+        QVERIFY2(qtLines.contains("qt_ru.qm"), qPrintable(lines.at(2)));
+        for (const QString &name : qAsConst(qtLines))
+            QVERIFY2(name.startsWith("qt_"), qPrintable(name));
+        QCOMPARE(qApp->findChildren<QTranslator *>().size(), 0);
     }
 
     void identity()
@@ -178,7 +203,7 @@ private slots:
     {
         QTest::addColumn<QString>("locale");
         QTest::addColumn<QStringList>("expectedLines");
-        QTest::newRow("ru_RU") << "ru_RU.UTF-8" << QStringList({"Translator qt_ru_RU unavailable"});
+        QTest::newRow("ru_RU") << "ru_RU.UTF-8" << QStringList();
         QTest::newRow("en_US") << "en_US.UTF-8"
                                << QStringList({"Translator tessaron4_en_US unavailable",
                                                "Translator quelvar_en_US unavailable",
@@ -230,7 +255,8 @@ private slots:
                 lines << line;
         }
         QCOMPARE(lines, expectedLines);
-        QVERIFY2(output.contains("available translations: quelvar_ru.qm\ntessaron4_ru.qm"),
+        QVERIFY2(expectedLines.isEmpty() ||
+                     output.contains("available translations: quelvar_ru.qm\ntessaron4_ru.qm"),
                  qPrintable(output));
     }
 };

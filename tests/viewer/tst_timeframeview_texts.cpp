@@ -195,9 +195,7 @@ class TestTimeFrameViewTexts : public QObject
         removeTranslators();
         QLocale::setDefault(QLocale(wanted == QLatin1String("Russian") ? "ru_RU" : "en_US"));
         // The format registry translates its bit names when the window builds it.
-        Startup::installTranslation("tessaron4_");
-        Startup::installTranslation("quelvar_");
-        Startup::installTranslation("qt_");
+        Startup::installTranslations();
         language = wanted;
         logWindow.reset(new ViewerLogWindow());
         logWindow->window->resize(1280, 800);

@@ -16,9 +16,7 @@ int main(int argc, char *argv[])
     StopSignals stopSignals;
 
     // Translators first: the format registry translates its captions when the window builds it.
-    Startup::installTranslation("tessaron4_");
-    Startup::installTranslation("quelvar_");
-    Startup::installTranslation("qt_");
+    Startup::installTranslations();
     Startup::setApplicationIdentity();
     Startup::removeAbandonedFiles();
 

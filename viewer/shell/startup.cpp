@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLibraryInfo>
 #include <QLocale>
 #include <QSettings>
 #include <QTranslator>
@@ -17,10 +18,26 @@ const char *const Startup::DefaultFeedUrl = "http://localhost/appcast.xml";
 
 void Startup::installTranslation(const QByteArray &prefix)
 {
+    install(prefix, QStringLiteral(":/tr"), QStringList());
+}
+
+void Startup::installTranslations()
+{
+    installTranslation("tessaron4_");
+    installTranslation("quelvar_");
+    // Qt's own catalogue is the system's, where Qt keeps its translations: "qt_ru" names the
+    // catalogues of Qt's modules beside it (qtbase_ru, ...), which come with it.
+    install("qt_", QLibraryInfo::location(QLibraryInfo::TranslationsPath),
+            QStringList(QStringLiteral("qt_*")));
+}
+
+void Startup::install(const QByteArray &prefix, const QString &folder, const QStringList &listed)
+{
     auto *translator = new QTranslator(QCoreApplication::instance());
     const QString fileName = QString::fromLatin1(prefix) + QLocale().name();
-    if (!translator->load(fileName, QStringLiteral(":/tr"))) {
-        const QString available = QDir(QStringLiteral(":/tr")).entryList().join(QLatin1Char('\n'));
+    // A catalogue of no text (Qt's English one) serves nothing: it is as good as missing.
+    if (!translator->load(fileName, folder) || translator->isEmpty()) {
+        const QString available = QDir(folder).entryList(listed).join(QLatin1Char('\n'));
         qDebug("Translator %s unavailable\navailable translations: %s", qPrintable(fileName),
                qPrintable(available));
         delete translator;

@@ -18,6 +18,9 @@ public:
 
     // Loads prefix + the locale's name from ":/tr" and installs it into the application.
     static void installTranslation(const QByteArray &prefix);
+    // The program's catalogues ("tessaron4_", "quelvar_") from ":/tr", then Qt's own ("qt_", its
+    // dialogs' and buttons' texts) from the folder where the system keeps Qt's translations.
+    static void installTranslations();
     // Organisation domain and name, application name and version.
     static void setApplicationIdentity();
     // "Update/FeedURL" from the settings, or the default.
@@ -28,4 +31,8 @@ public:
     // partial files their notes name (TempDirectory::notePartialFiles). Never anything a running process
     // holds. Returns the paths removed.
     static QStringList removeAbandonedFiles();
+
+private:
+    // A catalogue missing in the folder is logged with the folder's entries of those name filters.
+    static void install(const QByteArray &prefix, const QString &folder, const QStringList &listed);
 };

@@ -1,6 +1,7 @@
 #include "modaldriver.h"
 
 #include <QtCore/QEvent>
+#include <QtCore/QMap>
 #include <QtCore/QPointer>
 #include <QtCore/QTimer>
 
@@ -51,6 +52,9 @@ bool ModalDriver::eventFilter(QObject *watched, QEvent *event)
 void ModalDriver::shown(QMessageBox *box)
 {
     const bool modal = box->isModal();
+    QMap<int, QString> texts;
+    for (QAbstractButton *button : box->buttons())
+        texts.insert(int(box->standardButton(button)), button->text());
     boxes << Box{box->windowTitle(),
                  box->text(),
                  box->icon(),
@@ -58,7 +62,8 @@ void ModalDriver::shown(QMessageBox *box)
                  int(box->standardButton(box->defaultButton())),
                  box->informativeText(),
                  box->parentWidget() != nullptr,
-                 modal};
+                 modal,
+                 texts.values()};
     if (!modal)
         return;
     const QMessageBox::StandardButton answer =

@@ -35,6 +35,8 @@ public:
         QString informativeText;
         bool hasParent;
         bool modal;
+        // The buttons' texts as they read, in the order of their standard buttons.
+        QStringList buttonTexts;
     };
 
     ModalDriver();

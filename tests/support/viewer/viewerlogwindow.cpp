@@ -82,7 +82,5 @@ void ViewerLogWindow::useLanguage(const QString &language)
     }
     QLocale::setDefault(QLocale(language == QLatin1String("Russian") ? "ru_RU" : "en_US"));
     // The format registry translates its names when it is built.
-    Startup::installTranslation("tessaron4_");
-    Startup::installTranslation("quelvar_");
-    Startup::installTranslation("qt_");
+    Startup::installTranslations();
 }
