@@ -19,6 +19,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScopedPointer>
+#include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSqlQueryModel>
@@ -110,6 +111,7 @@ ReportOptionsWizard::ReportOptionsWizard(LogFormat *format, const QString &logPa
     // Only the extension goes: a time such as 18.30 in the name stays.
     ui->outputReportNameLineEdit->setText(log.completeBaseName());
     setStartId(0);
+    connect(this, &QWizard::currentIdChanged, this, &ReportOptionsWizard::fitCurrentPage);
 }
 
 ReportOptionsWizard::~ReportOptionsWizard()
@@ -209,6 +211,26 @@ bool ReportOptionsWizard::eventFilter(QObject *watched, QEvent *event)
         }
     }
     return QWizard::eventFilter(watched, event);
+}
+
+void ReportOptionsWizard::fitCurrentPage()
+{
+    // The wizard's size hint is its current page's: the window grows to it, so that a page opens
+    // with the room it asks (the sections' list every entry), as far as the screen holds it.
+    const QRect screenRect = screen()->availableGeometry();
+    const QSize frame = frameGeometry().size() - size();
+    const QSize wanted = size().expandedTo(sizeHint()).boundedTo(screenRect.size() - frame);
+    if (wanted == size())
+        return;
+    resize(wanted);
+    if (!isVisible())
+        return;
+    // Grown past the screen's lower or right edge, the window moves back onto it.
+    const QRect grown(frameGeometry().topLeft(), wanted + frame);
+    const QPoint back(qMin(0, screenRect.right() - grown.right()),
+                      qMin(0, screenRect.bottom() - grown.bottom()));
+    if (!back.isNull())
+        move(grown.topLeft() + back);
 }
 
 QPair<QDateTime, QDateTime> ReportOptionsWizard::fullTimeRange(const QString &table) const

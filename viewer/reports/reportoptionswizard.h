@@ -56,6 +56,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    void fitCurrentPage();
     QPair<QDateTime, QDateTime> fullTimeRange(const QString &table) const;
     bool timeFrameSelected() const;
 
