@@ -149,6 +149,8 @@ private slots:
     void oneWordingPerContextFamily();
     void oneRussianTermPerEnglishTerm_data();
     void oneRussianTermPerEnglishTerm();
+    void oneWordingOfWhereAFileWent_data();
+    void oneWordingOfWhereAFileWent();
     void everyViewerTextTranslated();
 
 private:
@@ -359,6 +361,58 @@ void TestTranslationCatalogues::oneRussianTermPerEnglishTerm()
             astray << describe(entry.first, m);
     }
     QVERIFY2(holding > 0, "no message of the library holds the term");
+    for (const QString &text : qAsConst(astray))
+        qWarning("another wording: %s", qPrintable(text));
+    QVERIFY2(astray.isEmpty(),
+             qPrintable(QStringLiteral("%1 messages word the term otherwise").arg(astray.size())));
+}
+
+// What the messages of the library and of the viewer say about a file that went elsewhere reads
+// one way in both catalogues: a path is where a file is ("по пути"; "в %1" reads as inside it).
+void TestTranslationCatalogues::oneWordingOfWhereAFileWent_data()
+{
+    QTest::addColumn<QString>("term");
+    QTest::addColumn<QString>("wording");
+    QTest::addColumn<QString>("never");
+
+    QTest::newRow("has left the folder")
+        << "\\bhas left the folder\\b" << QString::fromUtf8("больше не находится в папке") << QString();
+    QTest::newRow("is now at") << "\\b(is now|is at|at) %\\d" << QString::fromUtf8("находится по пути %\\d")
+                               << QString::fromUtf8("(?<!\\w)в %\\d");
+    QTest::newRow("replaced") << "\\breplace[ds]?\\b" << QString::fromUtf8("(?<!\\w)замен")
+                              << QString::fromUtf8("подмен");
+}
+
+void TestTranslationCatalogues::oneWordingOfWhereAFileWent()
+{
+    QFETCH(QString, term);
+    QFETCH(QString, wording);
+    QFETCH(QString, never);
+
+    const auto options =
+        QRegularExpression::CaseInsensitiveOption | QRegularExpression::UseUnicodePropertiesOption;
+    const QRegularExpression english(term, options);
+    const QRegularExpression russian(wording, options);
+    const QRegularExpression astrayWording(never.isEmpty() ? QStringLiteral("(?!)") : never, options);
+    QVERIFY2(english.isValid() && russian.isValid() && astrayWording.isValid(), qPrintable(term));
+
+    QList<QPair<QString, Message>> messages = m_library;
+    QString error;
+    for (const Message &m : readMessages(translationFolder() + QStringLiteral("/tessaron4_ru.ts"), &error))
+        messages << qMakePair(QStringLiteral("tessaron4_ru.ts"), m);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+
+    int holding = 0;
+    QStringList astray;
+    for (const auto &entry : qAsConst(messages)) {
+        const Message &m = entry.second;
+        if (m.translation.isEmpty() || !english.match(m.source).hasMatch())
+            continue;
+        ++holding;
+        if (!russian.match(m.translation).hasMatch() || astrayWording.match(m.translation).hasMatch())
+            astray << describe(entry.first, m);
+    }
+    QVERIFY2(holding > 1, "fewer than two messages hold the term");
     for (const QString &text : qAsConst(astray))
         qWarning("another wording: %s", qPrintable(text));
     QVERIFY2(astray.isEmpty(),

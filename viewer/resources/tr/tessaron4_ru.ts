@@ -616,7 +616,7 @@ Shift переключает режим на горизонтальный и в�
     </message>
     <message>
         <source>The earlier HTML is at %1 until the next start.</source>
-        <translation>Прежний HTML находится в %1 до следующего запуска.</translation>
+        <translation>Прежний HTML находится по пути %1 до следующего запуска.</translation>
     </message>
     <message>
         <source>The report file %1 was replaced by another file as the report was put in place; the earlier report gets its names back.</source>
@@ -624,7 +624,7 @@ Shift переключает режим на горизонтальный и в�
     </message>
     <message>
         <source>What was written there has left the folder.</source>
-        <translation>Записанный файл удалён или перемещён из папки.</translation>
+        <translation>Записанный файл больше не находится в папке.</translation>
     </message>
     <message>
         <source>What was written there is now %1.</source>
@@ -640,11 +640,11 @@ Shift переключает режим на горизонтальный и в�
     </message>
     <message>
         <source>It is not opened: others could replace the PDF before it is read, since the folder %1 is not closed to them (%2).</source>
-        <translation>Он не открыт: другие могли бы подменить PDF до того, как его прочтут, так как папка %1 для них не закрыта (%2).</translation>
+        <translation>Он не открыт: другие могли бы заменить PDF до того, как его прочтут, так как папка %1 для них не закрыта (%2).</translation>
     </message>
     <message>
         <source>The report file %1 was moved or replaced after it was written; it is not opened.</source>
-        <translation>Файл отчёта %1 перемещён или заменён после записи; он не открывается.</translation>
+        <translation>Файл отчёта %1 перемещён или заменён после записи; он не открыт.</translation>
     </message>
     <message>
         <source>Writing the report</source>
@@ -676,7 +676,7 @@ Shift переключает режим на горизонтальный и в�
     </message>
     <message>
         <source>The earlier PDF is at %1 until the next start.</source>
-        <translation>Прежний PDF находится в %1 до следующего запуска.</translation>
+        <translation>Прежний PDF находится по пути %1 до следующего запуска.</translation>
     </message>
     <message>
         <source>The reports folder %1 cannot be created.</source>
@@ -770,7 +770,7 @@ Shift переключает режим на горизонтальный и в�
     </message>
     <message>
         <source>Created report will be placed in reports folder after &quot;Finish&quot; is clicked</source>
-        <translation>Созданный отчёт будет помещён в папку отчётов после нажатия «Готово»</translation>
+        <translation>Созданный отчёт будет помещён в папку отчётов после нажатия «Завершить»</translation>
     </message>
     <message>
         <source>Columns</source>

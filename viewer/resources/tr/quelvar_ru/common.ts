@@ -5,7 +5,7 @@
     <name>ConvertedArchive</name>
     <message>
         <source>It is back under that name now; the converted log is there</source>
-        <translation>Файл снова называется так же; преобразованный журнал находится в нём</translation>
+        <translation>Теперь архив снова называется так же; преобразованный журнал находится в нём</translation>
     </message>
     <message>
         <source>Cannot read %1: %2</source>
@@ -17,7 +17,7 @@
     </message>
     <message>
         <source>The converted log is now %1</source>
-        <translation>Преобразованный журнал теперь находится в %1</translation>
+        <translation>Преобразованный журнал теперь находится по пути %1</translation>
     </message>
     <message>
         <source>The earlier archive %1 has left the folder</source>
@@ -25,7 +25,7 @@
     </message>
     <message>
         <source>The earlier archive %1 is now %2</source>
-        <translation>Прежний архив %1 теперь находится в %2</translation>
+        <translation>Прежний архив %1 теперь находится по пути %2</translation>
     </message>
     <message>
         <source>The archive %1 could not be renamed to %2: %3</source>
@@ -511,11 +511,11 @@
     </message>
     <message>
         <source>The partial file %1 was replaced as it was moved onto %2; what was written has left the folder</source>
-        <translation>Частичный файл %1 был подменён при перемещении на место %2; записанный файл оказался вне папки</translation>
+        <translation>Частичный файл %1 был заменён при перемещении на место %2; записанный файл больше не находится в папке</translation>
     </message>
     <message>
         <source>The partial file %1 was replaced as it was moved onto %2; what was written is now %3</source>
-        <translation>Частичный файл %1 был подменён при перемещении на место %2; записанный файл теперь находится в %3</translation>
+        <translation>Частичный файл %1 был заменён при перемещении на место %2; записанный файл теперь находится по пути %3</translation>
     </message>
 </context>
 <context>
@@ -964,7 +964,7 @@
     </message>
     <message>
         <source>The folder was moved or replaced</source>
-        <translation>Папка перемещена или подменена</translation>
+        <translation>Папка перемещена или заменена</translation>
     </message>
 </context>
 <context>
@@ -975,7 +975,7 @@
     </message>
     <message>
         <source>%1 (at %2)</source>
-        <translation>%1 (в %2)</translation>
+        <translation>%1 (находится по пути %2)</translation>
     </message>
 </context>
 <context>

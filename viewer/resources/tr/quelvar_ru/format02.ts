@@ -13,23 +13,23 @@
     </message>
     <message>
         <source>Total operating hours</source>
-        <translation>Общая наработка, ч</translation>
+        <translation>Общая наработка</translation>
     </message>
     <message>
         <source>Operating hours of radius mechanism</source>
-        <translation>Наработка механизма изменения вылета, ч</translation>
+        <translation>Наработка механизма изменения вылета</translation>
     </message>
     <message>
         <source>Operating hours of hoist mechanism</source>
-        <translation>Наработка механизма подъёма, ч</translation>
+        <translation>Наработка механизма подъёма</translation>
     </message>
     <message>
         <source>Operating hours of rotate mechanism</source>
-        <translation>Наработка механизма поворота, ч</translation>
+        <translation>Наработка механизма поворота</translation>
     </message>
     <message>
         <source>Operating hours of moves mechanism</source>
-        <translation>Наработка механизма передвижения, ч</translation>
+        <translation>Наработка механизма передвижения</translation>
     </message>
     <message>
         <source>Loading mode</source>
