@@ -19,6 +19,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QScrollArea>
 #include <QSettings>
 #include <QSqlDatabase>
@@ -512,6 +513,16 @@ private slots:
             QVERIFY2(wizard.minimumSizeHint().height() <= screenHeight,
                      qPrintable(QString::number(wizard.minimumSizeHint().height())));
             QVERIFY2(wizard.height() <= screenHeight, qPrintable(QString::number(wizard.height())));
+            // Grown for the list, the window stays on the screen it is shown on.
+            const QRect screen = wizard.screen()->availableGeometry();
+            QVERIFY2(screen.contains(wizard.frameGeometry()),
+                     qPrintable(QString("%1,%2 %3x%4 on %5x%6")
+                                    .arg(wizard.frameGeometry().x())
+                                    .arg(wizard.frameGeometry().y())
+                                    .arg(wizard.frameGeometry().width())
+                                    .arg(wizard.frameGeometry().height())
+                                    .arg(screen.width())
+                                    .arg(screen.height())));
             for (QWizard::WizardButton which :
                  {QWizard::BackButton, QWizard::NextButton, QWizard::CancelButton}) {
                 QAbstractButton *shown = wizard.button(which);
