@@ -532,6 +532,11 @@ private slots:
             // Every section can be scrolled to and read whole.
             auto *scroll = wizard.page(1)->findChild<QScrollArea *>();
             QVERIFY(scroll);
+            // The list asks the room of all its sections: a larger screen shows them all.
+            QVERIFY2(scroll->sizeHint().height() >= scroll->widget()->sizeHint().height(),
+                     qPrintable(QString("%1 of %2 px")
+                                    .arg(scroll->sizeHint().height())
+                                    .arg(scroll->widget()->sizeHint().height())));
             const QList<QCheckBox *> boxes = scroll->widget()->findChildren<QCheckBox *>();
             QCOMPARE(boxes.size(), mostShown);
             for (QCheckBox *box : boxes) {

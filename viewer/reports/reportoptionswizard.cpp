@@ -6,6 +6,7 @@
 #include "filesection.h"
 #include "logformat.h"
 #include "reportgenerator.h"
+#include "sectionlistarea.h"
 #include "tablemodel.h"
 #include "wallclock.h"
 
@@ -20,7 +21,6 @@
 #include <QPushButton>
 #include <QScopedPointer>
 #include <QScreen>
-#include <QScrollArea>
 #include <QScrollBar>
 #include <QSqlQueryModel>
 #include <QVBoxLayout>
@@ -38,7 +38,7 @@ ReportOptionsWizard::ReportOptionsWizard(LogFormat *format, const QString &logPa
     // A log of many sections would make the page taller than the screen: the list scrolls.
     auto *pageLayout = new QVBoxLayout(ui->sectionsSelectWizardPage);
     pageLayout->setContentsMargins(0, 0, 0, 0);
-    auto *scroll = new QScrollArea(ui->sectionsSelectWizardPage);
+    auto *scroll = new SectionListArea(ui->sectionsSelectWizardPage);
     scroll->setObjectName(QStringLiteral("sectionsScrollArea"));
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
