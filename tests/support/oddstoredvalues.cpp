@@ -33,6 +33,9 @@ QList<OddStoredValue> OddStoredValue::all()
         blob("blob of digits", QByteArray("12"), "X'3132'"),
         stored("million digits", QVariant(million), cut),
         stored("pair at the cut", QVariant(pairs), pairsCut),
+        // A number past what a cell shows is no number a cell could show, though it reads as 12.
+        stored("12 after 3,001 zeros", QVariant(QString(3001, QLatin1Char('0')) + QStringLiteral("12")),
+               QString(3000, QLatin1Char('0')) + QStringLiteral("… (3003 characters)")),
         // 2^63 is one more than the largest 64-bit integer, and a double holds it exactly.
         {"2^63",
          QVariant("9223372036854775808"),

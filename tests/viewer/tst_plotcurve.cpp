@@ -10,6 +10,7 @@
 
 #include <QtTest>
 #include <algorithm>
+#include <cmath>
 #include <functional>
 
 namespace {
@@ -57,6 +58,8 @@ private slots:
     void spikeWithinManySamplesShows();
     void sparseSamplesKeepSymbols();
     void emptyStoreDrawsNothing();
+    void noLineWhereNoNumber_data();
+    void noLineWhereNoNumber();
 
 private:
     QImage render(double from, double to);
@@ -165,6 +168,34 @@ void TestPlotCurve::emptyStoreDrawsNothing()
     const QImage image = render(0, 10);
     for (int x = 0; x < image.width(); x += 7)
         QVERIFY(redRows(image, x).isEmpty());
+}
+
+// Samples that hold no number (NaN) between samples at 50, over a few samples drawn one by one
+// and over more than the pixels hold: no line crosses the gap, the curve runs either side.
+void TestPlotCurve::noLineWhereNoNumber_data()
+{
+    QTest::addColumn<int>("count");
+    QTest::newRow("sparse") << 21;
+    QTest::newRow("dense") << 20001;
+}
+
+void TestPlotCurve::noLineWhereNoNumber()
+{
+    QFETCH(int, count);
+    const int from = count * 2 / 5;
+    const int to = count * 3 / 5;
+    fill(m_store, count, [&](int i) { return i >= from && i <= to ? std::nan("") : 50.0; });
+    const QImage image = render(0, count - 1);
+    const int gapLeft = int(m_plot->transform(QwtPlot::xBottom, from));
+    const int gapRight = int(m_plot->transform(QwtPlot::xBottom, to));
+    QVERIFY(gapRight - gapLeft > 20);
+    for (int x = gapLeft + 3; x <= gapRight - 3; ++x)
+        QVERIFY2(redRows(image, x).isEmpty(), qPrintable(QString::number(x)));
+    const int middle = int(m_plot->transform(QwtPlot::yLeft, 50));
+    for (int x : {gapLeft / 2, (gapRight + image.width()) / 2}) {
+        const QList<int> rows = redRows(image, x);
+        QVERIFY2(!rows.isEmpty() && qAbs(rows.first() - middle) <= 1, qPrintable(QString::number(x)));
+    }
 }
 
 QTEST_MAIN(TestPlotCurve)

@@ -177,7 +177,7 @@ private slots:
         QCOMPARE(curve->sample(3).y(), 100.0 / 3);
 
         // Drawn: the curve's colour stands in no pixel column from a little past record 1 to a
-        // little before record 3, and it does at records 1 and 3.
+        // little before record 3, and it does between records 3 and 4, where its line runs.
         plot.show();
         QVERIFY(QTest::qWaitForWindowExposed(&plot));
         QwtPlot *graph = plot.plot();
@@ -193,8 +193,9 @@ private slots:
         };
         const int one = qRound(graph->transform(QwtPlot::xBottom, 1));
         const int three = qRound(graph->transform(QwtPlot::xBottom, 3));
-        QVERIFY(three - one > 20);
-        QVERIFY(painted(one) && painted(three));
+        const int four = qRound(graph->transform(QwtPlot::xBottom, 4));
+        QVERIFY(three - one > 20 && four - three > 20);
+        QVERIFY(painted((three + four) / 2));
         for (int x = one + 4; x <= three - 4; ++x)
             QVERIFY2(!painted(x), qPrintable(QString::number(x)));
         // The tracker says what is stored there.
@@ -205,15 +206,32 @@ private slots:
     }
 
     // On paper: a table of a row for each odd value, printed. Each row's line holds what the
-    // table shows, a long text cut as a view cuts it, a pair of surrogates whole.
+    // table shows; a long text, in a table of its own (it takes a group of columns to itself), cut
+    // as a view cuts it, a pair of surrogates whole.
+    void printedAsShown_data()
+    {
+        QTest::addColumn<bool>("longs");
+        QTest::newRow("short values") << false;
+        QTest::newRow("long texts") << true;
+    }
     void printedAsShown()
     {
+        QFETCH(bool, longs);
+        const QString table = longs ? QStringLiteral("odd_long") : QStringLiteral("odd_short");
         QSqlQuery create;
-        QVERIFY(create.exec("CREATE TABLE odd (id INTEGER PRIMARY KEY, Count, Weight, Day, Clock, Note)"));
-        const QList<OddStoredValue> rows = OddStoredValue::all();
+        QVERIFY(create.exec(
+            QStringLiteral("CREATE TABLE %1 (id INTEGER PRIMARY KEY, Count, Weight, Day, Clock, Note)")
+                .arg(table)));
+        QList<OddStoredValue> rows;
+        for (const OddStoredValue &odd : OddStoredValue::all()) {
+            if (odd.shown[0].endsWith(QLatin1String("characters)")) == longs)
+                rows << odd;
+        }
         QSqlQuery insert;
-        QVERIFY(insert.prepare("INSERT INTO odd (Count, Weight, Day, Clock, Note) VALUES (?, ?, ?, ?, ?)"));
-        for (const OddStoredValue &odd : rows) {
+        QVERIFY(insert.prepare(
+            QStringLiteral("INSERT INTO %1 (Count, Weight, Day, Clock, Note) VALUES (?, ?, ?, ?, ?)")
+                .arg(table)));
+        for (const OddStoredValue &odd : qAsConst(rows)) {
             for (int c = 0; c < OddStoredValue::Columns; ++c)
                 insert.addBindValue(odd.stored);
             QVERIFY(insert.exec());
@@ -223,39 +241,39 @@ private slots:
         for (int c = 0; c < OddStoredValue::Columns; ++c)
             items << RecordItem(OddStoredValue::type(c), names.at(c), names.at(c), QString(), 2, nullptr,
                                 RecordItem::Shown);
-        FileSection_Records odd(QStringLiteral("odd"), QStringLiteral("Odd values"), &items, true);
+        FileSection_Records odd(table, QStringLiteral("Odd values"), &items, true);
         ReportGenerator generator;
-        const QString html = scratch.filePath("odd.html");
+        const QString html = scratch.filePath(table + ".html");
         QCOMPARE(generator.write({qMakePair(static_cast<FileSection *>(&odd),
                                             ReportParams(DbQuery::EveryRecord(), names))},
                                  html),
                  1);
-        const QList<QStringList> pages = PrintedPdf::pagesOf(scratch.filePath("odd.pdf"));
+        const QList<QStringList> pages = PrintedPdf::pagesOf(scratch.filePath(table + ".pdf"));
         QStringList lines;
         for (const QStringList &page : pages)
             lines << page;
         const QString text = lines.join(QLatin1Char(' '));
+        QVERIFY(!text.contains(QChar(QChar::ReplacementCharacter)));
         for (int i = 0; i < rows.size(); ++i) {
             const OddStoredValue &row = rows.at(i);
-            QStringList cells;
+            if (longs) {
+                // Cut in every column: its length five times, each right after the last
+                // character kept.
+                const QString shown = row.shown[0];
+                const int cut = shown.indexOf(QChar(0x2026));
+                QCOMPARE(text.count(shown.mid(cut).section(QLatin1Char(' '), 1, 1)),
+                         int(OddStoredValue::Columns));
+                QCOMPARE(text.count(shown.mid(cut - 3, 4)), int(OddStoredValue::Columns));
+                continue;
+            }
+            QStringList cells{QString::number(i + 1)};
             for (const QString &cell : row.shown) {
                 if (!cell.trimmed().isEmpty())
                     cells << cell.trimmed();
             }
-            const QString id = QString::number(i + 1);
-            if (row.shown[0].endsWith(QLatin1String("characters)"))) {
-                // Cut in every column: its ending five times, right after the last character kept.
-                const QString ending =
-                    row.shown[0].right(row.shown[0].size() - row.shown[0].indexOf(QChar(0x2026)));
-                const QString kept = row.shown[0].left(row.shown[0].indexOf(QChar(0x2026))).right(3);
-                QCOMPARE(text.count(ending.section(QLatin1Char(' '), 1, 1)), OddStoredValue::Columns);
-                QCOMPARE(text.count(kept + QChar(0x2026)), OddStoredValue::Columns);
-                continue;
-            }
-            const QString expected = (QStringList{id} + cells).join(QLatin1Char(' '));
+            const QString expected = cells.join(QLatin1Char(' '));
             QVERIFY2(lines.contains(expected), qPrintable(expected + " in\n" + lines.join('\n')));
         }
-        QVERIFY(!text.contains(QChar(QChar::ReplacementCharacter)));
     }
 };
 
