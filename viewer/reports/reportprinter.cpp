@@ -1530,6 +1530,11 @@ ReportPrinter::ReportPrinter(std::function<bool()> pagePrinted, std::function<bo
 {
 }
 
+QString ReportPrinter::PrintedLine(const QString &line)
+{
+    return boundedLine(line);
+}
+
 bool ReportPrinter::print(QIODevice *html, QIODevice *pdf)
 {
     // The page as the high-resolution PDF printer lays it out.
