@@ -171,17 +171,22 @@ void TestPlotCurve::emptyStoreDrawsNothing()
 }
 
 // Samples that hold no number (NaN) between samples at 50, over a few samples drawn one by one
-// and over more than the pixels hold: no line crosses the gap, the curve runs either side.
+// and over more than the pixels hold: no line crosses the gap, the curve runs either side; also
+// where Qwt's own clipping of the lines is off, which drops a segment with a NaN end by itself.
 void TestPlotCurve::noLineWhereNoNumber_data()
 {
     QTest::addColumn<int>("count");
-    QTest::newRow("sparse") << 21;
-    QTest::newRow("dense") << 20001;
+    QTest::addColumn<bool>("clipped");
+    QTest::newRow("sparse") << 21 << true;
+    QTest::newRow("sparse, not clipped") << 21 << false;
+    QTest::newRow("dense") << 20001 << true;
 }
 
 void TestPlotCurve::noLineWhereNoNumber()
 {
     QFETCH(int, count);
+    QFETCH(bool, clipped);
+    m_curve->setPaintAttribute(QwtPlotCurve::ClipPolygons, clipped);
     const int from = count * 2 / 5;
     const int to = count * 3 / 5;
     fill(m_store, count, [&](int i) { return i >= from && i <= to ? std::nan("") : 50.0; });

@@ -62,18 +62,9 @@ void RecordPlotCurve::drawSeries(QPainter *painter, const QwtScaleMap &xMap, con
         drawDense(painter, xMap, yMap, canvasRect, from, to);
         return;
     }
-    // A sample that holds no number has no point, and no line leads through it: the curve is
-    // drawn in the runs between such samples.
-    int start = from;
-    for (int i = from; i <= to; ++i) {
-        if (!std::isnan(sample(i).y()))
-            continue;
-        if (i > start)
-            QwtPlotCurve::drawSeries(painter, xMap, yMap, canvasRect, start, i - 1);
-        start = i + 1;
-    }
-    if (start <= to)
-        QwtPlotCurve::drawSeries(painter, xMap, yMap, canvasRect, start, to);
+    // A sample that holds no number (NaN) gets no point and no line from Qwt: it draws no
+    // segment with a NaN end.
+    QwtPlotCurve::drawSeries(painter, xMap, yMap, canvasRect, from, to);
 }
 
 void RecordPlotCurve::buildBlocks() const

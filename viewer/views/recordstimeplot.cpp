@@ -640,8 +640,7 @@ void RecordsTimePlot::selectSample(uint index)
     if (size_t(index) >= n)
         return;
     selectedIndex = index;
-    // Only its x: the first curve may have no point there.
-    marker->setXValue(store->x(index));
+    marker->setValue(curves.first()->sample(int(index)));
     ui->logLinesPlot->replot();
     ui->previousSampleToolButton->setEnabled(index > 0);
     ui->nextSampleToolButton->setEnabled(size_t(index) < n - 1);
