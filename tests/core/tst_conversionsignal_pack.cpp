@@ -69,6 +69,8 @@ private slots:
         QVERIFY(worker.wait(120000));
         QVERIFY(DbQuery::QueriesStopped());
         QCOMPARE(worker.error, QStringLiteral("Conversion stopped"));
+        // A stop, no failure of the folder.
+        QCOMPARE(archive.errorString(), QString());
         QCOMPARE(QDir(scratch.path()).entryList({QStringLiteral("packed*")}, QDir::Files | QDir::Hidden),
                  QStringList{"packed.zkt"});
         QCOMPARE(LogConversion::tempFolders(), QStringList());
