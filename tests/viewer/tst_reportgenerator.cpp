@@ -1095,27 +1095,36 @@ private slots:
     void pdfExchangedAfterItsPublish_data()
     {
         QTest::addColumn<QStringList>("earlier"); // the files the report's names had
-        QTest::addColumn<bool>("htmlStaysAside"); // putting the earlier HTML back fails
+        QTest::addColumn<QString>("trouble");     // what else goes wrong as the names are given back
         QTest::addColumn<QStringList>("left");    // the folder's files afterwards, but a part
         QTest::addColumn<QString>("told");        // the lines after where the PDF written is
         QTest::newRow("earlier pair")
-            << QStringList{"r.html", "r.pdf"} << false << QStringList{"r.html", "r.pdf", "theirs.pdf"}
+            << QStringList{"r.html", "r.pdf"} << "" << QStringList{"r.html", "r.pdf", "theirs.pdf"}
             << "The earlier report has its names again.";
-        QTest::newRow("no earlier report") << QStringList() << false << QStringList{"r.pdf", "theirs.pdf"}
+        QTest::newRow("no earlier report") << QStringList() << "" << QStringList{"r.pdf", "theirs.pdf"}
                                            << "There was no earlier HTML; the HTML written is removed.";
         QTest::newRow("earlier HTML alone")
-            << QStringList{"r.html"} << false << QStringList{"r.html", "r.pdf", "theirs.pdf"}
+            << QStringList{"r.html"} << "" << QStringList{"r.html", "r.pdf", "theirs.pdf"}
             << "The earlier HTML has its name again.";
         QTest::newRow("earlier pair, the HTML not put back")
-            << QStringList{"r.html", "r.pdf"} << true << QStringList{"r.html", "r.pdf", "theirs.pdf"}
+            << QStringList{"r.html", "r.pdf"} << "HTML stays aside"
+            << QStringList{"r.html", "r.pdf", "theirs.pdf"}
             << "The earlier HTML is kept as %1.\nThe earlier PDF has its name again.";
+        QTest::newRow("earlier pair, the PDF taken away")
+            << QStringList{"r.html", "r.pdf"} << "PDF taken away"
+            << QStringList{"r.html", "r.pdf", "theirs.pdf"}
+            << "The earlier PDF has left the folder.\nThe earlier HTML has its name again.";
+        QTest::newRow("no earlier report, the HTML written not removed")
+            << QStringList() << "HTML not removed" << QStringList{"r.html", "r.pdf", "theirs.pdf"}
+            << "There was no earlier HTML; the HTML written stays as %1/r.html.";
     }
     void pdfExchangedAfterItsPublish()
     {
         QFETCH(QStringList, earlier);
-        QFETCH(bool, htmlStaysAside);
+        QFETCH(QString, trouble);
         QFETCH(QStringList, left);
         QFETCH(QString, told);
+        const bool htmlStaysAside = trouble == "HTML stays aside";
         const QString folder = scratch.filePath(
             "exchanged-pdf-" + QString(QTest::currentDataTag()).replace(QRegularExpression("\\W+"), "-"));
         QVERIFY(QDir().mkpath(folder));
@@ -1132,11 +1141,19 @@ private slots:
                 qWarning("The PDF could not be exchanged");
         });
         auto resetHook = qScopeGuard([] { HeldFolder::setBeforePublish(nullptr); });
+        const QString away = folder + "-away.pdf";
         PartialFile::setStepFailure([&](PartialFile::Step step, const QString &target) {
-            return htmlStaysAside && target.endsWith(".html") &&
-                           (step == PartialFile::ExchangeBack || step == PartialFile::RestoreOld)
-                       ? EIO
-                       : 0;
+            const bool html = target.endsWith(".html");
+            const bool back = step == PartialFile::ExchangeBack || step == PartialFile::RestoreOld;
+            if (trouble == "PDF taken away" && html && back) {
+                // The earlier PDF, aside, leaves the folder before it is put back.
+                for (const QString &part : QDir(folder).entryList({"r.pdf.*.part"}, QDir::Files))
+                    QFile::rename(folder + "/" + part, away);
+            }
+            if ((htmlStaysAside && html && back) ||
+                (trouble == "HTML not removed" && html && step == PartialFile::DropNew))
+                return EIO;
+            return 0;
         });
         auto resetSteps = qScopeGuard([] { PartialFile::setStepFailure(nullptr); });
         driver->answers << QMessageBox::Ok;
@@ -1153,9 +1170,14 @@ private slots:
             files.removeAll(parts.first());
         } else if (earlier.contains("r.html")) {
             QCOMPARE(readText(folder + "/r.html"), QString("old html"));
+        } else if (left.contains("r.html")) {
+            QVERIFY(readText(folder + "/r.html").startsWith(Head));
         }
+        if (trouble == "PDF taken away")
+            QCOMPARE(readText(away), QString("old pdf"));
         QCOMPARE(files, left);
-        QCOMPARE(readText(folder + "/r.pdf"), QString(earlier.contains("r.pdf") ? "old pdf" : "their pdf"));
+        QCOMPARE(readText(folder + "/r.pdf"),
+                 QString(earlier.contains("r.pdf") && trouble != "PDF taken away" ? "old pdf" : "their pdf"));
         // What was printed is where the exchange put it; no partial file stays.
         QVERIFY(readText(folder + "/theirs.pdf").startsWith("%PDF"));
         QCOMPARE(driver->boxes.size(), 1);
@@ -1165,7 +1187,10 @@ private slots:
                      folder +
                      "/r.pdf was replaced by another file as the report was put in place.\nWhat was written "
                      "there is now " +
-                     folder + "/theirs.pdf.\n" + (htmlStaysAside ? told.arg(aside) : told));
+                     folder + "/theirs.pdf.\n" +
+                     (htmlStaysAside        ? told.arg(aside)
+                      : told.contains("%1") ? told.arg(folder)
+                                            : told));
     }
 
     // The PDF is handed to the desktop by its name, so only while that name still leads to the
