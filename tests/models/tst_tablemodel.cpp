@@ -443,6 +443,9 @@ private slots:
         QTest::newRow("blob of no text") << "X'00FF'"
                                          << "X'00FF'"
                                          << "X'00FF'";
+        QTest::newRow("blob of no byte") << "X''"
+                                         << "X''"
+                                         << "X''";
         QTest::newRow("empty text") << "''"
                                     << "?"
                                     << "?";
@@ -563,7 +566,11 @@ private slots:
 
         // On paper the whole text goes to the printer, which cuts it as a view does.
         const auto whole = [&](int c) {
-            return odd.shown[c].endsWith(QStringLiteral(" characters)")) ? stored.toString() : odd.shown[c];
+            if (!odd.shown[c].endsWith(QStringLiteral(" characters)")))
+                return odd.shown[c];
+            return stored.type() == QVariant::ByteArray ? QStringLiteral("X'%1'").arg(QString::fromLatin1(
+                                                              stored.toByteArray().toHex().toUpper()))
+                                                        : stored.toString();
         };
         const QStringList names{"Count", "Weight", "RecordDate", "RecordTime", "Note"};
         FileSection_Records records(QStringLiteral("kept"), QStringLiteral("Kept"), &list, true);

@@ -36,6 +36,13 @@ QList<OddStoredValue> OddStoredValue::all()
         // A number past what a cell shows is no number a cell could show, though it reads as 12.
         stored("12 after 3,001 zeros", QVariant(QString(3001, QLatin1Char('0')) + QStringLiteral("12")),
                QString(3000, QLatin1Char('0')) + QStringLiteral("… (3003 characters)")),
+        // A whole number of 401 digits: no double holds it.
+        stored("10^400", QVariant(QStringLiteral("1") + QString(400, QLatin1Char('0'))),
+               QStringLiteral("1") + QString(400, QLatin1Char('0'))),
+        // 2,000 bytes: 4,003 characters in hex, cut as a text is.
+        blob("long blob", QByteArray(2000, '\xab'),
+             QStringLiteral("X'") + QStringLiteral("AB").repeated(1499) +
+                 QStringLiteral("… (4003 characters)")),
         // 2^63 is one more than the largest 64-bit integer, and a double holds it exactly.
         {"2^63",
          QVariant("9223372036854775808"),

@@ -224,7 +224,9 @@ private slots:
                 .arg(table)));
         QList<OddStoredValue> rows;
         for (const OddStoredValue &odd : OddStoredValue::all()) {
-            if (odd.shown[0].endsWith(QLatin1String("characters)")) == longs)
+            // A word of hundreds of digits breaks anywhere on paper: the table's reading holds it.
+            const bool cut = odd.shown[0].endsWith(QLatin1String("characters)"));
+            if (cut == longs && (cut || odd.shown[0].size() < 100))
                 rows << odd;
         }
         QSqlQuery insert;
