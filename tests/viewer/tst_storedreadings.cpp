@@ -143,22 +143,28 @@ private slots:
 
     // "Pressure 1" over records 10, X, 40, 20 with X NULL, a text or a blob of digits: no point
     // and no line at record 2, none at 0 above all (the range runs from 10 to 40); the records
-    // either side keep their places.
+    // either side keep their places. The first record holding no number changes no range.
     void noPointWhereNoNumber_data()
     {
         QTest::addColumn<QString>("stored"); // an SQL literal
-        QTest::newRow("NULL") << "NULL";
-        QTest::newRow("abc") << "'abc'";
-        QTest::newRow("blob of digits") << "X'3132'";
+        QTest::addColumn<bool>("first");     // record 1 holds no number either
+        QTest::newRow("NULL") << "NULL" << false;
+        QTest::newRow("abc") << "'abc'" << false;
+        QTest::newRow("blob of digits") << "X'3132'" << false;
+        QTest::newRow("abc, the first record NULL") << "'abc'" << true;
     }
     void noPointWhereNoNumber()
     {
         QFETCH(QString, stored);
+        QFETCH(bool, first);
         QSqlQuery update;
         QVERIFY(update.exec(QStringLiteral("UPDATE tpchr SET prs1 = %1 WHERE id = 2").arg(stored)));
+        if (first)
+            QVERIFY(update.exec(QStringLiteral("UPDATE tpchr SET prs1 = NULL WHERE id = 1")));
         const auto restore = qScopeGuard([] {
             QSqlQuery back;
             back.exec("UPDATE tpchr SET prs1 = 15 WHERE id = 2");
+            back.exec("UPDATE tpchr SET prs1 = 10 WHERE id = 1");
         });
         std::unique_ptr<TableModel> model(qobject_cast<TableModel *>(records()->GetModel()));
         model->SetTimeFrame(DbQuery::EveryRecord().first, DbQuery::EveryRecord().second);
@@ -171,10 +177,11 @@ private slots:
         QwtPlotCurve *curve = plot.curveOfColumn(uint(column));
         QVERIFY(curve);
         QCOMPARE(curve->dataSize(), size_t(4));
-        QCOMPARE(curve->sample(0).y(), 0.0);
+        // From 10 (or from 20, the first record aside) to 40.
+        QVERIFY(first ? std::isnan(curve->sample(0).y()) : curve->sample(0).y() == 0.0);
         QVERIFY(std::isnan(curve->sample(1).y()));
         QCOMPARE(curve->sample(2).y(), 100.0);
-        QCOMPARE(curve->sample(3).y(), 100.0 / 3);
+        QCOMPARE(curve->sample(3).y(), first ? 0.0 : 100.0 / 3);
 
         // Drawn: the curve's colour stands in no pixel column from a little past record 1 to a
         // little before record 3, and it does between records 3 and 4, where its line runs.
@@ -196,7 +203,7 @@ private slots:
         const int four = qRound(graph->transform(QwtPlot::xBottom, 4));
         QVERIFY(three - one > 20 && four - three > 20);
         QVERIFY(painted((three + four) / 2));
-        for (int x = one + 4; x <= three - 4; ++x)
+        for (int x = first ? 0 : one + 4; x <= three - 4; ++x)
             QVERIFY2(!painted(x), qPrintable(QString::number(x)));
         // The tracker says what is stored there.
         auto *list = plot.findChild<QTableView *>(QStringLiteral("frameDataView"));
