@@ -59,6 +59,7 @@ private slots:
     void sparseSamplesKeepSymbols();
     void emptyStoreDrawsNothing();
     void noLineWhereNoNumber_data();
+    void noPointOfNoNumberInAOneValueRange();
     void noLineWhereNoNumber();
 
 private:
@@ -201,6 +202,17 @@ void TestPlotCurve::noLineWhereNoNumber()
         const QList<int> rows = redRows(image, x);
         QVERIFY2(!rows.isEmpty() && qAbs(rows.first() - middle) <= 1, qPrintable(QString::number(x)));
     }
+}
+
+// A field whose numbers are all one value stands in the middle; a sample of no number there has
+// no point, not one in the middle.
+void TestPlotCurve::noPointOfNoNumberInAOneValueRange()
+{
+    fill(m_store, 3, [](int i) { return i == 1 ? std::nan("") : 7.0; });
+    m_store.setFieldRange(0, 7, 7);
+    QCOMPARE(m_store.point(0, 0).y(), 50.0);
+    QVERIFY(std::isnan(m_store.point(1, 0).y()));
+    QCOMPARE(m_store.point(2, 0).y(), 50.0);
 }
 
 QTEST_MAIN(TestPlotCurve)
