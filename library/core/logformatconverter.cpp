@@ -108,7 +108,12 @@ bool LogFormatConverter::RunStep(int which)
 
 bool LogFormatConverter::Stopped() const
 {
-    return stopped || QThread::currentThread()->isInterruptionRequested() || DbQuery::QueriesStopped();
+    return stopped || StopAsked();
+}
+
+bool LogFormatConverter::StopAsked()
+{
+    return QThread::currentThread()->isInterruptionRequested() || DbQuery::QueriesStopped();
 }
 
 bool LogFormatConverter::CreateNewDatabase()
@@ -153,13 +158,12 @@ bool LogFormatConverter::FillRecordsDatabase()
 
     QElapsedTimer timer;
     timer.start();
-    QThread *const thread = QThread::currentThread();
     bool result = true;
     for (int i = 0; i < format->sections.size(); ++i) {
         // A database that failed is not filled further; its rows could not be trusted.
         if (TakeDatabaseFault())
             return false;
-        if (thread->isInterruptionRequested())
+        if (Stopped())
             break;
         FileSection *section = format->sections.at(i);
         qDebug().noquote() << section->table;
@@ -177,7 +181,7 @@ bool LogFormatConverter::FillRecordsDatabase()
             FileSection_Records *records = dynamic_cast<FileSection_Records *>(section);
             if (records)
                 records->StartProcess();
-            while (!thread->isInterruptionRequested() && input->hasMoreRecords()) {
+            while (!Stopped() && input->hasMoreRecords()) {
                 if (!ProcessOneRecord(i, input->readNextRecord()))
                     break;
             }
@@ -195,7 +199,7 @@ bool LogFormatConverter::FillRecordsDatabase()
         }
     }
     qDebug("Time elapsed for parce TMV file: %d ms", int(timer.elapsed()));
-    if (thread->isInterruptionRequested())
+    if (Stopped())
         return false;
     return !TakeDatabaseFault() && result;
 }

@@ -42,10 +42,14 @@ public:
     bool DatabaseFailed() const { return databaseFault; }
     // Why: "Error writing the log database in <folder>: <the database's reason>", translated.
     QString DatabaseError() const;
-    // Whether the last run was stopped: its thread was asked to stop (QThread::requestInterruption)
-    // or a stop signal ended its statements (DbQuery::QueriesStopped), at any step, between
-    // records, inside a statement or between sections. The one stop check of a conversion.
+    // Whether the last run was stopped: StopAsked held at any step, between records, inside a
+    // statement or between sections.
     bool Stopped() const;
+    // Whether the conversion on the calling thread must stop now: its thread was asked to stop
+    // (QThread::requestInterruption) or a stop signal ended the statements
+    // (DbQuery::QueriesStopped). The one stop check of a conversion, for the parts that run it
+    // without a converter at hand (copying the log, packing the archive) as well.
+    static bool StopAsked();
 
     static int getLongTermInfoTable(const QString &key);
     static bool insertOrUpdateInfoRecord(const QString &tableKey, const QString &key, const QString &name,

@@ -1,13 +1,13 @@
 #include "outputarchive.h"
 
 #include "fullwritefile.h"
+#include "logformatconverter.h"
 #include "partialfile.h"
 #include "tempdirectory.h"
 
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
-#include <QThread>
 
 #include <quazip/quazip.h>
 #include <quazip/quazipfile.h>
@@ -104,7 +104,6 @@ bool OutputArchive::Pack()
     // The folder holds plain files only (the database and the source); each becomes an entry of
     // its name, deflated, copied a block at a time so that a stop is seen within a block. They
     // are listed and opened through the folder held, without following a link.
-    QThread *const thread = QThread::currentThread();
     FullWriteFile &file = *partial->device();
     QString reason;
     QuaZip zip(&file);
@@ -144,26 +143,26 @@ bool OutputArchive::Pack()
         entry.setPermissions(Permissions(info.st_mode));
         QuaZipFile packed(&zip);
         ok = packed.open(QIODevice::WriteOnly, entry);
-        while (ok && !source.atEnd() && !thread->isInterruptionRequested()) {
+        while (ok && !source.atEnd() && !LogFormatConverter::StopAsked()) {
             const qint64 size = source.read(block.data(), block.size());
             if (size < 0)
                 reason = tr("Cannot read %1: %2").arg(shown, source.errorString());
             ok = size >= 0 && packed.write(block.constData(), size) == size;
         }
-        ok = ok && !thread->isInterruptionRequested();
+        ok = ok && !LogFormatConverter::StopAsked();
         packed.close();
         ok = ok && packed.getZipError() == ZIP_OK;
     }
     if (zip.isOpen())
         zip.close();
     ok = ok && zip.getZipError() == ZIP_OK && file.writeFailure().isEmpty() &&
-         file.error() == QFileDevice::NoError && !thread->isInterruptionRequested();
+         file.error() == QFileDevice::NoError && !LogFormatConverter::StopAsked();
     if (!ok) {
         if (reason.isEmpty())
             reason = file.failure();
         if (reason.isEmpty())
             reason = tr("ZIP error %1").arg(zip.getZipError());
-        if (error.isEmpty() && !thread->isInterruptionRequested())
+        if (error.isEmpty() && !LogFormatConverter::StopAsked())
             error = FolderError(folder.path(), reason);
     }
     return ok;

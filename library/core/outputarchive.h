@@ -15,7 +15,7 @@ class PartialFile;
 // outPath, noted in the temporary folder before it exists, written only through the handle of its
 // creation and moved onto outPath once complete and on the disk. The folder's entries are packed
 // through the folder held, never by its path. Packing stops, and removes what it wrote, when the
-// thread that runs it is asked to stop (QThread::requestInterruption).
+// conversion must stop (LogFormatConverter::StopAsked).
 class QUELVAR4_EXPORT OutputArchive : public TempConverterOutput
 {
     Q_OBJECT

@@ -72,6 +72,8 @@ public:
     bool isPublishedInPlace() const;
     // Where what had the target's name lies after publish; empty when there was nothing.
     QString keptPath() const;
+    // After publish: whether something had the target's name before.
+    bool hadOld() const { return m_hasOld; }
     // Closes the file and removes its name while that still leads to it. False when the name
     // leads elsewhere now (it is then left alone) or could not be removed.
     bool discard();

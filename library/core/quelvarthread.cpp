@@ -79,7 +79,7 @@ void QuelvarThread::run()
     if (archive && archive->finalize())
         return;
     const QString reason = archive ? archive->errorString() : QString();
-    if (isInterruptionRequested()) {
+    if (LogFormatConverter::StopAsked()) {
         error = tr("Conversion stopped");
     } else {
         error = tr("Output archive creation fault");
@@ -98,7 +98,7 @@ bool QuelvarThread::CopySource()
         if (archive->openFile(name, *source))
             return true;
     }
-    if (isInterruptionRequested()) {
+    if (LogFormatConverter::StopAsked()) {
         error = tr("Conversion stopped");
     } else {
         error = QCoreApplication::translate("QObject", "Error preparing output file %1")

@@ -12,15 +12,26 @@ QString StoredValue::CutEnding(int characters)
     return tr("… (%1 characters)").arg(characters);
 }
 
+int StoredValue::CutLength(QStringView text, int limit)
+{
+    if (text.size() <= limit)
+        return int(text.size());
+    // A pair of surrogates stays whole.
+    return limit > 0 && text.at(limit - 1).isHighSurrogate() ? limit - 1 : limit;
+}
+
 QString StoredValue::Bounded(const QString &text)
 {
     if (text.size() <= ShownCharacters)
         return text;
-    int cut = ShownCharacters;
-    // A pair of surrogates stays whole.
-    if (text.at(cut - 1).isHighSurrogate())
-        --cut;
-    return text.left(cut) + CutEnding(text.size());
+    return text.left(CutLength(text, ShownCharacters)) + CutEnding(text.size());
+}
+
+QString StoredValue::Abridged(const QString &text, int longest)
+{
+    if (text.size() <= longest)
+        return text;
+    return text.left(CutLength(text, longest - 1)) + QChar(0x2026);
 }
 
 bool StoredValue::ReadNumber(const QVariant &stored, double *number)
@@ -54,15 +65,61 @@ bool StoredValue::ReadNumber(const QVariant &stored, double *number)
     return true;
 }
 
+bool StoredValue::Readable(const QVariant &stored, RecordItem::RecordType type)
+{
+    if (stored.type() == QVariant::ByteArray)
+        return false;
+    switch (type) {
+    case RecordItem::Number:
+    case RecordItem::Integer: {
+        double number = 0;
+        return ReadNumber(stored, &number);
+    }
+    case RecordItem::Date:
+        return WallClock::fromText(stored.toString()).isValid();
+    case RecordItem::Time:
+        return stored.toTime().isValid();
+    default:
+        return true;
+    }
+}
+
+QString StoredValue::Unread(const QVariant &stored)
+{
+    if (stored.type() == QVariant::ByteArray) {
+        // Hex shows every byte, a zero or a byte no text holds included, as SQLite writes a blob.
+        const QByteArray bytes = stored.toByteArray();
+        return QStringLiteral("X'%1'").arg(QString::fromLatin1(bytes.toHex().toUpper()));
+    }
+    const QString text = stored.toString();
+    return text.trimmed().isEmpty() ? QStringLiteral("?") : text;
+}
+
 bool StoredValue::Marked(const QVariant &stored, RecordItem::RecordType type)
 {
-    double number = 0;
-    return (type == RecordItem::Number || type == RecordItem::Integer) && !stored.isNull() &&
-           !ReadNumber(stored, &number);
+    return !stored.isNull() && !Readable(stored, type);
+}
+
+QString StoredValue::AsStored(const QVariant &stored, RecordItem::RecordType type, bool *marked)
+{
+    const bool unread = Marked(stored, type);
+    if (marked)
+        *marked = unread;
+    return unread ? Unread(stored) : stored.toString();
 }
 
 QString StoredValue::Shown(const QVariant &stored, RecordItem::RecordType type, int decimals, bool *marked)
 {
+    // A long blob is written in hex only as far as it is shown.
+    if (stored.type() == QVariant::ByteArray) {
+        const QByteArray bytes = stored.toByteArray();
+        const int whole = 2 * bytes.size() + 3;
+        if (whole > ShownCharacters) {
+            if (marked)
+                *marked = true;
+            return Unread(bytes.left(ShownCharacters / 2)).left(ShownCharacters) + CutEnding(whole);
+        }
+    }
     return Bounded(Text(stored, type, decimals, marked));
 }
 
@@ -73,29 +130,38 @@ QString StoredValue::Text(const QVariant &stored, RecordItem::RecordType type, i
         *marked = false;
     if (stored.isNull())
         return QString();
-    switch (type) {
-    case RecordItem::Number:
-    case RecordItem::Integer: {
-        double number = 0;
-        if (ReadNumber(stored, &number)) {
+    if (stored.type() != QVariant::ByteArray) {
+        switch (type) {
+        case RecordItem::Number:
+        case RecordItem::Integer: {
+            double number = 0;
+            if (!ReadNumber(stored, &number))
+                break;
             if (type == RecordItem::Integer)
                 return stored.toString();
             if (singlePrecision)
                 number = double(float(number));
             if (std::isfinite(number))
                 return DbQuery::ShownNumber(number, decimals);
+            break;
         }
-        if (marked)
-            *marked = true;
-        // A blob's text ends at its first zero byte, so X'00FF' shows nothing at all.
-        const QString text = stored.toString();
-        return text.trimmed().isEmpty() ? QStringLiteral("?") : text;
+        case RecordItem::Date: {
+            const QDateTime reading = WallClock::fromText(stored.toString());
+            if (reading.isValid())
+                return reading.date().toString(QStringLiteral("dd MMM yyyy"));
+            break;
+        }
+        case RecordItem::Time: {
+            const QTime time = stored.toTime();
+            if (time.isValid())
+                return time.toString(QStringLiteral("HH:mm:ss"));
+            break;
+        }
+        default:
+            return stored.toString();
+        }
     }
-    case RecordItem::Date:
-        return WallClock::shownDay(stored.toString());
-    case RecordItem::Time:
-        return stored.toTime().toString(QStringLiteral("HH:mm:ss"));
-    default:
-        return stored.toString();
-    }
+    if (marked)
+        *marked = true;
+    return Unread(stored);
 }

@@ -1,12 +1,12 @@
 #include "tempconverteroutput.h"
 #include "fullwritefile.h"
 #include "inputlogfile.h"
+#include "logformatconverter.h"
 #include "tempdirectory.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QThread>
 
 #include <cerrno>
 
@@ -127,11 +127,10 @@ bool TempConverterOutput::copyFile(QFile &source, qint64 size, const QString &na
         error = FolderError(tempDirPath(), reason);
         return false;
     }
-    QThread *const thread = QThread::currentThread();
     QByteArray block(1 << 20, Qt::Uninitialized);
     bool ok = source.seek(0);
     qint64 left = size;
-    while (ok && left > 0 && !thread->isInterruptionRequested()) {
+    while (ok && left > 0 && !LogFormatConverter::StopAsked()) {
         const qint64 read = source.read(block.data(), qMin(qint64(block.size()), left));
         // A file cut shorter meanwhile gives what it holds: what its records are read from.
         if (read == 0)
@@ -139,7 +138,7 @@ bool TempConverterOutput::copyFile(QFile &source, qint64 size, const QString &na
         ok = read > 0 && copy.write(block.constData(), read) == read;
         left -= read;
     }
-    const bool stopped = thread->isInterruptionRequested();
+    const bool stopped = LogFormatConverter::StopAsked();
     ok = copy.flush() && ok && !stopped;
     if (!ok) {
         if (stopped)

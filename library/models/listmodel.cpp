@@ -106,7 +106,7 @@ QVariant ListModel::data(const QModelIndex &index, int role) const
     // Lists show a parameter's text as stored; a number as every view reads one.
     const bool number = field.type == RecordItem::Number || field.type == RecordItem::Integer;
     return number ? StoredValue::Shown(v, field.type, int(field.precision))
-                  : StoredValue::Bounded(v.toString());
+                  : StoredValue::Bounded(StoredValue::AsStored(v, field.type));
 }
 
 QVariant ListModel::headerData(int section, Qt::Orientation orientation, int role) const

@@ -96,8 +96,9 @@ QVariant columnValue(sqlite3_stmt *statement, int column)
     case SQLITE_NULL:
         return QVariant(QVariant::String);
     case SQLITE_BLOB: {
+        // A blob of no byte is a blob still, never a NULL.
         const auto *bytes = static_cast<const char *>(sqlite3_column_blob(statement, column));
-        return QByteArray(bytes, sqlite3_column_bytes(statement, column));
+        return bytes ? QByteArray(bytes, sqlite3_column_bytes(statement, column)) : QByteArray("");
     }
     default: {
         const auto *text = static_cast<const QChar *>(sqlite3_column_text16(statement, column));
@@ -633,7 +634,7 @@ QVariant TableModel::data(const QModelIndex &index, int role) const
         }
         if (d.type == RecordItem::Text)
             return QString(QLatin1Char(' ') +
-                           StoredValue::Bounded(v.toString()).replace(QLatin1Char(','), QLatin1Char('\n')));
+                           StoredValue::Shown(v, d.type, 0).replace(QLatin1Char(','), QLatin1Char('\n')));
         if (d.type == RecordItem::StateDigits)
             return stateExplanation(d, data(index, Qt::DisplayRole).toString());
         return QString();

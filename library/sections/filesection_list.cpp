@@ -94,7 +94,7 @@ QStringList FileSection_List::GetReport(ReportParams params)
         // A number as every view reads it, through a 32-bit float; a text trimmed.
         const bool number = item.type == RecordItem::Number || item.type == RecordItem::Integer;
         const QString text = number ? StoredValue::Text(stored, item.type, int(item.precision), nullptr, true)
-                                    : stored.toString().trimmed();
+                                    : StoredValue::AsStored(stored, item.type).trimmed();
         // Stored values come from the log: never let them become markup.
         html.AddParamPair(60, item.caption, text.toHtmlEscaped(), 4);
     }

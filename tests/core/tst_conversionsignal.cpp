@@ -22,11 +22,14 @@ public:
     {
         if (++read == stopAt)
             DbQuery::StopQueries();
+        else if (read > stopAt)
+            ++readAfterStop;
         return InputLogFile::readNextRecord();
     }
 
     int stopAt;
     int read = 0;
+    int readAfterStop = 0;
 };
 
 } // namespace
@@ -64,6 +67,9 @@ private slots:
         DbQuery::CloseDatabase();
 
         QCOMPARE(worker.error, QStringLiteral("Conversion stopped"));
+        // The records after the stop are not read: the converter asks the one stop check between
+        // records.
+        QCOMPARE(input.readAfterStop, 0);
         // Nothing beside the log: no archive, no partial one.
         QCOMPARE(QDir(scratch.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"records.zkt"});
         QCOMPARE(LogConversion::tempFolders(), QStringList());

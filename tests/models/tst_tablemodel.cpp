@@ -3,6 +3,7 @@
 #include "filesection_records.h"
 #include "listmodel.h"
 #include "localzone.h"
+#include "oddstoredvalues.h"
 #include "recorditem.h"
 #include "tablemodel.h"
 
@@ -432,15 +433,19 @@ private slots:
     }
 
     // A stored value of a number column that shows no text is marked "?", as the bar chart marks
-    // it, never an empty cell that reads as no value; NULL stays empty, a value with text as before.
+    // it, never an empty cell that reads as no value; a blob shows its bytes in hex; NULL stays
+    // empty, a value with text as before.
     void unreadableNumbers_data()
     {
         QTest::addColumn<QString>("stored");
         QTest::addColumn<QString>("integer");
         QTest::addColumn<QString>("number");
         QTest::newRow("blob of no text") << "X'00FF'"
-                                         << "?"
-                                         << "?";
+                                         << "X'00FF'"
+                                         << "X'00FF'";
+        QTest::newRow("blob of no byte") << "X''"
+                                         << "X''"
+                                         << "X''";
         QTest::newRow("empty text") << "''"
                                     << "?"
                                     << "?";
@@ -449,8 +454,8 @@ private slots:
                                 << "?";
         // A blob is no number, whatever its bytes: shown as stored, and marked (below).
         QTest::newRow("blob of digits") << "X'3132'"
-                                        << "12"
-                                        << "12";
+                                        << "X'3132'"
+                                        << "X'3132'";
         QTest::newRow("NULL") << "NULL"
                               << ""
                               << "";
@@ -478,105 +483,117 @@ private slots:
     }
 
     // One stored value reads alike in the time table (which the details pane and the graph's
-    // tracker show), in a list and in both reports: NULL empty, a number as a number, anything
-    // else as stored and marked, cut where it is long.
+    // tracker show), in a list and in both reports, in a column of every kind: NULL empty, a value
+    // its column reads as that column shows it, anything else as stored and marked, a blob in hex,
+    // cut where it is long. The row has no readable date and stays among every record.
     void oneReading_data()
     {
-        QTest::addColumn<QVariant>("stored"); // bound as it is: a text, a blob or NULL
-        QTest::addColumn<QString>("integer");
-        QTest::addColumn<QString>("number"); // two decimals
-        QTest::addColumn<bool>("marked");
-        const QString digits(1000000, QLatin1Char('7'));
-        const QString cut = QString(3000, QLatin1Char('7')) + QStringLiteral("… (1000000 characters)");
-        QTest::newRow("NULL") << QVariant(QVariant::String) << ""
-                              << "" << false;
-        QTest::newRow("abc") << QVariant("abc") << "abc"
-                             << "abc" << true;
-        QTest::newRow("n/a") << QVariant("n/a") << "n/a"
-                             << "n/a" << true;
-        QTest::newRow("blob") << QVariant(QByteArray("\x01x\x02", 3)) << "\x01x\x02"
-                              << "\x01x\x02" << true;
-        QTest::newRow("blob of nothing") << QVariant(QByteArray("\0\xff", 2)) << "?"
-                                         << "?" << true;
-        QTest::newRow("million digits") << QVariant(digits) << cut << cut << true;
-        // 2^63 is one more than the largest 64-bit integer, and a double holds it exactly.
-        QTest::newRow("2^63") << QVariant("9223372036854775808") << "9223372036854775808"
-                              << "9223372036854775808.00" << false;
-        QTest::newRow("-0") << QVariant("-0") << "-0"
-                            << "0.00" << false;
-        QTest::newRow("1e309") << QVariant("1e309") << "1e309"
-                               << "1e309" << true;
-        QTest::newRow("inf") << QVariant("inf") << "inf"
-                             << "inf" << true;
-        QTest::newRow("12.5") << QVariant("12.5") << "12.5"
-                              << "12.50" << false;
+        QTest::addColumn<int>("row");
+        const QList<OddStoredValue> rows = OddStoredValue::all();
+        for (int i = 0; i < rows.size(); ++i)
+            QTest::newRow(rows.at(i).tag) << i;
     }
     void oneReading()
     {
-        QFETCH(QVariant, stored);
-        QFETCH(QString, integer);
-        QFETCH(QString, number);
-        QFETCH(bool, marked);
-        QVERIFY(exec("CREATE TABLE IF NOT EXISTS kept (id INTEGER PRIMARY KEY, RecordDate, Count, Weight)"));
+        QFETCH(int, row);
+        const OddStoredValue odd = OddStoredValue::all().at(row);
+        const QVariant &stored = odd.stored;
+        QVERIFY(exec("CREATE TABLE IF NOT EXISTS kept (id INTEGER PRIMARY KEY, Count, Weight, RecordDate, "
+                     "RecordTime, Note)"));
         QVERIFY(exec("CREATE TABLE IF NOT EXISTS keptlist (id INTEGER PRIMARY KEY, param, value)"));
         QVERIFY(exec("DELETE FROM kept"));
         QVERIFY(exec("DELETE FROM keptlist"));
         QSqlQuery insert;
-        QVERIFY(insert.prepare("INSERT INTO kept VALUES (1, '2020-01-01T00:00:00', ?, ?)"));
-        insert.addBindValue(stored);
-        insert.addBindValue(stored);
+        QVERIFY(insert.prepare("INSERT INTO kept VALUES (1, ?, ?, ?, ?, ?)"));
+        for (int c = 0; c < OddStoredValue::Columns; ++c)
+            insert.addBindValue(stored);
         QVERIFY(insert.exec());
-        QVERIFY(insert.prepare("INSERT INTO keptlist (param, value) VALUES ('Count', ?), ('Weight', ?)"));
-        insert.addBindValue(stored);
-        insert.addBindValue(stored);
+        QVERIFY(insert.prepare("INSERT INTO keptlist (param, value) VALUES ('Count', ?), ('Weight', ?), "
+                               "('RecordDate', ?), ('RecordTime', ?), ('Note', ?)"));
+        for (int c = 0; c < OddStoredValue::Columns; ++c)
+            insert.addBindValue(stored);
         QVERIFY(insert.exec());
         QSqlQuery type;
         QVERIFY(type.exec("SELECT typeof(Count) FROM kept"));
         QVERIFY(type.next());
         QCOMPARE(type.value(0).toString(), stored.isNull()                        ? QStringLiteral("null")
                                            : stored.type() == QVariant::ByteArray ? QStringLiteral("blob")
+                                           : stored.type() == QVariant::LongLong  ? QStringLiteral("integer")
                                                                                   : QStringLiteral("text"));
 
         QList<RecordItem> list{RecordItem(RecordItem::Integer, QStringLiteral("Count"),
                                           QStringLiteral("Count"), QString(), nullptr, RecordItem::Shown),
                                RecordItem(RecordItem::Number, QStringLiteral("Weight"),
                                           QStringLiteral("Weight"), QStringLiteral("t"), 2, 1.0, 2.0, 3.0,
-                                          nullptr, RecordItem::Shown)};
-        const QStringList expected{integer, number};
+                                          nullptr, RecordItem::Shown),
+                               RecordItem(RecordItem::Date, QStringLiteral("RecordDate"),
+                                          QStringLiteral("Date"), QString(), nullptr, RecordItem::Shown),
+                               RecordItem(RecordItem::Time, QStringLiteral("RecordTime"),
+                                          QStringLiteral("Time"), QString(), nullptr, RecordItem::Shown),
+                               RecordItem(RecordItem::Text, QStringLiteral("Note"), QStringLiteral("Note"),
+                                          QString(), nullptr, RecordItem::Shown)};
         const auto red = [](const QVariant &brush) {
             return brush.canConvert<QBrush>() && brush.value<QBrush>().color() == QColor(Qt::red);
         };
 
         TableModel table(QStringLiteral("kept"), &list);
-        table.SetTimeFrame(at("2020-01-01T00:00:00"), at("2020-01-01T00:00:00"));
+        table.SetTimeFrame(DbQuery::EveryRecord().first, DbQuery::EveryRecord().second);
         QVERIFY(table.RebuildQuery());
         QCOMPARE(table.rowCount(), 1);
         ListModel params(QStringLiteral("keptlist"), &list);
-        QCOMPARE(params.rowCount(), 2);
-        for (int i = 0; i < 2; ++i) {
-            QCOMPARE(table.index(0, i + 1).data().toString(), expected.at(i));
-            QCOMPARE(red(table.index(0, i + 1).data(Qt::ForegroundRole)), marked);
+        QCOMPARE(params.rowCount(), OddStoredValue::Columns);
+        for (int c = 0; c < OddStoredValue::Columns; ++c) {
+            QVERIFY(list.at(c).type == OddStoredValue::type(c));
+            const QString shown = odd.shown[c];
+            const bool marked = odd.marked[c];
+            // None is an empty cell unmarked but a NULL (or a text of blanks, as stored).
+            QVERIFY(stored.isNull() || marked || !shown.trimmed().isEmpty() || c == OddStoredValue::Text);
+            QCOMPARE(table.index(0, c + 1).data().toString(), shown);
+            QCOMPARE(red(table.index(0, c + 1).data(Qt::ForegroundRole)), marked);
             // What is no number is held against no limit (as 0 it would be below them).
             if (marked || stored.isNull())
-                QVERIFY(!table.index(0, i + 1).data(Qt::BackgroundRole).canConvert<QBrush>());
-            QCOMPARE(params.index(i, 1).data().toString(), expected.at(i));
-            QCOMPARE(red(params.index(i, 1).data(Qt::ForegroundRole)), marked);
+                QVERIFY(!table.index(0, c + 1).data(Qt::BackgroundRole).canConvert<QBrush>());
+            // A list shows a date or a time it reads as stored, anything else as the table does.
+            const bool asStored =
+                !marked && !stored.isNull() && (c == OddStoredValue::Date || c == OddStoredValue::Time);
+            QCOMPARE(params.index(c, 1).data().toString(), asStored ? stored.toString() : shown);
+            QCOMPARE(red(params.index(c, 1).data(Qt::ForegroundRole)), marked);
         }
         QCOMPARE(table.index(0, 2).data(Qt::UserRole + 1).toString(),
-                 QStringLiteral("Weight = %1 t").arg(number));
+                 QStringLiteral("Weight = %1 t").arg(odd.shown[OddStoredValue::Number]));
+        QCOMPARE(table.index(0, 3).data(Qt::UserRole + 1).toString(),
+                 QStringLiteral("Date = %1").arg(odd.shown[OddStoredValue::Date]));
 
         // On paper the whole text goes to the printer, which cuts it as a view does.
-        const QString whole = stored.type() == QVariant::ByteArray || stored.isNull() ? expected.at(1)
-                              : marked                                                ? stored.toString()
-                                                                                      : number;
+        const auto whole = [&](int c) {
+            if (!odd.shown[c].endsWith(QStringLiteral(" characters)")))
+                return odd.shown[c];
+            return stored.type() == QVariant::ByteArray ? QStringLiteral("X'%1'").arg(QString::fromLatin1(
+                                                              stored.toByteArray().toHex().toUpper()))
+                                                        : stored.toString();
+        };
+        const QStringList names{"Count", "Weight", "RecordDate", "RecordTime", "Note"};
         FileSection_Records records(QStringLiteral("kept"), QStringLiteral("Kept"), &list, true);
-        const QStringList report = records.GetReport(ReportParams(
-            qMakePair(at("2020-01-01T00:00:00"), at("2020-01-01T00:00:00")), {"Count", "Weight"}));
-        QVERIFY(report.contains(QStringLiteral("<TD>") + whole.toHtmlEscaped() + QStringLiteral("</TD>")));
-        FileSection_List listSection(QStringLiteral("keptlist"), QStringLiteral("Kept"), &list, true);
-        const QStringList listReport = listSection.GetReport(ReportParams());
-        QVERIFY(listReport.contains(QStringLiteral("       <TD ALIGN=RIGHT><font size=\"4\">%1</font></TD>")
-                                        .arg(whole.toHtmlEscaped())));
+        const QStringList report = records.GetReport(ReportParams(DbQuery::EveryRecord(), names));
+        const QStringList listReport =
+            FileSection_List(QStringLiteral("keptlist"), QStringLiteral("Kept"), &list, true)
+                .GetReport(ReportParams());
+        // The row's cells follow its id, each whole; a date on one line.
+        const int id = report.indexOf(QStringLiteral("<TD>1</TD>"));
+        QVERIFY(id > 0 && id + OddStoredValue::Columns < report.size());
+        for (int c = 0; c < OddStoredValue::Columns; ++c) {
+            QCOMPARE(report.at(id + 1 + c),
+                     (c == OddStoredValue::Date ? QStringLiteral("<TD NOWRAP>") : QStringLiteral("<TD>")) +
+                         whole(c).toHtmlEscaped() + QStringLiteral("</TD>"));
+            // A list's report as the list reads it, trimmed.
+            const bool asStored = !odd.marked[c] && !stored.isNull() &&
+                                  (c == OddStoredValue::Date || c == OddStoredValue::Time);
+            const QString listed = (asStored ? stored.toString() : whole(c)).trimmed();
+            QVERIFY2(
+                listReport.contains(QStringLiteral("       <TD ALIGN=RIGHT><font size=\"4\">%1</font></TD>")
+                                        .arg(listed.toHtmlEscaped())),
+                qPrintable(names.at(c)));
+        }
     }
 
     // Limits in the tool tip are shown numbers too.

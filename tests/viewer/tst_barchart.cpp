@@ -405,9 +405,19 @@ void TestBarChart::storedValuesAsShown_data()
     QTest::newRow("a fraction") << "2.5"
                                 << "2.5" << 0.0 << false;
     QTest::newRow("blob of digits") << "X'3132'"
-                                    << "12" << 0.0 << false;
+                                    << "X'3132'" << 0.0 << false;
     QTest::newRow("blob of no text") << "X'00FF'"
-                                     << "?" << 0.0 << false;
+                                     << "X'00FF'" << 0.0 << false;
+    QTest::newRow("blob with a zero") << "X'00FF41'"
+                                      << "X'00FF41'" << 0.0 << false;
+    // 22 letters and a pair of surrogates at the 23rd character: the label keeps the pair whole
+    // or leaves it out, never half of it.
+    QTest::newRow("pair at the cut") << QString::fromUtf8("'xxxxxxxxxxxxxxxxxxxxxx\xF0\x9F\x98\x80yy'")
+                                     << QString(22, QLatin1Char('x')) + QChar(0x2026) << 0.0 << false;
+    QTest::newRow("pair before the cut")
+        << QString::fromUtf8("'xxxxxxxxxxxxxxxxxxxxx\xF0\x9F\x98\x80yy'")
+        << QString(21, QLatin1Char('x')) + QString::fromUtf8("\xF0\x9F\x98\x80") + QChar(0x2026) << 0.0
+        << false;
     QTest::newRow("empty text") << "''"
                                 << "?" << 0.0 << false;
     QTest::newRow("text of two lines") << "'a' || char(10) || 'b'"

@@ -858,8 +858,9 @@ void TestPlot::valuesAsTheTableShows_data()
     // Not a plain decimal: read as the table reads it.
     QTest::newRow("exponent") << "1e2" << 1 << 100.0 << "100.0";
     QTest::newRow("plus sign") << "+7.25" << 1 << 7.3 << "7.3";
-    // What is no number is shown as stored (and marked); the graph still draws it at 0.
-    QTest::newRow("text") << "n/a" << 1 << 0.0 << "n/a";
+    // What is no number is shown as stored (and marked); the graph gives it no value, so no
+    // point.
+    QTest::newRow("text") << "n/a" << 1 << qQNaN() << "n/a";
 }
 
 void TestPlot::valuesAsTheTableShows()

@@ -10,6 +10,7 @@
 
 #include <QtTest>
 #include <algorithm>
+#include <cmath>
 #include <functional>
 
 namespace {
@@ -57,6 +58,9 @@ private slots:
     void spikeWithinManySamplesShows();
     void sparseSamplesKeepSymbols();
     void emptyStoreDrawsNothing();
+    void noLineWhereNoNumber_data();
+    void noPointOfNoNumberInAOneValueRange();
+    void noLineWhereNoNumber();
 
 private:
     QImage render(double from, double to);
@@ -165,6 +169,50 @@ void TestPlotCurve::emptyStoreDrawsNothing()
     const QImage image = render(0, 10);
     for (int x = 0; x < image.width(); x += 7)
         QVERIFY(redRows(image, x).isEmpty());
+}
+
+// Samples that hold no number (NaN) between samples at 50, over a few samples drawn one by one
+// and over more than the pixels hold: no line crosses the gap, the curve runs either side; also
+// where Qwt's own clipping of the lines is off, which drops a segment with a NaN end by itself.
+void TestPlotCurve::noLineWhereNoNumber_data()
+{
+    QTest::addColumn<int>("count");
+    QTest::addColumn<bool>("clipped");
+    QTest::newRow("sparse") << 21 << true;
+    QTest::newRow("sparse, not clipped") << 21 << false;
+    QTest::newRow("dense") << 20001 << true;
+}
+
+void TestPlotCurve::noLineWhereNoNumber()
+{
+    QFETCH(int, count);
+    QFETCH(bool, clipped);
+    m_curve->setPaintAttribute(QwtPlotCurve::ClipPolygons, clipped);
+    const int from = count * 2 / 5;
+    const int to = count * 3 / 5;
+    fill(m_store, count, [&](int i) { return i >= from && i <= to ? std::nan("") : 50.0; });
+    const QImage image = render(0, count - 1);
+    const int gapLeft = int(m_plot->transform(QwtPlot::xBottom, from));
+    const int gapRight = int(m_plot->transform(QwtPlot::xBottom, to));
+    QVERIFY(gapRight - gapLeft > 20);
+    for (int x = gapLeft + 3; x <= gapRight - 3; ++x)
+        QVERIFY2(redRows(image, x).isEmpty(), qPrintable(QString::number(x)));
+    const int middle = int(m_plot->transform(QwtPlot::yLeft, 50));
+    for (int x : {gapLeft / 2, (gapRight + image.width()) / 2}) {
+        const QList<int> rows = redRows(image, x);
+        QVERIFY2(!rows.isEmpty() && qAbs(rows.first() - middle) <= 1, qPrintable(QString::number(x)));
+    }
+}
+
+// A field whose numbers are all one value stands in the middle; a sample of no number there has
+// no point, not one in the middle.
+void TestPlotCurve::noPointOfNoNumberInAOneValueRange()
+{
+    fill(m_store, 3, [](int i) { return i == 1 ? std::nan("") : 7.0; });
+    m_store.setFieldRange(0, 7, 7);
+    QCOMPARE(m_store.point(0, 0).y(), 50.0);
+    QVERIFY(std::isnan(m_store.point(1, 0).y()));
+    QCOMPARE(m_store.point(2, 0).y(), 50.0);
 }
 
 QTEST_MAIN(TestPlotCurve)

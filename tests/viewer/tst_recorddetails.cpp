@@ -136,7 +136,7 @@ void TestRecordDetails::storedValuesAsTheTableReadsThem_data()
     QTest::addColumn<bool>("marked");
     QTest::newRow("NULL") << QVariant(QVariant::String) << "" << false;
     QTest::newRow("abc") << QVariant("abc") << "abc" << true;
-    QTest::newRow("blob of digits") << QVariant(QByteArray("12")) << "12" << true;
+    QTest::newRow("blob of digits") << QVariant(QByteArray("12")) << "X'3132'" << true;
     QTest::newRow("million digits") << QVariant(QString(1000000, '9'))
                                     << QString(3000, '9') + QString::fromUtf8("… (1000000 characters)")
                                     << true;

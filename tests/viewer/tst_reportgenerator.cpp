@@ -1089,13 +1089,47 @@ private slots:
     }
 
     // The PDF exchanged for someone else's file right after it took its name, before the HTML
-    // moves: the report has not been written. The earlier pair has its names again and the
-    // failure says which file was moved or replaced.
+    // moves: the report has not been written. The failure says which file was moved or replaced
+    // and where the PDF written is; an earlier file is said to have its name again only where
+    // there was one and it came back, else the message says where things are.
+    void pdfExchangedAfterItsPublish_data()
+    {
+        QTest::addColumn<QStringList>("earlier"); // the files the report's names had
+        QTest::addColumn<QString>("trouble");     // what else goes wrong as the names are given back
+        QTest::addColumn<QStringList>("left");    // the folder's files afterwards, but a part
+        QTest::addColumn<QString>("told");        // the lines after where the PDF written is
+        QTest::newRow("earlier pair")
+            << QStringList{"r.html", "r.pdf"} << "" << QStringList{"r.html", "r.pdf", "theirs.pdf"}
+            << "The earlier report has its names again.";
+        QTest::newRow("no earlier report") << QStringList() << "" << QStringList{"r.pdf", "theirs.pdf"}
+                                           << "There was no earlier HTML; the HTML written is removed.";
+        QTest::newRow("earlier HTML alone")
+            << QStringList{"r.html"} << "" << QStringList{"r.html", "r.pdf", "theirs.pdf"}
+            << "The earlier HTML has its name again.";
+        QTest::newRow("earlier pair, the HTML not put back")
+            << QStringList{"r.html", "r.pdf"} << "HTML stays aside"
+            << QStringList{"r.html", "r.pdf", "theirs.pdf"}
+            << "The earlier HTML is kept as %1.\nThe earlier PDF has its name again.";
+        QTest::newRow("earlier pair, the PDF taken away")
+            << QStringList{"r.html", "r.pdf"} << "PDF taken away"
+            << QStringList{"r.html", "r.pdf", "theirs.pdf"}
+            << "The earlier PDF has left the folder.\nThe earlier HTML has its name again.";
+        QTest::newRow("no earlier report, the HTML written not removed")
+            << QStringList() << "HTML not removed" << QStringList{"r.html", "r.pdf", "theirs.pdf"}
+            << "There was no earlier HTML; the HTML written stays as %1/r.html.";
+    }
     void pdfExchangedAfterItsPublish()
     {
-        const QString folder = scratch.filePath("exchanged-pdf");
+        QFETCH(QStringList, earlier);
+        QFETCH(QString, trouble);
+        QFETCH(QStringList, left);
+        QFETCH(QString, told);
+        const bool htmlStaysAside = trouble == "HTML stays aside";
+        const QString folder = scratch.filePath(
+            "exchanged-pdf-" + QString(QTest::currentDataTag()).replace(QRegularExpression("\\W+"), "-"));
         QVERIFY(QDir().mkpath(folder));
-        QVERIFY(writeText(folder + "/r.html", "old html") && writeText(folder + "/r.pdf", "old pdf"));
+        for (const QString &name : earlier)
+            QVERIFY(writeText(folder + "/" + name, "old " + name.section('.', 1).toLatin1()));
         QVERIFY(writeText(folder + "/theirs.pdf", "their pdf"));
         FileSection *records = format->FindSection("tpchr");
         QVERIFY(records);
@@ -1107,24 +1141,56 @@ private slots:
                 qWarning("The PDF could not be exchanged");
         });
         auto resetHook = qScopeGuard([] { HeldFolder::setBeforePublish(nullptr); });
+        const QString away = folder + "-away.pdf";
+        PartialFile::setStepFailure([&](PartialFile::Step step, const QString &target) {
+            const bool html = target.endsWith(".html");
+            const bool back = step == PartialFile::ExchangeBack || step == PartialFile::RestoreOld;
+            if (trouble == "PDF taken away" && html && back) {
+                // The earlier PDF, aside, leaves the folder before it is put back.
+                for (const QString &part : QDir(folder).entryList({"r.pdf.*.part"}, QDir::Files))
+                    QFile::rename(folder + "/" + part, away);
+            }
+            if ((htmlStaysAside && html && back) ||
+                (trouble == "HTML not removed" && html && step == PartialFile::DropNew))
+                return EIO;
+            return 0;
+        });
+        auto resetSteps = qScopeGuard([] { PartialFile::setStepFailure(nullptr); });
         driver->answers << QMessageBox::Ok;
         ReportGenerator generator;
         QCOMPARE(generator.write(wholeSection(records, records->GetItemsNames()), folder + "/r.html"), 0);
         QCOMPARE(exchanges, 1);
-        QCOMPARE(readText(folder + "/r.html"), QString("old html"));
-        QCOMPARE(readText(folder + "/r.pdf"), QString("old pdf"));
+        QStringList files = QDir(folder).entryList(QDir::Files | QDir::Hidden);
+        QString aside;
+        if (htmlStaysAside) {
+            const QStringList parts = files.filter(QRegularExpression("^r\\.html\\.[0-9a-f]{8}\\.part$"));
+            QCOMPARE(parts.size(), 1);
+            aside = folder + "/" + parts.first();
+            QCOMPARE(readText(aside), QString("old html"));
+            files.removeAll(parts.first());
+        } else if (earlier.contains("r.html")) {
+            QCOMPARE(readText(folder + "/r.html"), QString("old html"));
+        } else if (left.contains("r.html")) {
+            QVERIFY(readText(folder + "/r.html").startsWith(Head));
+        }
+        if (trouble == "PDF taken away")
+            QCOMPARE(readText(away), QString("old pdf"));
+        QCOMPARE(files, left);
+        QCOMPARE(readText(folder + "/r.pdf"),
+                 QString(earlier.contains("r.pdf") && trouble != "PDF taken away" ? "old pdf" : "their pdf"));
         // What was printed is where the exchange put it; no partial file stays.
         QVERIFY(readText(folder + "/theirs.pdf").startsWith("%PDF"));
-        QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden),
-                 (QStringList{"r.html", "r.pdf", "theirs.pdf"}));
         QCOMPARE(driver->boxes.size(), 1);
         // It was printed: the message says which name was taken and where the PDF written is.
         QCOMPARE(driver->boxes.at(0).text,
                  "The report " + folder + "/r.html was written but is not in place.\nThe report file " +
                      folder +
-                     "/r.pdf was replaced by another file as the report was put in place; the earlier report "
-                     "gets its names back.\nWhat was written there is now " +
-                     folder + "/theirs.pdf.");
+                     "/r.pdf was replaced by another file as the report was put in place.\nWhat was written "
+                     "there is now " +
+                     folder + "/theirs.pdf.\n" +
+                     (htmlStaysAside        ? told.arg(aside)
+                      : told.contains("%1") ? told.arg(folder)
+                                            : told));
     }
 
     // The PDF is handed to the desktop by its name, so only while that name still leads to the

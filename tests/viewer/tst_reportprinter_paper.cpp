@@ -22,6 +22,28 @@ class TestReportPrinterPaper : public QObject
 private slots:
     void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
 
+    // A cell's text is printed cut as a view cuts it: its first 3,000 characters (an entity one
+    // of them), one fewer where the 3,000th is the first half of a pair of surrogates, and its
+    // length. Qt draws half a pair as nothing at all, so the PDF cannot tell; the line printed can.
+    void printedLineCutsAsAView_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("printed");
+        const QString face = QString::fromUtf8("\xF0\x9F\x98\x80");
+        const QString a2998(2998, QLatin1Char('a'));
+        const QString a2999(2999, QLatin1Char('a'));
+        QTest::newRow("a pair at the cut") << a2999 + face + "b" << a2999 + "… (3002 characters)";
+        QTest::newRow("a pair before the cut") << a2998 + face + "bb" << a2998 + face + "… (3002 characters)";
+        QTest::newRow("an entity at the cut") << a2999 + "&amp;b" << a2999 + "&amp;… (3001 characters)";
+        QTest::newRow("3,000 characters, a pair last") << a2998 + face << a2998 + face;
+    }
+    void printedLineCutsAsAView()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, printed);
+        QCOMPARE(ReportPrinter::PrintedLine("<TD>" + text + "</TD>"), "<TD>" + printed + "</TD>");
+    }
+
     // A table of many columns and few rows: its groups of columns follow one another on its
     // first page, named without going on from a page (that page is their own); a group on a
     // later page says it goes on from the first.

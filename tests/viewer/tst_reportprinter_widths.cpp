@@ -108,6 +108,32 @@ private slots:
         const QString fault = rowFaults(parts, table.mid(1), qMax(1, names.size()));
         QVERIFY2(fault.isEmpty(), qPrintable(fault));
     }
+
+    // A long text beside columns of phrases that would take nearly all the room on one line: given
+    // that room, they would leave the long text's column so narrow that its row ran over pages. The
+    // estimate of the pages keeps the long text's room as any table's: the five rows on the two
+    // pages they take so (given the room, the long row alone would run over seven), every row
+    // whole.
+    void longValueKeepsItsPages()
+    {
+        const QString phrase("Outriggers set, row %1 column %2");
+        QStringList header{"id", "Record Date", "Record Time", "Remark"};
+        for (int column = 1; column <= 4; ++column)
+            header << QString("Note %1").arg(column);
+        QList<QStringList> rows;
+        for (int id = 1; id <= 5; ++id) {
+            rows << QStringList{QString::number(id), "15 Mar 2019", PrinterLogs::clock(8, id, 30),
+                                id == 3 ? longText(3000) : QString("r%1").arg(id)};
+            for (int column = 1; column <= 4; ++column)
+                rows.last() << phrase.arg(id).arg(column);
+        }
+        const QString name = scratch.filePath("long-value-pages.pdf");
+        QVERIFY(printTable(header, rows, name));
+        const PdfPages pdf = wordsOf(name);
+        QVERIFY2(pdf.pages.size() <= 2, qPrintable(QString("%1 pages").arg(pdf.pages.size())));
+        const QString fault = rowFaults(rowParts(pdf), rows, 1);
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
+    }
 };
 
 QTEST_MAIN(TestReportPrinterWidths)

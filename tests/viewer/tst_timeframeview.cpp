@@ -413,6 +413,42 @@ private slots:
         QVERIFY(q.exec("DROP TABLE long_test"));
     }
 
+    // Texts that are alike in the characters a cell shows: the filter's list shows them alike,
+    // and applied, each keeps the rows of its whole text, never those of the text shown.
+    void textFilterByTheWholeText()
+    {
+        QSqlQuery q;
+        QVERIFY(q.exec("CREATE TABLE alike_test (id INTEGER PRIMARY KEY, RecordDate, Remark)"));
+        const QString alike(3000, QLatin1Char('w'));
+        QVERIFY(q.prepare("INSERT INTO alike_test VALUES (?, '2020-01-01T00:00:00', ?)"));
+        for (int id = 1; id <= 5; ++id) {
+            q.addBindValue(id);
+            q.addBindValue(alike + QString(1000, QLatin1Char(id <= 3 ? 'a' : 'b')));
+            QVERIFY(q.exec());
+        }
+        QList<RecordItem> items{RecordItem(RecordItem::Date, "RecordDate", "Record Date", QString(), nullptr),
+                                RecordItem(RecordItem::Text, "Remark", "Remark", QString(), nullptr)};
+        TimeFrameView texts;
+        texts.setModel(new TableModel("alike_test", &items));
+        texts.findChild<QRadioButton *>("allDatesRadioButton")->click();
+        texts.findChild<QPushButton *>("refreshTimeButton")->click();
+        QCOMPARE(texts.tableModel()->rowCount(), 5);
+        auto *values = texts.findChild<QComboBox *>("comboBoxStringFilter");
+        QCOMPARE(values->count(), 2);
+        const QString shown = alike + QStringLiteral("… (4000 characters)");
+        QCOMPARE(values->itemText(0), shown);
+        QCOMPARE(values->itemText(1), shown);
+        const int b = values->findData(alike + QString(1000, QLatin1Char('b')));
+        QVERIFY(b >= 0);
+        values->setCurrentIndex(b);
+        texts.findChild<QPushButton *>("buttonAddFilterValue")->click();
+        QAbstractItemModel *m = texts.tableModel();
+        QCOMPARE(m->rowCount(), 2);
+        QCOMPARE(m->index(0, 0).data().toInt(), 4);
+        QCOMPARE(m->index(1, 0).data().toInt(), 5);
+        QVERIFY(q.exec("DROP TABLE alike_test"));
+    }
+
     // An empty table has no full interval: the calendar and the period keep what they had.
     void emptyTable()
     {

@@ -378,7 +378,7 @@ bool ReportGenerator::publishPair(PartialFile &html, PartialFile &pdf, TempDirec
     PartialFile &replaced = failed == HtmlFile ? html : pdf;
     QString reason = !htmlPublished ? html.errorString()
                                     : tr("The report file %1 was replaced by another file as the report was "
-                                         "put in place; the earlier report gets its names back.")
+                                         "put in place.")
                                           .arg(native(replaced.target()));
     if (htmlPublished) {
         // Written whole: where the file written went is said.
@@ -389,17 +389,52 @@ bool ReportGenerator::publishPair(PartialFile &html, PartialFile &pdf, TempDirec
                  ? tr("What was written there has left the folder.")
                  : tr("What was written there is now %1.").arg(native(replaced.folder().filePath(now))));
     }
-    const auto restore = [&](PartialFile &file, const QString &earlier, const QString &until) {
-        const QString aside = file.restoreOld() ? QString() : file.keptPath();
-        if (aside.isEmpty())
+    // An earlier file is said to be back only when there was one and it came back; otherwise the
+    // message says where it is, and where a new file stays. Where the HTML could not take its name,
+    // the report was never in place and a PDF that came back or went goes unsaid.
+    struct Texts
+    {
+        QString back, gone, kept, until, removed, stays;
+    };
+    QStringList back;
+    const auto restore = [&](PartialFile &file, const Texts &texts) {
+        const bool inPlace = file.isPublishedInPlace();
+        const bool restored = file.restoreOld();
+        if (!file.hadOld()) {
+            if (inPlace && !restored)
+                reason += QLatin1Char('\n') + texts.stays.arg(native(file.target()));
+            else if (inPlace && htmlPublished)
+                reason += QLatin1Char('\n') + texts.removed;
             return;
+        }
+        if (restored) {
+            if (htmlPublished)
+                back << texts.back;
+            return;
+        }
+        const QString aside = file.keptPath();
+        if (aside.isEmpty()) {
+            reason += QLatin1Char('\n') + texts.gone;
+            return;
+        }
         // Kept where it is, and taken off the note so that no sweep removes it.
-        reason += QLatin1Char('\n') + (note.forgetPartialFile(aside) ? earlier : until).arg(native(aside));
+        reason +=
+            QLatin1Char('\n') + (note.forgetPartialFile(aside) ? texts.kept : texts.until).arg(native(aside));
     };
     if (htmlPublished)
-        restore(html, tr("The earlier HTML is kept as %1."),
-                tr("The earlier HTML is at %1 until the next start."));
-    restore(pdf, tr("The earlier PDF is kept as %1."), tr("The earlier PDF is at %1 until the next start."));
+        restore(html,
+                {tr("The earlier HTML has its name again."), tr("The earlier HTML has left the folder."),
+                 tr("The earlier HTML is kept as %1."), tr("The earlier HTML is at %1 until the next start."),
+                 tr("There was no earlier HTML; the HTML written is removed."),
+                 tr("There was no earlier HTML; the HTML written stays as %1.")});
+    restore(pdf, {tr("The earlier PDF has its name again."), tr("The earlier PDF has left the folder."),
+                  tr("The earlier PDF is kept as %1."), tr("The earlier PDF is at %1 until the next start."),
+                  tr("There was no earlier PDF; the PDF written is removed."),
+                  tr("There was no earlier PDF; the PDF written stays as %1.")});
+    if (back.size() == 2)
+        reason += QLatin1Char('\n') + tr("The earlier report has its names again.");
+    else if (!back.isEmpty())
+        reason += QLatin1Char('\n') + back.first();
     if (htmlPublished)
         showFailure(tr("The report %1 was written but is not in place.").arg(native(html.target())) +
                     QLatin1Char('\n') + reason);

@@ -77,7 +77,8 @@ QString boundedLine(const QString &line)
     int kept = 0;
     int characters = 0;
     int cutAt = -1;
-    int skipped = 0; // tags opened after the cut, whose ends go too
+    int lastKept = 0; // where the last character kept starts in bounded
+    int skipped = 0;  // tags opened after the cut, whose ends go too
     const auto mark = [&] {
         if (cutAt >= 0)
             bounded.insert(cutAt, StoredValue::CutEnding(characters).toHtmlEscaped());
@@ -116,9 +117,15 @@ QString boundedLine(const QString &line)
         }
         ++characters;
         if (kept < PrintedCharacters) {
+            lastKept = bounded.size();
             bounded += line.midRef(i, length);
             ++kept;
         } else if (cutAt < 0) {
+            // Cut as a view cuts: the last character kept and the next decide whether a pair
+            // of surrogates would be parted.
+            const QChar around[2] = {bounded.at(lastKept), line.at(i)};
+            if (bounded.size() - lastKept == 1 && StoredValue::CutLength(QStringView(around, 2), 1) == 0)
+                bounded.truncate(lastKept);
             cutAt = bounded.size();
         }
         i += length - 1;
@@ -1521,6 +1528,11 @@ bool printInPieces(PrintedLines &lines, PagePrinter &pages, const std::function<
 ReportPrinter::ReportPrinter(std::function<bool()> pagePrinted, std::function<bool(qint64 rows)> piecePrinted)
     : m_pagePrinted(std::move(pagePrinted)), m_piecePrinted(std::move(piecePrinted))
 {
+}
+
+QString ReportPrinter::PrintedLine(const QString &line)
+{
+    return boundedLine(line);
 }
 
 bool ReportPrinter::print(QIODevice *html, QIODevice *pdf)

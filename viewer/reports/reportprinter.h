@@ -45,6 +45,11 @@ public:
     // or when the PDF could not be written.
     bool print(QIODevice *html, QIODevice *pdf);
 
+    // A line of the report's HTML as it is printed: each text between its tags cut as a view cuts
+    // a text (StoredValue::CutLength, ShownCharacters; an entity counts as one character), the
+    // cut marked with the text's length; the tags of what was cut go with it.
+    static QString PrintedLine(const QString &line);
+
 private:
     std::function<bool()> m_pagePrinted;
     std::function<bool(qint64)> m_piecePrinted;

@@ -120,9 +120,7 @@ std::optional<quint32> storedCount(const QVariant &value)
 QString storedText(const QVariant &value)
 {
     constexpr int longest = 24;
-    QString text = StoredValue::Shown(value, RecordItem::Integer, 0);
-    if (text.size() > longest)
-        text = text.left(longest - 1) + QChar(0x2026);
+    QString text = StoredValue::Abridged(StoredValue::Shown(value, RecordItem::Integer, 0), longest);
     for (QChar &c : text) {
         if (c.category() == QChar::Other_Control || c == QChar::LineSeparator ||
             c == QChar::ParagraphSeparator)

@@ -84,7 +84,7 @@ QPointF PlotSampleStore::point(uint sample, int field) const
     if (field < 0 || field >= fields)
         qFatal("field %d Out of range", field);
     const double v = value(int(sample), field);
-    if (field >= ranges.size())
+    if (field >= ranges.size() || std::isnan(v))
         return QPointF(px, v);
     const double min = ranges.at(field).first;
     const double max = ranges.at(field).second;

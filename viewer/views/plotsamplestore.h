@@ -13,7 +13,8 @@ class PlotSeriesData;
 // The records of one records plot in memory: samples in load order (ascending id)
 // and one value range per plotted field. A point is a sample's x (its id, or its
 // time in milliseconds since the epoch) and its value scaled to the per cent of
-// the field's range. Lookups by id and by x value are binary searches.
+// the field's range; a value that is NaN (the record holds no number there) stays NaN, a point
+// of no curve. Lookups by id and by x value are binary searches.
 // The samples are kept column by column (ids, times, and the values of all fields
 // in one array), so a million samples take a few bytes per value and no
 // allocation of their own. Every sample has as many values as the first one

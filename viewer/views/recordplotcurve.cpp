@@ -9,6 +9,8 @@
 #include <QPainter>
 #include <QPolygonF>
 
+#include <cmath>
+
 RecordPlotCurve::RecordPlotCurve(const QString &title) : QwtPlotCurve(title)
 {
     // Qwt's own thinning for the samples drawn one by one: polygons clipped to the
@@ -60,6 +62,8 @@ void RecordPlotCurve::drawSeries(QPainter *painter, const QwtScaleMap &xMap, con
         drawDense(painter, xMap, yMap, canvasRect, from, to);
         return;
     }
+    // A sample that holds no number (NaN) gets no point and no line from Qwt: it draws no
+    // segment with a NaN end.
     QwtPlotCurve::drawSeries(painter, xMap, yMap, canvasRect, from, to);
 }
 
@@ -69,9 +73,10 @@ void RecordPlotCurve::buildBlocks() const
     blocks.reserve(size / BlockSize);
     for (int start = 0; start + BlockSize <= size; start += BlockSize) {
         const QPointF first = sample(start);
-        Block block{first.x(), first.x(), first.y(), first.y(), first.y(), first.y()};
-        for (int i = start + 1; i < start + BlockSize; ++i) {
+        Block block{first.x(), first.x(), first.y(), first.y(), first.y(), first.y(), std::isnan(first.y())};
+        for (int i = start + 1; i < start + BlockSize && !block.broken; ++i) {
             const QPointF p = sample(i);
+            block.broken = std::isnan(p.y());
             block.minY = qMin(block.minY, p.y());
             block.maxY = qMax(block.maxY, p.y());
             block.lastX = p.x();
@@ -122,9 +127,21 @@ void RecordPlotCurve::drawDense(QPainter *painter, const QwtScaleMap &xMap, cons
         maxY = high;
         lastY = last;
     };
+    painter->save();
+    painter->setPen(pen());
+    painter->setBrush(Qt::NoBrush);
+    // A sample that holds no number ends the line; the next one starts another.
+    const auto endLine = [&]() {
+        if (open)
+            flush();
+        open = false;
+        QwtPainter::drawPolyline(painter, line);
+        line.clear();
+    };
     int i = from;
     while (i <= to) {
-        if (i % BlockSize == 0 && i + BlockSize - 1 <= to && i / BlockSize < blocks.size()) {
+        if (i % BlockSize == 0 && i + BlockSize - 1 <= to && i / BlockSize < blocks.size() &&
+            !blocks.at(i / BlockSize).broken) {
             const Block &block = blocks.at(i / BlockSize);
             const int c = int(xMap.transform(block.firstX));
             if (c == int(xMap.transform(block.lastX))) {
@@ -136,15 +153,14 @@ void RecordPlotCurve::drawDense(QPainter *painter, const QwtScaleMap &xMap, cons
             }
         }
         const QPointF p = sample(i);
+        ++i;
+        if (std::isnan(p.y())) {
+            endLine();
+            continue;
+        }
         const double py = yMap.transform(p.y());
         add(int(xMap.transform(p.x())), py, py, py, py);
-        ++i;
     }
-    if (open)
-        flush();
-    painter->save();
-    painter->setPen(pen());
-    painter->setBrush(Qt::NoBrush);
-    QwtPainter::drawPolyline(painter, line);
+    endLine();
     painter->restore();
 }

@@ -10,7 +10,8 @@
 // lowest, highest and last value of its samples, without symbols, which would
 // merge into a band there anyway. For that, runs of samples are summed up once into
 // blocks (first, lowest, highest and last value), so a view of a million samples
-// reads a few thousand blocks; the samples must not change after the first draw.
+// reads a few thousand blocks; the samples must not change after the first draw. A sample whose
+// value is NaN (it holds no number) has no point: the line stops before it and starts again after.
 class RecordPlotCurve : public QwtPlotCurve
 {
 public:
@@ -28,6 +29,7 @@ private:
         double minY;
         double maxY;
         double lastY;
+        bool broken; // a sample of the block holds no number: the block is drawn sample by sample
     };
     static const int BlockSize = 64;
 

@@ -11,6 +11,7 @@
 #include "recordplotmagnifier.h"
 #include "recordplotpanner.h"
 #include "recordplotpicker.h"
+#include "storedvalue.h"
 #include "tablemodel.h"
 #include "timescaledraw.h"
 #include "wallclock.h"
@@ -44,6 +45,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <limits>
 #include <vector>
 
 namespace {
@@ -99,11 +101,16 @@ bool wallClockMsecs(const QByteArray &stored, qint64 *msecs)
     return true;
 }
 
-// A stored text read as QString::toDouble reads it (0 when it is no number); both round a
-// decimal correctly, so a plain decimal ("-12.50") is read directly. *decimals gets its digits
-// after the point when it has at most 15 digits in all, else -1.
+// A stored text read as every view reads a number (StoredValue::ReadNumber); NaN for a NULL and
+// for what is no number, which no curve draws. A plain decimal ("-12.50") is read directly: both
+// round it correctly. *decimals gets its digits after the point when it has at most 15 digits in
+// all, else -1.
 double numberOf(const QByteArray &text, int *decimals = nullptr)
 {
+    if (decimals)
+        *decimals = -1;
+    if (text.isNull())
+        return std::numeric_limits<double>::quiet_NaN();
     const char *begin = text.constData();
     const char *end = begin + text.size();
     const char *first = begin < end && *begin == '-' ? begin + 1 : begin;
@@ -122,14 +129,17 @@ double numberOf(const QByteArray &text, int *decimals = nullptr)
         }
     }
     double value = 0;
-    if (plain && fraction != 0 && std::from_chars(begin, end, value).ptr == end) {
-        if (decimals)
-            *decimals = digits <= 15 ? qMax(fraction, 0) : -1;
-        return value;
+    if (plain && fraction != 0 && text.size() <= StoredValue::ShownCharacters) {
+        const std::from_chars_result read = std::from_chars(begin, end, value);
+        if (read.ec == std::errc() && read.ptr == end) {
+            if (decimals)
+                *decimals = digits <= 15 ? qMax(fraction, 0) : -1;
+            return value;
+        }
     }
-    if (decimals)
-        *decimals = -1;
-    return QString::fromUtf8(text).toDouble();
+    if (!StoredValue::ReadNumber(QString::fromUtf8(text), &value))
+        return std::numeric_limits<double>::quiet_NaN();
+    return value;
 }
 
 // QString::number(value, 'f', decimals).toDouble() without its allocations. Both round
@@ -206,13 +216,15 @@ SampleBlock readBlock(const TextBlock &block, const QVector<int> &precision, boo
             int decimals = -1;
             const double value = numberOf(block.at(first + 2 + size_t(i)), &decimals);
             const int shown = precision.at(i);
-            samples.values.push_back(
-                shown >= 0 && (decimals < 0 || decimals > shown) ? roundedTo(value, shown) : value);
+            samples.values.push_back(shown >= 0 && !std::isnan(value) && (decimals < 0 || decimals > shown)
+                                         ? roundedTo(value, shown)
+                                         : value);
         }
         qint64 msecs = 0;
         samples.timed.push_back(dated && wallClockMsecs(block.at(first + 1), &msecs));
         samples.msecs.push_back(msecs);
-        samples.ids.push_back(uint(numberOf(block.at(first))));
+        const double id = numberOf(block.at(first));
+        samples.ids.push_back(std::isnan(id) ? 0u : uint(id));
     }
     return samples;
 }
@@ -522,18 +534,24 @@ void RecordsTimePlot::loadSamples(int dateColumn, const QVector<int> &plotted, Q
         const RecordItem field = model->GetSection(plotted.at(i));
         if (field.type == RecordItem::Number)
             precision[i] = int(field.precision);
-        names << field.name;
+        // A blob holds no number, whatever its bytes read as.
+        names << QStringLiteral("CASE typeof(%1) WHEN 'blob' THEN NULL ELSE %1 END").arg(field.name);
     }
 
     store->reserve(model->rowCount(), fields);
     QVarLengthArray<double, 32> values(fields);
     const bool timeMode = !store->xIsId;
     int r = 0;
-    // One record: its values count for the ranges even when it gets no point.
+    // Whether a field has had a number yet.
+    QVector<bool> ranged(fields, false);
+    // One record: its numbers count for the ranges even when it gets no point.
     auto add = [&](const double *row, uint id, bool timed, qint64 msecs) {
         for (int i = 0; i < fields; ++i) {
             const double v = row[i];
-            if (r == 0) {
+            if (std::isnan(v))
+                continue;
+            if (!ranged.at(i)) {
+                ranged[i] = true;
                 (*minimum)[i] = v;
                 (*maximum)[i] = v;
             } else if (v < minimum->at(i)) {
@@ -591,8 +609,13 @@ void RecordsTimePlot::loadSamples(int dateColumn, const QVector<int> &plotted, Q
     // A query the model does not page: through the model.
     const int rows = model->rowCount();
     for (int row = 0; row < rows; ++row) {
-        for (int i = 0; i < fields; ++i)
-            values[i] = model->data(model->index(row, plotted.at(i)), Qt::DisplayRole).toDouble();
+        for (int i = 0; i < fields; ++i) {
+            double number = 0;
+            values[i] = StoredValue::ReadNumber(
+                            model->data(model->index(row, plotted.at(i)), Qt::DisplayRole), &number)
+                            ? number
+                            : std::numeric_limits<double>::quiet_NaN();
+        }
         const uint id = model->data(model->index(row, 0), Qt::DisplayRole).toUInt();
         qint64 msecs = 0;
         const bool timed =

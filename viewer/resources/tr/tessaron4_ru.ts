@@ -619,8 +619,44 @@ Shift переключает режим на горизонтальный и в�
         <translation>Прежний HTML находится по пути %1 до следующего запуска.</translation>
     </message>
     <message>
-        <source>The report file %1 was replaced by another file as the report was put in place; the earlier report gets its names back.</source>
-        <translation>Файл отчёта %1 был заменён другим файлом во время сохранения отчёта; прежний отчёт восстановлен под своими именами.</translation>
+        <source>The report file %1 was replaced by another file as the report was put in place.</source>
+        <translation>Файл отчёта %1 был заменён другим файлом во время сохранения отчёта.</translation>
+    </message>
+    <message>
+        <source>The earlier HTML has its name again.</source>
+        <translation>Прежний HTML снова под своим именем.</translation>
+    </message>
+    <message>
+        <source>The earlier PDF has its name again.</source>
+        <translation>Прежний PDF снова под своим именем.</translation>
+    </message>
+    <message>
+        <source>The earlier report has its names again.</source>
+        <translation>Прежний отчёт снова под своими именами.</translation>
+    </message>
+    <message>
+        <source>The earlier HTML has left the folder.</source>
+        <translation>Прежний HTML больше не находится в папке.</translation>
+    </message>
+    <message>
+        <source>The earlier PDF has left the folder.</source>
+        <translation>Прежний PDF больше не находится в папке.</translation>
+    </message>
+    <message>
+        <source>There was no earlier HTML; the HTML written is removed.</source>
+        <translation>Прежнего HTML не было; записанный HTML удалён.</translation>
+    </message>
+    <message>
+        <source>There was no earlier PDF; the PDF written is removed.</source>
+        <translation>Прежнего PDF не было; записанный PDF удалён.</translation>
+    </message>
+    <message>
+        <source>There was no earlier HTML; the HTML written stays as %1.</source>
+        <translation>Прежнего HTML не было; записанный HTML остаётся по пути %1.</translation>
+    </message>
+    <message>
+        <source>There was no earlier PDF; the PDF written stays as %1.</source>
+        <translation>Прежнего PDF не было; записанный PDF остаётся по пути %1.</translation>
     </message>
     <message>
         <source>What was written there has left the folder.</source>
