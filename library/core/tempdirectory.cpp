@@ -99,12 +99,13 @@ bool removePartialFile(const QString &path)
            file.st_uid == ::getuid() && ::unlinkat(parent.handle(), name.constData(), 0) == 0;
 }
 
-// The way the base is reached as configured: TMPDIR itself where it is set (Qt's path may be its
-// resolved form), so that a link on it is judged too.
-QString configuredWay(const QString &basePath)
+// The temporary path as the system's programs read it: TMPDIR itself, relative to the working
+// folder or absolute, walked as the kernel reads it (".." after a link is the parent of where
+// the link leads), never cleaned as text; the system's default only where it is unset or empty.
+QString configuredBase()
 {
-    const QString configured = qEnvironmentVariable("TMPDIR");
-    return !configured.isEmpty() && QDir::isAbsolutePath(configured) ? configured : basePath;
+    const QByteArray configured = qgetenv("TMPDIR");
+    return configured.isEmpty() ? QStringLiteral("/tmp") : QFile::decodeName(configured);
 }
 
 // A name nobody can guess: the prefix and six random letters or digits.
@@ -126,16 +127,9 @@ TempDirectory::TempDirectory(const QString &name) : ok(false)
     if (name.isEmpty() || name.contains(QLatin1Char('/')) || name.contains(QLatin1Char('\\')) ||
         name == QLatin1String("..") || name == QLatin1String("."))
         return;
-    // Qt gives no temporary path when the configured one does not exist; the folder would then
-    // be made in the root.
-    const QString basePath = QDir::tempPath();
-    if (basePath.isEmpty()) {
-        error = qt_error_string(ENOENT);
-        return;
-    }
     // Opened and judged once; everything after goes through this handle, whatever the path
     // leads to meanwhile.
-    m_base = OpenTrusted(configuredWay(basePath), &error);
+    m_base = OpenTrusted(configuredBase(), &error);
     if (!m_base.isOpen() && error.isEmpty())
         error = qt_error_string(m_base.openError());
     if (!error.isEmpty())
@@ -233,13 +227,12 @@ using Descriptor = HeldFolder::Descriptor;
 HeldFolder TempDirectory::OpenTrusted(const QString &path, QString *refusal)
 {
     refusal->clear();
-    if (!QDir::isAbsolutePath(path))
-        return HeldFolder::Reopen(-1, path, EINVAL);
     // The one walk, with every folder a part is looked up in judged on top: nothing swapped on
-    // the way between a check and a use leads elsewhere.
+    // the way between a check and a use leads elsewhere. A relative path starts in the working
+    // folder, judged as any other, and named where it is.
     HeldFolder::RefusedLink link;
     HeldFolder base = HeldFolder::Walk(path, &link, refusal, [](int folder, const QString &shown) {
-        return wayRefusal(folder, QDir::toNativeSeparators(shown));
+        return wayRefusal(folder, shown.isEmpty() ? shownPath(folder) : QDir::toNativeSeparators(shown));
     });
     if (!link.path.isEmpty())
         *refusal = HeldFolder::LinkRefusal(link);
@@ -291,12 +284,9 @@ void TempDirectory::setAfterPartialFolderCheck(std::function<void(const QString 
 
 QString TempDirectory::BasePath()
 {
-    const QString path = QDir::tempPath();
-    if (path.isEmpty())
-        return qEnvironmentVariable("TMPDIR");
     // As given: where a link on the way led, or what ".." after it leads to, is not what the
     // user configured.
-    return configuredWay(path);
+    return HeldFolder::Shown(configuredBase());
 }
 
 TempDirectory::~TempDirectory()
@@ -354,7 +344,7 @@ QStringList TempDirectory::RemoveAbandoned(const QStringList &prefixes,
         return removed;
     // Where others can rename what is in the base, a folder of ours by name may be theirs.
     QString refusal;
-    const HeldFolder base = OpenTrusted(configuredWay(basePath), &refusal);
+    const HeldFolder base = OpenTrusted(configuredBase(), &refusal);
     if (!refusal.isEmpty()) {
         qWarning("Nothing is swept in %s: %s", qPrintable(basePath), qPrintable(refusal));
         return removed;

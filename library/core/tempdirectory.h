@@ -40,7 +40,9 @@ public:
     ~TempDirectory();
 
     // The folder the temporary folders go in, as configured (TMPDIR as given, not where its
-    // links lead), also when it does not exist (where QDir::tempPath() is empty).
+    // links lead, the working folder before a relative one; "/tmp" where it is unset or empty),
+    // also when it does not exist. For messages: the folders are made where the walk of TMPDIR
+    // leads.
     static QString BasePath();
 
     // The prefixes of the viewer's folders and of the library's conversions; the folders the

@@ -961,6 +961,40 @@ private slots:
                  QStringList{"marker"});
     }
 
+    // The archive's folder is walked once: where that walk finds nothing, the run is refused with
+    // its reason, and a folder that appears afterwards under those words (here the log's own,
+    // renamed there) is never walked to again, so the archive never replaces the log.
+    void folderAppearingAfterAFailedWalk()
+    {
+        const QString q = path("appearing");
+        QVERIFY(QDir().mkpath(q + "/A"));
+        auto cleanup = qScopeGuard([&] { QDir(q).removeRecursively(); });
+        QVERIFY(writeFile(q + "/A/log.zkt", log));
+        int renames = 0;
+        Quelvar4::setAfterInputOpen([&] {
+            ++renames;
+            QCOMPARE(
+                ::rename(QFile::encodeName(q + "/A").constData(), QFile::encodeName(q + "/B").constData()),
+                0);
+        });
+        auto unhook = qScopeGuard([] { Quelvar4::setAfterInputOpen(nullptr); });
+        Quelvar4 facade(nullptr);
+        const bool started = facade.startConversion(q + "/A/log.zkt", q + "/B/log.zkt");
+        if (started)
+            waitFor(facade);
+        // The log, wherever it is now, is as it was.
+        const QString folder = QDir(q).entryList(QDir::Dirs | QDir::NoDotAndDotDot).value(0);
+        QCOMPARE(readFile(q + "/" + folder + "/log.zkt"), log);
+        QVERIFY(!started);
+        QCOMPARE(renames, 0);
+        QCOMPARE(facade.errorString(), "Error preparing output file " + q +
+                                           "/B/log.zkt\nCannot write to the folder " + q +
+                                           "/B: No such file or directory");
+        QCOMPARE(QDir(q + "/A").entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                 QStringList{"log.zkt"});
+        QCOMPARE(LogConversion::tempFolders(), QStringList());
+    }
+
     // The archive holds the log: it is made no more readable than the log is, as gzip keeps a
     // file's mode (the umask applied too), and an earlier archive the renaming keeps as "_old"
     // loses what the new one does not allow.
