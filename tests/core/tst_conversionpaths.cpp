@@ -35,6 +35,7 @@
 #include <fcntl.h>
 #include <pwd.h>
 #include <stdio.h>
+#include <sys/mount.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
@@ -993,6 +994,35 @@ private slots:
         QCOMPARE(QDir(q + "/A").entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
                  QStringList{"log.zkt"});
         QCOMPARE(LogConversion::tempFolders(), QStringList());
+    }
+
+    // An archive's folder named in other words is the log's own folder when its walk reached that
+    // very folder (device and inode), here the same folder seen through a bind mount: the archive
+    // is made in the folder the log's walk held, and named where the log is.
+    void archiveFolderInOtherWordsIsTheLogsFolder()
+    {
+        if (::getuid() != 0)
+            QSKIP("a bind mount takes root");
+        const QString logs = path("bound-logs");
+        const QString seen = path("bound-seen");
+        QVERIFY(QDir().mkpath(logs) && QDir().mkpath(seen));
+        if (::mount(QFile::encodeName(logs).constData(), QFile::encodeName(seen).constData(), nullptr,
+                    MS_BIND, nullptr) != 0)
+            QSKIP("bind mounts are not allowed here");
+        auto cleanup = qScopeGuard([&] {
+            ::umount2(QFile::encodeName(seen).constData(), MNT_DETACH);
+            QDir(logs).removeRecursively();
+            QDir(seen).removeRecursively();
+        });
+        QVERIFY(writeFile(logs + "/log.zkt", log));
+        Quelvar4 facade(nullptr);
+        QVERIFY2(facade.startConversion(logs + "/log.zkt", seen + "/log.zkt.tmv4"),
+                 qPrintable(facade.errorString()));
+        waitFor(facade);
+        QVERIFY2(facade.isOk(), qPrintable(facade.errorString()));
+        QVERIFY(readFile(logs + "/log.zkt.tmv4").startsWith("PK"));
+        QCOMPARE(facade.archive->folder.path(), logs);
+        QCOMPARE(facade.archive->publishedPath(), logs + "/log.zkt.tmv4");
     }
 
     // The archive holds the log: it is made no more readable than the log is, as gzip keeps a
