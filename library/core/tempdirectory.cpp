@@ -99,14 +99,17 @@ bool removePartialFile(const QString &path)
            file.st_uid == ::getuid() && ::unlinkat(parent.handle(), name.constData(), 0) == 0;
 }
 
-// The temporary path as the system's programs read it: TMPDIR itself, relative to the working
-// folder or absolute, walked as the kernel reads it (".." after a link is the parent of where
-// the link leads), never cleaned as text; the system's default only where it is unset or empty.
-QString configuredBase()
+// The temporary path as the system's programs read it: TMPDIR itself, its bytes as they are,
+// relative to the working folder or absolute, walked as the kernel reads it (".." after a link is the parent
+// of where the link leads), never cleaned as text; the system's default only where it is unset or empty.
+QByteArray configuredBase()
 {
     const QByteArray configured = qgetenv("TMPDIR");
-    return configured.isEmpty() ? QStringLiteral("/tmp") : QFile::decodeName(configured);
+    return configured.isEmpty() ? QByteArrayLiteral("/tmp") : configured;
 }
+
+// TempDirectory::OpenTrusted, of a path in the system's bytes (below).
+HeldFolder openTrusted(const QByteArray &path, QString *refusal);
 
 // A name nobody can guess: the prefix and six random letters or digits.
 QByteArray randomName(const QByteArray &prefix)
@@ -129,7 +132,7 @@ TempDirectory::TempDirectory(const QString &name) : ok(false)
         return;
     // Opened and judged once; everything after goes through this handle, whatever the path
     // leads to meanwhile.
-    m_base = OpenTrusted(configuredBase(), &error);
+    m_base = openTrusted(configuredBase(), &error);
     if (!m_base.isOpen() && error.isEmpty())
         error = qt_error_string(m_base.openError());
     if (!error.isEmpty())
@@ -222,16 +225,14 @@ QString wayRefusal(int folder, const QString &shown)
 
 using Descriptor = HeldFolder::Descriptor;
 
-} // namespace
-
-HeldFolder TempDirectory::OpenTrusted(const QString &path, QString *refusal)
+HeldFolder openTrusted(const QByteArray &path, QString *refusal)
 {
     refusal->clear();
     // The one walk, with every folder a part is looked up in judged on top: nothing swapped on
     // the way between a check and a use leads elsewhere. A relative path starts in the working
     // folder, judged as any other, and named where it is.
     HeldFolder::RefusedLink link;
-    HeldFolder base = HeldFolder::Walk(path, &link, refusal, [](int folder, const QString &shown) {
+    HeldFolder base = HeldFolder::WalkBytes(path, &link, refusal, [](int folder, const QString &shown) {
         return wayRefusal(folder, shown.isEmpty() ? shownPath(folder) : QDir::toNativeSeparators(shown));
     });
     if (!link.path.isEmpty())
@@ -239,8 +240,15 @@ HeldFolder TempDirectory::OpenTrusted(const QString &path, QString *refusal)
     if (!refusal->isEmpty())
         return HeldFolder();
     if (base.isOpen())
-        *refusal = BaseRefusal(base);
+        *refusal = TempDirectory::BaseRefusal(base);
     return base;
+}
+
+} // namespace
+
+HeldFolder TempDirectory::OpenTrusted(const QString &path, QString *refusal)
+{
+    return openTrusted(QFile::encodeName(path), refusal);
 }
 
 QString TempDirectory::BaseRefusal(const HeldFolder &base)
@@ -286,7 +294,7 @@ QString TempDirectory::BasePath()
 {
     // As given: where a link on the way led, or what ".." after it leads to, is not what the
     // user configured.
-    return HeldFolder::Shown(configuredBase());
+    return HeldFolder::Shown(QFile::decodeName(configuredBase()));
 }
 
 TempDirectory::~TempDirectory()
@@ -344,7 +352,7 @@ QStringList TempDirectory::RemoveAbandoned(const QStringList &prefixes,
         return removed;
     // Where others can rename what is in the base, a folder of ours by name may be theirs.
     QString refusal;
-    const HeldFolder base = OpenTrusted(configuredBase(), &refusal);
+    const HeldFolder base = openTrusted(configuredBase(), &refusal);
     if (!refusal.isEmpty()) {
         qWarning("Nothing is swept in %s: %s", qPrintable(basePath), qPrintable(refusal));
         return removed;

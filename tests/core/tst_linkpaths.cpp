@@ -14,6 +14,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <grp.h>
 #include <pwd.h>
@@ -267,6 +268,43 @@ private slots:
         QVERIFY(!QFileInfo::exists(root + "/safe/x"));
         QCOMPARE(entriesOf(root + "/open/x"), QStringList());
         QCOMPARE(entriesOf(root + "/open/sub"), QStringList());
+    }
+
+    // TMPDIR is taken as its bytes: a folder whose name is no UTF-8 is the one the temporary
+    // folder is made in, never the folder its decoded text would name (here "x" and 0xff beside
+    // "x" and U+FFFD in UTF-8).
+    void temporaryPathKeptAsItsBytes()
+    {
+        const QByteArray open = QFile::encodeName(scratch.filePath("bytes"));
+        const QByteArray named = open + "/x\xff";
+        const QByteArray decoded = open + "/x\xef\xbf\xbd";
+        QCOMPARE(::mkdir(open.constData(), 0755), 0);
+        QCOMPARE(::mkdir(named.constData(), 0755), 0);
+        QCOMPARE(::mkdir(decoded.constData(), 0755), 0);
+        // Removed by their bytes: the scratch folder's removal goes by decoded names.
+        auto remove = qScopeGuard([&] {
+            for (const QByteArray &folder : {named, decoded, open})
+                ::rmdir(folder.constData());
+        });
+        const QByteArray previous = qgetenv("TMPDIR");
+        qputenv("TMPDIR", named);
+        auto restore = qScopeGuard([previous] { qputenv("TMPDIR", previous); });
+        const auto folders = [](const QByteArray &folder) {
+            int found = 0;
+            if (DIR *listing = ::opendir(folder.constData())) {
+                while (const dirent *entry = ::readdir(listing))
+                    found += QByteArray(entry->d_name).startsWith("quelvar_temp_probe") ? 1 : 0;
+                ::closedir(listing);
+            }
+            return found;
+        };
+        {
+            TempDirectory probe("quelvar_temp_probe");
+            QVERIFY2(probe.ok, qPrintable(probe.error));
+            QCOMPARE(folders(named), 1);
+            QCOMPARE(folders(decoded), 0);
+        }
+        QCOMPARE(folders(named), 0);
     }
 
     // The archive's path leads through "link/.." to the log itself, or to another name of it: the
