@@ -108,6 +108,18 @@ QByteArray configuredBase()
     return configured.isEmpty() ? QByteArrayLiteral("/tmp") : configured;
 }
 
+// Where the system says the open folder is, in its own bytes, no decoding between; the folder's
+// path() when it cannot say.
+QByteArray reachedBytes(const HeldFolder &folder)
+{
+    char target[4096];
+    const ssize_t size = ::readlink(QFile::encodeName(HeldFolder::HandlePath(folder.handle())).constData(),
+                                    target, sizeof target);
+    if (size > 0 && size_t(size) < sizeof target && target[0] == '/')
+        return QByteArray(target, int(size));
+    return QFile::encodeName(folder.path());
+}
+
 // TempDirectory::OpenTrusted, of a path in the system's bytes (below).
 HeldFolder openTrusted(const QByteArray &path, QString *refusal);
 
@@ -140,6 +152,7 @@ TempDirectory::TempDirectory(const QString &name) : ok(false)
     // Where the base was judged, as the walk reached it: links and ".." in TMPDIR read as the
     // system reads them, never cleaned away as text.
     const QString judgedPath = m_base.path();
+    const QByteArray judgedBytes = reachedBytes(m_base);
     if (s_afterBaseCheck)
         s_afterBaseCheck();
     const QByteArray encoded = QFile::encodeName(name);
@@ -184,6 +197,7 @@ TempDirectory::TempDirectory(const QString &name) : ok(false)
     }
     dir = QDir(judgedPath + (judgedPath.endsWith(QLatin1Char('/')) ? QString() : QStringLiteral("/")) +
                QFile::decodeName(entry));
+    m_placed = judgedBytes + (judgedBytes.endsWith('/') ? QByteArray() : QByteArrayLiteral("/")) + entry;
     error.clear();
     ok = true;
 }
@@ -313,8 +327,7 @@ bool TempDirectory::isInPlace() const
     struct stat held;
     struct stat named;
     return ::fstat(m_folder.handle(), &held) == 0 && m_base.leadsTo(entry, held) &&
-           ::stat(QFile::encodeName(dir.absolutePath()).constData(), &named) == 0 &&
-           HeldFolder::SameFile(held, named);
+           ::stat(m_placed.constData(), &named) == 0 && HeldFolder::SameFile(held, named);
 }
 
 bool TempDirectory::removeSubfolders()

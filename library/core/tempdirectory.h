@@ -122,5 +122,7 @@ private:
     // The open temporary path the folder was made in, and the folder's name there.
     HeldFolder m_base;
     QByteArray entry;
+    // The folder's path when it was made, in the system's bytes: where isInPlace looks for it.
+    QByteArray m_placed;
     QStringList noted;
 };

@@ -270,9 +270,9 @@ private slots:
         QCOMPARE(entriesOf(root + "/open/sub"), QStringList());
     }
 
-    // TMPDIR is taken as its bytes: a folder whose name is no UTF-8 is the one the temporary
-    // folder is made in, never the folder its decoded text would name (here "x" and 0xff beside
-    // "x" and U+FFFD in UTF-8).
+    // TMPDIR is taken as its bytes: a folder whose name is no UTF-8 is the one the conversion's
+    // folder is made in and packed from, never the folder its decoded text would name (here "x"
+    // and 0xff beside "x" and U+FFFD in UTF-8).
     void temporaryPathKeptAsItsBytes()
     {
         const QByteArray open = QFile::encodeName(scratch.filePath("bytes"));
@@ -281,30 +281,42 @@ private slots:
         QCOMPARE(::mkdir(open.constData(), 0755), 0);
         QCOMPARE(::mkdir(named.constData(), 0755), 0);
         QCOMPARE(::mkdir(decoded.constData(), 0755), 0);
+        const QString input = QFile::decodeName(open) + "/log.zkt";
         // Removed by their bytes: the scratch folder's removal goes by decoded names.
         auto remove = qScopeGuard([&] {
+            QFile::remove(input);
+            QFile::remove(input + ".tmv4");
             for (const QByteArray &folder : {named, decoded, open})
                 ::rmdir(folder.constData());
         });
+        QVERIFY(writeFile(input, log));
         const QByteArray previous = qgetenv("TMPDIR");
         qputenv("TMPDIR", named);
         auto restore = qScopeGuard([previous] { qputenv("TMPDIR", previous); });
-        const auto folders = [](const QByteArray &folder) {
+        const auto conversions = [](const QByteArray &folder) {
             int found = 0;
             if (DIR *listing = ::opendir(folder.constData())) {
                 while (const dirent *entry = ::readdir(listing))
-                    found += QByteArray(entry->d_name).startsWith("quelvar_temp_probe") ? 1 : 0;
+                    found += QByteArray(entry->d_name).startsWith("quelvar_temp_") ? 1 : 0;
                 ::closedir(listing);
             }
             return found;
         };
-        {
-            TempDirectory probe("quelvar_temp_probe");
-            QVERIFY2(probe.ok, qPrintable(probe.error));
-            QCOMPARE(folders(named), 1);
-            QCOMPARE(folders(decoded), 0);
-        }
-        QCOMPARE(folders(named), 0);
+        // The conversion's folders in each, while the archive is published.
+        QList<int> made;
+        HeldFolder::setBeforePublish([&](const HeldFolder &, const QByteArray &, const QByteArray &) {
+            made = {conversions(named), conversions(decoded)};
+        });
+        auto unhook = qScopeGuard([] { HeldFolder::setBeforePublish(nullptr); });
+
+        Quelvar4 facade(nullptr);
+        const bool started = facade.startConversion(input, input + ".tmv4");
+        if (started)
+            QTRY_VERIFY_WITH_TIMEOUT(facade.isFinished(), 60000);
+        QVERIFY2(started && facade.isOk(), qPrintable(facade.errorString()));
+        QVERIFY(readFile(input + ".tmv4").startsWith("PK"));
+        QCOMPARE(made, (QList<int>{1, 0}));
+        QCOMPARE(conversions(named), 0);
     }
 
     // The archive's path leads through "link/.." to the log itself, or to another name of it: the
