@@ -529,7 +529,13 @@ QString HeldFolder::LinkRefusal(const RefusedLink &link)
 HeldFolder HeldFolder::Walk(const QString &path, RefusedLink *refused, QString *refusal,
                             const FolderJudge &judge)
 {
-    const QByteArray encoded = QFile::encodeName(path);
+    return WalkBytes(QFile::encodeName(path), refused, refusal, judge);
+}
+
+HeldFolder HeldFolder::WalkBytes(const QByteArray &encoded, RefusedLink *refused, QString *refusal,
+                                 const FolderJudge &judge)
+{
+    const QString path = QFile::decodeName(encoded);
     Walked way;
     if (encoded.isEmpty()) {
         errno = ENOENT;

@@ -161,6 +161,9 @@ public:
     // otherwise. Refusals name the path as given, up to the part refused.
     static HeldFolder Walk(const QString &path, RefusedLink *refused, QString *refusal = nullptr,
                            const FolderJudge &judge = nullptr);
+    // The same walk of a path given as the system's bytes (TMPDIR), which no decoding changes.
+    static HeldFolder WalkBytes(const QByteArray &path, RefusedLink *refused, QString *refusal = nullptr,
+                                const FolderJudge &judge = nullptr);
     // Opens a file by its path once for reading: no wait on a pipe, links followed as asked, and
     // only a plain file kept (blocking again). With OwnLinks the way is walked (Walk) and the
     // folder of the name given, where the walk held it, goes to *folder when asked. -1 with errno

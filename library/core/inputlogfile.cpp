@@ -138,6 +138,7 @@ bool InputLogFile::OpenRegularFile(QFile &file, QString *reason, HeldFolder *fol
     HeldFolder held;
     const int fd = HeldFolder::OpenPlainFile(file.fileName(), &kind, HeldFolder::OwnLinks, &link, &held);
     if (fd < 0) {
+        const int code = errno;
         const QString named = HeldFolder::KindName(kind);
         if (!link.path.isEmpty())
             *reason = HeldFolder::LinkRefusal(link);
@@ -146,7 +147,7 @@ bool InputLogFile::OpenRegularFile(QFile &file, QString *reason, HeldFolder *fol
         else if (kind != 0)
             *reason = tr("%1 is not a plain file").arg(name);
         else
-            *reason = qt_error_string(errno);
+            *reason = QStringLiteral("%1: %2").arg(name, qt_error_string(code));
         return false;
     }
     if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {

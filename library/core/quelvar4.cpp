@@ -10,6 +10,7 @@
 #include "logformatconverter.h"
 #include "outputarchive.h"
 #include "quelvarthread.h"
+#include "tempconverteroutput.h"
 
 #include <sys/stat.h>
 
@@ -55,18 +56,30 @@ bool Quelvar4::startConversion(const QString &inputPath, const QString &outputPa
     }
     // The archive's folder. Named in the same words as the log's, it is the folder the log's walk
     // held, not looked up again; otherwise it is walked once, as the system reads the path, and
-    // it is the log's own folder only when it is that very folder (device and inode).
+    // it is the log's own folder only when it is that very folder (device and inode). Where that
+    // walk fails, the run is refused with its reason: a folder that appears afterwards under the
+    // same words is never taken.
     const QString outputFolder = HeldFolder::FolderPart(outputPath);
     HeldFolder folder;
+    HeldFolder::RefusedLink link;
     if (outputFolder == HeldFolder::FolderPart(inputPath)) {
         folder = input.folder().duplicate();
     } else {
-        folder = HeldFolder::Walk(outputFolder, nullptr);
+        folder = HeldFolder::Walk(outputFolder, &link);
         struct stat walked;
         struct stat logs;
         if (folder.isOpen() && ::fstat(folder.handle(), &walked) == 0 &&
             ::fstat(input.folder().handle(), &logs) == 0 && HeldFolder::SameFile(walked, logs))
             folder = input.folder().duplicate();
+    }
+    if (!folder.isOpen()) {
+        error = QCoreApplication::translate("QObject", "Error preparing output file %1").arg(outputPath) +
+                QLatin1Char('\n') +
+                TempConverterOutput::FolderError(HeldFolder::Shown(outputFolder),
+                                                 link.path.isEmpty() ? qt_error_string(folder.openError())
+                                                                     : HeldFolder::LinkRefusal(link));
+        input.close();
+        return false;
     }
     // Refused before anything is written: the archive would take the place of its own log. The
     // name is looked up in the folder the archive would go into, its link followed.
@@ -74,7 +87,7 @@ bool Quelvar4::startConversion(const QString &inputPath, const QString &outputPa
     struct stat named;
     const bool logKnown = ::fstat(input.handle(), &log) == 0;
     const QByteArray outputName = QFile::encodeName(HeldFolder::NamePart(outputPath));
-    if (logKnown && folder.isOpen() && !outputName.isEmpty() &&
+    if (logKnown && !outputName.isEmpty() &&
         ::fstatat(folder.handle(), outputName.constData(), &named, 0) == 0 &&
         HeldFolder::SameFile(log, named)) {
         error = QCoreApplication::translate("QObject", "Error preparing output file %1").arg(outputPath) +
@@ -88,9 +101,7 @@ bool Quelvar4::startConversion(const QString &inputPath, const QString &outputPa
         s_afterInputOpen();
     archive = new OutputArchive(nullptr);
     archive->outPath = outputPath;
-    // Where the walk could not reach, the archive's own walk says why.
-    if (folder.isOpen())
-        archive->folder = std::move(folder);
+    archive->folder = std::move(folder);
     // No more readable than its log, as gzip keeps a file's mode.
     if (logKnown)
         archive->mode = log.st_mode & 0777;

@@ -26,8 +26,9 @@ public:
     ~Quelvar4() override;
 
     // Starts a worker; false (with errorString) when the input cannot be opened or is no plain
-    // file, the output is the input itself, the output cannot be prepared, or a worker is still
-    // running. Nothing here waits on the input: the worker copies it.
+    // file, the output's folder cannot be walked to, the output is the input itself, the output
+    // cannot be prepared, or a worker is still running. Nothing here waits on the input: the
+    // worker copies it.
     bool startConversion(const QString &inputPath, const QString &outputPath);
     bool isFinished() const;
     bool isOk() const;

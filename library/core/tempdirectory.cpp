@@ -99,13 +99,29 @@ bool removePartialFile(const QString &path)
            file.st_uid == ::getuid() && ::unlinkat(parent.handle(), name.constData(), 0) == 0;
 }
 
-// The way the base is reached as configured: TMPDIR itself where it is set (Qt's path may be its
-// resolved form), so that a link on it is judged too.
-QString configuredWay(const QString &basePath)
+// The temporary path as the system's programs read it: TMPDIR itself, its bytes as they are,
+// relative to the working folder or absolute, walked as the kernel reads it (".." after a link is the parent
+// of where the link leads), never cleaned as text; the system's default only where it is unset or empty.
+QByteArray configuredBase()
 {
-    const QString configured = qEnvironmentVariable("TMPDIR");
-    return !configured.isEmpty() && QDir::isAbsolutePath(configured) ? configured : basePath;
+    const QByteArray configured = qgetenv("TMPDIR");
+    return configured.isEmpty() ? QByteArrayLiteral("/tmp") : configured;
 }
+
+// Where the system says the open folder is, in its own bytes, no decoding between; the folder's
+// path() when it cannot say.
+QByteArray reachedBytes(const HeldFolder &folder)
+{
+    char target[4096];
+    const ssize_t size = ::readlink(QFile::encodeName(HeldFolder::HandlePath(folder.handle())).constData(),
+                                    target, sizeof target);
+    if (size > 0 && size_t(size) < sizeof target && target[0] == '/')
+        return QByteArray(target, int(size));
+    return QFile::encodeName(folder.path());
+}
+
+// TempDirectory::OpenTrusted, of a path in the system's bytes (below).
+HeldFolder openTrusted(const QByteArray &path, QString *refusal);
 
 // A name nobody can guess: the prefix and six random letters or digits.
 QByteArray randomName(const QByteArray &prefix)
@@ -126,16 +142,9 @@ TempDirectory::TempDirectory(const QString &name) : ok(false)
     if (name.isEmpty() || name.contains(QLatin1Char('/')) || name.contains(QLatin1Char('\\')) ||
         name == QLatin1String("..") || name == QLatin1String("."))
         return;
-    // Qt gives no temporary path when the configured one does not exist; the folder would then
-    // be made in the root.
-    const QString basePath = QDir::tempPath();
-    if (basePath.isEmpty()) {
-        error = qt_error_string(ENOENT);
-        return;
-    }
     // Opened and judged once; everything after goes through this handle, whatever the path
     // leads to meanwhile.
-    m_base = OpenTrusted(configuredWay(basePath), &error);
+    m_base = openTrusted(configuredBase(), &error);
     if (!m_base.isOpen() && error.isEmpty())
         error = qt_error_string(m_base.openError());
     if (!error.isEmpty())
@@ -143,6 +152,7 @@ TempDirectory::TempDirectory(const QString &name) : ok(false)
     // Where the base was judged, as the walk reached it: links and ".." in TMPDIR read as the
     // system reads them, never cleaned away as text.
     const QString judgedPath = m_base.path();
+    const QByteArray judgedBytes = reachedBytes(m_base);
     if (s_afterBaseCheck)
         s_afterBaseCheck();
     const QByteArray encoded = QFile::encodeName(name);
@@ -187,6 +197,7 @@ TempDirectory::TempDirectory(const QString &name) : ok(false)
     }
     dir = QDir(judgedPath + (judgedPath.endsWith(QLatin1Char('/')) ? QString() : QStringLiteral("/")) +
                QFile::decodeName(entry));
+    m_placed = judgedBytes + (judgedBytes.endsWith('/') ? QByteArray() : QByteArrayLiteral("/")) + entry;
     error.clear();
     ok = true;
 }
@@ -228,26 +239,30 @@ QString wayRefusal(int folder, const QString &shown)
 
 using Descriptor = HeldFolder::Descriptor;
 
-} // namespace
-
-HeldFolder TempDirectory::OpenTrusted(const QString &path, QString *refusal)
+HeldFolder openTrusted(const QByteArray &path, QString *refusal)
 {
     refusal->clear();
-    if (!QDir::isAbsolutePath(path))
-        return HeldFolder::Reopen(-1, path, EINVAL);
     // The one walk, with every folder a part is looked up in judged on top: nothing swapped on
-    // the way between a check and a use leads elsewhere.
+    // the way between a check and a use leads elsewhere. A relative path starts in the working
+    // folder, judged as any other, and named where it is.
     HeldFolder::RefusedLink link;
-    HeldFolder base = HeldFolder::Walk(path, &link, refusal, [](int folder, const QString &shown) {
-        return wayRefusal(folder, QDir::toNativeSeparators(shown));
+    HeldFolder base = HeldFolder::WalkBytes(path, &link, refusal, [](int folder, const QString &shown) {
+        return wayRefusal(folder, shown.isEmpty() ? shownPath(folder) : QDir::toNativeSeparators(shown));
     });
     if (!link.path.isEmpty())
         *refusal = HeldFolder::LinkRefusal(link);
     if (!refusal->isEmpty())
         return HeldFolder();
     if (base.isOpen())
-        *refusal = BaseRefusal(base);
+        *refusal = TempDirectory::BaseRefusal(base);
     return base;
+}
+
+} // namespace
+
+HeldFolder TempDirectory::OpenTrusted(const QString &path, QString *refusal)
+{
+    return openTrusted(QFile::encodeName(path), refusal);
 }
 
 QString TempDirectory::BaseRefusal(const HeldFolder &base)
@@ -291,12 +306,9 @@ void TempDirectory::setAfterPartialFolderCheck(std::function<void(const QString 
 
 QString TempDirectory::BasePath()
 {
-    const QString path = QDir::tempPath();
-    if (path.isEmpty())
-        return qEnvironmentVariable("TMPDIR");
     // As given: where a link on the way led, or what ".." after it leads to, is not what the
     // user configured.
-    return configuredWay(path);
+    return HeldFolder::Shown(QFile::decodeName(configuredBase()));
 }
 
 TempDirectory::~TempDirectory()
@@ -315,8 +327,7 @@ bool TempDirectory::isInPlace() const
     struct stat held;
     struct stat named;
     return ::fstat(m_folder.handle(), &held) == 0 && m_base.leadsTo(entry, held) &&
-           ::stat(QFile::encodeName(dir.absolutePath()).constData(), &named) == 0 &&
-           HeldFolder::SameFile(held, named);
+           ::stat(m_placed.constData(), &named) == 0 && HeldFolder::SameFile(held, named);
 }
 
 bool TempDirectory::removeSubfolders()
@@ -354,7 +365,7 @@ QStringList TempDirectory::RemoveAbandoned(const QStringList &prefixes,
         return removed;
     // Where others can rename what is in the base, a folder of ours by name may be theirs.
     QString refusal;
-    const HeldFolder base = OpenTrusted(configuredWay(basePath), &refusal);
+    const HeldFolder base = openTrusted(configuredBase(), &refusal);
     if (!refusal.isEmpty()) {
         qWarning("Nothing is swept in %s: %s", qPrintable(basePath), qPrintable(refusal));
         return removed;

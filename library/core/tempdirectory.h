@@ -40,7 +40,9 @@ public:
     ~TempDirectory();
 
     // The folder the temporary folders go in, as configured (TMPDIR as given, not where its
-    // links lead), also when it does not exist (where QDir::tempPath() is empty).
+    // links lead, the working folder before a relative one; "/tmp" where it is unset or empty),
+    // also when it does not exist. For messages: the folders are made where the walk of TMPDIR
+    // leads.
     static QString BasePath();
 
     // The prefixes of the viewer's folders and of the library's conversions; the folders the
@@ -120,5 +122,7 @@ private:
     // The open temporary path the folder was made in, and the folder's name there.
     HeldFolder m_base;
     QByteArray entry;
+    // The folder's path when it was made, in the system's bytes: where isInPlace looks for it.
+    QByteArray m_placed;
     QStringList noted;
 };

@@ -35,6 +35,7 @@
 #include <fcntl.h>
 #include <pwd.h>
 #include <stdio.h>
+#include <sys/mount.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
@@ -959,6 +960,69 @@ private slots:
         QVERIFY(readFile(other + "/K.tmv4").startsWith("PK"));
         QCOMPARE(QDir(logs).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
                  QStringList{"marker"});
+    }
+
+    // The archive's folder is walked once: where that walk finds nothing, the run is refused with
+    // its reason, and a folder that appears afterwards under those words (here the log's own,
+    // renamed there) is never walked to again, so the archive never replaces the log.
+    void folderAppearingAfterAFailedWalk()
+    {
+        const QString q = path("appearing");
+        QVERIFY(QDir().mkpath(q + "/A"));
+        auto cleanup = qScopeGuard([&] { QDir(q).removeRecursively(); });
+        QVERIFY(writeFile(q + "/A/log.zkt", log));
+        int renames = 0;
+        Quelvar4::setAfterInputOpen([&] {
+            ++renames;
+            QCOMPARE(
+                ::rename(QFile::encodeName(q + "/A").constData(), QFile::encodeName(q + "/B").constData()),
+                0);
+        });
+        auto unhook = qScopeGuard([] { Quelvar4::setAfterInputOpen(nullptr); });
+        Quelvar4 facade(nullptr);
+        const bool started = facade.startConversion(q + "/A/log.zkt", q + "/B/log.zkt");
+        if (started)
+            waitFor(facade);
+        // The log, wherever it is now, is as it was.
+        const QString folder = QDir(q).entryList(QDir::Dirs | QDir::NoDotAndDotDot).value(0);
+        QCOMPARE(readFile(q + "/" + folder + "/log.zkt"), log);
+        QVERIFY(!started);
+        QCOMPARE(renames, 0);
+        QCOMPARE(facade.errorString(), "Error preparing output file " + q +
+                                           "/B/log.zkt\nCannot write to the folder " + q +
+                                           "/B: No such file or directory");
+        QCOMPARE(QDir(q + "/A").entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                 QStringList{"log.zkt"});
+        QCOMPARE(LogConversion::tempFolders(), QStringList());
+    }
+
+    // An archive's folder named in other words is the log's own folder when its walk reached that
+    // very folder (device and inode), here the same folder seen through a bind mount: the archive
+    // is made in the folder the log's walk held, and named where the log is.
+    void archiveFolderInOtherWordsIsTheLogsFolder()
+    {
+        if (::getuid() != 0)
+            QSKIP("a bind mount takes root");
+        const QString logs = path("bound-logs");
+        const QString seen = path("bound-seen");
+        QVERIFY(QDir().mkpath(logs) && QDir().mkpath(seen));
+        if (::mount(QFile::encodeName(logs).constData(), QFile::encodeName(seen).constData(), nullptr,
+                    MS_BIND, nullptr) != 0)
+            QSKIP("bind mounts are not allowed here");
+        auto cleanup = qScopeGuard([&] {
+            ::umount2(QFile::encodeName(seen).constData(), MNT_DETACH);
+            QDir(logs).removeRecursively();
+            QDir(seen).removeRecursively();
+        });
+        QVERIFY(writeFile(logs + "/log.zkt", log));
+        Quelvar4 facade(nullptr);
+        QVERIFY2(facade.startConversion(logs + "/log.zkt", seen + "/log.zkt.tmv4"),
+                 qPrintable(facade.errorString()));
+        waitFor(facade);
+        QVERIFY2(facade.isOk(), qPrintable(facade.errorString()));
+        QVERIFY(readFile(logs + "/log.zkt.tmv4").startsWith("PK"));
+        QCOMPARE(facade.archive->folder.path(), logs);
+        QCOMPARE(facade.archive->publishedPath(), logs + "/log.zkt.tmv4");
     }
 
     // The archive holds the log: it is made no more readable than the log is, as gzip keeps a

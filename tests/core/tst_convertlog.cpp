@@ -15,8 +15,11 @@
 
 #include <quazip/JlCompress.h>
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <csignal>
 
 // The developer tool convert_log: a finished run, and runs stopped by a signal.
@@ -198,6 +201,61 @@ private slots:
         QFile old(target);
         QVERIFY(old.open(QIODevice::ReadOnly));
         QCOMPARE(old.readAll(), QByteArray("older archive"));
+    }
+
+    // A signal that comes once the archive is published: it stays, the error output says where
+    // it is, and the status is still the signal's. The tool's output is a pipe already full, so
+    // its first line holds it before its wait, while the worker converts and publishes; the
+    // signal is sent once the archive has its name, and the pipe then read empty.
+    void stoppedOnceThePublishIsDone()
+    {
+        const QString input = write("late.zkt", RecordLogs::repeated99(3));
+        QVERIFY(!input.isEmpty());
+        const QString target = scratch.filePath("late.tmv4");
+        int ends[2];
+        QCOMPARE(::pipe2(ends, O_CLOEXEC | O_NONBLOCK), 0);
+        auto closeEnds = qScopeGuard([&] {
+            ::close(ends[0]);
+            ::close(ends[1]);
+        });
+        const QByteArray block(4096, 'x');
+        while (::write(ends[1], block.constData(), size_t(block.size())) > 0) {
+        }
+        QCOMPARE(errno, EAGAIN);
+        QProcess process;
+        process.setStandardOutputFile(QStringLiteral("/proc/self/fd/%1").arg(ends[1]));
+        process.start(tool(), {input, target});
+        QVERIFY(process.waitForStarted());
+        const auto published = [&] {
+            QFile archive(target);
+            return archive.open(QIODevice::ReadOnly) && archive.read(2) == "PK";
+        };
+        // However long the conversion takes on a busy machine: ctest's limit bounds it.
+        while (!published() && process.state() == QProcess::Running && !OutsideTool::nearLimit())
+            QThread::msleep(5);
+        QVERIFY(published());
+        QCOMPARE(process.state(), QProcess::Running);
+        QCOMPARE(::kill(pid_t(process.processId()), SIGTERM), 0);
+        QByteArray drained(1 << 16, Qt::Uninitialized);
+        while (process.state() == QProcess::Running && !OutsideTool::nearLimit()) {
+            if (::read(ends[0], drained.data(), size_t(drained.size())) <= 0)
+                process.waitForFinished(5);
+        }
+        QVERIFY(OutsideTool::waitInTest(process));
+        QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(process.exitCode(), 128 + SIGTERM);
+        // Its last line, after the library's debug output.
+        const QByteArray said = process.readAllStandardError();
+        QCOMPARE(said.mid(said.lastIndexOf('\n', said.size() - 2) + 1),
+                 QStringLiteral("signal %1 came once the archive was complete; it is published as %2\n")
+                     .arg(SIGTERM)
+                     .arg(target)
+                     .toUtf8());
+        QCOMPARE(JlCompress::getFileList(target).size(), 2);
+        QCOMPARE(outputFolderFiles().filter(QRegularExpression("^late\\.")),
+                 QStringList({"late.tmv4", "late.zkt"}));
+        QFile::remove(target);
+        QFile::remove(input);
     }
 
     // Killed outright while converting: its partial archive and its folders stay, and the next

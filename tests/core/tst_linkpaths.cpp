@@ -14,8 +14,10 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <grp.h>
+#include <pwd.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -193,6 +195,128 @@ private slots:
         QCOMPARE(safeAfter, safeBefore);
         QCOMPARE(openAfter, openBefore);
         QCOMPARE(entriesOf(root + "/open/sub"), QStringList());
+    }
+
+    // TMPDIR is read as the system reads it, relative to the working folder or absolute: ".."
+    // after a link is the parent of where the link leads (here safe/lnk -> open/sub, with open/x
+    // there and safe/x not), and the conversion's folder is made there. A relative TMPDIR through
+    // root's link whose target passes another user's link is refused as its absolute form is.
+    void temporaryPathAsTheSystemReadsIt_data()
+    {
+        QTest::addColumn<QString>("tmpdir"); // under the root of the layout
+        QTest::addColumn<bool>("relative");  // given relative to the working folder, the root
+        QTest::addColumn<QString>("base");   // where the conversion's folder is made; empty: refused
+        QTest::newRow("link/../x") << "safe/lnk/../x" << false << "open/x";
+        QTest::newRow("relative link/../x") << "safe/lnk/../x" << true << "open/x";
+        QTest::newRow("relative link/..") << "safe/lnk/.." << true << "open";
+        QTest::newRow("through another user's link") << "safe/via" << false << "";
+        QTest::newRow("relative, through another user's link") << "safe/via" << true << "";
+    }
+    void temporaryPathAsTheSystemReadsIt()
+    {
+        QFETCH(QString, tmpdir);
+        QFETCH(bool, relative);
+        QFETCH(QString, base);
+        if (base.isEmpty() && ::getuid() != 0)
+            QSKIP("a link of another user takes root to make");
+        QVERIFY(layOut(
+            QStringLiteral("tmpdir-%1").arg(QTest::currentDataTag()).replace(QRegularExpression("\\W+"), "-"),
+            0755));
+        QVERIFY(QDir().mkpath(root + "/open/x"));
+        // Root's link, whose target passes a link of a third user.
+        QVERIFY(QFile::link("sub", root + "/open/theirs"));
+        QVERIFY(QFile::link(root + "/open/theirs", root + "/safe/via"));
+        if (::getuid() == 0)
+            QCOMPARE(::lchown(QFile::encodeName(root + "/open/theirs").constData(), Stranger, gid_t(-1)), 0);
+        QVERIFY(writeFile(root + "/safe/log.zkt", log));
+        const QString working = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(root));
+        auto back = qScopeGuard([&] { QDir::setCurrent(working); });
+        auto restore = temporaryPathAt(relative ? tmpdir : root + "/" + tmpdir);
+        // The conversion's own folder, where it is while the archive is published.
+        QStringList made;
+        HeldFolder::setBeforePublish([&](const HeldFolder &, const QByteArray &, const QByteArray &) {
+            for (const char *folder : {"open/x", "open", "safe", "open/sub"}) {
+                for (const QString &name : entriesOf(root + "/" + folder)) {
+                    if (name.startsWith("quelvar_temp_"))
+                        made << QString::fromLatin1(folder);
+                }
+            }
+        });
+        auto unhook = qScopeGuard([] { HeldFolder::setBeforePublish(nullptr); });
+
+        Quelvar4 facade(nullptr);
+        const bool started = facade.startConversion(root + "/safe/log.zkt", root + "/safe/log.zkt.tmv4");
+        if (started)
+            QTRY_VERIFY_WITH_TIMEOUT(facade.isFinished(), 60000);
+        if (base.isEmpty()) {
+            QVERIFY(!started);
+            const passwd *user = ::getpwuid(Stranger);
+            const QString owner = user ? QString::fromLocal8Bit(user->pw_name) : QString::number(Stranger);
+            QCOMPARE(facade.errorString(),
+                     "Error preparing output file " + root +
+                         "/safe/log.zkt.tmv4\nCannot write to the folder " + root + "/safe/via: " + root +
+                         "/open/theirs is a symbolic link of the user " + owner +
+                         " that leads to sub; only links of your own or of root are followed");
+            QCOMPARE(entriesOf(root + "/safe"), (QStringList{"lnk", "log.zkt", "out.tmv4", "via"}));
+        } else {
+            QVERIFY2(started && facade.isOk(), qPrintable(facade.errorString()));
+            QVERIFY(readFile(root + "/safe/log.zkt.tmv4").startsWith("PK"));
+            QCOMPARE(made, QStringList{base});
+        }
+        QCOMPARE(readFile(root + "/safe/log.zkt"), log);
+        QVERIFY(!QFileInfo::exists(root + "/safe/x"));
+        QCOMPARE(entriesOf(root + "/open/x"), QStringList());
+        QCOMPARE(entriesOf(root + "/open/sub"), QStringList());
+    }
+
+    // TMPDIR is taken as its bytes: a folder whose name is no UTF-8 is the one the conversion's
+    // folder is made in and packed from, never the folder its decoded text would name (here "x"
+    // and 0xff beside "x" and U+FFFD in UTF-8).
+    void temporaryPathKeptAsItsBytes()
+    {
+        const QByteArray open = QFile::encodeName(scratch.filePath("bytes"));
+        const QByteArray named = open + "/x\xff";
+        const QByteArray decoded = open + "/x\xef\xbf\xbd";
+        QCOMPARE(::mkdir(open.constData(), 0755), 0);
+        QCOMPARE(::mkdir(named.constData(), 0755), 0);
+        QCOMPARE(::mkdir(decoded.constData(), 0755), 0);
+        const QString input = QFile::decodeName(open) + "/log.zkt";
+        // Removed by their bytes: the scratch folder's removal goes by decoded names.
+        auto remove = qScopeGuard([&] {
+            QFile::remove(input);
+            QFile::remove(input + ".tmv4");
+            for (const QByteArray &folder : {named, decoded, open})
+                ::rmdir(folder.constData());
+        });
+        QVERIFY(writeFile(input, log));
+        const QByteArray previous = qgetenv("TMPDIR");
+        qputenv("TMPDIR", named);
+        auto restore = qScopeGuard([previous] { qputenv("TMPDIR", previous); });
+        const auto conversions = [](const QByteArray &folder) {
+            int found = 0;
+            if (DIR *listing = ::opendir(folder.constData())) {
+                while (const dirent *entry = ::readdir(listing))
+                    found += QByteArray(entry->d_name).startsWith("quelvar_temp_") ? 1 : 0;
+                ::closedir(listing);
+            }
+            return found;
+        };
+        // The conversion's folders in each, while the archive is published.
+        QList<int> made;
+        HeldFolder::setBeforePublish([&](const HeldFolder &, const QByteArray &, const QByteArray &) {
+            made = {conversions(named), conversions(decoded)};
+        });
+        auto unhook = qScopeGuard([] { HeldFolder::setBeforePublish(nullptr); });
+
+        Quelvar4 facade(nullptr);
+        const bool started = facade.startConversion(input, input + ".tmv4");
+        if (started)
+            QTRY_VERIFY_WITH_TIMEOUT(facade.isFinished(), 60000);
+        QVERIFY2(started && facade.isOk(), qPrintable(facade.errorString()));
+        QVERIFY(readFile(input + ".tmv4").startsWith("PK"));
+        QCOMPARE(made, (QList<int>{1, 0}));
+        QCOMPARE(conversions(named), 0);
     }
 
     // The archive's path leads through "link/.." to the log itself, or to another name of it: the

@@ -198,6 +198,33 @@ private slots:
         QVERIFY(QDir(note.dir).rmdir(TempDirectory::PartialFilesNote));
     }
 
+    // A target name that is the folder itself ("out/", "out/.", "out/..") names no file in it:
+    // refused as a folder, nothing noted and nothing made.
+    void folderNamesAreNoTarget_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("empty") << "";
+        QTest::newRow("dot") << ".";
+        QTest::newRow("dot dot") << "..";
+    }
+    void folderNamesAreNoTarget()
+    {
+        QFETCH(QString, name);
+        QTemporaryDir parent(scratch.filePath("parent_XXXXXX"));
+        QVERIFY(QDir(parent.path()).mkdir("out"));
+        const QString folder = parent.filePath("out");
+        TempDirectory note("quelvar_temp_folder_names");
+        QVERIFY(note.ok);
+        PartialFile part(HeldFolder::Walk(folder, nullptr), name);
+        QVERIFY(!part.create(note));
+        QCOMPARE(part.errorString(), "The output file " + folder + "/" + name + " is a folder");
+        QVERIFY(!part.isOpen());
+        QVERIFY(!QFileInfo::exists(note.dir.filePath(TempDirectory::PartialFilesNote)));
+        const auto all = QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot;
+        QCOMPARE(QDir(folder).entryList(all), QStringList());
+        QCOMPARE(QDir(parent.path()).entryList(all), QStringList{"out"});
+    }
+
     // What took the target's place meanwhile: a plain file or a link is replaced (the link
     // itself, never its target), anything else refused.
     void targetTakenMeanwhile_data()

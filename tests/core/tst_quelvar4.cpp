@@ -251,7 +251,8 @@ private slots:
         QVERIFY(!facade.startConversion(missing, missing + ".tmv4"));
         QVERIFY(facade.isFinished());
         QVERIFY(!facade.isOk());
-        QVERIFY(facade.errorString().startsWith("Error opening input file "));
+        // The file is named, and why it could not be opened.
+        QCOMPARE(facade.errorString(), "Error opening input file " + missing + ": No such file or directory");
         QCOMPARE(facade.status(), QStringLiteral("Not started"));
         QVERIFY(!QFile::exists(missing + ".tmv4"));
     }

@@ -613,6 +613,57 @@ private slots:
         }
     }
 
+    // The reports folder is read as the system reads it, made where it is missing as mkdir -p
+    // makes it ("n4/." and "n4/" are n4, "n5/x/.." is n5, with n5/x made on the way), and a
+    // folder that is a loop of links is refused as one, by the walk's own reason.
+    void reportsFolderForms_data()
+    {
+        QTest::addColumn<QString>("given");  // under the row's folder
+        QTest::addColumn<QString>("lands");  // where the report is, empty when refused
+        QTest::addColumn<QString>("reason"); // the second line of the refusal, %1 the row's folder
+        QTest::newRow("n4 and a dot") << "n4/."
+                                      << "n4" << QString();
+        QTest::newRow("n4 and a slash") << "n4/"
+                                        << "n4" << QString();
+        QTest::newRow("n5, x and two dots") << "n5/x/.."
+                                            << "n5" << QString();
+        QTest::newRow("a link to itself")
+            << "loop" << QString() << "%1/loop: Too many levels of symbolic links";
+        QTest::newRow("under a link to itself")
+            << "loop/reports" << QString() << "%1/loop/reports: Too many levels of symbolic links";
+    }
+    void reportsFolderForms()
+    {
+        QFETCH(QString, given);
+        QFETCH(QString, lands);
+        QFETCH(QString, reason);
+        const QString root = scratch.filePath(
+            "forms-" + QString(QTest::currentDataTag()).replace(QRegularExpression("\\W+"), "-"));
+        QVERIFY(QDir().mkpath(root));
+        QVERIFY(QFile::link("loop", root + "/loop"));
+        if (lands.isEmpty())
+            driver->answers << QMessageBox::Ok;
+        QCOMPARE(report(root + "/" + given, "r"), lands.isEmpty() ? 0 : 1);
+        if (lands.isEmpty()) {
+            QCOMPARE(opened, QList<QUrl>());
+            QCOMPARE(driver->boxes.size(), 1);
+            QCOMPARE(driver->boxes.at(0).text,
+                     "The reports folder " + root + "/" + given + " cannot be created.\n" + reason.arg(root));
+            QCOMPARE(
+                QDir(root).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+                QStringList{"loop"});
+            return;
+        }
+        QCOMPARE(driver->boxes.size(), 0);
+        QCOMPARE(opened, QList<QUrl>{QUrl::fromLocalFile(root + "/" + lands + "/r.pdf")});
+        QVERIFY(readText(root + "/" + lands + "/r.html").startsWith(Head));
+        QStringList files{"r.html", "r.pdf"};
+        if (given == "n5/x/..")
+            files << "x";
+        QCOMPARE(QDir(root + "/" + lands).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                 files);
+    }
+
     // A folder that fills while the report is written: both files complete, or an error naming
     // the file, its folder and the reason, and neither file (nor a part of one) left.
     void fullFolder_data()
@@ -1540,7 +1591,8 @@ private slots:
     }
 
     // A reports folder to be made behind another user's link is not made: the message names it
-    // and whose link stands on its way, and nothing is made where the link leads.
+    // and whose link stands on its way, as for a folder that is there, and nothing is made where
+    // the link leads.
     void reportsFolderNotMadeBehindAnotherUsersLink()
     {
         if (::getuid() != 0)
@@ -1562,9 +1614,10 @@ private slots:
                  QStringList());
         QCOMPARE(driver->boxes.size(), 1);
         QCOMPARE(driver->boxes.at(0).text,
-                 "The reports folder " + link + "/new/reports cannot be created.\n" + link + "/new: " + link +
-                     " is a symbolic link of the user " + owner + " that leads to " + rootOnly +
-                     "; only links of your own or of root are followed");
+                 "The report file " + link +
+                     "/new/reports/t.html cannot be written.\nCannot write to the folder " + link +
+                     "/new/reports: " + link + " is a symbolic link of the user " + owner +
+                     " that leads to " + rootOnly + "; only links of your own or of root are followed");
     }
 
     // Another user's link to a folder on the way to the reports folder, also inside the target

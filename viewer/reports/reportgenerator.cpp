@@ -26,6 +26,7 @@
 
 #include <cerrno>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 
 namespace {
@@ -87,49 +88,58 @@ bool writeUtf8(QIODevice &file, const QString &text)
     return file.write(bytes) == bytes.size();
 }
 
-// Makes the folder with its missing parents, each in its parent as the one walk opened it: the
-// path as given, read as the system reads it (".." after a link is the parent of where it
-// leads), and another user's link on the way to a folder to be made is not followed. A folder
-// that is there is left to the walk that writes into it. The folder that could not be made and
-// the system's reason when that fails.
-bool makeFolder(const QString &folder, QString *failed, QString *reason)
+// Opens the reports folder by the one walk, and makes it where it is missing, with its missing
+// parents, each in its parent as the walk opened it: the path as given, read as the system reads
+// it (".." after a link is the parent of where it leads), and another user's link on the way is
+// not followed. No part is walked again by name after a walk failed, so a folder that appears
+// meanwhile is never taken for one made here. The folder that could not be opened or made and
+// the system's reason when that fails; no folder but the refusal where another user's link
+// stands on the way, whether the folder is there or not.
+HeldFolder reportsFolder(const QString &folder, QString *failed, QString *reason)
 {
-    const QByteArray encoded = QFile::encodeName(folder);
-    struct stat info;
-    if (::stat(encoded.constData(), &info) == 0 || ::lstat(encoded.constData(), &info) == 0) {
-        if (S_ISDIR(info.st_mode))
-            return true;
-        *failed = HeldFolder::Shown(folder);
-        *reason = qt_error_string(ENOTDIR);
-        return false;
-    }
-    const QString parent = HeldFolder::FolderPart(folder);
-    const QByteArray name = QFile::encodeName(HeldFolder::NamePart(folder));
-    // A trailing '/' names the folder before it.
-    if (name.isEmpty() && parent != folder)
-        return makeFolder(parent, failed, reason);
-    if (name.isEmpty() || name == "." || name == ".." || parent == folder) {
-        *failed = HeldFolder::Shown(folder);
-        *reason = qt_error_string(ENOENT);
-        return false;
-    }
-    if (!makeFolder(parent, failed, reason))
-        return false;
     HeldFolder::RefusedLink link;
-    const HeldFolder held = HeldFolder::Walk(parent, &link);
+    HeldFolder held = HeldFolder::Walk(folder, &link);
+    if (held.isOpen())
+        return held;
+    const QString parent = HeldFolder::FolderPart(folder);
     if (!link.path.isEmpty()) {
-        *failed = HeldFolder::Shown(folder);
+        failed->clear();
         *reason = HeldFolder::LinkRefusal(link);
-        return false;
+        return held;
     }
-    if (held.isOpen() && ::mkdirat(held.handle(), name.constData(), 0777) == 0)
-        return true;
-    const int error = held.isOpen() ? errno : held.openError();
-    if (error == EEXIST && ::stat(encoded.constData(), &info) == 0 && S_ISDIR(info.st_mode))
-        return true;
-    *failed = held.isOpen() ? held.filePath(name) : HeldFolder::Shown(folder);
-    *reason = qt_error_string(error);
-    return false;
+    if (held.openError() != ENOENT || parent == folder) {
+        *failed = HeldFolder::Shown(folder);
+        *reason = qt_error_string(held.openError());
+        return held;
+    }
+    HeldFolder made = reportsFolder(parent, failed, reason);
+    if (!made.isOpen())
+        return made;
+    // "n4/" and "n4/." are the folder n4 itself, "n4/.." the folder it lies in.
+    const QByteArray name = QFile::encodeName(HeldFolder::NamePart(folder));
+    if (name.isEmpty() || name == ".")
+        return made;
+    if (name == "..") {
+        const HeldFolder::Descriptor up(::openat(made.handle(), "..", O_PATH | O_DIRECTORY | O_CLOEXEC));
+        const int code = errno;
+        HeldFolder above = HeldFolder::Reopen(up.fd, HeldFolder::Shown(folder), code);
+        if (!above.isOpen()) {
+            *failed = HeldFolder::Shown(folder);
+            *reason = qt_error_string(above.openError());
+        }
+        return above;
+    }
+    int error = ::mkdirat(made.handle(), name.constData(), 0777) == 0 ? 0 : errno;
+    struct stat entry;
+    // A link that leads nowhere has the name: there is no folder where it leads.
+    if (error == EEXIST && made.entry(name, &entry) && S_ISLNK(entry.st_mode))
+        error = ENOENT;
+    HeldFolder sub = error == 0 || error == EEXIST ? HeldFolder(made, name) : HeldFolder();
+    if (!sub.isOpen()) {
+        *failed = made.filePath(name);
+        *reason = qt_error_string(error && error != EEXIST ? error : sub.openError());
+    }
+    return sub;
 }
 
 std::function<void(const QString &)> s_beforeHandOver;
@@ -181,13 +191,19 @@ int ReportGenerator::generate(LogFormat *format, const QString &logPath)
     const QString folder = HeldFolder::FolderPart(htmlPath);
     QString failed;
     QString reason;
-    if (!makeFolder(folder, &failed, &reason)) {
+    const HeldFolder held = reportsFolder(folder, &failed, &reason);
+    if (!held.isOpen() && failed.isEmpty()) {
+        showFileFailure(HtmlFile, htmlPath,
+                        TempConverterOutput::FolderError(HeldFolder::Shown(folder), reason));
+        return 0;
+    }
+    if (!held.isOpen()) {
         showFailure(tr("The reports folder %1 cannot be created.").arg(native(HeldFolder::Shown(folder))) +
                     QLatin1Char('\n') + QStringLiteral("%1: %2").arg(native(failed), reason));
         return 0;
     }
     startProgress();
-    const bool ok = writeReport(partsOf(format, wizard), htmlPath, &timer);
+    const bool ok = writeReport(held, partsOf(format, wizard), htmlPath, &timer);
     stopProgress();
     if (!ok)
         return 0;
@@ -236,10 +252,11 @@ int ReportGenerator::write(const QList<QPair<FileSection *, ReportParams>> &part
 {
     QString failed;
     QString reason;
-    if (!makeFolder(HeldFolder::FolderPart(htmlPath), &failed, &reason))
+    const HeldFolder held = reportsFolder(HeldFolder::FolderPart(htmlPath), &failed, &reason);
+    if (!held.isOpen())
         return 0;
     startProgress();
-    const bool ok = writeReport(parts, htmlPath, nullptr);
+    const bool ok = writeReport(held, parts, htmlPath, nullptr);
     stopProgress();
     return ok ? 1 : 0;
 }
@@ -288,7 +305,8 @@ QList<QPair<FileSection *, ReportParams>> ReportGenerator::partsOf(LogFormat *fo
     return parts;
 }
 
-bool ReportGenerator::writeReport(const QList<QPair<FileSection *, ReportParams>> &parts,
+bool ReportGenerator::writeReport(const HeldFolder &folder,
+                                  const QList<QPair<FileSection *, ReportParams>> &parts,
                                   const QString &htmlPath, QElapsedTimer *timer)
 {
     // Both files are written under partial names beside their targets and moved over them only
@@ -303,17 +321,7 @@ bool ReportGenerator::writeReport(const QList<QPair<FileSection *, ReportParams>
                         TempConverterOutput::FolderError(TempDirectory::BasePath(), note.error));
         return false;
     }
-    // Both files go into the folder as the one walk opened it here, once.
-    HeldFolder::RefusedLink link;
-    const HeldFolder folder = HeldFolder::Walk(HeldFolder::FolderPart(htmlPath), &link);
-    if (!folder.isOpen()) {
-        showFileFailure(HtmlFile, htmlPath,
-                        TempConverterOutput::FolderError(HeldFolder::Shown(HeldFolder::FolderPart(htmlPath)),
-                                                         link.path.isEmpty()
-                                                             ? qt_error_string(folder.openError())
-                                                             : HeldFolder::LinkRefusal(link)));
-        return false;
-    }
+    // Both files go into the folder as the one walk opened it, once.
     PartialFile html(folder, HeldFolder::NamePart(htmlPath));
     if (!html.create(note)) {
         showFileFailure(HtmlFile, htmlPath, html.errorString());

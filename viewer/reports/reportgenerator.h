@@ -14,6 +14,7 @@
 #include <sys/stat.h>
 
 class FileSection;
+class HeldFolder;
 class PartialFile;
 class TempDirectory;
 class LogFormat;
@@ -68,10 +69,11 @@ public:
 
 private:
     QList<QPair<FileSection *, ReportParams>> partsOf(LogFormat *format, ReportOptionsWizard &wizard);
-    // Writes the HTML and its PDF beside their targets and moves both into place; a failure
-    // (shown, unless cancelled) leaves neither. The timer, when given, is read for the log.
-    bool writeReport(const QList<QPair<FileSection *, ReportParams>> &parts, const QString &htmlPath,
-                     QElapsedTimer *timer);
+    // Writes the HTML and its PDF beside their targets, in the folder opened for them, and moves
+    // both into place; a failure (shown, unless cancelled) leaves neither. The timer, when given,
+    // is read for the log.
+    bool writeReport(const HeldFolder &folder, const QList<QPair<FileSection *, ReportParams>> &parts,
+                     const QString &htmlPath, QElapsedTimer *timer);
     // These write the partial file whole or fail with the system's reason.
     bool writeHtml(PartialFile &html, const QList<QPair<FileSection *, ReportParams>> &parts,
                    QString *reason);
