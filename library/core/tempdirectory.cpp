@@ -2,7 +2,6 @@
 
 #include <QDateTime>
 #include <QFile>
-#include <QFileInfo>
 #include <QRandomGenerator>
 
 #include <algorithm>
@@ -76,24 +75,26 @@ bool removeFolderName(const HeldFolder &parent, const QByteArray &name, const He
 }
 
 // Removes a partial file a note names: an absolute, clean path of the partial form, a regular
-// file of this user (never a link).
-bool removePartialFile(const QString &path)
+// file of this user (never a link). The path is the system's bytes, never read as text.
+bool removePartialFile(const QByteArray &path)
 {
-    if (!QDir::isAbsolutePath(path) || QDir::cleanPath(path) != path)
+    if (!HeldFolder::IsCleanAbsolute(path))
         return false;
-    const QFileInfo info(path);
-    if (!HeldFolder::IsPartialFileName(info.fileName()))
+    const int slash = path.lastIndexOf('/');
+    const QByteArray name = path.mid(slash + 1);
+    if (!HeldFolder::IsPartialFileName(name))
         return false;
     // Only in a folder whose way nobody else can swap: else the name could lead elsewhere.
     QString refusal;
-    const HeldFolder parent = TempDirectory::OpenTrusted(info.path(), &refusal);
+    const HeldFolder parent =
+        TempDirectory::OpenTrustedEncoded(slash == 0 ? QByteArray("/") : path.left(slash), &refusal);
     if (!refusal.isEmpty())
-        qWarning("The partial file %s is not removed: %s", qPrintable(path), qPrintable(refusal));
+        qWarning("The partial file %s is not removed: %s", qPrintable(QFile::decodeName(path)),
+                 qPrintable(refusal));
     if (!parent.isOpen() || !refusal.isEmpty())
         return false;
     if (s_afterPartialFolderCheck)
-        s_afterPartialFolderCheck(path);
-    const QByteArray name = QFile::encodeName(info.fileName());
+        s_afterPartialFolderCheck(QFile::decodeName(path));
     struct stat file;
     return parent.isOpen() && parent.entry(name, &file) && S_ISREG(file.st_mode) &&
            file.st_uid == ::getuid() && ::unlinkat(parent.handle(), name.constData(), 0) == 0;
@@ -143,6 +144,7 @@ TempDirectory::TempDirectory(const QString &name) : ok(false)
     // Where the base was judged, as the walk reached it: links and ".." in TMPDIR read as the
     // system reads them, never cleaned away as text.
     const QString judgedPath = m_base.path();
+    const QByteArray judgedName = m_base.encodedPath();
     if (s_afterBaseCheck)
         s_afterBaseCheck();
     const QByteArray encoded = QFile::encodeName(name);
@@ -187,6 +189,7 @@ TempDirectory::TempDirectory(const QString &name) : ok(false)
     }
     dir = QDir(judgedPath + (judgedPath.endsWith(QLatin1Char('/')) ? QString() : QStringLiteral("/")) +
                QFile::decodeName(entry));
+    m_encodedPath = judgedName + (judgedName.endsWith('/') ? QByteArray() : QByteArray("/")) + entry;
     error.clear();
     ok = true;
 }
@@ -232,13 +235,18 @@ using Descriptor = HeldFolder::Descriptor;
 
 HeldFolder TempDirectory::OpenTrusted(const QString &path, QString *refusal)
 {
+    return OpenTrustedEncoded(QFile::encodeName(path), refusal);
+}
+
+HeldFolder TempDirectory::OpenTrustedEncoded(const QByteArray &path, QString *refusal)
+{
     refusal->clear();
-    if (!QDir::isAbsolutePath(path))
-        return HeldFolder::Reopen(-1, path, EINVAL);
+    if (!path.startsWith('/'))
+        return HeldFolder::Reopen(-1, QFile::decodeName(path), EINVAL);
     // The one walk, with every folder a part is looked up in judged on top: nothing swapped on
     // the way between a check and a use leads elsewhere.
     HeldFolder::RefusedLink link;
-    HeldFolder base = HeldFolder::Walk(path, &link, refusal, [](int folder, const QString &shown) {
+    HeldFolder base = HeldFolder::WalkEncoded(path, &link, refusal, [](int folder, const QString &shown) {
         return wayRefusal(folder, QDir::toNativeSeparators(shown));
     });
     if (!link.path.isEmpty())
@@ -315,8 +323,7 @@ bool TempDirectory::isInPlace() const
     struct stat held;
     struct stat named;
     return ::fstat(m_folder.handle(), &held) == 0 && m_base.leadsTo(entry, held) &&
-           ::stat(QFile::encodeName(dir.absolutePath()).constData(), &named) == 0 &&
-           HeldFolder::SameFile(held, named);
+           ::stat(m_encodedPath.constData(), &named) == 0 && HeldFolder::SameFile(held, named);
 }
 
 bool TempDirectory::removeSubfolders()
@@ -324,7 +331,7 @@ bool TempDirectory::removeSubfolders()
     return ok && clearFolder(m_folder, Clear::Subfolders);
 }
 
-bool TempDirectory::notePartialFiles(const QStringList &paths)
+bool TempDirectory::notePartialFiles(const QList<QByteArray> &paths)
 {
     if (!ok || !m_folder.writeNote(PartialFilesNote, paths))
         return false;
@@ -332,9 +339,9 @@ bool TempDirectory::notePartialFiles(const QStringList &paths)
     return true;
 }
 
-bool TempDirectory::forgetPartialFile(const QString &path)
+bool TempDirectory::forgetPartialFile(const QByteArray &path)
 {
-    QStringList rest = noted;
+    QList<QByteArray> rest = noted;
     rest.removeAll(path);
     if (notePartialFiles(rest))
         return true;
@@ -387,9 +394,9 @@ QStringList TempDirectory::RemoveAbandoned(const QStringList &prefixes,
         if (beforeRemoval)
             beforeRemoval(QDir(path));
         for (const char *note : {PartialFilesNote, OlderNote}) {
-            for (const QString &partial : folder.readNote(note)) {
+            for (const QByteArray &partial : folder.readNote(note)) {
                 if (removePartialFile(partial))
-                    removed << partial;
+                    removed << QFile::decodeName(partial);
             }
         }
         clearFolder(folder, Clear::Everything);
