@@ -72,25 +72,29 @@ private slots:
             deep += '/' + QByteArray(200, 'd');
         // A link's target takes fewer than 4,096 bytes: one to the first half of the deep folder.
         const QByteArray half = deep.left(deep.indexOf('/', deep.size() / 2));
+        const QByteArray rest = deep.mid(half.size());
         QTest::addColumn<QByteArray>("made");   // the folder, under the row's own
         QTest::addColumn<QByteArray>("linkTo"); // where "lnk" beside it leads; none when empty
         QTest::addColumn<QByteArray>("given");  // the path walked, under the row's own
+        QTest::addColumn<bool>("relinked");     // whether "lnk" then leads into a copy of the tree
         QTest::addColumn<bool>("named");        // whether the path given names it
         QTest::newRow("a byte that is no UTF-8, through a link")
-            << QByteArray("data\xff") << QByteArray("data\xff") << QByteArray("lnk") << false;
+            << QByteArray("data\xff") << QByteArray("data\xff") << QByteArray("lnk") << false << false;
         QTest::newRow("a newline") << QByteArray("new\nline") << QByteArray() << QByteArray("new\nline")
-                                   << true;
-        QTest::newRow("4,096 bytes or more") << deep << QByteArray() << deep << true;
+                                   << false << true;
+        QTest::newRow("4,096 bytes or more") << deep << QByteArray() << deep << false << true;
         QTest::newRow("4,096 bytes or more, through \"..\"")
-            << deep << QByteArray() << QByteArray(200, 'd') + "/../" + deep << false;
-        QTest::newRow("4,096 bytes or more, through a link")
-            << deep << half << "lnk" + deep.mid(half.size()) << true;
+            << deep << QByteArray() << QByteArray(200, 'd') + "/../" + deep << false << false;
+        QTest::newRow("4,096 bytes or more, through a link") << deep << half << "lnk" + rest << false << true;
+        QTest::newRow("4,096 bytes or more, through a link that leads elsewhere since")
+            << deep << half << "lnk" + rest << true << false;
     }
     void absoluteName()
     {
         QFETCH(QByteArray, made);
         QFETCH(QByteArray, linkTo);
         QFETCH(QByteArray, given);
+        QFETCH(bool, relinked);
         QFETCH(bool, named);
         const QByteArray row = "named-" + QByteArray::number(++rows);
         const QByteArray root = QFile::encodeName(scratch.path()) + '/' + row;
@@ -106,6 +110,11 @@ private slots:
             QCOMPARE(::symlink(linkTo.constData(), (root + "/lnk").constData()), 0);
         const HeldFolder held = HeldFolder::WalkEncoded(root + '/' + given, nullptr);
         QVERIFY(held.isOpen());
+        if (relinked) {
+            QVERIFY(ByteFolders::make(top, row + "/copy/" + made));
+            QCOMPARE(::unlink((root + "/lnk").constData()), 0);
+            QCOMPARE(::symlink(("copy/" + linkTo).constData(), (root + "/lnk").constData()), 0);
+        }
         const bool systemNames = root.size() + made.size() < 4095;
         const QByteArray expected = systemNames ? root + '/' + made
                                     : named     ? root + '/' + given

@@ -725,6 +725,51 @@ private slots:
         QCOMPARE(QFileInfo::exists(file), !removed);
     }
 
+    // A note names clean absolute paths, each ended by a NUL byte. A path with "..", "." or a
+    // doubled '/' is no path a note was written with, and the last one of a note longer than the
+    // 64 KiB read is cut short, here to the name of another file of the partial form: none of
+    // them removes the file it leads to; the path as written does.
+    void noteReadOnlyAsWritten_data()
+    {
+        QTest::addColumn<QByteArray>("noted"); // %1 the folder of the file
+        QTest::addColumn<bool>("cut");         // whether the note runs past 64 KiB at the name's end
+        QTest::addColumn<bool>("removed");
+        const QByteArray name = "log.tmv4.0123abcd.part";
+        QTest::newRow("as written") << "%1/" + name << false << true;
+        QTest::newRow("through \"..\"") << "%1/../forms-read/" + name << false << false;
+        QTest::newRow("through \".\"") << "%1/./" + name << false << false;
+        QTest::newRow("a doubled '/'") << "%1//" + name << false << false;
+        QTest::newRow("cut by the read") << "%1/" + name << true << false;
+    }
+    void noteReadOnlyAsWritten()
+    {
+        QFETCH(QByteArray, noted);
+        QFETCH(bool, cut);
+        QFETCH(bool, removed);
+        const QString logs = outside.filePath("forms-read");
+        QVERIFY(QDir().mkpath(logs));
+        const QString file = logs + "/log.tmv4.0123abcd.part";
+        QVERIFY(writeFile(file, "kept"));
+        auto cleanup = qScopeGuard([&] { QFile::remove(file); });
+        QTemporaryDir dead(scratch.filePath("quelvar_temp_read_XXXXXX"));
+        QVERIFY(dead.isValid());
+        const QByteArray path = noted.replace("%1", QFile::encodeName(logs));
+        // Cut: a name no note holds fills the read up to where the path noted ends, after ".part";
+        // the name noted goes on past it.
+        const QByteArray note =
+            cut ? QByteArray(64 * 1024 - path.size() - 1, 'f') + '\0' + path + "x" + '\0' : path + '\0';
+        QVERIFY(writeFile(dead.filePath(TempDirectory::PartialFilesNote), note));
+
+        QStringList expected{dead.path()};
+        if (removed)
+            expected << file;
+        QStringList swept = TempDirectory::RemoveAbandoned({"quelvar_temp_read_"});
+        swept.sort();
+        expected.sort();
+        QCOMPARE(swept, expected);
+        QCOMPARE(QFileInfo::exists(file), !removed);
+    }
+
     // The base is judged once and then used through the handle it was judged on: a base swapped
     // for a link between the check and the making of the folder takes nothing where the link
     // leads; the folder is made in the base that was judged.
@@ -841,6 +886,36 @@ private slots:
         QCOMPARE(QDir(scratch.path()).entryList({"*quelvar_temp_nofd*"}, QDir::Dirs | QDir::Hidden),
                  QStringList());
     }
+    // TMPDIR through a link to a folder named in bytes that are no text ("tmp" and 0xff): the
+    // folder made there is found in place by those bytes, so files are made in it; the text form
+    // of its path, U+FFFD in that byte's place, names another folder.
+    void baseNamedInNoText()
+    {
+        const int top =
+            ::open(QFile::encodeName(outside.path()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        QVERIFY(top >= 0);
+        auto cleanup = qScopeGuard([&] {
+            ByteFolders::removeTree(top, "tmp\xff");
+            ByteFolders::removeTree(top, "tmp-link");
+            ::close(top);
+        });
+        QCOMPARE(::mkdirat(top, "tmp\xff", 0700), 0);
+        QCOMPARE(::symlinkat("tmp\xff", top, "tmp-link"), 0);
+        auto restore = temporaryPathAt(outside.filePath("tmp-link"));
+        {
+            TempConverterOutput output;
+            QVERIFY2(output.prepare(), qPrintable(output.errorString()));
+            QFile *made = output.createFile("records.sqlite3");
+            QVERIFY2(made, qPrintable(output.errorString()));
+            delete made;
+            QVERIFY(output.finalize());
+        }
+        const int base = ByteFolders::open(top, "tmp\xff");
+        QVERIFY(base >= 0);
+        QCOMPARE(ByteFolders::entries(base), QList<QByteArray>());
+        ::close(base);
+    }
+
     // A conversion killed (kill -9) once its partial archive is made: the note in its folder
     // leads the next start's sweep back to the partial, whatever bytes the names hold (a newline,
     // a byte that is no UTF-8) and however long the folder's path (one of 4,096 bytes or more,
