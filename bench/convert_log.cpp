@@ -1,7 +1,8 @@
 // Developer tool: converts one container log into an archive with the library's facade.
 //   convert_log IN.zkt OUT.tmv4
 // Prints the error text and exits 1 when the conversion fails or is refused (an input that is
-// no plain file, an output that is the input itself); exits 0 when it succeeds.
+// no plain file, an output that is the input itself, a path that is no text in the system's
+// encoding); exits 0 when it succeeds.
 // SIGTERM, SIGINT, SIGHUP (a closed terminal) or SIGPIPE (a closed output) stops the conversion,
 // also while the input is copied: the partial archive and the temporary folder are removed, an
 // existing OUT.tmv4 is left as it was. After any of them the exit status is 128 plus the first
@@ -19,6 +20,7 @@
 #include "tempdirectory.h"
 
 #include <QCoreApplication>
+#include <QFile>
 
 #include <atomic>
 #include <csignal>
@@ -71,6 +73,12 @@ int main(int argc, char **argv)
     if (args.size() != 3) {
         std::fprintf(stderr, "usage: convert_log IN.zkt OUT.tmv4\n");
         return 2;
+    }
+    // The library takes paths as text: one whose bytes are no text would be read as another path.
+    for (int i = 1; i < 3; ++i) {
+        if (QFile::encodeName(args.at(i)) != QByteArray(argv[i]))
+            return failed(QStringLiteral("The path %1 holds bytes that are no text in the system's encoding")
+                              .arg(args.at(i)));
     }
     const QString inputPath = args.at(1);
     const QString target = args.at(2);

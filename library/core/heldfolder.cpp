@@ -2,8 +2,8 @@
 
 #include <QDir>
 #include <QFile>
-#include <QRegularExpression>
 
+#include <algorithm>
 #include <cerrno>
 
 #include <dirent.h>
@@ -38,7 +38,8 @@ bool writeAll(int file, const QByteArray &bytes)
 }
 } // namespace
 
-HeldFolder::HeldFolder(const HeldFolder &parent, const QByteArray &name) : m_path(parent.filePath(name))
+HeldFolder::HeldFolder(const HeldFolder &parent, const QByteArray &name)
+    : m_path(parent.encodedFilePath(name))
 {
     if (parent.isOpen() && isEntryName(name))
         m_fd = ::openat(parent.m_fd, name.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
@@ -50,7 +51,7 @@ HeldFolder::HeldFolder(const HeldFolder &parent, const QByteArray &name) : m_pat
 HeldFolder HeldFolder::Reopen(int handle, const QString &path, int error)
 {
     HeldFolder folder;
-    folder.m_path = path;
+    folder.m_path = QFile::encodeName(path);
     if (handle >= 0)
         folder.m_fd = ::openat(handle, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     else
@@ -104,17 +105,59 @@ QString inFolder(const QString &folder, const QString &name)
 {
     return folder.endsWith(QLatin1Char('/')) ? folder + name : folder + QLatin1Char('/') + name;
 }
+
+QByteArray inFolder(const QByteArray &folder, const QByteArray &name)
+{
+    return folder.endsWith('/') ? folder + name : folder + '/' + name;
+}
 } // namespace
 
 QString HeldFolder::path() const
 {
-    const QString now = ReachedPath(m_fd);
+    return QFile::decodeName(encodedPath());
+}
+
+QByteArray HeldFolder::encodedPath() const
+{
+    const QByteArray now = ReachedName(m_fd);
     return now.isEmpty() ? m_path : now;
 }
 
 QString HeldFolder::filePath(const QByteArray &name) const
 {
-    return inFolder(path(), QFile::decodeName(name));
+    return QFile::decodeName(encodedFilePath(name));
+}
+
+QByteArray HeldFolder::encodedFilePath(const QByteArray &name) const
+{
+    return inFolder(encodedPath(), name);
+}
+
+QByteArray HeldFolder::absoluteName() const
+{
+    if (m_fd < 0)
+        return QByteArray();
+    const QByteArray reached = ReachedName(m_fd);
+    if (!reached.isEmpty())
+        return reached;
+    QByteArray given = m_path;
+    if (!given.startsWith('/')) {
+        const Descriptor working(::open(".", O_PATH | O_DIRECTORY | O_CLOEXEC));
+        const QByteArray from = ReachedName(working.fd);
+        if (from.isEmpty())
+            return QByteArray();
+        given = inFolder(from, given);
+    }
+    // Read later as a note's reader reads it: clean, by the one walk, to this very folder.
+    if (!IsCleanAbsolute(given))
+        return QByteArray();
+    const HeldFolder walked = WalkEncoded(given, nullptr);
+    struct stat there;
+    struct stat held;
+    if (!walked.isOpen() || ::fstat(walked.m_fd, &there) != 0 || ::fstat(m_fd, &held) != 0 ||
+        !SameFile(there, held))
+        return QByteArray();
+    return given;
 }
 
 QString HeldFolder::FolderPart(const QString &path)
@@ -135,17 +178,28 @@ QString HeldFolder::Shown(const QString &path)
     return path.startsWith(QLatin1Char('/')) ? path : inFolder(QDir::currentPath(), path);
 }
 
-QString HeldFolder::ReachedPath(int fd)
+QByteArray HeldFolder::ReachedName(int fd)
 {
     if (fd < 0)
-        return QString();
+        return QByteArray();
     char target[4096];
-    const ssize_t size = ::readlink(QFile::encodeName(HandlePath(fd)).constData(), target, sizeof target - 1);
-    // Anything but an absolute path (a folder removed meanwhile says so after its path) is no name.
-    if (size <= 0 || target[0] != '/')
-        return QString();
-    const QString path = QFile::decodeName(QByteArray(target, int(size)));
-    return path.endsWith(QLatin1String(" (deleted)")) ? QString() : path;
+    const ssize_t size = ::readlink(QFile::encodeName(HandlePath(fd)).constData(), target, sizeof target);
+    // Anything but an absolute path the buffer holds whole is no name.
+    if (size <= 0 || size_t(size) >= sizeof target || target[0] != '/')
+        return QByteArray();
+    const QByteArray path(target, int(size));
+    // One removed meanwhile is named with " (deleted)" after its path, which may lead nowhere, to
+    // another entry, or to one really named so: a name only while it leads to what is held.
+    struct stat held;
+    struct stat named;
+    if (::fstat(fd, &held) != 0 || ::stat(path.constData(), &named) != 0 || !SameFile(held, named))
+        return QByteArray();
+    return path;
+}
+
+QString HeldFolder::ReachedPath(int fd)
+{
+    return QFile::decodeName(ReachedName(fd));
 }
 
 QString HeldFolder::heldPath(const QByteArray &name) const
@@ -290,11 +344,11 @@ HeldFolder::Published HeldFolder::publish(const QByteArray &from, int file, cons
     return Replaced;
 }
 
-bool HeldFolder::writeNote(const char *note, const QStringList &paths) const
+bool HeldFolder::writeNote(const char *note, const QList<QByteArray> &paths) const
 {
     QByteArray text;
-    for (const QString &path : paths)
-        text += QFile::encodeName(path) + '\n';
+    for (const QByteArray &path : paths)
+        text += path + '\0';
     const QByteArray name(note);
     const QByteArray fresh = name + ".new";
     ::unlinkat(m_fd, fresh.constData(), 0);
@@ -310,15 +364,44 @@ bool HeldFolder::writeNote(const char *note, const QStringList &paths) const
 
 bool HeldFolder::IsPartialFileName(const QString &fileName)
 {
-    static const QRegularExpression form(QStringLiteral("^.+\\.[0-9a-f]{8}\\.part$"));
-    return form.match(fileName).hasMatch();
+    return IsPartialFileName(QFile::encodeName(fileName));
 }
 
-QStringList HeldFolder::readNote(const char *noteName) const
+bool HeldFolder::IsPartialFileName(const QByteArray &fileName)
+{
+    // At least one byte of the target's name, then "." and 8 hex digits, ".part".
+    static const QByteArray suffix(".part");
+    constexpr int digits = 8;
+    const int tail = 1 + digits + suffix.size();
+    if (fileName.size() <= tail || !fileName.endsWith(suffix))
+        return false;
+    const int dot = fileName.size() - tail;
+    if (fileName.at(dot) != '.')
+        return false;
+    for (int i = dot + 1; i <= dot + digits; ++i) {
+        const char c = fileName.at(i);
+        if (!(c >= '0' && c <= '9') && !(c >= 'a' && c <= 'f'))
+            return false;
+    }
+    return true;
+}
+
+bool HeldFolder::IsCleanAbsolute(const QByteArray &path)
+{
+    if (!path.startsWith('/'))
+        return false;
+    if (path.size() == 1)
+        return true;
+    const QList<QByteArray> parts = path.mid(1).split('/');
+    return std::none_of(parts.cbegin(), parts.cend(),
+                        [](const QByteArray &part) { return part.isEmpty() || part == "." || part == ".."; });
+}
+
+QList<QByteArray> HeldFolder::readNote(const char *noteName) const
 {
     const int note = open(QByteArray(noteName), O_RDONLY | O_NONBLOCK);
     if (note < 0)
-        return QStringList();
+        return QList<QByteArray>();
     QByteArray text;
     struct stat info;
     if (::fstat(note, &info) == 0 && S_ISREG(info.st_mode)) {
@@ -335,11 +418,13 @@ QStringList HeldFolder::readNote(const char *noteName) const
         text.truncate(int(size));
     }
     ::close(note);
-    QStringList paths;
-    for (const QByteArray &line : text.split('\n')) {
-        if (!line.isEmpty())
-            paths << QFile::decodeName(line);
-    }
+    // A path a line in a note of a build before; ended by NUL bytes now, where what the reading
+    // cut short has none.
+    const bool ended = text.contains('\0');
+    QList<QByteArray> paths = text.split(ended ? '\0' : '\n');
+    if (ended)
+        paths.removeLast();
+    paths.removeAll(QByteArray());
     return paths;
 }
 
@@ -529,31 +614,34 @@ QString HeldFolder::LinkRefusal(const RefusedLink &link)
 HeldFolder HeldFolder::Walk(const QString &path, RefusedLink *refused, QString *refusal,
                             const FolderJudge &judge)
 {
-    return WalkBytes(QFile::encodeName(path), refused, refusal, judge);
+    return WalkEncoded(QFile::encodeName(path), refused, refusal, judge);
 }
 
-HeldFolder HeldFolder::WalkBytes(const QByteArray &encoded, RefusedLink *refused, QString *refusal,
-                                 const FolderJudge &judge)
+HeldFolder HeldFolder::WalkEncoded(const QByteArray &encoded, RefusedLink *refused, QString *refusal,
+                                   const FolderJudge &judge)
 {
-    const QString path = QFile::decodeName(encoded);
+    // The words given, in bytes, where the system cannot name what the walk reached.
+    const auto held = [&](int handle, int error) {
+        HeldFolder folder = Reopen(handle, QString(), error);
+        folder.m_path = encoded;
+        return folder;
+    };
     Walked way;
-    if (encoded.isEmpty()) {
-        errno = ENOENT;
-        return Reopen(-1, path, errno);
-    }
+    if (encoded.isEmpty())
+        return held(-1, ENOENT);
     if (!startWalk(way, encoded) ||
         !walkParts(way, partsOf(encoded, QString(), true), refused, refusal, judge))
-        return Reopen(-1, path, errno);
+        return held(-1, errno);
     // No part at all ("/"): the start itself.
     const int reached = way.entry.fd >= 0 ? way.entry.fd : way.folder.fd;
     struct stat info;
     if (::fstat(reached, &info) != 0)
-        return Reopen(-1, path, errno);
+        return held(-1, errno);
     if (!S_ISDIR(info.st_mode))
-        return Reopen(-1, path, ENOTDIR);
+        return held(-1, ENOTDIR);
     // Named where the walk reached (path()), not by the words given: after a link, ".." is the
     // parent of where the link leads.
-    return Reopen(reached, path);
+    return held(reached, 0);
 }
 
 int HeldFolder::openPlainFile(const QByteArray &name, mode_t *kind, RefusedLink *refused) const

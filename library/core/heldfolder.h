@@ -58,10 +58,20 @@ public:
     // Where the folder is now: the path the system gives its handle (for one a walk opened, where
     // the walk reached, links and ".." read as the system reads them, and where it went should it
     // be moved since); where the system cannot tell, or for one not open, the path it was asked
-    // for. Shown in messages and handed to what opens files by name, never walked again.
+    // for. Shown in messages, never walked again.
     QString path() const;
-    // The entry's path in the folder: path() and the name.
+    // The same path in the system's bytes. What is handed on, written in a note or compared is
+    // built from these: a name need not be text, and path() shows a byte that is no text as
+    // U+FFFD, which is another name.
+    QByteArray encodedPath() const;
+    // The entry's path in the folder: path() and the name; encodedPath() and the name.
     QString filePath(const QByteArray &name) const;
+    QByteArray encodedFilePath(const QByteArray &name) const;
+    // An absolute path that leads to the folder now, in bytes, for what looks it up later by name
+    // (a note read after a crash): the system's name, or else (the system names no path of 4,096
+    // bytes or more) the path it was asked for, made absolute from the working folder, when that
+    // has no "." or ".." and walks to this very folder. Empty when there is none.
+    QByteArray absoluteName() const;
     // A path that leads to the entry through the held folder ("/proc/self/fd/N/name"), for what
     // only takes a path (SQLite, a printer).
     QString heldPath(const QByteArray &name) const;
@@ -109,16 +119,21 @@ public:
     Published publish(const QByteArray &from, int file, const QByteArray &to, Move how) const;
 
     // Whether a file name is of the form of a partial file (PartialFile::PartialPath): the
-    // target's name, "." and 8 hex digits, ".part". A note names only such files.
+    // target's name (any bytes, a newline too), "." and 8 hex digits, ".part". A note names only
+    // such files.
     static bool IsPartialFileName(const QString &fileName);
+    static bool IsPartialFileName(const QByteArray &fileName);
+    // Whether a path is absolute and clean: no empty part, no "." or "..", no '/' at its end.
+    static bool IsCleanAbsolute(const QByteArray &path);
 
-    // Writes the note: one absolute path a line, into a new file that then takes the note's name
-    // in one step, so the note on the disk is the old one or the new one, never cut. False when
-    // it could not be written; the old note is then as it was.
-    bool writeNote(const char *note, const QStringList &paths) const;
+    // Writes the note: the absolute paths as their bytes, each ended by a NUL byte (a name can
+    // hold any other, a newline too), into a new file that then takes the note's name in one
+    // step, so the note on the disk is the old one or the new one, never cut. False when it could
+    // not be written; the old note is then as it was.
+    bool writeNote(const char *note, const QList<QByteArray> &paths) const;
     // The paths a note names; none when it is no regular file. Reads only its first 64 KiB and
-    // never waits.
-    QStringList readNote(const char *note) const;
+    // never waits. A note of a build before, one path a line, is read too.
+    QList<QByteArray> readNote(const char *note) const;
 
     static bool SameFile(const struct stat &a, const struct stat &b);
     // Whether the path leads to the open file itself, by another path or a link too.
@@ -161,9 +176,10 @@ public:
     // otherwise. Refusals name the path as given, up to the part refused.
     static HeldFolder Walk(const QString &path, RefusedLink *refused, QString *refusal = nullptr,
                            const FolderJudge &judge = nullptr);
-    // The same walk of a path given as the system's bytes (TMPDIR), which no decoding changes.
-    static HeldFolder WalkBytes(const QByteArray &path, RefusedLink *refused, QString *refusal = nullptr,
-                                const FolderJudge &judge = nullptr);
+    // The same walk of a path given in the system's bytes (TMPDIR, a path read from a note), which no
+    // decoding changes.
+    static HeldFolder WalkEncoded(const QByteArray &path, RefusedLink *refused, QString *refusal = nullptr,
+                                  const FolderJudge &judge = nullptr);
     // Opens a file by its path once for reading: no wait on a pipe, links followed as asked, and
     // only a plain file kept (blocking again). With OwnLinks the way is walked (Walk) and the
     // folder of the name given, where the walk held it, goes to *folder when asked. -1 with errno
@@ -185,8 +201,12 @@ public:
     // A path as given made absolute for messages: the working folder put before a relative one,
     // nothing cleaned.
     static QString Shown(const QString &path);
-    // The path the system gives an open descriptor's file or folder now ("/proc/self/fd/N" read);
-    // empty when it cannot tell.
+    // The path the system gives an open descriptor's file or folder now ("/proc/self/fd/N" read),
+    // in its bytes, while that path leads to it; empty when the system cannot tell (a path of
+    // 4,096 bytes or more) or when the path leads elsewhere (one removed is named with
+    // " (deleted)" after its path, which may name nothing or another entry).
+    static QByteArray ReachedName(int fd);
+    // The same as text, for messages.
     static QString ReachedPath(int fd);
     // What the entry is when it is no plain file: "it is a folder", "it is a symbolic link", ...
     static QString KindReason(mode_t mode);
@@ -206,5 +226,6 @@ private:
 
     int m_fd = -1;
     int m_error = 0;
-    QString m_path;
+    // The path it was asked for, in bytes.
+    QByteArray m_path;
 };

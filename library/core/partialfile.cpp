@@ -30,6 +30,18 @@ bool step(PartialFile::Step which, const QString &target, const std::function<bo
     return run();
 }
 
+// What a partial name adds to the target's: "." and 8 random hex digits, ".part".
+QString partialTail()
+{
+    return QStringLiteral(".%1.part").arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0'));
+}
+
+// The name in the folder, one '/' between them.
+QByteArray inFolder(const QByteArray &folder, const QByteArray &name)
+{
+    return folder.endsWith('/') ? folder + name : folder + '/' + name;
+}
+
 bool cannotExchange(int error)
 {
     return error == EINVAL || error == ENOSYS || error == EOPNOTSUPP;
@@ -84,25 +96,43 @@ bool PartialFile::create(TempDirectory &note)
     // Noted where the folder is now.
     m_target = m_folder.filePath(m_targetName);
     const QString folderPath = m_folder.path();
+    // A sweep after a crash finds the file by nothing but the note: by an absolute path, as the
+    // system's bytes. Where there is none, no file is made.
+    m_folderName = m_folder.absoluteName();
+    struct stat folder;
+    if (m_folderName.isEmpty()) {
+        // A folder removed meanwhile has no path at all.
+        const bool removed = ::fstat(m_folder.handle(), &folder) == 0 && folder.st_nlink == 0;
+        m_error = TempConverterOutput::FolderError(
+            folderPath,
+            removed ? qt_error_string(ENOENT)
+                    : tr("no absolute path that leads to it can be noted, so a partial file written there "
+                         "could not be removed after a crash (the system names no folder by a path of "
+                         "4,096 bytes or more: give it by a path without \".\" or \"..\")"));
+        return false;
+    }
     m_note = &note;
-    QStringList noted = note.notedPartialFiles();
+    QList<QByteArray> noted = note.notedPartialFiles();
     for (int attempt = 0; attempt < 100; ++attempt) {
-        const QString path = PartialPath(m_target);
+        const QByteArray name = freshName();
+        const QByteArray path = inFolder(m_folderName, name);
         // Named in the note before it exists: a crash right after the creation leaves a file
         // that the next start finds.
-        noted.removeAll(m_path);
+        noted.removeAll(m_noted);
         noted << path;
-        m_path = path;
+        m_noted = path;
+        m_path = QFile::decodeName(path);
         if (!note.notePartialFiles(noted)) {
             m_error = TempConverterOutput::FolderError(
                 note.dir.absolutePath(),
-                tr("The partial file %1 could not be noted").arg(QDir::toNativeSeparators(path)));
+                tr("The partial file %1 could not be noted").arg(QDir::toNativeSeparators(m_path)));
             m_path.clear();
+            m_noted.clear();
             return false;
         }
         if (beforeCreation)
-            beforeCreation(path);
-        m_name = QFile::encodeName(QFileInfo(path).fileName());
+            beforeCreation(m_path);
+        m_name = name;
         m_file = m_folder.create(m_name, O_WRONLY, m_mode);
         if (m_file >= 0)
             break;
@@ -110,12 +140,14 @@ bool PartialFile::create(TempDirectory &note)
         if (code != EEXIST) {
             m_error = TempConverterOutput::FolderError(folderPath, qt_error_string(code));
             m_path.clear();
+            m_noted.clear();
             return false;
         }
     }
     if (m_file < 0) {
         m_error = TempConverterOutput::FolderError(folderPath, qt_error_string(EEXIST));
         m_path.clear();
+        m_noted.clear();
         return false;
     }
     m_device = new FullWriteFile(m_path);
@@ -131,6 +163,17 @@ bool PartialFile::create(TempDirectory &note)
 bool PartialFile::leadsToHeld() const
 {
     return m_file >= 0 && m_folder.leadsTo(m_name, m_file);
+}
+
+QByteArray PartialFile::freshName() const
+{
+    const QString target = QFile::decodeName(m_targetName);
+    QByteArray name;
+    struct stat taken;
+    do {
+        name = QFile::encodeName(FittedPath(target, partialTail()));
+    } while (m_folder.entry(name, &taken));
+    return name;
 }
 
 QString PartialFile::refusal() const
@@ -214,8 +257,8 @@ bool PartialFile::publish(bool keepOld)
         } else if (!cannotExchange(errno)) {
             return fail(HeldFolder::Failed);
         } else {
-            const QString kept = PartialPath(m_target);
-            const QByteArray keptName = QFile::encodeName(QFileInfo(kept).fileName());
+            const QByteArray keptName = freshName();
+            const QByteArray kept = inFolder(m_folderName, keptName);
             if (!m_note || !m_note->notePartialFiles(m_note->notedPartialFiles() << kept) ||
                 !step(KeepOld, m_target, [&] {
                     return ::linkat(m_folder.handle(), m_targetName.constData(), m_folder.handle(),
@@ -321,6 +364,11 @@ QString PartialFile::keptPath() const
     return m_oldName.isEmpty() ? QString() : m_folder.filePath(m_oldName);
 }
 
+QByteArray PartialFile::encodedKeptPath() const
+{
+    return m_oldName.isEmpty() ? QByteArray() : inFolder(m_folderName, m_oldName);
+}
+
 bool PartialFile::discard()
 {
     bool removed = true;
@@ -347,9 +395,7 @@ QString PartialFile::PartialPath(const QString &target)
 {
     QString path;
     do {
-        path = FittedPath(
-            target,
-            QStringLiteral(".%1.part").arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0')));
+        path = FittedPath(target, partialTail());
     } while (QFileInfo::exists(path) || QFileInfo(path).isSymLink());
     return path;
 }

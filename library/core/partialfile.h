@@ -45,8 +45,10 @@ public:
 
     bool isOpen() const { return m_file >= 0; }
     QString target() const { return m_target; }
-    // The partial file's path; empty before create.
+    // The partial file's path; empty before create. As noted: an absolute path in the system's
+    // bytes.
     QString path() const { return m_path; }
+    QByteArray encodedPath() const { return m_noted; }
     // The file, open for writing on the handle of its creation; null before create and after
     // publish or discard.
     FullWriteFile *device() const { return m_device; }
@@ -70,10 +72,12 @@ public:
     // still leads to it.
     const struct stat &published() const { return m_held; }
     bool isPublishedInPlace() const;
-    // Where what had the target's name lies after publish; empty when there was nothing.
+    // Where what had the target's name lies after publish; empty when there was nothing. As the
+    // note names it, in the system's bytes.
     QString keptPath() const;
     // After publish: whether something had the target's name before.
     bool hadOld() const { return m_hasOld; }
+    QByteArray encodedKeptPath() const;
     // Closes the file and removes its name while that still leads to it. False when the name
     // leads elsewhere now (it is then left alone) or could not be removed.
     bool discard();
@@ -115,12 +119,17 @@ private:
     Q_DISABLE_COPY(PartialFile)
 
     bool leadsToHeld() const;
+    // A partial name beside the target's that nothing in the folder has.
+    QByteArray freshName() const;
     // Sets the error that the result of a publish step gives; false.
     bool fail(HeldFolder::Published result);
     void closeFile();
 
     QString m_target;
     QString m_path;
+    QByteArray m_noted;
+    // The folder's absolute path the partial files are noted under.
+    QByteArray m_folderName;
     QByteArray m_name;
     QByteArray m_targetName;
     HeldFolder m_folder;

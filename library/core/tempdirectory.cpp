@@ -2,7 +2,6 @@
 
 #include <QDateTime>
 #include <QFile>
-#include <QFileInfo>
 #include <QRandomGenerator>
 
 #include <algorithm>
@@ -76,24 +75,26 @@ bool removeFolderName(const HeldFolder &parent, const QByteArray &name, const He
 }
 
 // Removes a partial file a note names: an absolute, clean path of the partial form, a regular
-// file of this user (never a link).
-bool removePartialFile(const QString &path)
+// file of this user (never a link). The path is the system's bytes, never read as text.
+bool removePartialFile(const QByteArray &path)
 {
-    if (!QDir::isAbsolutePath(path) || QDir::cleanPath(path) != path)
+    if (!HeldFolder::IsCleanAbsolute(path))
         return false;
-    const QFileInfo info(path);
-    if (!HeldFolder::IsPartialFileName(info.fileName()))
+    const int slash = path.lastIndexOf('/');
+    const QByteArray name = path.mid(slash + 1);
+    if (!HeldFolder::IsPartialFileName(name))
         return false;
     // Only in a folder whose way nobody else can swap: else the name could lead elsewhere.
     QString refusal;
-    const HeldFolder parent = TempDirectory::OpenTrusted(info.path(), &refusal);
+    const HeldFolder parent =
+        TempDirectory::OpenTrustedEncoded(slash == 0 ? QByteArray("/") : path.left(slash), &refusal);
     if (!refusal.isEmpty())
-        qWarning("The partial file %s is not removed: %s", qPrintable(path), qPrintable(refusal));
+        qWarning("The partial file %s is not removed: %s", qPrintable(QFile::decodeName(path)),
+                 qPrintable(refusal));
     if (!parent.isOpen() || !refusal.isEmpty())
         return false;
     if (s_afterPartialFolderCheck)
-        s_afterPartialFolderCheck(path);
-    const QByteArray name = QFile::encodeName(info.fileName());
+        s_afterPartialFolderCheck(QFile::decodeName(path));
     struct stat file;
     return parent.isOpen() && parent.entry(name, &file) && S_ISREG(file.st_mode) &&
            file.st_uid == ::getuid() && ::unlinkat(parent.handle(), name.constData(), 0) == 0;
@@ -107,21 +108,6 @@ QByteArray configuredBase()
     const QByteArray configured = qgetenv("TMPDIR");
     return configured.isEmpty() ? QByteArrayLiteral("/tmp") : configured;
 }
-
-// Where the system says the open folder is, in its own bytes, no decoding between; the folder's
-// path() when it cannot say.
-QByteArray reachedBytes(const HeldFolder &folder)
-{
-    char target[4096];
-    const ssize_t size = ::readlink(QFile::encodeName(HeldFolder::HandlePath(folder.handle())).constData(),
-                                    target, sizeof target);
-    if (size > 0 && size_t(size) < sizeof target && target[0] == '/')
-        return QByteArray(target, int(size));
-    return QFile::encodeName(folder.path());
-}
-
-// TempDirectory::OpenTrusted, of a path in the system's bytes (below).
-HeldFolder openTrusted(const QByteArray &path, QString *refusal);
 
 // A name nobody can guess: the prefix and six random letters or digits.
 QByteArray randomName(const QByteArray &prefix)
@@ -144,7 +130,7 @@ TempDirectory::TempDirectory(const QString &name) : ok(false)
         return;
     // Opened and judged once; everything after goes through this handle, whatever the path
     // leads to meanwhile.
-    m_base = openTrusted(configuredBase(), &error);
+    m_base = OpenTrustedEncoded(configuredBase(), &error);
     if (!m_base.isOpen() && error.isEmpty())
         error = qt_error_string(m_base.openError());
     if (!error.isEmpty())
@@ -152,7 +138,7 @@ TempDirectory::TempDirectory(const QString &name) : ok(false)
     // Where the base was judged, as the walk reached it: links and ".." in TMPDIR read as the
     // system reads them, never cleaned away as text.
     const QString judgedPath = m_base.path();
-    const QByteArray judgedBytes = reachedBytes(m_base);
+    const QByteArray judgedName = m_base.encodedPath();
     if (s_afterBaseCheck)
         s_afterBaseCheck();
     const QByteArray encoded = QFile::encodeName(name);
@@ -197,7 +183,7 @@ TempDirectory::TempDirectory(const QString &name) : ok(false)
     }
     dir = QDir(judgedPath + (judgedPath.endsWith(QLatin1Char('/')) ? QString() : QStringLiteral("/")) +
                QFile::decodeName(entry));
-    m_placed = judgedBytes + (judgedBytes.endsWith('/') ? QByteArray() : QByteArrayLiteral("/")) + entry;
+    m_encodedPath = judgedName + (judgedName.endsWith('/') ? QByteArray() : QByteArray("/")) + entry;
     error.clear();
     ok = true;
 }
@@ -239,14 +225,16 @@ QString wayRefusal(int folder, const QString &shown)
 
 using Descriptor = HeldFolder::Descriptor;
 
-HeldFolder openTrusted(const QByteArray &path, QString *refusal)
+} // namespace
+
+HeldFolder TempDirectory::OpenTrustedEncoded(const QByteArray &path, QString *refusal)
 {
     refusal->clear();
     // The one walk, with every folder a part is looked up in judged on top: nothing swapped on
     // the way between a check and a use leads elsewhere. A relative path starts in the working
     // folder, judged as any other, and named where it is.
     HeldFolder::RefusedLink link;
-    HeldFolder base = HeldFolder::WalkBytes(path, &link, refusal, [](int folder, const QString &shown) {
+    HeldFolder base = HeldFolder::WalkEncoded(path, &link, refusal, [](int folder, const QString &shown) {
         return wayRefusal(folder, shown.isEmpty() ? shownPath(folder) : QDir::toNativeSeparators(shown));
     });
     if (!link.path.isEmpty())
@@ -258,11 +246,9 @@ HeldFolder openTrusted(const QByteArray &path, QString *refusal)
     return base;
 }
 
-} // namespace
-
 HeldFolder TempDirectory::OpenTrusted(const QString &path, QString *refusal)
 {
-    return openTrusted(QFile::encodeName(path), refusal);
+    return OpenTrustedEncoded(QFile::encodeName(path), refusal);
 }
 
 QString TempDirectory::BaseRefusal(const HeldFolder &base)
@@ -327,7 +313,7 @@ bool TempDirectory::isInPlace() const
     struct stat held;
     struct stat named;
     return ::fstat(m_folder.handle(), &held) == 0 && m_base.leadsTo(entry, held) &&
-           ::stat(m_placed.constData(), &named) == 0 && HeldFolder::SameFile(held, named);
+           ::stat(m_encodedPath.constData(), &named) == 0 && HeldFolder::SameFile(held, named);
 }
 
 bool TempDirectory::removeSubfolders()
@@ -335,7 +321,7 @@ bool TempDirectory::removeSubfolders()
     return ok && clearFolder(m_folder, Clear::Subfolders);
 }
 
-bool TempDirectory::notePartialFiles(const QStringList &paths)
+bool TempDirectory::notePartialFiles(const QList<QByteArray> &paths)
 {
     if (!ok || !m_folder.writeNote(PartialFilesNote, paths))
         return false;
@@ -343,9 +329,9 @@ bool TempDirectory::notePartialFiles(const QStringList &paths)
     return true;
 }
 
-bool TempDirectory::forgetPartialFile(const QString &path)
+bool TempDirectory::forgetPartialFile(const QByteArray &path)
 {
-    QStringList rest = noted;
+    QList<QByteArray> rest = noted;
     rest.removeAll(path);
     if (notePartialFiles(rest))
         return true;
@@ -365,7 +351,7 @@ QStringList TempDirectory::RemoveAbandoned(const QStringList &prefixes,
         return removed;
     // Where others can rename what is in the base, a folder of ours by name may be theirs.
     QString refusal;
-    const HeldFolder base = openTrusted(configuredBase(), &refusal);
+    const HeldFolder base = OpenTrustedEncoded(configuredBase(), &refusal);
     if (!refusal.isEmpty()) {
         qWarning("Nothing is swept in %s: %s", qPrintable(basePath), qPrintable(refusal));
         return removed;
@@ -398,9 +384,9 @@ QStringList TempDirectory::RemoveAbandoned(const QStringList &prefixes,
         if (beforeRemoval)
             beforeRemoval(QDir(path));
         for (const char *note : {PartialFilesNote, OlderNote}) {
-            for (const QString &partial : folder.readNote(note)) {
+            for (const QByteArray &partial : folder.readNote(note)) {
                 if (removePartialFile(partial))
-                    removed << partial;
+                    removed << QFile::decodeName(partial);
             }
         }
         clearFolder(folder, Clear::Everything);

@@ -67,6 +67,9 @@ public:
     // in (BaseRefusal). The refusal, naming the folder, is empty when it is trusted; a folder not
     // open with an empty refusal could not be reached (openError()).
     static HeldFolder OpenTrusted(const QString &path, QString *refusal);
+    // The same for a path in the system's bytes (TMPDIR, one a note names); a relative one starts
+    // in the working folder.
+    static HeldFolder OpenTrustedEncoded(const QByteArray &path, QString *refusal);
     // For tests: called once the base is opened and judged, before the folder is made in it.
     static void setAfterBaseCheck(std::function<void()> hook);
     // For tests: called with a noted partial file's path once the sweep has opened and judged
@@ -87,14 +90,14 @@ public:
 
     // The note in a folder that names the partial files written elsewhere while the folder is
     // held (a conversion's archive, a report's two files), so that a sweep after a crash removes
-    // them. Written through the held folder, one absolute path a line, in one step; false when
-    // it cannot be (the note is then as it was).
-    bool notePartialFiles(const QStringList &paths);
+    // them. Written through the held folder, absolute paths in the system's bytes
+    // (HeldFolder::writeNote), in one step; false when it cannot be (the note is then as it was).
+    bool notePartialFiles(const QList<QByteArray> &paths);
     // Takes a path off the note, so that no sweep removes that file; where the note cannot be
     // written, it is removed whole. False when the note on the disk still names the path.
-    bool forgetPartialFile(const QString &path);
+    bool forgetPartialFile(const QByteArray &path);
     // The paths the note on the disk names now.
-    QStringList notedPartialFiles() const { return noted; }
+    QList<QByteArray> notedPartialFiles() const { return noted; }
     static const char *const PartialFilesNote;
 
     // Removes, with everything in them, the folders under BasePath() whose names start with
@@ -122,7 +125,7 @@ private:
     // The open temporary path the folder was made in, and the folder's name there.
     HeldFolder m_base;
     QByteArray entry;
-    // The folder's path when it was made, in the system's bytes: where isInPlace looks for it.
-    QByteArray m_placed;
-    QStringList noted;
+    // The folder's path as dir has it, in the system's bytes.
+    QByteArray m_encodedPath;
+    QList<QByteArray> noted;
 };

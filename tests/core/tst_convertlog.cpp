@@ -155,6 +155,47 @@ private slots:
         QCOMPARE(QFile::symLinkTarget(scratch.filePath("device.tmv4")), QString("/dev/null"));
     }
 
+    // Paths given in bytes that are no text (0xff in the folder's name) would be read as their
+    // text form, U+FFFD in that byte's place: another folder, with another log in it. The run is
+    // refused; nothing is read or written in either folder.
+    void pathInNoTextRefused()
+    {
+        const QByteArray ours = QFile::encodeName(scratch.path()) + "/data\xff";
+        const QByteArray theirs = QFile::encodeName(scratch.path()) + "/data\xef\xbf\xbd";
+        QCOMPARE(::mkdir(ours.constData(), 0755), 0);
+        QCOMPARE(::mkdir(theirs.constData(), 0755), 0);
+        const auto removeLaid = qScopeGuard([&] {
+            for (const QByteArray &folder : {ours, theirs}) {
+                for (const char *name : {"/log.zkt", "/log.tmv4"})
+                    ::unlink((folder + name).constData());
+                ::rmdir(folder.constData());
+            }
+        });
+        for (const QByteArray &folder : {ours, theirs}) {
+            QFile log;
+            const int fd =
+                ::open((folder + "/log.zkt").constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+            QVERIFY(fd >= 0 && log.open(fd, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle));
+            QVERIFY(log.write(RecordLogs::repeated99(3)) > 0);
+        }
+
+        // The shell lays the byte down: the tool gets it as it is.
+        QProcess process;
+        process.start("sh",
+                      {"-c", "d=\"$1/$(printf 'data\\377')\"; exec \"$0\" \"$d/log.zkt\" \"$d/log.tmv4\"",
+                       tool(), scratch.path()});
+        QVERIFY(OutsideTool::waitInTest(process));
+        QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(process.exitCode(), 1);
+        QCOMPARE(QString::fromUtf8(process.readAllStandardError()),
+                 "The path " + QFile::decodeName(ours) +
+                     "/log.zkt holds bytes that are no text in the system's encoding\n");
+        for (const QByteArray &folder : {ours, theirs}) {
+            struct stat entry;
+            QCOMPARE(::lstat((folder + "/log.tmv4").constData(), &entry), -1);
+        }
+    }
+
     // A target name as long as a file name may be: the partial archive beside it fits too.
     void longTargetName()
     {

@@ -35,8 +35,9 @@ bool writeFile(const QString &path, const QByteArray &data)
 QStringList noteLines(const TempDirectory &folder)
 {
     const QByteArray text = readFile(folder.dir.filePath(TempDirectory::PartialFilesNote));
+    // Each path ended by a NUL byte.
     QStringList lines;
-    for (const QByteArray &line : text.split('\n')) {
+    for (const QByteArray &line : text.split('\0')) {
         if (!line.isEmpty())
             lines << QFile::decodeName(line);
     }
@@ -159,7 +160,7 @@ private slots:
         const QString target = folder.filePath("report.pdf");
         TempDirectory note("tessaron_temp_partial");
         QVERIFY(note.ok);
-        QVERIFY(note.notePartialFiles({folder.filePath("other.html.0123abcd.part")}));
+        QVERIFY(note.notePartialFiles({QFile::encodeName(folder.filePath("other.html.0123abcd.part"))}));
         const mode_t previous = ::umask(022);
         PartialFile part(target);
         QStringList seen;
@@ -179,6 +180,23 @@ private slots:
                      QFileDevice::WriteUser | QFileDevice::ReadGroup | QFileDevice::ReadOther);
         QVERIFY(part.discard());
         QVERIFY(!QFileInfo::exists(part.path()));
+    }
+
+    // The target's folder removed once it is held: nothing is noted or made, and the message names
+    // the folder as it was given, not as the system names a removed one ("… (deleted)").
+    void folderRemovedOnceHeld()
+    {
+        const QString folder = scratch.filePath("removed-once-held");
+        QVERIFY(QDir().mkpath(folder));
+        TempDirectory note("quelvar_temp_removed");
+        QVERIFY(note.ok);
+        PartialFile part(folder + "/log.tmv4");
+        QVERIFY(part.claim());
+        QVERIFY(QDir().rmdir(folder));
+        QVERIFY(!part.create(note));
+        QCOMPARE(part.errorString(), "Cannot write to the folder " + folder + ": No such file or directory");
+        QVERIFY(!QFileInfo::exists(note.dir.filePath(TempDirectory::PartialFilesNote)));
+        QVERIFY(!part.isOpen());
     }
 
     // A note that cannot be written fails the creation: no file is made.

@@ -1,3 +1,4 @@
+#include "bytefolders.h"
 #include "logformatconverter.h"
 #include "outputarchive.h"
 #include "tempconverteroutput.h"
@@ -6,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -14,8 +16,10 @@
 #include <pwd.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <ctime>
 
 // Temporary folders removed only through what their owner holds: a name swapped meanwhile for a
@@ -73,6 +77,7 @@ class TestTempFolders : public QObject
 
     QTemporaryDir scratch;
     QTemporaryDir outside;
+    int killedRuns = 0;
 
     // A folder of the user's own with files and a subfolder, that a link is put in place of a
     // temporary folder to.
@@ -720,6 +725,51 @@ private slots:
         QCOMPARE(QFileInfo::exists(file), !removed);
     }
 
+    // A note names clean absolute paths, each ended by a NUL byte. A path with "..", "." or a
+    // doubled '/' is no path a note was written with, and the last one of a note longer than the
+    // 64 KiB read is cut short, here to the name of another file of the partial form: none of
+    // them removes the file it leads to; the path as written does.
+    void noteReadOnlyAsWritten_data()
+    {
+        QTest::addColumn<QByteArray>("noted"); // %1 the folder of the file
+        QTest::addColumn<bool>("cut");         // whether the note runs past 64 KiB at the name's end
+        QTest::addColumn<bool>("removed");
+        const QByteArray name = "log.tmv4.0123abcd.part";
+        QTest::newRow("as written") << "%1/" + name << false << true;
+        QTest::newRow("through \"..\"") << "%1/../forms-read/" + name << false << false;
+        QTest::newRow("through \".\"") << "%1/./" + name << false << false;
+        QTest::newRow("a doubled '/'") << "%1//" + name << false << false;
+        QTest::newRow("cut by the read") << "%1/" + name << true << false;
+    }
+    void noteReadOnlyAsWritten()
+    {
+        QFETCH(QByteArray, noted);
+        QFETCH(bool, cut);
+        QFETCH(bool, removed);
+        const QString logs = outside.filePath("forms-read");
+        QVERIFY(QDir().mkpath(logs));
+        const QString file = logs + "/log.tmv4.0123abcd.part";
+        QVERIFY(writeFile(file, "kept"));
+        auto cleanup = qScopeGuard([&] { QFile::remove(file); });
+        QTemporaryDir dead(scratch.filePath("quelvar_temp_read_XXXXXX"));
+        QVERIFY(dead.isValid());
+        const QByteArray path = noted.replace("%1", QFile::encodeName(logs));
+        // Cut: a name no note holds fills the read up to where the path noted ends, after ".part";
+        // the name noted goes on past it.
+        const QByteArray note =
+            cut ? QByteArray(64 * 1024 - path.size() - 1, 'f') + '\0' + path + "x" + '\0' : path + '\0';
+        QVERIFY(writeFile(dead.filePath(TempDirectory::PartialFilesNote), note));
+
+        QStringList expected{dead.path()};
+        if (removed)
+            expected << file;
+        QStringList swept = TempDirectory::RemoveAbandoned({"quelvar_temp_read_"});
+        swept.sort();
+        expected.sort();
+        QCOMPARE(swept, expected);
+        QCOMPARE(QFileInfo::exists(file), !removed);
+    }
+
     // The base is judged once and then used through the handle it was judged on: a base swapped
     // for a link between the check and the making of the folder takes nothing where the link
     // leads; the folder is made in the base that was judged.
@@ -834,6 +884,128 @@ private slots:
         QVERIFY(!ok);
         QCOMPARE(error, QString("Too many open files"));
         QCOMPARE(QDir(scratch.path()).entryList({"*quelvar_temp_nofd*"}, QDir::Dirs | QDir::Hidden),
+                 QStringList());
+    }
+    // TMPDIR through a link to a folder named in bytes that are no text ("tmp" and 0xff): the
+    // folder made there is found in place by those bytes, so files are made in it; the text form
+    // of its path, U+FFFD in that byte's place, names another folder.
+    void baseNamedInNoText()
+    {
+        const int top =
+            ::open(QFile::encodeName(outside.path()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        QVERIFY(top >= 0);
+        auto cleanup = qScopeGuard([&] {
+            ByteFolders::removeTree(top, "tmp\xff");
+            ByteFolders::removeTree(top, "tmp-link");
+            ::close(top);
+        });
+        QCOMPARE(::mkdirat(top, "tmp\xff", 0700), 0);
+        QCOMPARE(::symlinkat("tmp\xff", top, "tmp-link"), 0);
+        auto restore = temporaryPathAt(outside.filePath("tmp-link"));
+        {
+            TempConverterOutput output;
+            QVERIFY2(output.prepare(), qPrintable(output.errorString()));
+            QFile *made = output.createFile("records.sqlite3");
+            QVERIFY2(made, qPrintable(output.errorString()));
+            delete made;
+            QVERIFY(output.finalize());
+        }
+        const int base = ByteFolders::open(top, "tmp\xff");
+        QVERIFY(base >= 0);
+        QCOMPARE(ByteFolders::entries(base), QList<QByteArray>());
+        ::close(base);
+    }
+
+    // A conversion killed (kill -9) once its partial archive is made: the note in its folder
+    // leads the next start's sweep back to the partial, whatever bytes the names hold (a newline,
+    // a byte that is no UTF-8) and however long the folder's path (one of 4,096 bytes or more,
+    // which the system names no more, given from the working folder). Where no absolute path can
+    // be noted (such a folder given through ".."), the run is refused before anything is made.
+    void partialFoundAgainAfterAKill_data()
+    {
+        QTest::addColumn<QByteArray>("folder"); // made in the row's own folder
+        QTest::addColumn<QByteArray>("given");  // the archive's folder from there; "lnk" leads to it
+        QTest::addColumn<QByteArray>("name");   // the archive's name
+        QTest::addColumn<QString>("refusal");   // the reason the run is refused; empty when made
+        QByteArray deep = QByteArray(200, 'd');
+        while (deep.size() < 4200)
+            deep += '/' + QByteArray(200, 'd');
+        QTest::newRow("a newline in the folder's name")
+            << QByteArray("new\nline") << QByteArray("new\nline") << QByteArray("out.tmv4") << QString();
+        QTest::newRow("a newline in the archive's name")
+            << QByteArray("plain") << QByteArray("plain") << QByteArray("out\nx.tmv4") << QString();
+        QTest::newRow("a byte that is no UTF-8 in the folder's name, through a link")
+            << QByteArray("data\xff") << QByteArray("lnk") << QByteArray("out.tmv4") << QString();
+        QTest::newRow("a path of 4,096 bytes or more") << deep << deep << QByteArray("out.tmv4") << QString();
+        QTest::newRow("a path of 4,096 bytes or more, through \"..\"")
+            << deep << QByteArray(200, 'd') + "/../" + deep << QByteArray("out.tmv4")
+            << QString(
+                   "no absolute path that leads to it can be noted, so a partial file written there could "
+                   "not be removed after a crash (the system names no folder by a path of 4,096 bytes or "
+                   "more: give it by a path without \".\" or \"..\")");
+    }
+    void partialFoundAgainAfterAKill()
+    {
+        QFETCH(QByteArray, folder);
+        QFETCH(QByteArray, given);
+        QFETCH(QByteArray, name);
+        QFETCH(QString, refusal);
+        const QByteArray row = "killed-" + QByteArray::number(++killedRuns);
+        const int top =
+            ::open(QFile::encodeName(outside.path()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        QVERIFY(top >= 0 && ::mkdirat(top, row.constData(), 0755) == 0);
+        const int start = ByteFolders::open(top, row);
+        auto cleanup = qScopeGuard([&] {
+            ::close(start);
+            ByteFolders::removeTree(top, row);
+            ::close(top);
+        });
+        QVERIFY(start >= 0 && ByteFolders::make(start, folder));
+        if (given == "lnk")
+            QCOMPARE(::symlinkat(folder.constData(), start, "lnk"), 0);
+        int message[2];
+        QCOMPARE(::pipe2(message, O_CLOEXEC), 0);
+        const pid_t child = ::fork();
+        QVERIFY(child >= 0);
+        if (child == 0) {
+            // From the row's folder, the archive's path as given there.
+            if (::fchdir(start) != 0)
+                ::_exit(3);
+            OutputArchive *archive = new OutputArchive;
+            archive->outPath = QFile::decodeName(given + '/' + name);
+            if (archive->prepare())
+                ::raise(SIGKILL);
+            const QByteArray error = archive->errorString().toUtf8();
+            ::_exit(::write(message[1], error.constData(), size_t(error.size())) == error.size() ? 1 : 2);
+        }
+        ::close(message[1]);
+        int status = 0;
+        QCOMPARE(::waitpid(child, &status, 0), child);
+        QByteArray error;
+        char block[4096];
+        for (ssize_t got; (got = ::read(message[0], block, sizeof block)) > 0;)
+            error.append(block, int(got));
+        ::close(message[0]);
+        const int reached = ByteFolders::open(start, folder);
+        QVERIFY(reached >= 0);
+        auto closeReached = qScopeGuard([&] { ::close(reached); });
+        if (!refusal.isEmpty()) {
+            QVERIFY(WIFEXITED(status));
+            QCOMPARE(WEXITSTATUS(status), 1);
+            QCOMPARE(QString::fromUtf8(error),
+                     "Cannot write to the folder " + QFile::decodeName(given) + ": " + refusal);
+            QCOMPARE(ByteFolders::entries(reached), QList<QByteArray>());
+            return;
+        }
+        QVERIFY2(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL, error.constData());
+        const QList<QByteArray> left = ByteFolders::entries(reached);
+        QCOMPARE(left.size(), 1);
+        QVERIFY(left.first().startsWith(name + '.') && left.first().endsWith(".part"));
+
+        const QStringList removed = TempDirectory::RemoveAbandoned({"quelvar_temp_"});
+        QCOMPARE(ByteFolders::entries(reached), QList<QByteArray>());
+        QCOMPARE(removed.filter(QRegularExpression("\\.part$")).size(), 1);
+        QCOMPARE(QDir(scratch.path()).entryList({"*quelvar_temp_*"}, QDir::Dirs | QDir::Hidden),
                  QStringList());
     }
     // A link put inside the conversion's folder is never followed when packing: the archive fails

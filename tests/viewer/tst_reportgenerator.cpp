@@ -182,6 +182,17 @@ QList<QPair<FileSection *, ReportParams>> wholeSection(FileSection *section, con
                                             columns))};
 }
 
+// The paths a note names, each ended by a NUL byte.
+QStringList notedPaths(const QByteArray &note)
+{
+    QStringList paths;
+    for (const QByteArray &path : note.split('\0')) {
+        if (!path.isEmpty())
+            paths << QFile::decodeName(path);
+    }
+    return paths;
+}
+
 // The paths the notes of the held temporary folders name, read as each message box shows: what
 // a start would sweep should the viewer be killed while the box is up.
 class NotesAtBox : public QObject
@@ -199,7 +210,7 @@ protected:
             for (const QString &name : held) {
                 QFile note(QDir::tempPath() + "/" + name + "/partial-files");
                 if (note.open(QIODevice::ReadOnly))
-                    noted << QString::fromLocal8Bit(note.readAll()).split('\n', Qt::SkipEmptyParts);
+                    noted << notedPaths(note.readAll());
             }
         }
         return false;
@@ -1390,7 +1401,7 @@ private slots:
             for (const QString &name : held) {
                 QFile note(QDir::tempPath() + "/" + name + "/partial-files");
                 if (note.open(QIODevice::ReadOnly))
-                    noted << QString::fromLocal8Bit(note.readAll()).split('\n', Qt::SkipEmptyParts);
+                    noted << notedPaths(note.readAll());
             }
             beside = QDir(folder).entryList(QDir::Files | QDir::Hidden);
         });
@@ -1588,6 +1599,59 @@ private slots:
                      "folder " +
                      safe + "/lnk/.. is not closed to them (the folder " + safe + "/lnk (at " + open +
                      ") on its way: others can write to it and it has no sticky bit).");
+    }
+
+    // The desktop takes the PDF's path as text. The reports folder, reached through the user's
+    // link, is named with a byte that is no UTF-8 (0xff); its text form (U+FFFD in that byte's
+    // place) is the name of another folder beside it, with another user's PDF of the report's
+    // name. The desktop gets the report's own PDF or nothing, never the other; the report stays
+    // written, and the message says where it is and why it is not opened.
+    void folderNamedInNoTextHandsOverNoOtherPdf()
+    {
+        const QString sticky = scratch.filePath("sticky-no-text");
+        QVERIFY(QDir().mkpath(sticky));
+        QCOMPARE(::chmod(QFile::encodeName(sticky).constData(), 01777), 0);
+        const QByteArray ours = QFile::encodeName(sticky) + "/data\xff";
+        const QByteArray theirs = QFile::encodeName(sticky) + "/data\xef\xbf\xbd";
+        QCOMPARE(::mkdir(ours.constData(), 0755), 0);
+        QCOMPARE(::mkdir(theirs.constData(), 0755), 0);
+        // Named in no text, these go by their bytes: the scratch folder's removal cannot.
+        auto remove = qScopeGuard([&] {
+            for (const QByteArray &folder : {ours, theirs}) {
+                for (const char *name : {"/rep.html", "/rep.pdf"})
+                    ::unlink((folder + name).constData());
+                ::rmdir(folder.constData());
+            }
+        });
+        QVERIFY(writeText(QFile::decodeName(theirs + "/rep.pdf"), "their pdf"));
+        if (::getuid() == 0) {
+            QCOMPARE(::chown(theirs.constData(), 12345, 12345), 0);
+            QCOMPARE(::chown((theirs + "/rep.pdf").constData(), 12345, 12345), 0);
+        }
+        const QString link = scratch.filePath("reports-no-text");
+        QCOMPARE(::symlink(ours.constData(), QFile::encodeName(link).constData()), 0);
+        driver->answers << QMessageBox::Ok;
+        QCOMPARE(report(link, "rep"), 1);
+        const auto bytesOf = [](const QByteArray &path) {
+            QFile file;
+            const int fd = ::open(path.constData(), O_RDONLY | O_CLOEXEC);
+            return fd >= 0 && file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)
+                       ? file.readAll()
+                       : QByteArray();
+        };
+        QVERIFY(bytesOf(ours + "/rep.html").startsWith(Head.toUtf8()));
+        QVERIFY(bytesOf(ours + "/rep.pdf").startsWith("%PDF"));
+        QCOMPARE(bytesOf(theirs + "/rep.pdf"), QByteArray("their pdf"));
+        for (const QUrl &url : qAsConst(opened))
+            QCOMPARE(QFile::encodeName(url.toLocalFile()), ours + "/rep.pdf");
+        QCOMPARE(opened, QList<QUrl>());
+        QCOMPARE(driver->boxes.size(), 1);
+        const QString shown = QFile::decodeName(ours);
+        QCOMPARE(driver->boxes.at(0).text,
+                 "The report is written to " + shown + "/rep.html and " + shown +
+                     "/rep.pdf.\nIt is not opened: the path of the folder " + link +
+                     " holds bytes that are no text in the system's encoding, and the desktop, which takes "
+                     "the path as text, could open another file.");
     }
 
     // A reports folder to be made behind another user's link is not made: the message names it

@@ -222,29 +222,40 @@ bool ReportGenerator::handOver(const QString &htmlPath)
     // where that folder is and the file's name.
     const QString folderPath = HeldFolder::Shown(HeldFolder::FolderPart(pdfPath));
     const QByteArray name = QFile::encodeName(HeldFolder::NamePart(pdfPath));
+    // The report stays written: where it is, and why it is not opened.
+    const auto notOpened = [this](const QString &why) {
+        const QString text =
+            tr("The report is written to %1 and %2.").arg(native(m_htmlWritten), native(m_pdfWritten)) +
+            QLatin1Char('\n') + why;
+        qWarning().noquote() << text;
+        QMessageBox::warning(nullptr, tr("Report"), text);
+        return true;
+    };
     QString refusal;
     const HeldFolder folder = TempDirectory::OpenTrusted(folderPath, &refusal);
     if (refusal.isEmpty() && !folder.isOpen())
         refusal = qt_error_string(folder.openError());
-    if (!refusal.isEmpty()) {
-        const QString text =
-            tr("The report is written to %1 and %2.").arg(native(m_htmlWritten), native(m_pdfWritten)) +
-            QLatin1Char('\n') +
-            tr("It is not opened: others could replace the PDF before it is read, since the folder %1 "
-               "is not closed to them (%2).")
-                .arg(native(folderPath), refusal);
-        qWarning().noquote() << text;
-        QMessageBox::warning(nullptr, tr("Report"), text);
-        return true;
-    }
-    const QString checked = folder.filePath(name);
+    if (!refusal.isEmpty())
+        return notOpened(tr("It is not opened: others could replace the PDF before it is read, since the "
+                            "folder %1 is not closed to them (%2).")
+                             .arg(native(folderPath), refusal));
+    const QByteArray checked = folder.encodedFilePath(name);
+    const QString shown = QFile::decodeName(checked);
     if (!folder.leadsTo(name, m_writtenPdf)) {
-        showFileFailure(PdfFile, checked,
+        showFileFailure(PdfFile, shown,
                         tr("The report file %1 was moved or replaced after it was written; it is not opened.")
-                            .arg(native(checked)));
+                            .arg(native(shown)));
         return false;
     }
-    UrlOpener::open(QUrl::fromLocalFile(checked));
+    // The desktop takes the path as text: a byte of the name that is no text would reach it as
+    // another character, and the path as another file's.
+    const QUrl url = QUrl::fromLocalFile(shown);
+    if (QFile::encodeName(url.toLocalFile()) != checked)
+        return notOpened(tr("It is not opened: the path of the folder %1 holds bytes that are no text in the "
+                            "system's encoding, and the desktop, which takes the path as text, could open "
+                            "another file.")
+                             .arg(native(folderPath)));
+    UrlOpener::open(url);
     return true;
 }
 
@@ -427,7 +438,8 @@ bool ReportGenerator::publishPair(PartialFile &html, PartialFile &pdf, TempDirec
         }
         // Kept where it is, and taken off the note so that no sweep removes it.
         reason +=
-            QLatin1Char('\n') + (note.forgetPartialFile(aside) ? texts.kept : texts.until).arg(native(aside));
+            QLatin1Char('\n') +
+            (note.forgetPartialFile(file.encodedKeptPath()) ? texts.kept : texts.until).arg(native(aside));
     };
     if (htmlPublished)
         restore(html,

@@ -197,7 +197,8 @@ int holdFolders(int argc, char **argv)
     const QString partial = qEnvironmentVariable("VIEWER_LOG") + ".tmv4.0123abcd.part";
     TempDirectory viewer("tessaron_temp_held");
     TempDirectory library("quelvar_temp_held");
-    if (!viewer.ok || !library.ok || !writeFile(partial, "partial") || !viewer.notePartialFiles({partial}) ||
+    if (!viewer.ok || !library.ok || !writeFile(partial, "partial") ||
+        !viewer.notePartialFiles({QFile::encodeName(partial)}) ||
         !writeFile(library.dir.filePath("records.sqlite3"), "db") || !library.dir.mkpath("sub/deeper") ||
         !writeFile(library.dir.filePath("sub/deeper/x"), "x"))
         return 1;

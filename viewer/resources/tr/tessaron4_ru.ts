@@ -679,6 +679,10 @@ Shift переключает режим на горизонтальный и в�
         <translation>Он не открыт: другие могли бы заменить PDF до того, как его прочтут, так как папка %1 для них не закрыта (%2).</translation>
     </message>
     <message>
+        <source>It is not opened: the path of the folder %1 holds bytes that are no text in the system&apos;s encoding, and the desktop, which takes the path as text, could open another file.</source>
+        <translation>Он не открыт: путь папки %1 содержит байты, которые не являются текстом в кодировке системы, а рабочий стол, получающий путь как текст, мог бы открыть другой файл.</translation>
+    </message>
+    <message>
         <source>The report file %1 was moved or replaced after it was written; it is not opened.</source>
         <translation>Файл отчёта %1 перемещён или заменён после записи; он не открыт.</translation>
     </message>

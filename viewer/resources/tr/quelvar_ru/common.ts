@@ -490,6 +490,10 @@
         <translation>Выходной файл %1 — %2</translation>
     </message>
     <message>
+        <source>no absolute path that leads to it can be noted, so a partial file written there could not be removed after a crash (the system names no folder by a path of 4,096 bytes or more: give it by a path without &quot;.&quot; or &quot;..&quot;)</source>
+        <translation>нельзя записать абсолютный путь к ней, и частичный файл, записанный туда, не удалось бы удалить после сбоя (система не называет папки путём в 4096 байт и длиннее: укажите её путём без «.» и «..»)</translation>
+    </message>
+    <message>
         <source>The partial file %1 could not be noted</source>
         <translation>Не удаётся записать в список временных файлов частичный файл %1</translation>
     </message>
