@@ -409,7 +409,10 @@ bool TableModel::ReadRows(const QStringList &columns,
     int result;
     while ((result = sqlite3_step(statement)) == SQLITE_ROW) {
         for (int i = 0; i < count; ++i) {
-            const auto *text = reinterpret_cast<const char *>(sqlite3_column_text(statement, i));
+            // A blob holds no text, whatever its bytes read as.
+            const auto *text = sqlite3_column_type(statement, i) == SQLITE_BLOB
+                                   ? nullptr
+                                   : reinterpret_cast<const char *>(sqlite3_column_text(statement, i));
             if (text)
                 texts[i].setRawData(text, uint(sqlite3_column_bytes(statement, i)));
             else

@@ -83,7 +83,8 @@ public:
     QString RowsQuery(const QStringList &columns, QVariantList *values = nullptr) const;
 
     // Reads the named columns of those rows once, in that order, through the SQLite C interface
-    // and calls row for each with their stored texts (a null QByteArray for NULL); the texts are
+    // and calls row for each with their stored texts (a null QByteArray for NULL and for a blob,
+    // which holds no text); the texts are
     // valid during the call only. Stops when row returns false. False when no records query is
     // active or the columns cannot be read.
     bool ReadRows(const QStringList &columns, const std::function<bool(const QByteArray *texts)> &row) const;

@@ -123,7 +123,8 @@ private slots:
     }
 
     // A stored value of a number field that shows no text is marked "?", as the bar chart marks it;
-    // a text field shows what it holds, NULL stays empty.
+    // a blob in any field shows its bytes in hex; a text field shows the text it holds, NULL stays
+    // empty.
     void unreadableNumbers()
     {
         QVERIFY(
@@ -135,7 +136,7 @@ private slots:
             field(RecordItem::Integer, "C", "Count C", 0), field(RecordItem::Integer, "D", "Count D", 0),
             field(RecordItem::Text, "E", "Text E", 0),     field(RecordItem::Text, "F", "Text F", 0)};
         ListModel model(QStringLiteral("odd"), &list);
-        QCOMPARE(column(model, 1), (QStringList{"?", "?", "12", "", "", ""}));
+        QCOMPARE(column(model, 1), (QStringList{"X'00FF'", "?", "X'3132'", "", "X'00FF'", ""}));
     }
 
     void hiddenMiddleField()

@@ -534,8 +534,7 @@ void RecordsTimePlot::loadSamples(int dateColumn, const QVector<int> &plotted, Q
         const RecordItem field = model->GetSection(plotted.at(i));
         if (field.type == RecordItem::Number)
             precision[i] = int(field.precision);
-        // A blob holds no number, whatever its bytes read as.
-        names << QStringLiteral("CASE typeof(%1) WHEN 'blob' THEN NULL ELSE %1 END").arg(field.name);
+        names << field.name;
     }
 
     store->reserve(model->rowCount(), fields);
