@@ -362,11 +362,6 @@ bool HeldFolder::writeNote(const char *note, const QList<QByteArray> &paths) con
     return false;
 }
 
-bool HeldFolder::IsPartialFileName(const QString &fileName)
-{
-    return IsPartialFileName(QFile::encodeName(fileName));
-}
-
 bool HeldFolder::IsPartialFileName(const QByteArray &fileName)
 {
     // At least one byte of the target's name, then "." and 8 hex digits, ".part".

@@ -118,10 +118,9 @@ public:
     // is undone); what a replace took the place of is gone, unless the caller kept it elsewhere.
     Published publish(const QByteArray &from, int file, const QByteArray &to, Move how) const;
 
-    // Whether a file name is of the form of a partial file (PartialFile::PartialPath): the
+    // Whether a file name is of the form of a partial file (PartialFile): the
     // target's name (any bytes, a newline too), "." and 8 hex digits, ".part". A note names only
     // such files.
-    static bool IsPartialFileName(const QString &fileName);
     static bool IsPartialFileName(const QByteArray &fileName);
     // Whether a path is absolute and clean: no empty part, no "." or "..", no '/' at its end.
     static bool IsCleanAbsolute(const QByteArray &path);

@@ -6,7 +6,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QRandomGenerator>
 
 #include <cerrno>
@@ -389,15 +388,6 @@ void PartialFile::closeFile()
     if (m_file >= 0)
         ::close(m_file);
     m_file = -1;
-}
-
-QString PartialFile::PartialPath(const QString &target)
-{
-    QString path;
-    do {
-        path = FittedPath(target, partialTail());
-    } while (QFileInfo::exists(path) || QFileInfo(path).isSymLink());
-    return path;
 }
 
 QString PartialFile::FittedPath(const QString &path, const QString &tail)

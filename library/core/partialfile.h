@@ -12,7 +12,8 @@
 #include "fullwritefile.h"
 class TempDirectory;
 
-// A file written beside its target under a name of its own (PartialPath) and moved onto the
+// A file written beside its target under a fresh name of its own, "<target>.<8 hex digits>.part"
+// (HeldFolder::IsPartialFileName), fitted where the name is long (FittedPath), and moved onto the
 // target once complete. Its name is noted in a held folder's note before the file exists, so a
 // sweep after a crash removes it; it is made exclusively (O_CREAT|O_EXCL, no link followed,
 // never an existing entry) and written only through the handle of that creation. Everything
@@ -90,9 +91,6 @@ public:
     // in the way. Judged in the target's open folder.
     QString refusal() const;
 
-    // A fresh name beside the target, "<target>.<8 hex digits>.part" (HeldFolder::IsPartialFileName). It fits
-    // wherever the target's name fits (see FittedPath).
-    static QString PartialPath(const QString &target);
     // The path with the tail added to its file name. Where that name would be longer than a
     // folder entry takes (255 bytes), whole characters are cut from the end of the name's base,
     // before its last suffix, so that the tail and the suffix stay.

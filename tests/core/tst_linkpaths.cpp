@@ -381,7 +381,7 @@ private slots:
         partial.removeAll("out.tmv4");
         partial.removeAll("sub");
         QCOMPARE(partial.size(), 1);
-        QVERIFY(HeldFolder::IsPartialFileName(partial.first()));
+        QVERIFY(HeldFolder::IsPartialFileName(QFile::encodeName(partial.first())));
         QCOMPARE(entriesOf(root + "/safe"), (QStringList{"lnk", "out.tmv4"}));
 
         const QStringList removed = TempDirectory::RemoveAbandoned({"quelvar_temp_"});

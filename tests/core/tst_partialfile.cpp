@@ -171,7 +171,7 @@ private slots:
         };
         QVERIFY(part.create(note));
         ::umask(previous);
-        QVERIFY(HeldFolder::IsPartialFileName(QFileInfo(part.path()).fileName()));
+        QVERIFY(HeldFolder::IsPartialFileName(QFile::encodeName(QFileInfo(part.path()).fileName())));
         QVERIFY(part.path().startsWith(target + "."));
         QCOMPARE(seen, QStringList({folder.filePath("other.html.0123abcd.part"), part.path()}));
         QVERIFY(!existed);
