@@ -35,6 +35,19 @@ class TestReportWizardLabels : public QObject
     std::unique_ptr<LogFormat> format;
     QTemporaryDir reports;
 
+    // The wizard of a log in the language, shown; null when it was never exposed. The sections
+    // are translated when the format is built.
+    std::unique_ptr<ReportOptionsWizard> shownWizard(const QString &language)
+    {
+        ViewerLogWindow::useLanguage(language);
+        format.reset(ReportLog::formatWithLoadChart());
+        auto wizard = std::make_unique<ReportOptionsWizard>(format.get(), "/logs/KS-3577_77_09.06.2014.tmv4");
+        wizard->show();
+        if (!QTest::qWaitForWindowExposed(wizard.get()))
+            wizard.reset();
+        return wizard;
+    }
+
 private slots:
     void initTestCase()
     {
@@ -64,12 +77,9 @@ private slots:
     {
         QFETCH(QString, language);
         QFETCH(QString, text);
-        ViewerLogWindow::useLanguage(language);
-        // The sections are translated when the format is built.
-        format.reset(ReportLog::formatWithLoadChart());
-        ReportOptionsWizard wizard(format.get(), "/logs/KS-3577_77_09.06.2014.tmv4");
-        wizard.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&wizard));
+        const std::unique_ptr<ReportOptionsWizard> shown = shownWizard(language);
+        QVERIFY(shown);
+        ReportOptionsWizard &wizard = *shown;
         // It grows in the events that follow its showing.
         QCoreApplication::processEvents();
         QCoreApplication::processEvents();
@@ -119,11 +129,9 @@ private slots:
         QFETCH(QString, finishNamed);
         QFETCH(QString, title);
         QFETCH(QStringList, answers);
-        ViewerLogWindow::useLanguage(language);
-        format.reset(ReportLog::formatWithLoadChart());
-        ReportOptionsWizard wizard(format.get(), "/logs/KS-3577_77_09.06.2014.tmv4");
-        wizard.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&wizard));
+        const std::unique_ptr<ReportOptionsWizard> shown = shownWizard(language);
+        QVERIFY(shown);
+        ReportOptionsWizard &wizard = *shown;
         wizard.next();
         wizard.next();
         QCOMPARE(wizard.currentId(), 2);
@@ -162,11 +170,9 @@ private slots:
     void sectionsPageShowsEveryEntry()
     {
         QFETCH(QString, language);
-        ViewerLogWindow::useLanguage(language);
-        format.reset(ReportLog::formatWithLoadChart());
-        ReportOptionsWizard wizard(format.get(), "/logs/KS-3577_77_09.06.2014.tmv4");
-        wizard.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&wizard));
+        const std::unique_ptr<ReportOptionsWizard> shown = shownWizard(language);
+        QVERIFY(shown);
+        ReportOptionsWizard &wizard = *shown;
         wizard.next();
         QCoreApplication::processEvents();
         QCoreApplication::processEvents();
